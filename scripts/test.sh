@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs the packages, builds, and runs every test through CTest.
+# GUI tests need a display, so CTest runs under a virtual X server.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+bash scripts/build.sh
+BUILD_DIR="${BUILD_DIR:-build}"
+exec xvfb-run -a -s "-screen 0 1920x1080x24" \
+  ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)" --timeout 300

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QCoroTask>
+#include <memory>
+
+#include "shared/utils/enums.h"
+#include "shared/utils/vantoro_export.h"
+
+class HiveBox;
+
+// The only component that opens the two boxes of the key-value store: the core
+// box (device-wide settings, portal data) and the data box of the selected
+// playlist. Every other component reads and writes through it by key.
+// Reads see writes at once; file writes are started and not awaited.
+class VANTORO_EXPORT StorageRepository : public QObject
+{
+    Q_OBJECT
+public:
+    explicit StorageRepository(QObject *parent = nullptr);
+    ~StorageRepository() override;
+
+    static inline const QString CORE_BOX_NAME = QStringLiteral("hive-opal-xtream-box");
+
+    // Folder of the box files; set once at start-up before the core box opens.
+    void setStoragePath(const QString &path);
+    [[nodiscard]] QString storagePath() const;
+
+    // Open the core box; false (and errorString()) when it cannot be opened.
+    QCoro::Task<bool> initCoreStorage();
+    [[nodiscard]] static QString setBoxName(const QString &id);
+    // Open the data box of playlist `id` and make it the current one.
+    QCoro::Task<bool> initDataStroage(const QString &id);
+    [[nodiscard]] QString errorString() const;
+
+    [[nodiscard]] bool isCoreOpen() const;
+    [[nodiscard]] bool isDataOpen() const;
+
+    [[nodiscard]] QString getCoreData(const QString &key, const QString &defaultVal = {}) const;
+    void saveCoreData(const QString &key, const QString &value);
+
+    [[nodiscard]] QString getStringData(const QString &key) const;
+    void saveStringData(const QString &key, const QString &value);
+    // Raw UTF-8 access for large values (catalogue caches), without a UTF-16 copy.
+    [[nodiscard]] QByteArray getBytesData(const QString &key) const;
+    void saveBytesData(const QString &key, const QByteArray &utf8);
+
+    [[nodiscard]] QStringList getListData(const QString &key) const;
+    void saveListData(const QString &key, const QStringList &list);
+
+    [[nodiscard]] QStringList getWatchedContents(ContentsType type) const;
+    [[nodiscard]] QStringList getFavoriteContents(ContentsType type) const;
+    [[nodiscard]] QStringList getLockedCategories(ContentsType type) const;
+
+Q_SIGNALS:
+    // The data box changed (a playlist was selected).
+    void dataBoxChanged();
+
+private:
+    QString m_storagePath;
+    QString m_error;
+    std::shared_ptr<HiveBox> m_coreHive;
+    std::shared_ptr<HiveBox> m_dataHive;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include "vantoro_export.h"
+
+// Process-wide run-time values. Each has a single writer (noted beside it);
+// everything else only reads them.
+struct VANTORO_EXPORT AppGlobals {
+    QString platformName;      // start-up
+    QString storagePath;       // start-up
+    QString portalBaseUrl;     // start-up (".env" API_URL)
+    QString movieDbKey;        // start-up, portal client
+    QString appVersion;        // start-up
+    QString serverUrl;         // provider sign-in
+    QString providerUsername;  // provider sign-in
+    QString providerPassword;  // provider sign-in
+    QString providerApiUrl;    // provider sign-in
+    qint64 serverTimeOffset = 0; // provider sign-in
+    bool isM3uPlaylist = false;  // provider sign-in
+    QString macAddress;        // portal client, device identity
+    QString deviceKey;         // portal client
+    QString deviceId;          // device identity
+    QString latestAppVersion;  // portal client
+    bool showArchiveIcon = false; // home screen, settings
+    bool channelAutoPlay = true;  // live TV screen
+
+    static AppGlobals &instance();
+};
+
+namespace AppConstants {
+inline const QString USER_AGENT_DEFAULT = QStringLiteral("Vantoro");
+// Replaced by the selected playlist's user agent (provider sign-in).
+VANTORO_EXPORT QString &userAgent();
+}
