@@ -1,5 +1,7 @@
 #include "app_services.h"
 
+#include "repositories/content/content_repository.h"
+#include "repositories/playlist/playlist_repository.h"
 #include "repositories/storage/storage_repository.h"
 
 AppServices::AppServices() = default;
@@ -16,8 +18,20 @@ StorageRepository &AppServices::storage()
     return lazy(m_storage, [] { return std::make_unique<StorageRepository>(); });
 }
 
+PlaylistRepository &AppServices::playlist()
+{
+    return lazy(m_playlist, [this] { return std::make_unique<PlaylistRepository>(storage()); });
+}
+
+ContentRepository &AppServices::content()
+{
+    return lazy(m_content, [this] { return std::make_unique<ContentRepository>(storage()); });
+}
+
 void AppServices::reset()
 {
+    m_playlist.reset();
+    m_content.reset();
     // Dependants first: later repositories hold references to the storage.
     m_storage.reset();
 }

@@ -5,6 +5,8 @@
 #include "shared/utils/vantoro_export.h"
 
 class StorageRepository;
+class PlaylistRepository;
+class ContentRepository;
 
 // The service registry: every repository exists once per process and is
 // created on its first request. A repository's constructor may ask the
@@ -21,6 +23,8 @@ public:
     static AppServices &instance();
 
     StorageRepository &storage();
+    PlaylistRepository &playlist();
+    ContentRepository &content();
 
     // Destroys every repository, dependants first. Called when the application
     // ends (while the event loop's objects still exist) and between tests.
@@ -42,4 +46,6 @@ private:
     }
 
     std::unique_ptr<StorageRepository> m_storage;
+    std::unique_ptr<PlaylistRepository> m_playlist;
+    std::unique_ptr<ContentRepository> m_content;
 };

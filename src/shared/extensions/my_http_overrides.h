@@ -22,4 +22,7 @@ public:
     // A request with the default user agent and a transfer time-out: the reply
     // is aborted with OperationCanceledError when no data moves for `timeout`.
     static QNetworkRequest request(const QUrl &url, std::chrono::milliseconds timeout);
+    // The address for debug output: the value of every "password" query key
+    // and any password of the authority replaced by "***".
+    static QString redacted(const QUrl &url);
 };
