@@ -81,14 +81,16 @@ QSet<QString> sameAsEnglishAllowed(const QString &code)
     static const QHash<QString, QStringList> perLanguage{
         {u"fr"_s, {u"version"_s}},
         {u"de"_s, {u"version"_s, u"trailer"_s}},
-        {u"it"_s, {u"trailer"_s}},
+        {u"es"_s, {u"no"_s, u"series"_s}},
+        {u"it"_s, {u"no"_s, u"trailer"_s, u"account"_s, u"password"_s}},
         {u"pt"_s, {u"trailer"_s}},
         {u"pt_BR"_s, {u"trailer"_s}},
-        {u"nl"_s, {u"trailer"_s, u"auto"_s}},
+        {u"nl"_s, {u"trailer"_s, u"auto"_s, u"series"_s, u"account"_s, u"cast"_s}},
         {u"da"_s, {u"trailer"_s, u"version"_s, u"auto"_s}},
         {u"sv"_s, {u"trailer"_s, u"version"_s, u"auto"_s}},
         {u"id"_s, {u"trailer"_s, u"auto"_s}},
         {u"sq"_s, {u"trailer"_s}},
+        {u"sk"_s, {u"trailer"_s}},
     };
     for (const QString &key : perLanguage.value(code))
         keys.insert(key);
