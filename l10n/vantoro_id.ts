@@ -113,7 +113,7 @@
     </message>
     <message id="edit">
         <source>Edit</source>
-        <translation>Edit</translation>
+        <translation>Ubah</translation>
     </message>
     <message id="enable_subtitles">
         <source>Enable Subtitle</source>
