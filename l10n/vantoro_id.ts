@@ -317,7 +317,7 @@
     </message>
     <message id="rating">
         <source>Rating</source>
-        <translation>Rating</translation>
+        <translation>Penilaian</translation>
     </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
