@@ -397,7 +397,7 @@
     </message>
     <message id="str_edit_playlist">
         <source>Edit Playlist</source>
-        <translation>Edit Playlist</translation>
+        <translation>Ubah Playlist</translation>
     </message>
     <message id="string_default">
         <source>Default</source>
