@@ -680,24 +680,26 @@ bool HiveBox::apply(const HiveKey &key, const std::optional<HiveValue> &value)
 }
 
 void HiveBox::rollback(const QByteArray &encodedKey, quint64 seq, bool wasRemoval,
-                       const std::optional<Slot> &previous)
+                       std::optional<Slot> previous)
 {
     std::lock_guard g(m_mapMutex);
+    // The entry this write replaced may itself come from a write that failed
+    // earlier; go back to the newest change that did reach the file.
+    while (previous && m_failedPrevious.contains(previous->seq))
+        previous = m_failedPrevious.take(previous->seq);
     auto it = m_map.find(encodedKey);
-    if (!wasRemoval) {
-        // Undo only while the failed write is still the key's newest change.
-        if (it == m_map.end() || it->seq != seq)
-            return;
-        if (previous)
-            *it = *previous;
-        else
-            m_map.erase(it);
+    const bool superseded = wasRemoval ? (it != m_map.end() || m_seq != seq) : (it == m_map.end() || it->seq != seq);
+    if (superseded) {
+        // A later change of the box stands; remember what this write replaced
+        // in case the later one fails too. (A removal leaves no trace in the
+        // map, so it is undone only when nothing was written after it.)
+        m_failedPrevious.insert(seq, previous);
         return;
     }
-    // A removal leaves no trace in the map, so it is undone only when nothing
-    // at all was written to the box after it.
-    if (previous && it == m_map.end() && m_seq == seq)
+    if (previous)
         m_map.insert(encodedKey, *previous);
+    else if (it != m_map.end())
+        m_map.erase(it);
 }
 
 void HiveBox::clear()

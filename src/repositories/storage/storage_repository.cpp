@@ -49,12 +49,14 @@ QCoro::Task<std::shared_ptr<HiveBox>> StorageRepository::openBox(QString name)
         co_return *it;
     QPointer<StorageRepository> self(this);
     // Reading and replaying a large box takes as long as reading its file:
-    // keep it off the UI thread.
-    const OpenResult r = co_await QtConcurrent::run([folder = m_storagePath, name] {
+    // keep it off the UI thread. (The future is made in a statement of its
+    // own: GCC 12 destroys temporaries of a co_await expression twice.)
+    QFuture<OpenResult> future = QtConcurrent::run([folder = m_storagePath, name] {
         OpenResult res;
         res.box = HiveBox::open(folder, name, &res.error);
         return res;
     });
+    const OpenResult r = co_await future;
     if (!self)
         co_return std::shared_ptr<HiveBox>();
     if (!r.box) {
@@ -69,7 +71,8 @@ QCoro::Task<std::shared_ptr<HiveBox>> StorageRepository::openBox(QString name)
 QCoro::Task<bool> StorageRepository::initCoreStorage()
 {
     QPointer<StorageRepository> self(this);
-    auto box = co_await openBox(CORE_BOX_NAME);
+    auto task = openBox(CORE_BOX_NAME);
+    auto box = co_await std::move(task);
     if (!self || !box)
         co_return false;
     m_coreHive = std::move(box);
@@ -94,7 +97,8 @@ QString StorageRepository::setBoxName(const QString &id)
 QCoro::Task<bool> StorageRepository::initDataStroage(const QString &id)
 {
     QPointer<StorageRepository> self(this);
-    auto box = co_await openBox(setBoxName(id));
+    auto task = openBox(setBoxName(id));
+    auto box = co_await std::move(task);
     if (!self || !box)
         co_return false;
     m_dataHive = std::move(box);
