@@ -73,6 +73,20 @@ QByteArray textOf(const std::shared_ptr<HiveBox> &box, const QString &key)
     return v ? v->text : QByteArray("<absent>");
 }
 
+// Caps the size files of this process may grow to, so that appends fail.
+struct FileSizeLimit {
+    rlimit old{};
+    explicit FileSizeLimit(qint64 bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit small = old;
+        small.rlim_cur = rlim_t(bytes);
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old); }
+};
+
 } // namespace
 
 class TestHiveBox : public QObject
@@ -353,18 +367,13 @@ private Q_SLOTS:
         const qint64 end = box->appendPosition();
 
         // Let the file grow by 100 bytes at most: a 1000-byte frame fails.
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit old{};
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit small = old;
-        small.rlim_cur = rlim_t(end + 100);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        auto limit = std::make_unique<FileSizeLimit>(end + 100);
         box->put(HiveKey::fromText("a"), {false, QByteArray(1000, 'x')});
         box->put(HiveKey::fromText("new"), {false, QByteArray(1000, 'y')});
         box->put(HiveKey::fromText("a"), {false, QByteArray(2000, 'w')});
         QCOMPARE(textOf(box, "a").size(), 2000); // memory first
         const bool ok = box->flush();
-        setrlimit(RLIMIT_FSIZE, &old);
+        limit.reset();
         QVERIFY(!ok);
         QCOMPARE(textOf(box, "a"), QByteArray("kept"));
         QVERIFY(!box->contains(HiveKey::fromText("new")));
@@ -383,16 +392,11 @@ private Q_SLOTS:
     void failedWriteKeepsALaterSuccessfulOne()
     {
         auto box = HiveBox::open(m_dir.path(), QStringLiteral("later"));
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit old{};
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit small = old;
-        small.rlim_cur = 200;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        auto limit = std::make_unique<FileSizeLimit>(200);
         box->put(HiveKey::fromText("a"), {false, QByteArray(500, 'x')}); // fails
         box->put(HiveKey::fromText("a"), {false, "small"});              // fits
         const bool ok = box->flush();
-        setrlimit(RLIMIT_FSIZE, &old);
+        limit.reset();
         QVERIFY(!ok);
         QCOMPARE(textOf(box, "a"), QByteArray("small"));
     }

@@ -579,17 +579,29 @@ std::shared_ptr<HiveBox> HiveBox::open(const QString &folder, const QString &nam
     Replay r;
     {
         const qint64 size = w.m_file.size();
-        QByteArray data(size, Qt::Uninitialized);
-        qint64 got = 0;
-        while (got < size) {
-            const qint64 n = w.m_file.read(data.data() + got, size - got);
-            if (n <= 0)
-                break;
-            got += n;
+        // Map the file rather than read it into a buffer: replay copies each
+        // value out once, so the open box costs about one file size in memory
+        // and the opening about one pass over the file.
+        uchar *mapped = size > 0 ? w.m_file.map(0, size) : nullptr;
+        QByteArray data;
+        if (mapped) {
+            data = QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), size);
+        } else {
+            data = QByteArray(size, Qt::Uninitialized);
+            qint64 got = 0;
+            while (got < size) {
+                const qint64 n = w.m_file.read(data.data() + got, size - got);
+                if (n <= 0)
+                    break;
+                got += n;
+            }
+            if (got != size)
+                return failOpen(QStringLiteral("cannot read %1: %2").arg(hivePath, w.m_file.errorString()));
         }
-        if (got != size)
-            return failOpen(QStringLiteral("cannot read %1: %2").arg(hivePath, w.m_file.errorString()));
         r = replay(data);
+        data.clear();
+        if (mapped)
+            w.m_file.unmap(mapped);
         if (!r.error.isEmpty())
             return failOpen(QStringLiteral("%1: %2").arg(hivePath, r.error));
         if (r.validLength < size) {
