@@ -1,13 +1,40 @@
-// Placeholder in-memory implementation; the file-backed box replaces it.
 #include "storage_repository.h"
 
-#include <QHash>
+#include "hive_box.h"
+#include "storage_keys.h"
 
-class HiveBox
+#include <QCryptographicHash>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QCoroFuture>
+
+Q_LOGGING_CATEGORY(lcStorage, "vantoro.storage")
+
+namespace {
+const QString DATA_BOX_PREFIX = QStringLiteral("zeb-");
+
+QString textOf(const std::shared_ptr<HiveBox> &box, const QString &key, const QString &fallback)
 {
-public:
-    QHash<QString, QByteArray> map;
+    if (!box)
+        return fallback;
+    const auto v = box->value(HiveKey::fromText(key));
+    if (!v)
+        return fallback;
+    // A null value is not text; readers treat it like an empty one.
+    return QString::fromUtf8(v->text);
+}
+
+QStringList splitList(const QString &text)
+{
+    return text.isEmpty() ? QStringList() : text.split(u',');
+}
+
+struct OpenResult {
+    std::shared_ptr<HiveBox> box;
+    QString error;
 };
+} // namespace
 
 StorageRepository::StorageRepository(QObject *parent) : QObject(parent) {}
 StorageRepository::~StorageRepository() = default;
@@ -15,17 +42,66 @@ StorageRepository::~StorageRepository() = default;
 void StorageRepository::setStoragePath(const QString &path) { m_storagePath = path; }
 QString StorageRepository::storagePath() const { return m_storagePath; }
 
+QCoro::Task<std::shared_ptr<HiveBox>> StorageRepository::openBox(QString name)
+{
+    const QString fileName = HiveBox::fileBaseName(name);
+    if (auto it = m_openBoxes.constFind(fileName); !fileName.isEmpty() && it != m_openBoxes.cend())
+        co_return *it;
+    QPointer<StorageRepository> self(this);
+    // Reading and replaying a large box takes as long as reading its file:
+    // keep it off the UI thread. (The future is made in a statement of its
+    // own: GCC 12 destroys temporaries of a co_await expression twice.)
+    QFuture<OpenResult> future = QtConcurrent::run([folder = m_storagePath, name] {
+        OpenResult res;
+        res.box = HiveBox::open(folder, name, &res.error);
+        return res;
+    });
+    const OpenResult r = co_await future;
+    if (!self)
+        co_return std::shared_ptr<HiveBox>();
+    if (!r.box) {
+        m_error = r.error;
+        qCWarning(lcStorage).noquote() << "cannot open box:" << r.error;
+        co_return std::shared_ptr<HiveBox>();
+    }
+    m_openBoxes.insert(r.box->name(), r.box);
+    co_return r.box;
+}
+
 QCoro::Task<bool> StorageRepository::initCoreStorage()
 {
-    m_coreHive = std::make_shared<HiveBox>();
+    QPointer<StorageRepository> self(this);
+    auto task = openBox(CORE_BOX_NAME);
+    auto box = co_await std::move(task);
+    if (!self || !box)
+        co_return false;
+    m_coreHive = std::move(box);
     co_return true;
 }
 
-QString StorageRepository::setBoxName(const QString &id) { return QStringLiteral("zeb-") + id; }
-
-QCoro::Task<bool> StorageRepository::initDataStroage(const QString &)
+// The portal's playlist id becomes part of a file name. Ordinary ids give
+// "zeb-" + id (the file name is its lower-case form). An id that could change
+// where the file goes or is not a valid file name (path separators, "..", a
+// drive letter's ":", control characters, a leading dot, ...) is mapped to
+// "zeb-x-" + the SHA-256 of its lower-case form, so it still gets one box of
+// its own inside the storage folder and ids differing in case still share it.
+QString StorageRepository::setBoxName(const QString &id)
 {
-    m_dataHive = std::make_shared<HiveBox>();
+    const QString name = DATA_BOX_PREFIX + id;
+    if (!HiveBox::fileBaseName(name).isEmpty())
+        return name;
+    const QByteArray hash = QCryptographicHash::hash(id.toLower().toUtf8(), QCryptographicHash::Sha256);
+    return DATA_BOX_PREFIX + QStringLiteral("x-") + QString::fromLatin1(hash.toHex());
+}
+
+QCoro::Task<bool> StorageRepository::initDataStroage(const QString &id)
+{
+    QPointer<StorageRepository> self(this);
+    auto task = openBox(setBoxName(id));
+    auto box = co_await std::move(task);
+    if (!self || !box)
+        co_return false;
+    m_dataHive = std::move(box);
     Q_EMIT dataBoxChanged();
     co_return true;
 }
@@ -36,25 +112,72 @@ bool StorageRepository::isDataOpen() const { return bool(m_dataHive); }
 
 QString StorageRepository::getCoreData(const QString &key, const QString &defaultVal) const
 {
-    if (!m_coreHive || !m_coreHive->map.contains(key))
-        return defaultVal;
-    return QString::fromUtf8(m_coreHive->map.value(key));
+    return textOf(m_coreHive, key, defaultVal);
 }
+
 void StorageRepository::saveCoreData(const QString &key, const QString &value)
 {
     if (m_coreHive)
-        m_coreHive->map.insert(key, value.toUtf8());
+        m_coreHive->put(HiveKey::fromText(key), {false, value.toUtf8()});
 }
-QString StorageRepository::getStringData(const QString &key) const { return QString::fromUtf8(getBytesData(key)); }
-void StorageRepository::saveStringData(const QString &key, const QString &value) { saveBytesData(key, value.toUtf8()); }
-QByteArray StorageRepository::getBytesData(const QString &key) const { return m_dataHive ? m_dataHive->map.value(key) : QByteArray(); }
+
+QString StorageRepository::getStringData(const QString &key) const { return textOf(m_dataHive, key, {}); }
+
+void StorageRepository::saveStringData(const QString &key, const QString &value)
+{
+    saveBytesData(key, value.toUtf8());
+}
+
+QByteArray StorageRepository::getBytesData(const QString &key) const
+{
+    if (!m_dataHive)
+        return {};
+    const auto v = m_dataHive->value(HiveKey::fromText(key));
+    return v ? v->text : QByteArray();
+}
+
 void StorageRepository::saveBytesData(const QString &key, const QByteArray &utf8)
 {
     if (m_dataHive)
-        m_dataHive->map.insert(key, utf8);
+        m_dataHive->put(HiveKey::fromText(key), {false, utf8});
 }
+
+// An absent or empty value gives one empty item, as QString::split does.
 QStringList StorageRepository::getListData(const QString &key) const { return getStringData(key).split(u','); }
-void StorageRepository::saveListData(const QString &key, const QStringList &list) { saveStringData(key, list.join(u',')); }
-QStringList StorageRepository::getWatchedContents(ContentsType) const { return {}; }
-QStringList StorageRepository::getFavoriteContents(ContentsType) const { return {}; }
-QStringList StorageRepository::getLockedCategories(ContentsType) const { return {}; }
+
+void StorageRepository::saveListData(const QString &key, const QStringList &list)
+{
+    saveStringData(key, list.join(u','));
+}
+
+QStringList StorageRepository::getWatchedContents(ContentsType type) const
+{
+    const QString key = StorageKeys::watchedKey(type);
+    return key.isEmpty() ? QStringList() : splitList(getStringData(key));
+}
+
+QStringList StorageRepository::getFavoriteContents(ContentsType type) const
+{
+    const QString key = StorageKeys::favoriteKey(type);
+    return key.isEmpty() ? QStringList() : splitList(getStringData(key));
+}
+
+QStringList StorageRepository::getLockedCategories(ContentsType type) const
+{
+    const QString key = StorageKeys::lockedCategoriesKey(type);
+    return key.isEmpty() ? QStringList() : splitList(getStringData(key));
+}
+
+void StorageRepository::clearLocalContentsData()
+{
+    for (const QString &key : StorageKeys::LOCAL_CONTENTS_KEYS)
+        saveStringData(key, QString());
+}
+
+bool StorageRepository::waitForWrites()
+{
+    bool ok = true;
+    for (const auto &box : std::as_const(m_openBoxes))
+        ok = box->flush() && ok;
+    return ok;
+}

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QCoroTask>
+#include <QHash>
 #include <memory>
 
 #include "shared/utils/enums.h"
@@ -54,12 +55,23 @@ public:
     [[nodiscard]] QStringList getFavoriteContents(ContentsType type) const;
     [[nodiscard]] QStringList getLockedCategories(ContentsType type) const;
 
+    // Blanks the seven catalogue caches of the data box (StorageKeys::LOCAL_CONTENTS_KEYS).
+    void clearLocalContentsData();
+    // Blocks until the started writes of both boxes reached their files (tests, tools).
+    bool waitForWrites();
+    [[nodiscard]] std::shared_ptr<HiveBox> coreHive() const { return m_coreHive; }
+    [[nodiscard]] std::shared_ptr<HiveBox> dataHive() const { return m_dataHive; }
+
 Q_SIGNALS:
     // The data box changed (a playlist was selected).
     void dataBoxChanged();
 
 private:
+    QCoro::Task<std::shared_ptr<HiveBox>> openBox(QString name);
+
     QString m_storagePath;
+    // Boxes stay open until the process ends; selecting a playlist again reuses its box.
+    QHash<QString, std::shared_ptr<HiveBox>> m_openBoxes;
     QString m_error;
     std::shared_ptr<HiveBox> m_coreHive;
     std::shared_ptr<HiveBox> m_dataHive;

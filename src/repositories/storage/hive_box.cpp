@@ -1,0 +1,746 @@
+#include "hive_box.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QtEndian>
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
+#include <thread>
+
+#if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#else
+#include <QLockFile>
+#endif
+
+Q_LOGGING_CATEGORY(lcHiveBox, "vantoro.store")
+
+namespace {
+
+constexpr quint8 KEY_INT = 0;
+constexpr quint8 KEY_TEXT = 1;
+constexpr quint8 VALUE_NULL = 0;
+constexpr quint8 VALUE_TEXT = 4;
+constexpr qint64 COPY_BUFFER = 64000;
+constexpr qint64 COMPACT_MIN_DEAD = 60;
+constexpr double COMPACT_MIN_RATIO = 0.15;
+
+quint32 crcOf(quint32 crc, const char *data, qint64 size)
+{
+    return quint32(crc32_z(crc, reinterpret_cast<const Bytef *>(data), size_t(size)));
+}
+
+void appendU32(QByteArray &out, quint32 v)
+{
+    char b[4];
+    qToLittleEndian(v, b);
+    out.append(b, 4);
+}
+
+quint32 readU32(const char *p) { return qFromLittleEndian<quint32>(p); }
+
+// Everything of a frame before the value's payload bytes.
+QByteArray frameHead(const QByteArray &encodedKey, const std::optional<HiveValue> &value, quint32 length)
+{
+    QByteArray head;
+    head.reserve(4096);
+    appendU32(head, length);
+    head.append(encodedKey);
+    if (value) {
+        if (value->isNull) {
+            head.append(char(VALUE_NULL));
+        } else {
+            head.append(char(VALUE_TEXT));
+            appendU32(head, quint32(value->text.size()));
+        }
+    }
+    return head;
+}
+
+// Frame length, or 0 when the frame would not fit the 32-bit length field.
+quint32 frameLength(const QByteArray &encodedKey, const std::optional<HiveValue> &value)
+{
+    qint64 len = 4 + encodedKey.size() + 4;
+    if (value)
+        len += value->isNull ? 1 : 5 + value->text.size();
+    return len > qint64(0xFFFFFFFFu) ? 0 : quint32(len);
+}
+
+bool shouldCompact(qint64 dead, qint64 live)
+{
+    return dead > COMPACT_MIN_DEAD && (live == 0 || double(dead) / double(live) > COMPACT_MIN_RATIO);
+}
+
+} // namespace
+
+QByteArray HiveKey::encoded() const
+{
+    QByteArray out;
+    if (isInt) {
+        out.append(char(KEY_INT));
+        appendU32(out, intKey);
+    } else {
+        if (text.size() > 255)
+            return {};
+        out.append(char(KEY_TEXT));
+        out.append(char(quint8(text.size())));
+        out.append(text);
+    }
+    return out;
+}
+
+QString HiveKey::toString() const
+{
+    return isInt ? QString::number(intKey) : QString::fromUtf8(text);
+}
+
+QByteArray HiveBox::encodeFrame(const HiveKey &key, const std::optional<HiveValue> &value)
+{
+    const QByteArray k = key.encoded();
+    const quint32 len = k.isEmpty() ? 0 : frameLength(k, value);
+    if (len == 0)
+        return {};
+    QByteArray frame = frameHead(k, value, len);
+    if (value && !value->isNull)
+        frame.append(value->text);
+    appendU32(frame, crcOf(0, frame.constData(), frame.size()));
+    return frame;
+}
+
+HiveBox::Replay HiveBox::replay(const QByteArray &data)
+{
+    Replay r;
+    const char *base = data.constData();
+    const qint64 size = data.size();
+    qint64 pos = 0;
+    while (size - pos >= 4) {
+        const quint32 len = readU32(base + pos);
+        if (len < 8 || qint64(len) - 4 > size - pos - 4)
+            break;
+        const char *f = base + pos;
+        if (crcOf(0, f, len - 4) != readU32(f + len - 4))
+            break;
+
+        // The frame is intact; from here on a fault is a decoding error.
+        const auto fail = [&](const char *what) {
+            r.error = QStringLiteral("corrupted frame at offset %1: %2").arg(pos).arg(QLatin1String(what));
+        };
+        const qint64 end = len - 4; // offset of the checksum inside the frame
+        qint64 at = 4;
+        HiveKey key;
+        if (at >= end) {
+            fail("missing key");
+            return r;
+        }
+        const quint8 keyType = quint8(f[at]);
+        if (keyType == KEY_INT) {
+            if (end - at < 5) {
+                fail("integer key cut short");
+                return r;
+            }
+            key = HiveKey::fromInt(readU32(f + at + 1));
+            at += 5;
+        } else if (keyType == KEY_TEXT) {
+            if (end - at < 2 || end - at - 2 < quint8(f[at + 1])) {
+                fail("text key cut short");
+                return r;
+            }
+            const int m = quint8(f[at + 1]);
+            key.text = QByteArray(f + at + 2, m);
+            if (!key.text.isValidUtf8()) {
+                fail("key is not valid UTF-8");
+                return r;
+            }
+            at += 2 + m;
+        } else {
+            fail("unknown key type");
+            return r;
+        }
+        const QByteArray encodedKey(f + 4, at - 4);
+
+        std::optional<HiveValue> value;
+        if (at < end) {
+            const quint8 type = quint8(f[at]);
+            HiveValue v;
+            if (type == VALUE_NULL) {
+                v.isNull = true;
+                at += 1;
+            } else if (type == VALUE_TEXT) {
+                if (end - at < 5 || end - at - 5 < qint64(readU32(f + at + 1))) {
+                    fail("text value cut short");
+                    return r;
+                }
+                const qint64 c = readU32(f + at + 1);
+                if (!QByteArrayView(f + at + 5, c).isValidUtf8()) {
+                    fail("text value is not valid UTF-8");
+                    return r;
+                }
+                v.text = QByteArray(f + at + 5, c);
+                at += 5 + c;
+            } else {
+                fail("unsupported value type");
+                return r;
+            }
+            if (at != end) {
+                fail("bytes left after the value");
+                return r;
+            }
+            value = std::move(v);
+        }
+
+        auto it = r.entries.find(encodedKey);
+        if (value) {
+            if (it != r.entries.end()) {
+                ++r.deadFrames;
+                it->value = std::move(*value);
+                it->offset = pos;
+                it->length = len;
+            } else {
+                r.entries.insert(encodedKey, {key, std::move(*value), pos, len});
+            }
+        } else if (it != r.entries.end()) {
+            ++r.deadFrames;
+            r.entries.erase(it);
+        }
+        pos += len;
+    }
+    r.validLength = pos;
+    return r;
+}
+
+QString HiveBox::fileBaseName(const QString &name)
+{
+    const QString n = name.toLower();
+    if (n.isEmpty() || n.toUtf8().size() > 200 || n.startsWith(u'.') || n.endsWith(u'.')
+        || n.endsWith(u' ') || n.contains(QLatin1String("..")))
+        return {};
+    for (const QChar c : n) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7f && u < 0xa0) || QStringView(u"/\\:*?\"<>|").contains(c))
+            return {};
+    }
+    // Device names that Windows resolves in every folder.
+    static const QStringList reserved = [] {
+        QStringList l{QStringLiteral("con"), QStringLiteral("prn"), QStringLiteral("aux"), QStringLiteral("nul")};
+        for (int i = 1; i <= 9; ++i)
+            l << QStringLiteral("com%1").arg(i) << QStringLiteral("lpt%1").arg(i);
+        return l;
+    }();
+    if (reserved.contains(n.section(u'.', 0, 0)))
+        return {};
+    return n;
+}
+
+// ---------------------------------------------------------------------------
+// The writer: owns the file and the lock, and appends frames on its own thread
+// in the order the box queued them. Compaction runs on the same thread between
+// two writes, so it never races with a queued write.
+class HiveBoxWriter
+{
+public:
+    struct Job {
+        enum Kind { Put, Clear } kind = Put;
+        QByteArray encodedKey;
+        std::optional<HiveValue> value; // empty: deletion frame
+        quint64 seq = 0;
+        std::optional<HiveBox::Slot> previous;
+    };
+    struct FrameRef {
+        qint64 offset = 0;
+        quint32 length = 0;
+    };
+
+    HiveBoxWriter(HiveBox *box, const QString &path) : m_file(path), m_box(box), m_path(path) {}
+    ~HiveBoxWriter() { stop(); }
+
+    bool lock(const QString &lockPath, QString *error);
+    void unlockAndRemove();
+    void start() { m_thread = std::thread([this] { run(); }); }
+    void enqueue(Job job)
+    {
+        {
+            std::lock_guard g(m_mutex);
+            m_queue.push_back(std::move(job));
+        }
+        m_cv.notify_all();
+    }
+    bool flush()
+    {
+        std::unique_lock g(m_mutex);
+        m_idle.wait(g, [this] { return m_queue.empty() && !m_busy; });
+        const bool ok = !m_failed;
+        m_failed = false;
+        return ok;
+    }
+    void stop()
+    {
+        if (!m_thread.joinable())
+            return;
+        {
+            std::lock_guard g(m_mutex);
+            m_stopping = true;
+        }
+        m_cv.notify_all();
+        m_thread.join();
+    }
+
+    QFile m_file;
+    QHash<QByteArray, FrameRef> m_index; // the newest frame of each live key in the file
+    qint64 m_end = 0;
+    qint64 m_dead = 0;
+    int m_compactions = 0;
+
+private:
+    void run();
+    bool append(const Job &job);
+    void compact();
+
+    HiveBox *m_box;
+    QString m_path;
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    std::condition_variable m_idle;
+    std::deque<Job> m_queue;
+    bool m_busy = false;
+    bool m_stopping = false;
+    bool m_failed = false;
+#if defined(Q_OS_UNIX)
+    int m_lockFd = -1;
+#else
+    std::unique_ptr<QLockFile> m_lockFile;
+#endif
+    QString m_lockPath;
+};
+
+bool HiveBoxWriter::lock(const QString &lockPath, QString *error)
+{
+    m_lockPath = lockPath;
+#if defined(Q_OS_UNIX)
+    const QByteArray p = QFile::encodeName(lockPath);
+    // A closing owner deletes the lock file; retry if we locked a file that
+    // was unlinked meanwhile.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const int fd = ::open(p.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            *error = QStringLiteral("cannot create the lock file %1").arg(lockPath);
+            return false;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            *error = QStringLiteral("box %1 is in use by another process").arg(m_path);
+            return false;
+        }
+        struct stat held {}, now {};
+        if (::fstat(fd, &held) == 0 && ::stat(p.constData(), &now) == 0 && held.st_ino == now.st_ino
+            && held.st_dev == now.st_dev) {
+            m_lockFd = fd;
+            return true;
+        }
+        ::close(fd);
+    }
+    *error = QStringLiteral("cannot lock %1").arg(lockPath);
+    return false;
+#else
+    m_lockFile = std::make_unique<QLockFile>(lockPath);
+    m_lockFile->setStaleLockTime(0);
+    if (!m_lockFile->tryLock(0)) {
+        m_lockFile.reset();
+        *error = QStringLiteral("box %1 is in use by another process").arg(m_path);
+        return false;
+    }
+    return true;
+#endif
+}
+
+void HiveBoxWriter::unlockAndRemove()
+{
+#if defined(Q_OS_UNIX)
+    if (m_lockFd >= 0) {
+        QFile::remove(m_lockPath);
+        ::close(m_lockFd);
+        m_lockFd = -1;
+    }
+#else
+    if (m_lockFile) {
+        m_lockFile->unlock();
+        m_lockFile.reset();
+    }
+#endif
+}
+
+void HiveBoxWriter::run()
+{
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock g(m_mutex);
+            m_cv.wait(g, [this] { return m_stopping || !m_queue.empty(); });
+            if (m_queue.empty()) // stopping, and every write is done
+                return;
+            job = std::move(m_queue.front());
+            m_queue.pop_front();
+            m_busy = true;
+        }
+        bool ok = true;
+        if (job.kind == Job::Clear) {
+            ok = m_file.resize(0);
+            if (ok) {
+                m_end = 0;
+                m_dead = 0;
+                m_index.clear();
+            }
+        } else {
+            ok = append(job);
+            if (!ok)
+                m_box->rollback(job.encodedKey, job.seq, !job.value.has_value(), job.previous);
+            else if (shouldCompact(m_dead, m_index.size()))
+                compact();
+        }
+        std::lock_guard g(m_mutex);
+        if (!ok)
+            m_failed = true;
+        m_busy = false;
+        if (m_queue.empty())
+            m_idle.notify_all();
+    }
+}
+
+bool HiveBoxWriter::append(const Job &job)
+{
+    const quint32 len = frameLength(job.encodedKey, job.value);
+    if (len == 0)
+        return false;
+    const qint64 oldEnd = m_end;
+    // Large values are written straight from the map's bytes, not copied into
+    // the frame buffer; the bytes on disk are the same.
+    QByteArray head = frameHead(job.encodedKey, job.value, len);
+    const QByteArray *payload = (job.value && !job.value->isNull) ? &job.value->text : nullptr;
+    quint32 crc = crcOf(0, head.constData(), head.size());
+    if (payload)
+        crc = crcOf(crc, payload->constData(), payload->size());
+    char tail[4];
+    qToLittleEndian(crc, tail);
+    if (payload && payload->size() < 65536) {
+        head.append(*payload);
+        payload = nullptr;
+    }
+    if (!payload)
+        head.append(tail, 4);
+
+    bool ok = m_file.seek(oldEnd) && m_file.write(head) == head.size();
+    if (ok && payload)
+        ok = m_file.write(*payload) == payload->size() && m_file.write(tail, 4) == 4;
+    if (ok)
+        ok = m_file.flush();
+    if (!ok) {
+        qCWarning(lcHiveBox) << "write to" << m_path << "failed:" << m_file.errorString();
+        m_file.resize(oldEnd); // best effort; a partial frame is cut at the next opening anyway
+        m_end = oldEnd;
+        return false;
+    }
+    m_end = oldEnd + len;
+    auto it = m_index.find(job.encodedKey);
+    if (job.value) {
+        if (it != m_index.end()) {
+            ++m_dead;
+            *it = {oldEnd, len};
+        } else {
+            m_index.insert(job.encodedKey, {oldEnd, len});
+        }
+    } else if (it != m_index.end()) {
+        ++m_dead;
+        m_index.erase(it);
+    }
+    return true;
+}
+
+void HiveBoxWriter::compact()
+{
+    QList<std::pair<QByteArray, FrameRef>> frames;
+    frames.reserve(m_index.size());
+    for (auto it = m_index.cbegin(); it != m_index.cend(); ++it)
+        frames.append({it.key(), it.value()});
+    std::sort(frames.begin(), frames.end(),
+              [](const auto &a, const auto &b) { return a.second.offset < b.second.offset; });
+
+    const QString tmpPath = m_path + u'c';
+    QFile out(tmpPath);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qCWarning(lcHiveBox) << "compaction of" << m_path << "failed:" << out.errorString();
+        return;
+    }
+    QByteArray buffer(COPY_BUFFER, Qt::Uninitialized);
+    bool ok = true;
+    for (const auto &f : std::as_const(frames)) {
+        if (!m_file.seek(f.second.offset)) {
+            ok = false;
+            break;
+        }
+        qint64 left = f.second.length;
+        while (ok && left > 0) {
+            const qint64 n = m_file.read(buffer.data(), std::min(left, COPY_BUFFER));
+            if (n <= 0) {
+                qCWarning(lcHiveBox) << "compaction of" << m_path << "failed: unexpected end of file";
+                ok = false;
+            } else {
+                ok = out.write(buffer.constData(), n) == n;
+                left -= n;
+            }
+        }
+        if (!ok)
+            break;
+    }
+    ok = ok && out.flush();
+    out.close();
+    if (!ok) {
+        QFile::remove(tmpPath);
+        return;
+    }
+    m_file.close();
+    const bool renamed = std::rename(QFile::encodeName(tmpPath).constData(), QFile::encodeName(m_path).constData()) == 0;
+    if (!renamed)
+        QFile::remove(tmpPath);
+    if (!m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        qCCritical(lcHiveBox) << "cannot reopen" << m_path << "after compaction:" << m_file.errorString();
+        return;
+    }
+    if (!renamed)
+        return;
+    qint64 at = 0;
+    for (const auto &f : std::as_const(frames)) {
+        m_index[f.first].offset = at;
+        at += f.second.length;
+    }
+    m_end = at;
+    m_dead = 0;
+    ++m_compactions;
+}
+
+// ---------------------------------------------------------------------------
+
+std::shared_ptr<HiveBox> HiveBox::open(const QString &folder, const QString &name, QString *error)
+{
+    QString dummy;
+    QString &err = error ? *error : dummy;
+    QString dir = folder;
+    while (dir.size() > 1 && (dir.endsWith(u'/') || dir.endsWith(u'\\')))
+        dir.chop(1);
+    const QString base = fileBaseName(name);
+    if (base.isEmpty()) {
+        err = QStringLiteral("invalid box name \"%1\" in %2").arg(name, dir);
+        return {};
+    }
+    if (!QDir().mkpath(dir)) {
+        err = QStringLiteral("cannot create the folder %1").arg(dir);
+        return {};
+    }
+    const QString hivePath = dir + u'/' + base + QStringLiteral(".hive");
+    const QString compactPath = hivePath + u'c';
+
+    std::shared_ptr<HiveBox> box(new HiveBox);
+    box->m_folder = dir;
+    box->m_name = base;
+    box->m_writer = std::make_unique<HiveBoxWriter>(box.get(), hivePath);
+    HiveBoxWriter &w = *box->m_writer;
+
+    // The lock comes first, so that the compaction files of a box that another
+    // process holds open are never touched.
+    if (!w.lock(dir + u'/' + base + QStringLiteral(".lock"), &err))
+        return {};
+    const auto failOpen = [&](const QString &message) {
+        err = message;
+        w.unlockAndRemove();
+        return std::shared_ptr<HiveBox>();
+    };
+
+    const QFileInfo hiveInfo(hivePath);
+    if (hiveInfo.exists() || hiveInfo.isSymLink()) {
+        if (QFile::exists(compactPath))
+            QFile::remove(compactPath);
+    } else if (QFile::exists(compactPath)) {
+        qCWarning(lcHiveBox).noquote() << "Restoring box" << hivePath << "from an interrupted compaction";
+        if (!QFile::rename(compactPath, hivePath))
+            return failOpen(QStringLiteral("cannot restore %1 from %2").arg(hivePath, compactPath));
+    }
+    if (!w.m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return failOpen(QStringLiteral("cannot open %1: %2").arg(hivePath, w.m_file.errorString()));
+
+    Replay r;
+    {
+        const qint64 size = w.m_file.size();
+        // Map the file rather than read it into a buffer: replay copies each
+        // value out once, so the open box costs about one file size in memory
+        // and the opening about one pass over the file.
+        uchar *mapped = size > 0 ? w.m_file.map(0, size) : nullptr;
+        QByteArray data;
+        if (mapped) {
+            data = QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), size);
+        } else {
+            data = QByteArray(size, Qt::Uninitialized);
+            qint64 got = 0;
+            while (got < size) {
+                const qint64 n = w.m_file.read(data.data() + got, size - got);
+                if (n <= 0)
+                    break;
+                got += n;
+            }
+            if (got != size)
+                return failOpen(QStringLiteral("cannot read %1: %2").arg(hivePath, w.m_file.errorString()));
+        }
+        r = replay(data);
+        data.clear();
+        if (mapped)
+            w.m_file.unmap(mapped);
+        if (!r.error.isEmpty())
+            return failOpen(QStringLiteral("%1: %2").arg(hivePath, r.error));
+        if (r.validLength < size) {
+            qCWarning(lcHiveBox).noquote()
+                << QStringLiteral("Recovering box %1: damaged frame at offset %2, %3 bytes cut")
+                       .arg(hivePath).arg(r.validLength).arg(size - r.validLength);
+            if (!w.m_file.resize(r.validLength))
+                return failOpen(QStringLiteral("cannot cut the damaged tail of %1: %2").arg(hivePath, w.m_file.errorString()));
+        }
+    } // the file's bytes are released here; only the values stay
+
+    w.m_end = r.validLength;
+    w.m_dead = r.deadFrames;
+    box->m_map.reserve(r.entries.size());
+    w.m_index.reserve(r.entries.size());
+    for (auto it = r.entries.begin(); it != r.entries.end(); ++it) {
+        w.m_index.insert(it.key(), {it->offset, it->length});
+        box->m_map.insert(it.key(), {std::move(it->key), std::move(it->value), 0});
+    }
+    r.entries.clear();
+    w.start();
+    return box;
+}
+
+HiveBox::~HiveBox() { close(); }
+
+QString HiveBox::filePath() const { return m_folder + u'/' + m_name + QStringLiteral(".hive"); }
+
+bool HiveBox::contains(const HiveKey &key) const
+{
+    std::lock_guard g(m_mapMutex);
+    return m_map.contains(key.encoded());
+}
+
+std::optional<HiveValue> HiveBox::value(const HiveKey &key) const
+{
+    std::lock_guard g(m_mapMutex);
+    auto it = m_map.constFind(key.encoded());
+    if (it == m_map.cend())
+        return std::nullopt;
+    return it->value;
+}
+
+QList<std::pair<HiveKey, HiveValue>> HiveBox::entries() const
+{
+    std::lock_guard g(m_mapMutex);
+    QList<std::pair<HiveKey, HiveValue>> out;
+    out.reserve(m_map.size());
+    for (const Slot &s : m_map)
+        out.append({s.key, s.value});
+    return out;
+}
+
+qsizetype HiveBox::size() const
+{
+    std::lock_guard g(m_mapMutex);
+    return m_map.size();
+}
+
+bool HiveBox::put(const HiveKey &key, const HiveValue &value) { return apply(key, value); }
+bool HiveBox::remove(const HiveKey &key) { return apply(key, std::nullopt); }
+
+bool HiveBox::apply(const HiveKey &key, const std::optional<HiveValue> &value)
+{
+    if (!m_writer)
+        return false;
+    HiveBoxWriter::Job job;
+    job.encodedKey = key.encoded();
+    if (job.encodedKey.isEmpty() || frameLength(job.encodedKey, value) == 0)
+        return false;
+    job.value = value;
+    {
+        std::lock_guard g(m_mapMutex);
+        job.seq = ++m_seq;
+        auto it = m_map.find(job.encodedKey);
+        if (it != m_map.end()) {
+            job.previous = *it;
+            if (value)
+                *it = {key, *value, job.seq};
+            else
+                m_map.erase(it);
+        } else if (value) {
+            m_map.insert(job.encodedKey, {key, *value, job.seq});
+        }
+    }
+    m_writer->enqueue(std::move(job));
+    return true;
+}
+
+void HiveBox::rollback(const QByteArray &encodedKey, quint64 seq, bool wasRemoval,
+                       std::optional<Slot> previous)
+{
+    std::lock_guard g(m_mapMutex);
+    // The entry this write replaced may itself come from a write that failed
+    // earlier; go back to the newest change that did reach the file.
+    while (previous && m_failedPrevious.contains(previous->seq))
+        previous = m_failedPrevious.take(previous->seq);
+    auto it = m_map.find(encodedKey);
+    const bool superseded = wasRemoval ? (it != m_map.end() || m_seq != seq) : (it == m_map.end() || it->seq != seq);
+    if (superseded) {
+        // A later change of the box stands; remember what this write replaced
+        // in case the later one fails too. (A removal leaves no trace in the
+        // map, so it is undone only when nothing was written after it.)
+        m_failedPrevious.insert(seq, previous);
+        return;
+    }
+    if (previous)
+        m_map.insert(encodedKey, *previous);
+    else if (it != m_map.end())
+        m_map.erase(it);
+}
+
+void HiveBox::clear()
+{
+    if (!m_writer)
+        return;
+    {
+        std::lock_guard g(m_mapMutex);
+        m_map.clear();
+        ++m_seq;
+    }
+    HiveBoxWriter::Job job;
+    job.kind = HiveBoxWriter::Job::Clear;
+    m_writer->enqueue(std::move(job));
+}
+
+bool HiveBox::flush() { return m_writer ? m_writer->flush() : false; }
+
+void HiveBox::close()
+{
+    if (!m_writer)
+        return;
+    m_writer->stop();
+    m_writer->m_file.close();
+    m_writer->unlockAndRemove();
+    m_writer.reset();
+}
+
+bool HiveBox::isOpen() const { return bool(m_writer); }
+qint64 HiveBox::appendPosition() const { return m_writer ? m_writer->m_end : 0; }
+qint64 HiveBox::deadFrames() const { return m_writer ? m_writer->m_dead : 0; }
+int HiveBox::compactions() const { return m_writer ? m_writer->m_compactions : 0; }

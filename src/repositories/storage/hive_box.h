@@ -1,0 +1,127 @@
+#pragma once
+
+// One box of the key-value store: an append-only file of frames replayed into
+// an in-memory map at opening. This file and hive_box.cpp use nothing but
+// QtCore and zlib, so the replay can be compiled on its own (fuzz targets).
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "shared/utils/vantoro_export.h"
+
+class HiveBoxWriter;
+
+// A key as it is encoded in a frame: either an unsigned 32-bit integer or a
+// UTF-8 text of at most 255 bytes.
+struct VANTORO_EXPORT HiveKey {
+    bool isInt = false;
+    quint32 intKey = 0;
+    QByteArray text;
+
+    static HiveKey fromInt(quint32 k) { return {true, k, {}}; }
+    static HiveKey fromText(const QString &k) { return {false, 0, k.toUtf8()}; }
+    // The key's frame bytes (type byte and payload); empty for a text over 255 bytes.
+    [[nodiscard]] QByteArray encoded() const;
+    [[nodiscard]] QString toString() const;  // integer keys as their decimal text
+    bool operator==(const HiveKey &o) const = default;
+};
+
+// A value: null, or a UTF-8 text kept as bytes until a caller reads it.
+struct HiveValue {
+    bool isNull = false;
+    QByteArray text;
+    bool operator==(const HiveValue &o) const = default;
+};
+
+class VANTORO_EXPORT HiveBox
+{
+public:
+    // Result of replaying the bytes of a box file.
+    struct Replay {
+        struct Entry {
+            HiveKey key;
+            HiveValue value;
+            qint64 offset = 0;
+            quint32 length = 0;
+        };
+        QHash<QByteArray, Entry> entries;  // live entries by encoded key
+        qint64 validLength = 0; // bytes up to the first damaged frame (the whole input when none)
+        qint64 deadFrames = 0;
+        QString error;          // set when a frame with a good checksum cannot be decoded
+    };
+
+    // Frame bytes of one write; a null `value` encodes a deletion frame.
+    [[nodiscard]] static QByteArray encodeFrame(const HiveKey &key, const std::optional<HiveValue> &value);
+    // Replays the frames of `data` from offset 0 (pure, no file access).
+    [[nodiscard]] static Replay replay(const QByteArray &data);
+
+    // File base name of a box: the name lower-cased. Empty when the name could
+    // lead outside the folder or is not a valid file name on the desktop
+    // platforms (separators, "..", drive letters, control characters).
+    [[nodiscard]] static QString fileBaseName(const QString &name);
+
+    // Opens (creating when needed) the box `name` in `folder`: restores an
+    // interrupted compaction, takes the exclusive lock, replays the file and
+    // cuts a damaged tail. Null with `error` naming the file on failure.
+    [[nodiscard]] static std::shared_ptr<HiveBox> open(const QString &folder, const QString &name,
+                                                       QString *error = nullptr);
+
+    ~HiveBox();
+    HiveBox(const HiveBox &) = delete;
+    HiveBox &operator=(const HiveBox &) = delete;
+
+    [[nodiscard]] QString name() const { return m_name; }
+    [[nodiscard]] QString filePath() const;
+
+    // Reads see every write at once, before it reaches the file.
+    [[nodiscard]] bool contains(const HiveKey &key) const;
+    [[nodiscard]] std::optional<HiveValue> value(const HiveKey &key) const;
+    [[nodiscard]] QList<std::pair<HiveKey, HiveValue>> entries() const;
+    [[nodiscard]] qsizetype size() const;
+
+    // Applies the change to memory at once and queues the frame for the
+    // writer thread; frames reach the file in call order. If the append
+    // fails, the change is undone unless a later write replaced it.
+    // False only when the key cannot be encoded or the box is closed.
+    bool put(const HiveKey &key, const HiveValue &value);
+    bool remove(const HiveKey &key);
+    // Empties the map and truncates the file (after the writes queued before it).
+    void clear();
+
+    // Blocks until every queued write has reached the file; false when one failed.
+    bool flush();
+    // Waits for the queued writes, closes the file and deletes the lock file.
+    void close();
+    [[nodiscard]] bool isOpen() const;
+
+    // Writer figures, for tests and diagnostics (valid after flush()).
+    [[nodiscard]] qint64 appendPosition() const;
+    [[nodiscard]] qint64 deadFrames() const;
+    [[nodiscard]] int compactions() const;
+
+private:
+    HiveBox() = default;
+    bool apply(const HiveKey &key, const std::optional<HiveValue> &value);
+
+    struct Slot {
+        HiveKey key;
+        HiveValue value;
+        quint64 seq = 0;
+    };
+    friend class HiveBoxWriter;
+    void rollback(const QByteArray &encodedKey, quint64 seq, bool wasRemoval, std::optional<Slot> previous);
+    QHash<quint64, std::optional<Slot>> m_failedPrevious;  // by sequence number of a failed write
+
+    QString m_folder;
+    QString m_name;
+    mutable std::mutex m_mapMutex;
+    QHash<QByteArray, Slot> m_map;  // by encoded key
+    quint64 m_seq = 0;
+    std::unique_ptr<HiveBoxWriter> m_writer;
+};
