@@ -51,12 +51,15 @@ QCoro::Task<std::shared_ptr<HiveBox>> StorageRepository::openBox(QString name)
     // Reading and replaying a large box takes as long as reading its file:
     // keep it off the UI thread. (The future is made in a statement of its
     // own: GCC 12 destroys temporaries of a co_await expression twice.)
-    QFuture<OpenResult> future = QtConcurrent::run([folder = m_storagePath, name] {
-        OpenResult res;
-        res.box = HiveBox::open(folder, name, &res.error);
-        return res;
+    // The result travels through a holder that is emptied here: a result kept
+    // in the future's own store would hold the box (and its lock) open until
+    // the pool thread lets go of the task, after this box may be reopened.
+    auto holder = std::make_shared<OpenResult>();
+    QFuture<void> future = QtConcurrent::run([folder = m_storagePath, name, holder] {
+        holder->box = HiveBox::open(folder, name, &holder->error);
     });
-    const OpenResult r = co_await future;
+    co_await future;
+    const OpenResult r = std::exchange(*holder, OpenResult{});
     if (!self)
         co_return std::shared_ptr<HiveBox>();
     if (!r.box) {
