@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <memory>
+
+#include "models/program_model.h"
+#include "models/record_source.h"
+
+// A live channel.
+struct VANTORO_EXPORT ChannelModel {
+    Q_GADGET
+    Q_PROPERTY(QString id MEMBER id)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString icon MEMBER icon)
+    Q_PROPERTY(QString containerExtension MEMBER containerExtension)
+    Q_PROPERTY(bool tvArchived MEMBER tvArchived)
+    Q_PROPERTY(QString categoryId MEMBER categoryId)
+    Q_PROPERTY(QString m3uUrl MEMBER m3uUrl)
+    Q_PROPERTY(bool liked MEMBER liked)
+    Q_PROPERTY(bool watched MEMBER watched)
+public:
+    QString id;
+    QString title;
+    QString icon;
+    QString containerExtension;
+    QString categoryId;
+    QString m3uUrl;
+    // Set by the live TV screen: the guide slice and the programme on air.
+    QList<ProgramPtr> programs;
+    ProgramPtr currentProgram;
+    bool tvArchived = false;
+    bool liked = false;
+    bool watched = false;
+
+    static std::shared_ptr<ChannelModel> fromJson(const RecordSource &json, QString *error = nullptr);
+};
+
+using ChannelPtr = std::shared_ptr<ChannelModel>;

@@ -1,0 +1,179 @@
+// The builders of the catalogue records: every defaulting and typing rule of
+// the records lives here, whatever decoded the map.
+#include "models/cast_model.h"
+#include "models/category_model.h"
+#include "models/channel_model.h"
+#include "models/content_model.h"
+#include "models/episod_model.h"
+#include "models/play_list_model.h"
+#include "models/program_model.h"
+#include "models/season_model.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// Literal texts share static storage: defaults cost no allocation per record.
+const QString kTs = u"ts"_s;
+const QString kMp4 = u"mp4"_s;
+const QString kZero = u"0"_s;
+const QString kOne = u"1"_s;
+const QString kZeroReal = u"0.0"_s;
+
+template<typename T>
+std::shared_ptr<T> finish(std::shared_ptr<T> record, const FieldReader &reader, QString *error)
+{
+    return finishRead(reader, error) ? std::move(record) : nullptr;
+}
+
+QString movieDbImage(FieldReader &r, QLatin1StringView key)
+{
+    return movieDbImageBaseUrl() + "/t/p/w220_and_h330_face"_L1 + r.text(key);
+}
+} // namespace
+
+QString movieDbImageBaseUrl()
+{
+#ifdef VANTORO_MOVIEDB_IMAGE_BASE
+    return QStringLiteral(VANTORO_MOVIEDB_IMAGE_BASE);
+#else
+    return u"https://image.tmdb.org"_s;
+#endif
+}
+
+std::shared_ptr<ChannelModel> ChannelModel::fromJson(const RecordSource &json, QString *error)
+{
+    FieldReader r(json);
+    auto c = std::make_shared<ChannelModel>();
+    c->id = r.asText("stream_id"_L1);
+    c->title = r.unknownIfEmpty("name"_L1);
+    c->title.remove(u'=');
+    c->icon = r.text("stream_icon"_L1);
+    c->containerExtension = r.text("container_extension"_L1, kTs);
+    const FieldValue archive = r.raw("tv_archive"_L1);
+    c->tvArchived = archive.isNumber() && archive.toDouble() == 1.0;
+    c->categoryId = r.asText("category_id"_L1, QString());
+    c->m3uUrl = r.text("m3u_url"_L1);
+    c->liked = r.flag("liked"_L1);
+    c->watched = r.flag("watched"_L1);
+    r.checkText("stream_type"_L1);
+    return finish(std::move(c), r, error);
+}
+
+std::shared_ptr<ContentModel> ContentModel::fromJson(const RecordSource &json, QString *error)
+{
+    FieldReader r(json);
+    auto c = std::make_shared<ContentModel>();
+    c->id = r.asText("id"_L1);
+    c->categoryId = r.asText("category_id"_L1, QString());
+    c->title = r.unknownIfEmpty("title"_L1);
+    c->icon = r.text("icon"_L1);
+    c->rating = r.text("rating"_L1, kZeroReal);
+    c->extension = r.text("extension"_L1);
+    c->added = r.asText("added"_L1, kZero);
+    if (c->added.isEmpty())
+        c->added = kZero;
+    c->m3uUrl = r.text("m3u_url"_L1);
+    c->trailer = r.text("trailer"_L1);
+    c->tmdb = r.asText("tmdb"_L1, QString());
+    c->liked = r.flag("liked"_L1);
+    c->watched = r.flag("watched"_L1);
+    c->progress = r.real("progress"_L1, 0.0);
+    r.checkText("rating5"_L1);
+    return finish(std::move(c), r, error);
+}
+
+std::shared_ptr<CategoryModel> CategoryModel::fromJson(const RecordSource &json, QString *error)
+{
+    FieldReader r(json);
+    auto c = std::make_shared<CategoryModel>();
+    c->id = r.asText("id"_L1);
+    c->title = r.unknownIfEmpty("title"_L1);
+    return finish(std::move(c), r, error);
+}
+
+std::shared_ptr<CategoryModel> CategoryModel::make(const QString &id, const QString &title)
+{
+    auto c = std::make_shared<CategoryModel>();
+    c->id = id;
+    c->title = title;
+    return c;
+}
+
+std::shared_ptr<ProgramModel> ProgramModel::fromJson(const RecordSource &json, QString *error)
+{
+    FieldReader r(json);
+    auto p = std::make_shared<ProgramModel>();
+    p->id = r.asText("id"_L1);
+    p->title = r.unknownIfEmpty("title"_L1);
+    p->startTimestamp = r.asText("start_timestamp"_L1);
+    p->stopTimestamp = r.asText("stop_timestamp"_L1);
+    // A listing without a description is accepted with an empty one.
+    p->description = r.text("description"_L1);
+    p->hasArchive = r.asText("has_archive"_L1) == kOne;
+    return finish(std::move(p), r, error);
+}
+
+std::shared_ptr<SeasonModel> SeasonModel::fromJson(const RecordSource &json, QString *error)
+{
+    FieldReader r(json);
+    auto s = std::make_shared<SeasonModel>();
+    s->title = r.unknownIfEmpty("name"_L1);
+    s->icon = r.text("cover"_L1);
+    s->seasonNumber = r.asText("season_number"_L1);
+    return finish(std::move(s), r, error);
+}
+
+std::shared_ptr<EpisodModel> EpisodModel::fromJson(const RecordSource &json, QString *error)
+{
+    FieldReader r(json);
+    auto e = std::make_shared<EpisodModel>();
+    e->id = r.asText("id"_L1);
+    e->seriesId = r.asText("series_id"_L1);
+    e->title = r.unknownIfEmpty("title"_L1);
+    e->icon = r.text("movie_image"_L1);
+    e->season = r.asText("season"_L1, kOne);
+    e->extension = r.text("container_extension"_L1, kMp4);
+    e->duration = r.text("duration"_L1, kZero);
+    e->overview = r.text("overview"_L1);
+    e->m3uUrl = r.text("m3u_url"_L1);
+    e->liked = r.flag("liked"_L1);
+    e->watched = r.flag("watched"_L1);
+    e->progress = r.real("progress"_L1, 0.0);
+    return finish(std::move(e), r, error);
+}
+
+std::shared_ptr<CastModel> CastModel::fromJson(const RecordSource &json, QString *error)
+{
+    FieldReader r(json);
+    auto c = std::make_shared<CastModel>();
+    c->id = r.asText("id"_L1);
+    c->name = r.text("name"_L1);
+    c->icon = movieDbImage(r, "profile_path"_L1);
+    return finish(std::move(c), r, error);
+}
+
+std::shared_ptr<CastMovieModel> CastMovieModel::fromJson(const RecordSource &json, QString *error)
+{
+    FieldReader r(json);
+    auto c = std::make_shared<CastMovieModel>();
+    c->id = r.asText("id"_L1);
+    c->title = r.text("title"_L1);
+    c->icon = movieDbImage(r, "poster_path"_L1);
+    c->overview = r.text("overview"_L1);
+    c->releaseDate = r.text("release_date"_L1);
+    c->key = r.text("key"_L1);
+    c->voteAverage = r.asText("vote_average"_L1, kZeroReal);
+    return finish(std::move(c), r, error);
+}
+
+std::shared_ptr<PlayListModel> PlayListModel::fromJson(const RecordSource &json, QString *error)
+{
+    FieldReader r(json);
+    auto p = std::make_shared<PlayListModel>();
+    p->id = r.asText("id"_L1);
+    p->url = r.requiredText("url"_L1);
+    p->title = r.unknownIfEmpty("name"_L1);
+    p->isProtected = r.asText("is_protected"_L1, kZero) == kOne;
+    p->isDemo = p->id == kZero;
+    return finish(std::move(p), r, error);
+}

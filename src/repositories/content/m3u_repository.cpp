@@ -1,0 +1,89 @@
+#include "m3u_repository.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QCoroFuture>
+#include <QCoroNetworkReply>
+
+#include "repositories/storage/storage_repository.h"
+#include "repositories/util/util_repository.h"
+#include "shared/extensions/my_http_overrides.h"
+
+Q_LOGGING_CATEGORY(lcM3u, "vantoro.m3u")
+
+M3uRepository::M3uRepository(StorageRepository &storage, QNetworkAccessManager *http, QObject *parent)
+    : QObject(parent), m_storage(storage), m_http(http ? http : MyHttpOverrides::createHttpClient(this))
+{
+}
+
+M3uMarks M3uRepository::readMarks() const
+{
+    M3uMarks m;
+    m.favoriteMovies = m_storage.getFavoriteContents(ContentsType::movie);
+    m.watchedMovies = m_storage.getWatchedContents(ContentsType::movie);
+    m.favoriteSeries = m_storage.getFavoriteContents(ContentsType::series);
+    m.watchedSeries = m_storage.getWatchedContents(ContentsType::series);
+    m.favoriteEpisods = m_storage.getFavoriteContents(ContentsType::episod);
+    m.watchedEpisods = m_storage.getWatchedContents(ContentsType::episod);
+    m.favoriteChannels = m_storage.getFavoriteContents(ContentsType::channel);
+    m.watchedChannels = m_storage.getWatchedContents(ContentsType::channel);
+    return m;
+}
+
+QCoro::Task<std::optional<QByteArray>> M3uRepository::loadText(QString address)
+{
+    // The saved copy wins, even when the playlist's address has changed
+    // since; only clearing the local contents blanks it.
+    QByteArray saved = m_storage.getBytesData(SAVED_M3U_KEY);
+    if (!saved.isEmpty())
+        co_return saved;
+
+    if (UtilRepository::isValidFilePath(address)) {
+        QFile file(address);
+        if (!file.exists()) {
+            qCDebug(lcM3u).noquote() << "File does not exist at: " + address;
+            co_return QByteArray();
+        }
+        if (!file.open(QIODevice::ReadOnly))
+            co_return std::nullopt;
+        co_return file.readAll();
+    }
+
+    if (!m_http)
+        co_return std::nullopt;
+    QPointer<M3uRepository> self(this);
+    std::unique_ptr<QNetworkReply> reply(m_http->get(MyHttpOverrides::request(QUrl(address), FETCH_TIMEOUT)));
+    QNetworkReply *pending = reply.get();
+    co_await pending;
+    if (!self || reply->error() != QNetworkReply::NoError)
+        co_return std::nullopt;
+    QByteArray body = reply->readAll();
+    // The body must be text: a JSON answer is not a playlist.
+    const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString();
+    if (type.contains(QLatin1StringView("json"), Qt::CaseInsensitive) && !QJsonDocument::fromJson(body).isNull())
+        co_return std::nullopt;
+    co_return body;
+}
+
+QCoro::Task<M3uContents> M3uRepository::parseM3U(QString address)
+{
+    QPointer<M3uRepository> self(this);
+    auto load = loadText(address);
+    std::optional<QByteArray> text = co_await std::move(load);
+    if (!self || !text)
+        co_return M3uContents::failed();
+    if (!text->isEmpty() && m_storage.getBytesData(SAVED_M3U_KEY) != *text)
+        m_storage.saveBytesData(SAVED_M3U_KEY, *text);
+
+    // A 50 MB playlist takes a good part of a second: parse on a worker
+    // thread and take the records back on this one.
+    const M3uMarks marks = readMarks();
+    QByteArray bytes = *text;
+    QFuture<M3uContents> parsing = QtConcurrent::run([bytes, marks] { return M3uParser::parse(bytes, marks); });
+    co_await parsing;
+    co_return parsing.result();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QCoroTask>
+#include <chrono>
+
+#include "repositories/content/m3u_parser.h"
+#include "shared/utils/vantoro_export.h"
+
+class QNetworkAccessManager;
+class StorageRepository;
+
+// Loads an M3U playlist (the saved copy, a local file or a web address) and
+// parses it off the UI thread. The content repository delegates to it.
+class VANTORO_EXPORT M3uRepository : public QObject
+{
+    Q_OBJECT
+public:
+    static inline const QString SAVED_M3U_KEY = QStringLiteral("saved-m3u-data");
+    static constexpr std::chrono::seconds FETCH_TIMEOUT{180};
+
+    // `http` defaults to a client of the process's HTTP factory.
+    explicit M3uRepository(StorageRepository &storage, QNetworkAccessManager *http = nullptr, QObject *parent = nullptr);
+
+    // The six lists of the playlist at `address` (playlist url, local path or
+    // web address); `valid` false when getting the text or the parse failed.
+    QCoro::Task<M3uContents> parseM3U(QString address);
+
+private:
+    // The playlist text, or nullopt on a failure of the whole load.
+    QCoro::Task<std::optional<QByteArray>> loadText(QString address);
+    [[nodiscard]] M3uMarks readMarks() const;
+
+    StorageRepository &m_storage;
+    QPointer<QNetworkAccessManager> m_http;
+};
