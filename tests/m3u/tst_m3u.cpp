@@ -217,7 +217,9 @@ private Q_SLOTS:
     // Getting the text: the saved copy, a local file, a web address.
     void fetch()
     {
+        QTemporaryDir dir;
         StorageRepository storage;
+        storage.setStoragePath(dir.path());
         QVERIFY(QCoro::waitFor(storage.initDataStroage(u"1"_qs)));
         M3uRepository repo(storage);
         const QByteArray playlist("#EXTINF:-1 tvg-name=\"A\",A\nhttp://h/1\n");
@@ -248,7 +250,6 @@ private Q_SLOTS:
         QVERIFY(storage.getBytesData(M3uRepository::SAVED_M3U_KEY).isEmpty());
 
         // Local file.
-        QTemporaryDir dir;
         const QString path = dir.filePath(u"tv.m3u"_qs);
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));

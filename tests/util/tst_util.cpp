@@ -1,3 +1,4 @@
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
 #include <QCoroTask>
@@ -8,12 +9,14 @@
 class TestUtil : public QObject
 {
     Q_OBJECT
+    QTemporaryDir m_dir;
     StorageRepository m_storage;
 
 private Q_SLOTS:
     void initTestCase()
     {
         qputenv("TZ", "UTC");
+        m_storage.setStoragePath(m_dir.path());
         QVERIFY(QCoro::waitFor(m_storage.initCoreStorage()));
     }
 
