@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 // Windows-only parts of the host: console output under a debugger, COM for the
 // UI thread, and a title bar that follows the user's light or dark theme.
 #ifdef Q_OS_WIN

@@ -1,5 +1,7 @@
 // The shell window on a real display (run under xvfb-run): shown at the right
 // size and centred once the root runs, minimum size kept, close refusable.
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSignalSpy>
@@ -83,6 +85,37 @@ private Q_SLOTS:
         QQuickWindow *w = m_app->window();
         w->resize(asked);
         QTRY_COMPARE(w->size(), expected);
+    }
+
+    void themeAndControllersReachQml_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("title style size") << "AppFonts.textDarkTheme.titleLarge.pixelSize" << QVariant(20);
+        QTest::newRow("headline weight") << "AppFonts.textDarkTheme.headlineLarge.weight" << QVariant(700);
+        QTest::newRow("body spacing") << "AppFonts.textDarkTheme.bodySmall.letterSpacing" << QVariant(-0.4);
+        QTest::newRow("close hover colour") << "AppTheme.closeButtonColors.mouseOver.toString()" << QVariant("#ff5252");
+        QTest::newRow("button pressed colour") << "AppTheme.buttonColors.mouseDown.toString()" << QVariant("#2196f3");
+        QTest::newRow("height units") << "App.h(100) === App.screenHeight" << QVariant(true);
+        QTest::newRow("video height") << "Math.round(App.appHeight) === Math.round(App.screenHeight * 1.33)" << QVariant(true);
+        QTest::newRow("close handler") << "AppWindow.refuseClose" << QVariant(false);
+        QTest::newRow("language") << "MyApp.languageCode.length > 0" << QVariant(true);
+        QTest::newRow("language holder") << "MyApp.localization.status === Enums.LocalizationProcessStatus.INIT" << QVariant(true);
+    }
+    void themeAndControllersReachQml()
+    {
+        QFETCH(QString, expression);
+        QFETCH(QVariant, expected);
+        QQmlComponent c(m_app->engine());
+        c.setData(QStringLiteral("import QtQml\nimport Vantoro\nQtObject { property var v: %1 }").arg(expression).toUtf8(),
+                  QUrl(QStringLiteral("qrc:/probe.qml")));
+        std::unique_ptr<QObject> probe(c.create());
+        QVERIFY2(probe, qPrintable(c.errorString()));
+        const QVariant v = probe->property("v");
+        if (expected.typeId() == QMetaType::Double)
+            QVERIFY2(qAbs(v.toDouble() - expected.toDouble()) < 0.02, qPrintable(v.toString())); // fixed-point in QFont
+        else
+            QCOMPARE(v.toString(), expected.toString());
     }
 
     void closeRequestCanBeRefused()

@@ -30,6 +30,12 @@ StartOptions StartOptions::fromEnvironment()
 Application::Application(StartOptions options, QObject *parent)
     : QObject(parent), m_options(std::move(options))
 {
+    // Cached images: the platform's cache folder, or beside an overridden data folder.
+    m_cacheFolder = m_options.dataFolder.isEmpty()
+                        ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
+                        : m_options.dataFolder + QStringLiteral("/cache");
+    if (m_cacheFolder.isEmpty())
+        m_cacheFolder = QDir::tempPath() + QStringLiteral("/Vantoro-cache");
     if (m_options.dataFolder.isEmpty()) {
         m_options.dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         if (m_options.dataFolder.isEmpty())
@@ -104,7 +110,7 @@ QCoro::Task<Application::Result> Application::start()
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/"));
-    MyHttpOverrides::install(*m_engine, QDir(m_options.dataFolder).filePath(QStringLiteral("cache/images")));
+    MyHttpOverrides::install(*m_engine, m_cacheFolder + QStringLiteral("/images"));
     m_engine->setUiLanguage(m_root->localeName());
     connect(m_root.get(), &MyApp::localeChanged, m_engine.get(),
             [this] { m_engine->setUiLanguage(m_root->localeName()); });

@@ -15,8 +15,8 @@ class QQuickWindow;
 // Where the application finds its files. Empty fields take the defaults; the
 // environment variables VANTORO_DATA_DIR and VANTORO_ENV_FILE override them.
 struct VANTORO_EXPORT StartOptions {
-    // Folder that receives "localData" (the store) and "cache"; default: the
-    // platform's application-data folder.
+    // Folder that receives "localData" (the store) and "cache" (images);
+    // default: the platform's application-data folder, images in its cache folder.
     QString dataFolder;
     // The settings file; default: ".env" next to the executable.
     QString envFile;
@@ -63,6 +63,7 @@ private:
     Result fail(Result result, const QString &why);
 
     StartOptions m_options;
+    QString m_cacheFolder;
     QString m_error;
     std::unique_ptr<AppWindow> m_window;
     std::unique_ptr<MyApp> m_root;
