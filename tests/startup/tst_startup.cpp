@@ -205,6 +205,24 @@ private Q_SLOTS:
         QVERIFY(QGuiApplication::topLevelWindows().isEmpty());
     }
 
+    void windowThatCannotBeCreatedGivesOne_data()
+    {
+        QTest::addColumn<QByteArray>("qml");
+        QTest::newRow("root is not a window") << QByteArray("import QtQuick\nItem {}\n");
+        QTest::newRow("broken shell") << QByteArray("import QtQuick\nWindow { nonsense: }\n");
+    }
+    void windowThatCannotBeCreatedGivesOne()
+    {
+        QFETCH(QByteArray, qml);
+        QTemporaryDir dir;
+        writeFile(dir.filePath(".env"), "API_URL=http://x/\n");
+        writeFile(dir.filePath("Shell.qml"), qml);
+        Application app({dir.filePath("data"), dir.filePath(".env"), QUrl::fromLocalFile(dir.filePath("Shell.qml"))});
+        QCOMPARE(app.launch(), 1);
+        QVERIFY(app.errorString().contains("window could not be created"));
+        QVERIFY(!app.window());
+    }
+
     void executableExitsWithOneLine_data()
     {
         QTest::addColumn<QString>("envText"); // "<none>": no file at all

@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "shared/utils/logging.h"
+#include "shared/utils/qml_shared.h"
 
 namespace {
 AppWindow *s_instance = nullptr;
@@ -26,10 +27,7 @@ AppWindow *AppWindow::instance() { return s_instance; }
 
 AppWindow *AppWindow::create(QQmlEngine *, QJSEngine *)
 {
-    // QML shares the application's controller and must not delete it.
-    Q_ASSERT(s_instance);
-    QJSEngine::setObjectOwnership(s_instance, QJSEngine::CppOwnership);
-    return s_instance;
+    return shareWithQml(s_instance);
 }
 
 QRect AppWindow::initialGeometry(const QRect &available)

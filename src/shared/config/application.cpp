@@ -115,7 +115,7 @@ QCoro::Task<Application::Result> Application::start()
     connect(m_root.get(), &MyApp::localeChanged, m_engine.get(),
             [this] { m_engine->setUiLanguage(m_root->localeName()); });
 
-    m_engine->load(QUrl(SHELL_URL));
+    m_engine->load(m_options.shellUrl.isEmpty() ? QUrl(SHELL_URL) : m_options.shellUrl);
     auto *window = m_engine->rootObjects().isEmpty()
                        ? nullptr
                        : qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());

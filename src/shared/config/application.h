@@ -3,6 +3,7 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <memory>
 
 #include "shared/utils/vantoro_export.h"
@@ -20,6 +21,8 @@ struct VANTORO_EXPORT StartOptions {
     QString dataFolder;
     // The settings file; default: ".env" next to the executable.
     QString envFile;
+    // The shell's QML file; default: Application::SHELL_URL.
+    QUrl shellUrl;
 
     static StartOptions fromEnvironment();
 };

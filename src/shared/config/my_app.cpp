@@ -6,6 +6,7 @@
 #include "repositories/storage/storage_repository.h"
 #include "shared/utils/languages.h"
 #include "shared/utils/logging.h"
+#include "shared/utils/qml_shared.h"
 
 namespace {
 MyApp *s_instance = nullptr;
@@ -28,9 +29,7 @@ MyApp *MyApp::instance() { return s_instance; }
 
 MyApp *MyApp::create(QQmlEngine *, QJSEngine *)
 {
-    Q_ASSERT(s_instance);
-    QJSEngine::setObjectOwnership(s_instance, QJSEngine::CppOwnership);
-    return s_instance;
+    return shareWithQml(s_instance);
 }
 
 QString MyApp::resolveLanguage(StorageRepository &storage, const QString &systemLanguage)
