@@ -15,6 +15,8 @@ class QJSEngine;
 // The root of the screen tree: owns the state holders (each created on its
 // first lookup and then shared), resolves the UI language at first start and
 // gives the shell its locale, rebuilt whenever LocalizationBloc publishes.
+// Another holder joins like `localization`: a CONSTANT pointer property whose
+// getter creates the holder (parented to the root) on first use.
 class VANTORO_EXPORT MyApp : public QObject
 {
     Q_OBJECT
