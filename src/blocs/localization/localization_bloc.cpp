@@ -1,0 +1,29 @@
+#include "localization_bloc.h"
+
+#include "repositories/storage/storage_repository.h"
+
+using Status = Enums::LocalizationProcessStatus;
+
+LocalizationBloc::LocalizationBloc(StorageRepository &storage, QObject *parent)
+    : Bloc(LocalizationState{}, parent), m_storage(storage)
+{
+}
+
+void LocalizationBloc::selectLanguage(const QString &code)
+{
+    dispatch(&LocalizationBloc::onSelectLanguage, SelectLanguage{{}, code});
+}
+
+bool LocalizationBloc::isSameState(const LocalizationState &a, const LocalizationState &b) const
+{
+    return a == b;
+}
+
+QCoro::Task<> LocalizationBloc::onSelectLanguage(SelectLanguage event)
+{
+    const QString code = event.code.toLower();
+    emitWith([](const LocalizationState &s) { return s.copyWith(Status::SELECT); });
+    m_storage.saveCoreData(LANGUAGE_KEY, code);
+    emitWith([&](const LocalizationState &s) { return s.copyWith(Status::SELECTED, code); });
+    co_return;
+}
