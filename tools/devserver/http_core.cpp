@@ -63,10 +63,12 @@ void RouteTable::add(const QByteArray &method, const QString &pattern,
     m_routes.insert(it, std::move(route));
 }
 
-const Route *RouteTable::match(HttpRequest &request, const QStringList &segments) const
+const Route *RouteTable::match(HttpRequest &request, const QStringList &segments, bool literalStart) const
 {
     for (const Route &route : m_routes) {
         if (route.pattern.size() != segments.size())
+            continue;
+        if (literalStart && !route.pattern.isEmpty() && route.pattern.first().startsWith(u'{'))
             continue;
         if (!route.method.isEmpty() && route.method != request.method
             && !(route.method == "GET" && request.method == "HEAD"))

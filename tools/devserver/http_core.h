@@ -67,8 +67,9 @@ public:
     void add(const QByteArray &method, const QString &pattern, const QString &scope, RouteHandler handler);
     void add(const QByteArray &method, const QString &pattern, std::function<QString(const HttpRequest &)> scope,
              RouteHandler handler);
-    // The route for the request's segments, with the captures filled in.
-    const Route *match(HttpRequest &request, const QStringList &segments) const;
+    // The route for the request's segments, with the captures filled in;
+    // `literalStart` leaves out routes that begin with a capture.
+    const Route *match(HttpRequest &request, const QStringList &segments, bool literalStart = false) const;
 
 private:
     QList<Route> m_routes;

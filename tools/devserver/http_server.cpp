@@ -160,7 +160,7 @@ void HttpServer::dispatch(QTcpSocket *socket, HttpRequest request)
     const Route *route = m_state.routes().match(request, request.segments);
     if (!route && request.segments.size() >= 2) {
         // A provider may sit in a folder ("http://host/c/get.php"): ignore one leading folder.
-        route = m_state.routes().match(request, request.segments.mid(1));
+        route = m_state.routes().match(request, request.segments.mid(1), true);
     }
     if (!route)
         return send(guard, request, HttpResponse::text(404, "not found\n"));
