@@ -21,7 +21,10 @@ QByteArray drawPng(const QString &key, QSize size, bool person)
     const QString cacheKey = key + u'@' + QString::number(size.width()) + u'x' + QString::number(size.height());
     if (auto it = cache.constFind(cacheKey); it != cache.constEnd())
         return *it;
-    const quint64 h = mixHash(qHash(key), size.width());
+    quint64 fnv = 1469598103934665603ULL;  // FNV-1a: the same name gives the same picture in every run
+    for (const QChar c : key)
+        fnv = (fnv ^ c.unicode()) * 1099511628211ULL;
+    const quint64 h = mixHash(fnv, size.width());
     QImage image(size, QImage::Format_RGB32);
     const QColor base = QColor::fromHsv(int(h % 360), 140, 170);
     QPainter p(&image);

@@ -4,7 +4,7 @@
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QStandardPaths>
 #include <cstdio>
 
@@ -12,10 +12,7 @@ using namespace Qt::StringLiterals;
 
 int main(int argc, char **argv)
 {
-    // Pictures are drawn with QPainter; no window is ever shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"vantoro-devserver"_s);
 
     QCommandLineParser parser;
