@@ -1,8 +1,9 @@
 #pragma once
 
 // Starts the development server (tools/devserver) for one test on a free port
-// and stops it again. A test executable that includes this header must be
-// built after the server:
+// and stops it again. Every test has this folder on its include path
+// (#include "dev_server.h"); a test executable that uses it must be built
+// after the server:
 //
 //     vantoro_add_test(tst_x SOURCES tst_x.cpp)
 //     add_dependencies(tst_x vantoro-devserver)

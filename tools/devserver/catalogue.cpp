@@ -28,12 +28,6 @@ const char *const People[] = {"Anna Smith", "John García", "Maria Ivanov", "Ken
 const char *const Shows[] = {"Morning News", "Weather", "Football Tonight", "Cooking Together", "Wildlife",
                              "Late Show", "Cartoon Hour", "Documentary: The Sea", "World Report", "Music Charts"};
 
-template <std::size_t N>
-QString pick(const char *const (&list)[N], quint64 h)
-{
-    return QString::fromUtf8(list[h % N]);
-}
-
 constexpr qint64 EpisodeBase = 10000000;
 constexpr qint64 AddedBase = 1500000000;
 

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <cstddef>
+
 // The generated catalogue. Every item is computed from its kind and index, so
 // the catalogue holds nothing per item and any size up to 250,000 (and more)
 // is served from the same few bytes of state. Equal sizes give equal bytes.
@@ -64,3 +66,10 @@ private:
 
 // Stable 64-bit mixing of a few numbers (splitmix64).
 quint64 mixHash(quint64 a, quint64 b = 0, quint64 c = 0);
+
+// One entry of a fixed word list, chosen by a hash.
+template <std::size_t N>
+QString pick(const char *const (&list)[N], quint64 h)
+{
+    return QString::fromUtf8(list[h % N]);
+}

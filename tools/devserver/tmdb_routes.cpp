@@ -12,12 +12,6 @@ const char *const LastNames[] = {"Smith", "García", "Ivanov", "Tanaka", "Dubois
 const char *const Titles[] = {"The Silent River", "Golden Empire", "Midnight Protocol", "Lost Garden",
                               "Frozen Heart", "The Last Mission", "Crimson Road", "Hidden Kingdom"};
 
-template <std::size_t N>
-QString pick(const char *const (&list)[N], quint64 h)
-{
-    return QString::fromUtf8(list[h % N]);
-}
-
 HttpResponse tmdbError(int status, int code, const char *message)
 {
     QByteArray out;
