@@ -129,18 +129,27 @@ private Q_SLOTS:
     void clockOffset_data()
     {
         QTest::addColumn<int>("offset");
-        QTest::newRow("same zone") << 0;
-        QTest::newRow("two hours behind") << 7200;
-        QTest::newRow("one hour ahead") << -3600;
+        QTest::addColumn<QString>("form");
+        QTest::newRow("same zone") << 0 << QString();
+        QTest::newRow("two hours behind") << 7200 << QString();
+        QTest::newRow("one hour ahead") << -3600 << QString();
+        QTest::newRow("timestamp as text") << 7200 << u"text"_s;
+        QTest::newRow("no wall clock") << 0 << u"no_time_now"_s;
     }
     void clockOffset()
     {
         QFETCH(int, offset);
-        QVERIFY(m_server->setSwitches({{u"clock_offset"_s, offset}}));
+        QFETCH(QString, form);
+        QVERIFY(m_server->setSwitches({{u"clock_offset"_s, offset}, {u"clock_form"_s, form}}));
         const QJsonObject server = parse(get(api()).body)[u"server_info"_s].toObject();
+        const QJsonValue stamp = server.value(u"timestamp_now"_s);
+        QCOMPARE(stamp.isString(), form == u"text");
+        QCOMPARE(server.contains(u"time_now"_s), form != u"no_time_now");
+        if (form == u"no_time_now")
+            return;
         const qint64 wall = QDateTime::fromString(server.value(u"time_now"_s).toString(), u"yyyy-MM-dd HH:mm:ss"_s)
                                 .toSecsSinceEpoch();
-        QCOMPARE(server.value(u"timestamp_now"_s).toInteger() - wall, qint64(offset));
+        QCOMPARE(asText(stamp).toLongLong() - wall, qint64(offset));
     }
 
     void expiryForms_data()
@@ -307,6 +316,7 @@ private Q_SLOTS:
         // Channel 1 keeps an archive, channel 2 does not, channel 6 has no guide.
         const QJsonArray archived = parse(get(api(u"get_simple_data_table&stream_id=1"_s)).body)[u"epg_listings"_s].toArray();
         const QJsonArray plain = parse(get(api(u"get_simple_data_table&stream_id=2"_s)).body)[u"epg_listings"_s].toArray();
+        const qint64 after = QDateTime::currentSecsSinceEpoch();
         const QJsonValue none = parse(get(api(u"get_simple_data_table&stream_id=6"_s)).body)[u"epg_listings"_s];
         QVERIFY(none.isArray() && none.toArray().isEmpty());
         QVERIFY(!archived.isEmpty());
@@ -321,7 +331,8 @@ private Q_SLOTS:
                      stop);
             QVERIFY(!QByteArray::fromBase64(p[u"title"_s].toString().toLatin1()).isEmpty());
             QVERIFY(!QByteArray::fromBase64(p[u"description"_s].toString().toLatin1()).isEmpty());
-            QCOMPARE(p[u"has_archive"_s].toInt(), stop <= now ? 1 : 0);
+            if (stop <= now || stop > after)  // a programme ending while the request ran could go either way
+                QCOMPARE(p[u"has_archive"_s].toInt(), stop <= now ? 1 : 0);
             onAir += p[u"now_playing"_s].toInt();
         }
         QCOMPARE(onAir, 1);

@@ -50,9 +50,10 @@ QByteArray signIn(const HttpRequest &request, const QString &username, const QSt
     j.field("server_protocol", "http");
     j.field("rtmp_port", "");
     j.field("timezone", offset == 0 ? u"Europe/London"_s : u"Etc/Dev"_s);
-    j.field("timestamp_now", now);
+    j.key("timestamp_now"), j.numberMaybeText(now, request.switches.clockForm == u"text");
     // The provider's wall clock, in its own zone.
-    j.field("time_now", QDateTime::fromSecsSinceEpoch(now - offset).toString(u"yyyy-MM-dd HH:mm:ss"_s));
+    if (request.switches.clockForm != u"no_time_now")
+        j.field("time_now", QDateTime::fromSecsSinceEpoch(now - offset).toString(u"yyyy-MM-dd HH:mm:ss"_s));
     j.key("process"), j.boolean(true);
     j.endObject();
     j.endObject();

@@ -47,6 +47,10 @@ bool applyPair(Switches &s, const QString &rawKey, const QString &value, QString
         ok = value.isEmpty() || value == u"null" || value == u"absent" || value == u"number";
         if (ok)
             s.expDate = value;
+    } else if (key == u"clock" || key == u"clock_form") {
+        ok = value.isEmpty() || value == u"text" || value == u"no_time_now";
+        if (ok)
+            s.clockForm = value;
     } else if (key == u"only") {
         s.only = value.split(u'|', Qt::SkipEmptyParts);
     } else {
@@ -118,6 +122,7 @@ QJsonObject Switches::toJson() const
         {u"size"_s, size},
         {u"episodes"_s, episodesForm},
         {u"exp_date"_s, expDate},
+        {u"clock_form"_s, clockForm},
         {u"only"_s, QJsonArray::fromStringList(only)},
     };
 }

@@ -20,6 +20,7 @@ struct Switches {
     int size = -1;            // catalogue size; -1 keeps the server's
     QString episodesForm;     // "map", "list" or "" (alternating by series)
     QString expDate;          // "", "null", "absent", "number": form of user_info.exp_date
+    QString clockForm;        // "", "text" (timestamp_now as text), "no_time_now" (time_now left out)
     QStringList only;         // the failure switches hit only these scopes (empty: all)
 
     [[nodiscard]] bool appliesTo(const QString &scope) const;
