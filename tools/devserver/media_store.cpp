@@ -62,7 +62,7 @@ MediaStore::MediaStore(const QString &dir, QObject *parent)
 
 bool MediaStore::complete() const
 {
-    for (const char *name : {"film.mkv", "film.mp4", "live.ts", "hls/index.m3u8"}) {
+    for (const char *name : {"film.mkv", "film.mp4", "live.ts", "hls"}) {
         if (!QFileInfo::exists(m_dir + u'/' + QLatin1StringView(name)))
             return false;
     }
@@ -81,26 +81,34 @@ void MediaStore::whenReady(std::function<void(bool)> done)
     if (m_status == Status::Making)
         return;
     m_status = Status::Making;
-    if (!QDir().mkpath(m_dir + u"/hls"_s)) {
+    if (!QDir().mkpath(m_dir)) {
         finish(false);
         return;
     }
+    const QString tag = u".part"_s + QString::number(QCoreApplication::applicationPid());
     for (const auto &[name, text] : {std::pair{"subs_en.srt", SubRip}, std::pair{"subs_fr.ass", Ass}}) {
-        QFile f(m_dir + u'/' + QLatin1StringView(name));
+        const QString path = m_dir + u'/' + QLatin1StringView(name);
+        if (QFileInfo::exists(path))
+            continue;
+        QFile f(path + tag);
         if (!f.open(QIODevice::WriteOnly) || f.write(text) < 0) {
             finish(false);
             return;
         }
+        f.close();
+        if (!QFile::rename(path + tag, path))
+            QFile::remove(path + tag);
     }
     // Each job writes a private temporary name and is renamed when done, so
     // servers started side by side never read a half-written file.
-    const QString tag = u".part"_s + QString::number(QCoreApplication::applicationPid());
-    m_jobs = {filmArgs(m_dir, false) << m_dir + u"/film.mkv"_s + tag << u"film.mkv"_s,
-              filmArgs(m_dir, true) << m_dir + u"/film.mp4"_s + tag << u"film.mp4"_s,
-              liveArgs() << m_dir + u"/live.ts"_s + tag << u"live.ts"_s,
+    // The HLS job works in a private folder that becomes "hls" when done.
+    m_jobs = {filmArgs(m_dir, false) << m_dir + u"/film.mkv"_s + tag << m_dir + u"/film.mkv"_s + tag << u"film.mkv"_s,
+              filmArgs(m_dir, true) << m_dir + u"/film.mp4"_s + tag << m_dir + u"/film.mp4"_s + tag << u"film.mp4"_s,
+              liveArgs() << m_dir + u"/live.ts"_s + tag << m_dir + u"/live.ts"_s + tag << u"live.ts"_s,
               QStringList{u"-i"_s, m_dir + u"/live.ts"_s, u"-c"_s, u"copy"_s, u"-f"_s, u"hls"_s, u"-hls_time"_s, u"2"_s,
-                          u"-hls_list_size"_s, u"0"_s, u"-hls_segment_filename"_s, m_dir + u"/hls/seg%03d.ts"_s,
-                          m_dir + u"/hls/index.m3u8"_s + tag, u"hls/index.m3u8"_s}};
+                          u"-hls_list_size"_s, u"0"_s, u"-hls_segment_filename"_s,
+                          m_dir + u"/hls"_s + tag + u"/seg%03d.ts"_s, m_dir + u"/hls"_s + tag + u"/index.m3u8"_s,
+                          m_dir + u"/hls"_s + tag, u"hls"_s}};
     startNext();
 }
 
@@ -114,16 +122,24 @@ void MediaStore::startNext()
     }
     QStringList args = m_jobs.first();
     const QString finalName = m_dir + u'/' + args.takeLast();
-    const QString partName = args.last();
+    const QString partName = args.takeLast();  // what the job leaves behind: a file or a folder
+    if (finalName.endsWith(u"/hls"_s))
+        QDir().mkpath(partName);
     auto *process = new QProcess(this);
     process->setProgram(u"ffmpeg"_s);
     process->setArguments(QStringList{u"-hide_banner"_s, u"-loglevel"_s, u"error"_s, u"-y"_s} + args);
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     connect(process, &QProcess::finished, this, [this, process, partName, finalName](int code, QProcess::ExitStatus st) {
         process->deleteLater();
-        QFile::remove(finalName);
-        if (st != QProcess::NormalExit || code != 0 || !QFile::rename(partName, finalName)) {
-            QFile::remove(partName);
+        const bool made = st == QProcess::NormalExit && code == 0;
+        // Another server may have finished the same file first; then keep its copy.
+        if (!made || QFileInfo::exists(finalName) || !QDir().rename(partName, finalName)) {
+            if (QFileInfo(partName).isDir())
+                QDir(partName).removeRecursively();
+            else
+                QFile::remove(partName);
+        }
+        if (!QFileInfo::exists(finalName)) {
             finish(false);
             return;
         }
