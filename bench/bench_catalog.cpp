@@ -21,7 +21,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QCoroTask>
-#include <QCoroTimer>
 #include <cstdio>
 
 #include "repositories/content/catalog_decoder.h"
@@ -86,8 +85,10 @@ QCoro::Task<> populate(QString storePath, QString dir, int size)
     const int films = size * 60 / 100, channels = size * 28 / 100, series = size - films - channels;
     auto storage = std::make_unique<StorageRepository>();
     storage->setStoragePath(storePath);
-    co_await storage->initCoreStorage();
-    co_await storage->initDataStroage(u"bench"_s);
+    auto openingCore = storage->initCoreStorage();
+    co_await std::move(openingCore);
+    auto openingData = storage->initDataStroage(u"bench"_s);
+    co_await std::move(openingData);
     storage->saveBytesData(StorageKeys::SAVED_MOVIES,
                            scaledList(readPadded(dir + u"/xtream-vod-large.json"_s), films, "stream_id"));
     storage->saveBytesData(StorageKeys::SAVED_CHANNELS,
@@ -122,22 +123,51 @@ QCoro::Task<> warmCache(QString storePath, int size, QJsonObject *result)
     probe.start();
     StorageRepository storage;
     storage.setStoragePath(storePath);
-    co_await storage.initCoreStorage();
-    co_await storage.initDataStroage(u"bench"_s);
+    auto openingCore = storage.initCoreStorage();
+    co_await std::move(openingCore);
+    auto openingData = storage.initDataStroage(u"bench"_s);
+    co_await std::move(openingData);
     const double openMs = double(timer.nsecsElapsed()) / 1e6;
     ContentRepository content(storage);
-    qsizetype items = 0;
-    for (ContentsType t : {ContentsType::movie, ContentsType::series, ContentsType::channel})
-        items += (co_await content.getCategories(t)).size();
-    items += (co_await content.getContents(ContentsType::movie)).size();
-    items += (co_await content.getContents(ContentsType::series)).size();
-    items += (co_await content.getChannels()).size();
+    // The order of the catalogue holder's load; the records stay alive until
+    // the clock stops, as they do in the application.
+    QJsonObject perList;
+    QList<QList<CategoryPtr>> categories;
+    for (ContentsType t : {ContentsType::movie, ContentsType::series, ContentsType::channel}) {
+        QElapsedTimer listTimer;
+        listTimer.start();
+        auto loading = content.getCategories(t);
+        QList<CategoryPtr> list = co_await std::move(loading);
+        categories.append(list);
+        perList.insert(u"categories_"_s + QString::number(int(t)), double(listTimer.nsecsElapsed()) / 1e6);
+    }
+    QList<QList<ContentPtr>> contents;
+    for (ContentsType t : {ContentsType::movie, ContentsType::series}) {
+        QElapsedTimer listTimer;
+        listTimer.start();
+        auto loading = content.getContents(t);
+        QList<ContentPtr> list = co_await std::move(loading);
+        contents.append(list);
+        perList.insert(t == ContentsType::movie ? u"films_ms"_s : u"series_ms"_s, double(listTimer.nsecsElapsed()) / 1e6);
+    }
+    QElapsedTimer listTimer;
+    listTimer.start();
+    auto loadingChannels = content.getChannels();
+    const QList<ChannelPtr> channelList = co_await std::move(loadingChannels);
+    perList.insert(u"channels_ms"_s, double(listTimer.nsecsElapsed()) / 1e6);
+    qsizetype items = channelList.size();
+    for (const auto &l : categories)
+        items += l.size();
+    for (const auto &l : contents)
+        items += l.size();
     const double totalMs = double(timer.nsecsElapsed()) / 1e6;
     probe.stop();
     *result = QJsonObject{{u"catalogue_items"_s, size},
                           {u"records"_s, double(items)},
                           {u"open_box_ms"_s, openMs},
                           {u"total_ms"_s, totalMs},
+                          {u"load_ms"_s, totalMs - openMs},
+                          {u"lists"_s, perList},
                           {u"longest_event_loop_stall_ms"_s, double(longestGapNs) / 1e6}};
 }
 
@@ -199,10 +229,10 @@ int main(int argc, char **argv)
     QTemporaryDir store;
     bool done = false;
     auto task = [&]() -> QCoro::Task<> {
-        co_await populate(store.path(), dir, warmSize);
-        // Let the writer's helpers go before the box is opened again.
-        co_await QCoro::sleepFor(std::chrono::milliseconds(100));
-        co_await warmCache(store.path(), warmSize, &warm);
+        auto populating = populate(store.path(), dir, warmSize);
+        co_await std::move(populating);
+        auto measuring = warmCache(store.path(), warmSize, &warm);
+        co_await std::move(measuring);
         done = true;
         QCoreApplication::quit();
     };

@@ -134,7 +134,10 @@ QCoro::Task<std::optional<QByteArray>> ContentRepository::fetch(QUrl url)
         co_return std::nullopt;
     QPointer<ContentRepository> self(this);
     std::unique_ptr<QNetworkReply> reply(m_http->get(MyHttpOverrides::request(url, m_timeout)));
-    co_await reply.get();
+    // Awaited objects are named: GCC 12 destroys temporaries of a co_await
+    // expression twice.
+    QNetworkReply *pending = reply.get();
+    co_await pending;
     if (!self)
         co_return std::nullopt;
     if (reply->error() != QNetworkReply::NoError) {
@@ -162,19 +165,24 @@ QCoro::Task<std::optional<List>> ContentRepository::loadList(ContentsType type, 
     if (!saved.data.isEmpty()) {
         // A copy that no longer decodes is fetched again rather than kept.
         const QByteArray bytes = saved.data;
-        std::optional<List> cached = co_await QtConcurrent::run([bytes, decode] { return decode(bytes); });
+        QFuture<std::optional<List>> decoding = QtConcurrent::run([bytes, decode] { return decode(bytes); });
+        co_await decoding;
+        std::optional<List> cached = decoding.takeResult();
         if (cached && !cached->isEmpty())
             co_return cached;
     }
     if (!self)
         co_return std::nullopt;
-    const std::optional<QByteArray> body = co_await fetch(actionUrl(action));
+    auto fetching = fetch(actionUrl(action));
+    const std::optional<QByteArray> body = co_await std::move(fetching);
     if (!self || !body)
         co_return std::nullopt;
     // Every list is decoded from the bytes whatever type the provider
     // declared: providers that label JSON as text lose nothing.
     const QByteArray bytes = *body;
-    std::optional<List> list = co_await QtConcurrent::run([bytes, decode] { return decode(bytes); });
+    QFuture<std::optional<List>> decoding = QtConcurrent::run([bytes, decode] { return decode(bytes); });
+    co_await decoding;
+    std::optional<List> list = decoding.takeResult();
     if (!self || !list)
         co_return std::nullopt;
     if (!list->isEmpty())
@@ -191,8 +199,9 @@ QCoro::Task<QList<CategoryPtr>> ContentRepository::getCategories(ContentsType ty
     case ContentsType::channel: action = u"get_live_categories"_s; break;
     default: co_return {};
     }
-    std::optional<QList<CategoryPtr>> list = co_await loadList<QList<CategoryPtr>>(
+    auto loading = loadList<QList<CategoryPtr>>(
         type, true, action, [](const QByteArray &bytes) { return CatalogDecoder::categories(bytes); });
+    std::optional<QList<CategoryPtr>> list = co_await std::move(loading);
     if (!list)
         co_return {};
     CategoryModel::insertSpecialCategories(*list, type == ContentsType::movie);
@@ -204,18 +213,19 @@ QCoro::Task<QList<ContentPtr>> ContentRepository::getContents(ContentsType type)
     if (type != ContentsType::movie && type != ContentsType::series)
         co_return {};
     const CatalogMarks m = marks(type);
-    std::optional<QList<ContentPtr>> list = co_await loadList<QList<ContentPtr>>(
+    auto loading = loadList<QList<ContentPtr>>(
         type, false, type == ContentsType::movie ? u"get_vod_streams"_s : u"get_series"_s,
         [type, m](const QByteArray &bytes) { return CatalogDecoder::contents(bytes, type, m); });
+    std::optional<QList<ContentPtr>> list = co_await std::move(loading);
     co_return list ? *list : QList<ContentPtr>();
 }
 
 QCoro::Task<QList<ChannelPtr>> ContentRepository::getChannels()
 {
     const CatalogMarks m = marks(ContentsType::channel);
-    std::optional<QList<ChannelPtr>> list = co_await loadList<QList<ChannelPtr>>(
-        ContentsType::channel, false, u"get_live_streams"_s,
-        [m](const QByteArray &bytes) { return CatalogDecoder::channels(bytes, m); });
+    auto loading = loadList<QList<ChannelPtr>>(ContentsType::channel, false, u"get_live_streams"_s,
+                                               [m](const QByteArray &bytes) { return CatalogDecoder::channels(bytes, m); });
+    std::optional<QList<ChannelPtr>> list = co_await std::move(loading);
     co_return list ? *list : QList<ChannelPtr>();
 }
 
@@ -228,7 +238,8 @@ QCoro::Task<> ContentRepository::clearLocalContentsData()
 QCoro::Task<QJsonObject> ContentRepository::getDetails(ContentsType type, QString id)
 {
     const QString action = type == ContentsType::movie ? u"get_vod_info&vod_id="_s : u"get_series_info&series_id="_s;
-    const std::optional<QByteArray> body = co_await fetch(actionUrl(action + encoded(id)));
+    auto fetching = fetch(actionUrl(action + encoded(id)));
+    const std::optional<QByteArray> body = co_await std::move(fetching);
     if (!body)
         co_return {};
     const QJsonDocument doc = QJsonDocument::fromJson(*body);
@@ -237,8 +248,8 @@ QCoro::Task<QJsonObject> ContentRepository::getDetails(ContentsType type, QStrin
 
 QCoro::Task<GuideResult> ContentRepository::getPrograms(QString streamId, bool isOnlyReply)
 {
-    const std::optional<QByteArray> body =
-        co_await fetch(actionUrl(u"get_simple_data_table&stream_id="_s + encoded(streamId)));
+    auto fetching = fetch(actionUrl(u"get_simple_data_table&stream_id="_s + encoded(streamId)));
+    const std::optional<QByteArray> body = co_await std::move(fetching);
     if (!body)
         co_return {};
     const QJsonDocument doc = QJsonDocument::fromJson(*body);
@@ -316,7 +327,8 @@ QCoro::Task<QList<CastPtr>> ContentRepository::getCasts(QString movieDbId)
 {
     const QUrl url(m_movieDbApiBase + u"3/movie/"_s + encoded(movieDbId) + u"/credits?api_key="_s + movieDbKeyText()
                    + u"&language=en-US"_s);
-    const std::optional<QByteArray> body = co_await fetch(url);
+    auto fetching = fetch(url);
+    const std::optional<QByteArray> body = co_await std::move(fetching);
     if (!body)
         co_return {};
     co_return castList<CastPtr>(*body, [](const RecordSource &s) { return CastModel::fromJson(s); })
@@ -327,7 +339,8 @@ QCoro::Task<QList<CastMoviePtr>> ContentRepository::getMoviesOfCast(QString pers
 {
     const QUrl url(m_movieDbApiBase + u"3/person/"_s + encoded(personId) + u"/movie_credits?api_key="_s
                    + movieDbKeyText() + u"&language=en-US"_s);
-    const std::optional<QByteArray> body = co_await fetch(url);
+    auto fetching = fetch(url);
+    const std::optional<QByteArray> body = co_await std::move(fetching);
     if (!body)
         co_return {};
     co_return castList<CastMoviePtr>(*body, [](const RecordSource &s) { return CastMovieModel::fromJson(s); })
