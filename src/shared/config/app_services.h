@@ -4,7 +4,9 @@
 
 #include "shared/utils/vantoro_export.h"
 
+class DataEncodeRepository;
 class StorageRepository;
+class UtilRepository;
 
 // The service registry: every repository exists once per process and is
 // created on its first request. A repository's constructor may ask the
@@ -21,6 +23,8 @@ public:
     static AppServices &instance();
 
     StorageRepository &storage();
+    UtilRepository &util();
+    DataEncodeRepository &dataEncode();
 
     // Destroys every repository, dependants first. Called when the application
     // ends (while the event loop's objects still exist) and between tests.
@@ -42,4 +46,6 @@ private:
     }
 
     std::unique_ptr<StorageRepository> m_storage;
+    std::unique_ptr<UtilRepository> m_util;
+    std::unique_ptr<DataEncodeRepository> m_dataEncode;
 };
