@@ -116,7 +116,7 @@ private Q_SLOTS:
         QFETCH(QString, favorite);
         QFETCH(QString, locked);
         // Fill every list key; each type must read exactly its own.
-        for (const QString &k : {"watched-movies", "watched-episods", "watched-series", "watched-channels",
+        for (const char *k : {"watched-movies", "watched-episods", "watched-series", "watched-channels",
                                  "favorite-movies", "favorite-episods", "favorite-series", "favorite-channels",
                                  "locked-movies", "locked-episods", "locked-series", "locked-channels"})
             m_repo->saveStringData(k, k + QStringLiteral(",x"));

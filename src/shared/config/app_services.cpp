@@ -2,7 +2,9 @@
 
 #include "repositories/content/content_repository.h"
 #include "repositories/playlist/playlist_repository.h"
+#include "repositories/data_encode/data_encode_repository.h"
 #include "repositories/storage/storage_repository.h"
+#include "repositories/util/util_repository.h"
 
 AppServices::AppServices() = default;
 AppServices::~AppServices() = default;
@@ -28,10 +30,22 @@ ContentRepository &AppServices::content()
     return lazy(m_content, [this] { return std::make_unique<ContentRepository>(storage()); });
 }
 
+UtilRepository &AppServices::util()
+{
+    return lazy(m_util, [this] { return std::make_unique<UtilRepository>(storage()); });
+}
+
+DataEncodeRepository &AppServices::dataEncode()
+{
+    return lazy(m_dataEncode, [] { return std::make_unique<DataEncodeRepository>(); });
+}
+
 void AppServices::reset()
 {
     m_playlist.reset();
     m_content.reset();
     // Dependants first: later repositories hold references to the storage.
+    m_dataEncode.reset();
+    m_util.reset();
     m_storage.reset();
 }
