@@ -46,13 +46,15 @@ QByteArray readPadded(const QString &path)
     return bytes;
 }
 
-double nodeParseMs(const QString &path, int rounds)
+// Node's first parse and its best of `rounds`; negative when node is missing.
+std::pair<double, double> nodeParseMs(const QString &path, int rounds)
 {
     QProcess node;
     node.start(u"sh"_s, {QStringLiteral(VANTORO_SOURCE_DIR "/bench/node_json_parse.sh"), path, QString::number(rounds)});
     if (!node.waitForFinished(600000) || node.exitCode() != 0)
-        return -1;
-    return QJsonDocument::fromJson(node.readAllStandardOutput()).object().value(u"elapsed_ms"_s).toDouble(-1);
+        return {-1, -1};
+    const QJsonObject o = QJsonDocument::fromJson(node.readAllStandardOutput()).object();
+    return {o.value(u"first_ms"_s).toDouble(-1), o.value(u"elapsed_ms"_s).toDouble(-1)};
 }
 
 qsizetype decode(const QByteArray &bytes, const QString &kind)
@@ -206,20 +208,31 @@ int main(int argc, char **argv)
             return 1;
         }
         double best = 1e18;
+        double first = 0;
         qsizetype count = 0;
         for (int r = 0; r < rounds; ++r) {
             QElapsedTimer t;
             t.start();
             count = decode(bytes, kind);
-            best = std::min(best, double(t.nsecsElapsed()) / 1e6);
+            const double ms = double(t.nsecsElapsed()) / 1e6;
+            if (r == 0)
+                first = ms;
+            best = std::min(best, ms);
         }
+        // "first": the first decode of the process (fresh memory for the
+        // records); "best": the best of the rounds. Node is measured the
+        // same way on the same file.
         QJsonObject o{{u"file"_s, QFileInfo(path).fileName()}, {u"bytes"_s, double(bytes.size())},
-                      {u"records"_s, double(count)}, {u"decode_and_records_ms"_s, best}};
+                      {u"records"_s, double(count)}, {u"decode_and_records_first_ms"_s, first},
+                      {u"decode_and_records_best_ms"_s, best}};
         if (withNode) {
-            const double node = nodeParseMs(path, rounds);
-            o.insert(u"node_json_parse_ms"_s, node);
-            if (node > 0)
-                o.insert(u"speedup_vs_node"_s, node / best);
+            const auto [nodeFirst, nodeBest] = nodeParseMs(path, rounds);
+            o.insert(u"node_json_parse_first_ms"_s, nodeFirst);
+            o.insert(u"node_json_parse_best_ms"_s, nodeBest);
+            if (nodeBest > 0) {
+                o.insert(u"speedup_first"_s, nodeFirst / first);
+                o.insert(u"speedup_best"_s, nodeBest / best);
+            }
         }
         std::printf("%s\n", QJsonDocument(o).toJson(QJsonDocument::Compact).constData());
         std::fflush(stdout);

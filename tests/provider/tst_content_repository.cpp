@@ -81,12 +81,12 @@ private Q_SLOTS:
         QVERIFY(await(m_storage->initCoreStorage()));
         QVERIFY(await(m_storage->initDataStroage(u"p1"_s)));
         m_content = new ContentRepository(*m_storage);
-        m_content->setMovieDbApiBase(m_server->tmdbApiBase());
         m_content->setRequestTimeout(1500ms);
         AppGlobals &g = AppGlobals::instance();
         g.providerApiUrl = m_server->playerApiUrl();
         g.serverTimeOffset = 7200;
         g.movieDbKey = QString::fromLatin1(DevServer::TmdbKey);
+        g.movieDbApiUrl = m_server->tmdbApiBase();
     }
 
     void cleanup()
@@ -330,6 +330,9 @@ private Q_SLOTS:
         const GuideResult guide = await(m_content->getPrograms(u"6"_s));
         QVERIFY(guide.programs.isEmpty());
         QVERIFY(!guide.currentProgram);
+        // A stream id cannot add query keys: "1&stream_id=6" is one (unknown) id.
+        const GuideResult injected = await(m_content->getPrograms(u"1&stream_id=6"_s));
+        QVERIFY(injected.programs.isEmpty());
     }
 
     void movieDatabase()
@@ -361,6 +364,9 @@ private Q_SLOTS:
         QTest::newRow("empty id") << QString::fromLatin1(DevServer::TmdbKey) << QString();
         QTest::newRow("no key sends null") << QString() << u"550"_s;
         QTest::newRow("id cannot change the path") << QString::fromLatin1(DevServer::TmdbKey) << u"../person/7"_s;
+        // Unencoded, this id would carry a valid key of its own into the query.
+        QTest::newRow("id cannot add query keys")
+            << QString() << u"550/credits?api_key="_s + QString::fromLatin1(DevServer::TmdbKey) + u"#"_s;
     }
 
     void movieDatabaseFailures()

@@ -3,6 +3,9 @@
 #include <array>
 #include <cstring>
 #include <vector>
+#include <QFuture>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
 #include <simdjson.h>
 #include <string_view>
 
@@ -61,92 +64,96 @@ void readFields(simdjson::dom::object object, const std::array<std::string_view,
     }
 }
 
-// Splits the top-level JSON list in `json` into runs of whole elements of
-// about BATCH bytes and parses each run on its own, so the parser's buffers
-// stay small and warm however big the list is. The splitter only finds the
-// element boundaries (strings and nesting); the parser checks every run in
-// full, and anything but white space after the list fails the whole.
-class ListReader
+// A run of whole list elements with their separating commas.
+struct Run {
+    qsizetype start = 0;
+    qsizetype size = 0;
+};
+
+constexpr qsizetype BATCH = 256 * 1024;
+
+qsizetype skipBlank(const char *p, qsizetype n, qsizetype i)
 {
-public:
-    static constexpr qsizetype BATCH = 256 * 1024;
+    while (i < n && (p[i] == ' ' || p[i] == '\n' || p[i] == '\r' || p[i] == '\t'))
+        ++i;
+    return i;
+}
 
-    template<typename Build>
-    bool forEachObject(const QByteArray &json, Build &&build)
-    {
-        const char *p = json.constData();
-        const qsizetype n = json.size();
-        qsizetype i = skipBlank(p, n, 0);
-        if (i >= n || p[i] != '[')
-            return false;
-        i = skipBlank(p, n, i + 1);
-        if (i < n && p[i] == ']')
-            return skipBlank(p, n, i + 1) == n;
+// Index of the quote that closes the string whose text starts at `i` (n
+// when there is none): the next quote not escaped by an odd run of
+// backslashes.
+qsizetype stringEnd(const char *p, qsizetype n, qsizetype i)
+{
+    for (;;) {
+        const void *q = std::memchr(p + i, '"', size_t(n - i));
+        if (!q)
+            return n;
+        const qsizetype at = static_cast<const char *>(q) - p;
+        qsizetype slashes = 0;
+        while (at - 1 - slashes >= i && p[at - 1 - slashes] == '\\')
+            ++slashes;
+        if (slashes % 2 == 0)
+            return at;
+        i = at + 1;
+    }
+}
 
-        qsizetype runStart = i;
-        for (;;) {
-            const qsizetype elementStart = i;
-            qsizetype depth = 0;
-            bool closed = false;
-            for (; i < n; ++i) {
-                const char c = p[i];
-                if (c == '"') {
-                    i = stringEnd(p, n, i + 1);
-                } else if (c == '{' || c == '[') {
-                    ++depth;
-                } else if (c == '}' || c == ']') {
-                    if (depth == 0) {
-                        closed = true;  // the list's own ']'
-                        break;
-                    }
-                    --depth;
-                } else if (c == ',' && depth == 0) {
+// Splits the top-level JSON list in `json` into runs of whole elements of
+// about BATCH bytes, each parsed on its own, so the parser's buffers stay
+// small and warm however big the list is. The splitter only finds element
+// boundaries (strings and nesting); the parser checks every run in full.
+// nullopt when the bytes are no list, are cut off, or go on after it.
+std::optional<std::vector<Run>> splitRuns(const QByteArray &json)
+{
+    const char *p = json.constData();
+    const qsizetype n = json.size();
+    std::vector<Run> runs;
+    qsizetype i = skipBlank(p, n, 0);
+    if (i >= n || p[i] != '[')
+        return std::nullopt;
+    i = skipBlank(p, n, i + 1);
+    if (i < n && p[i] == ']')
+        return skipBlank(p, n, i + 1) == n ? std::optional(runs) : std::nullopt;
+
+    qsizetype runStart = i;
+    for (;;) {
+        const qsizetype elementStart = i;
+        qsizetype depth = 0;
+        bool closed = false;
+        for (; i < n; ++i) {
+            const char c = p[i];
+            if (c == '"') {
+                i = stringEnd(p, n, i + 1);
+            } else if (c == '{' || c == '[') {
+                ++depth;
+            } else if (c == '}' || c == ']') {
+                if (depth == 0) {
+                    closed = true;  // the list's own ']'
                     break;
                 }
+                --depth;
+            } else if (c == ',' && depth == 0) {
+                break;
             }
-            if (i >= n || i == elementStart)
-                return false;  // cut off, or an empty element (",,")
-            if (closed || i - runStart >= BATCH) {
-                if (!parseRun(p + runStart, i - runStart, build))
-                    return false;
-                runStart = i + 1;
-            }
-            if (closed)
-                return skipBlank(p, n, i + 1) == n;
-            i = skipBlank(p, n, i + 1);
         }
-    }
-
-private:
-    // Index of the quote that closes the string whose text starts at `i`
-    // (n when there is none): the next quote not escaped by an odd run of
-    // backslashes.
-    static qsizetype stringEnd(const char *p, qsizetype n, qsizetype i)
-    {
-        for (;;) {
-            const void *q = std::memchr(p + i, '"', size_t(n - i));
-            if (!q)
-                return n;
-            const qsizetype at = static_cast<const char *>(q) - p;
-            qsizetype slashes = 0;
-            while (at - 1 - slashes >= i && p[at - 1 - slashes] == '\\')
-                ++slashes;
-            if (slashes % 2 == 0)
-                return at;
-            i = at + 1;
+        if (i >= n || i == elementStart)
+            return std::nullopt;  // cut off, or an empty element (",,")
+        if (closed || i - runStart >= BATCH) {
+            runs.push_back({runStart, i - runStart});
+            runStart = i + 1;
         }
+        if (closed)
+            return skipBlank(p, n, i + 1) == n ? std::optional(runs) : std::nullopt;
+        i = skipBlank(p, n, i + 1);
     }
+}
 
-    static qsizetype skipBlank(const char *p, qsizetype n, qsizetype i)
-    {
-        while (i < n && (p[i] == ' ' || p[i] == '\n' || p[i] == '\r' || p[i] == '\t'))
-            ++i;
-        return i;
-    }
-
-    // Parses "[" + run + "]" (run: elements with their separating commas).
+// Parses runs as "[" + run + "]" and hands each element object to `build`.
+class RunParser
+{
+public:
     template<typename Build>
-    bool parseRun(const char *run, qsizetype size, Build &build)
+    bool parse(const char *run, qsizetype size, Build &build)
     {
         if (size <= 0)
             return false;
@@ -169,15 +176,50 @@ private:
         return true;
     }
 
+private:
     simdjson::dom::parser m_parser;
     std::vector<char> m_buffer;
 };
 
-template<typename Build>
-bool forEachObject(const QByteArray &json, Build &&build)
+// The records of a JSON list: `build(object, pool)` makes one record (null
+// when it fails, which fails the list). A big list is decoded in two halves
+// at once, each with its own parser and text pool, and the halves joined.
+template<typename Ptr, typename Build>
+std::optional<QList<Ptr>> decodeList(const QByteArray &json, const Build &build)
 {
-    ListReader reader;
-    return reader.forEachObject(json, std::forward<Build>(build));
+    const std::optional<std::vector<Run>> runs = splitRuns(json);
+    if (!runs)
+        return std::nullopt;
+    auto part = [&json, &runs, &build](size_t from, size_t to) -> std::optional<QList<Ptr>> {
+        RunParser parser;
+        TextPool pool;
+        QList<Ptr> out;
+        auto add = [&](simdjson::dom::object object) {
+            Ptr record = build(object, pool);
+            if (!record)
+                return false;
+            out.append(std::move(record));
+            return true;
+        };
+        for (size_t r = from; r < to; ++r) {
+            if (!parser.parse(json.constData() + (*runs)[r].start, (*runs)[r].size, add))
+                return std::nullopt;
+        }
+        return out;
+    };
+    const size_t count = runs->size();
+    if (count < 8 || QThread::idealThreadCount() < 2)
+        return part(0, count);
+    // A task that no pool thread picked up is run by the waiting thread.
+    const size_t half = count / 2;
+    QFuture<std::optional<QList<Ptr>>> second = QtConcurrent::run([&part, half, count] { return part(half, count); });
+    std::optional<QList<Ptr>> first = part(0, half);
+    second.waitForFinished();
+    std::optional<QList<Ptr>> rest = second.takeResult();
+    if (!first || !rest)
+        return std::nullopt;
+    first->append(std::move(*rest));
+    return first;
 }
 
 // A record's map: a fixed set of record keys with their values.
@@ -252,22 +294,13 @@ std::optional<QList<CategoryPtr>> categories(const QByteArray &json)
 {
     static constexpr std::array<std::string_view, 2> providerKeys{"category_id", "category_name"};
     static const std::array<QLatin1StringView, 2> recordKeys{"id"_L1, "title"_L1};
-    QList<CategoryPtr> list;
-    TextPool pool;
-    const bool ok = forEachObject(json, [&](simdjson::dom::object object) {
+    return decodeList<CategoryPtr>(json, [](simdjson::dom::object object, TextPool &pool) {
         std::array<FieldValue, 2> v;
         readFields(object, providerKeys, 0, pool, v);
         v[0] = asText(v[0], kNull);
         v[1] = orText(std::move(v[1]), kUnknown);
-        CategoryPtr c = CategoryModel::fromJson(SlotSource<2>(recordKeys, v));
-        if (!c)
-            return false;
-        list.append(std::move(c));
-        return true;
+        return CategoryModel::fromJson(SlotSource<2>(recordKeys, v));
     });
-    if (!ok)
-        return std::nullopt;
-    return list;
 }
 
 std::optional<QList<ContentPtr>> contents(const QByteArray &json, ContentsType type, const CatalogMarks &marks)
@@ -280,12 +313,10 @@ std::optional<QList<ContentPtr>> contents(const QByteArray &json, ContentsType t
     const std::array<std::string_view, cLiked> providerKeys{
         k.id, "category_id", "name", k.icon, "rating", "rating_5based", "container_extension", k.added,
         k.trailer, "tmdb"};
-
     // Category, rating, 5-based rating and extension repeat across the list.
     constexpr quint32 pooled = (1U << cCategory) | (1U << cRating) | (1U << cRating5) | (1U << cExtension);
-    QList<ContentPtr> list;
-    TextPool pool;
-    const bool ok = forEachObject(json, [&](simdjson::dom::object object) {
+
+    return decodeList<ContentPtr>(json, [&](simdjson::dom::object object, TextPool &pool) {
         std::array<FieldValue, cLiked> in;
         readFields(object, providerKeys, pooled, pool, in);
         std::array<FieldValue, cCount> v;
@@ -304,15 +335,8 @@ std::optional<QList<ContentPtr>> contents(const QByteArray &json, ContentsType t
         v[cWatched] = FieldValue::fromBool(marks.watched.contains(id));
         // Series never carry a resume point of their own.
         v[cProgress] = FieldValue::fromDouble(isFilm ? marks.progress.value(id, 0.0) : 0.0);
-        ContentPtr c = ContentModel::fromJson(SlotSource<cCount>(kContentRecordKeys, v));
-        if (!c)
-            return false;
-        list.append(std::move(c));
-        return true;
+        return ContentModel::fromJson(SlotSource<cCount>(kContentRecordKeys, v));
     });
-    if (!ok)
-        return std::nullopt;
-    return list;
 }
 
 std::optional<QList<ChannelPtr>> channels(const QByteArray &json, const CatalogMarks &marks)
@@ -327,23 +351,14 @@ std::optional<QList<ChannelPtr>> channels(const QByteArray &json, const CatalogM
         "category_id"_L1, "m3u_url"_L1, "stream_type"_L1, "liked"_L1, "watched"_L1};
     // Extension, category and stream type repeat across the list.
     constexpr quint32 pooled = (1U << 3) | (1U << 5) | (1U << 7);
-    QList<ChannelPtr> list;
-    TextPool pool;
-    const bool ok = forEachObject(json, [&](simdjson::dom::object object) {
+    return decodeList<ChannelPtr>(json, [&](simdjson::dom::object object, TextPool &pool) {
         std::array<FieldValue, 10> v;
         readFields(object, providerKeys, pooled, pool, v);
         const QString id = v[0].toText(kNull);
         v[8] = FieldValue::fromBool(marks.favorites.contains(id));
         v[9] = FieldValue::fromBool(marks.watched.contains(id));
-        ChannelPtr c = ChannelModel::fromJson(SlotSource<10>(recordKeys, v));
-        if (!c)
-            return false;
-        list.append(std::move(c));
-        return true;
+        return ChannelModel::fromJson(SlotSource<10>(recordKeys, v));
     });
-    if (!ok)
-        return std::nullopt;
-    return list;
 }
 
 } // namespace CatalogDecoder

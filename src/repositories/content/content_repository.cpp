@@ -48,22 +48,12 @@ std::optional<qint64> providerTime(const QJsonValue &value, qint64 offset)
 ContentRepository::ContentRepository(StorageRepository &storage, QNetworkAccessManager *http, QObject *parent)
     : QObject(parent),
       m_storage(storage),
-      m_http(http ? http : MyHttpOverrides::createHttpClient(this)),
-      m_movieDbApiBase(defaultMovieDbApiBase())
+      m_http(http ? http : MyHttpOverrides::createHttpClient(this))
 {
     m_m3u = new M3uRepository(storage, m_http, this);
 }
 
 ContentRepository::~ContentRepository() = default;
-
-QString ContentRepository::defaultMovieDbApiBase()
-{
-#ifdef VANTORO_MOVIEDB_API_BASE
-    return QStringLiteral(VANTORO_MOVIEDB_API_BASE);
-#else
-    return u"https://api.themoviedb.org/"_s;
-#endif
-}
 
 QString ContentRepository::cacheKey(ContentsType type, bool isCategory)
 {
@@ -313,6 +303,13 @@ std::optional<QList<Ptr>> castList(const QByteArray &body, Build build)
     return list;
 }
 
+// The movie database's API address (ends with "/").
+QString movieDbApiBase()
+{
+    const QString &url = AppGlobals::instance().movieDbApiUrl;
+    return url.isEmpty() ? AppGlobals::MOVIE_DB_API_URL_DEFAULT : url;
+}
+
 QString movieDbKeyText()
 {
     // Without a key the request carries the text "null", which the movie
@@ -325,7 +322,7 @@ QString movieDbKeyText()
 
 QCoro::Task<QList<CastPtr>> ContentRepository::getCasts(QString movieDbId)
 {
-    const QUrl url(m_movieDbApiBase + u"3/movie/"_s + encoded(movieDbId) + u"/credits?api_key="_s + movieDbKeyText()
+    const QUrl url(movieDbApiBase() + u"3/movie/"_s + encoded(movieDbId) + u"/credits?api_key="_s + movieDbKeyText()
                    + u"&language=en-US"_s);
     auto fetching = fetch(url);
     const std::optional<QByteArray> body = co_await std::move(fetching);
@@ -337,7 +334,7 @@ QCoro::Task<QList<CastPtr>> ContentRepository::getCasts(QString movieDbId)
 
 QCoro::Task<QList<CastMoviePtr>> ContentRepository::getMoviesOfCast(QString personId)
 {
-    const QUrl url(m_movieDbApiBase + u"3/person/"_s + encoded(personId) + u"/movie_credits?api_key="_s
+    const QUrl url(movieDbApiBase() + u"3/person/"_s + encoded(personId) + u"/movie_credits?api_key="_s
                    + movieDbKeyText() + u"&language=en-US"_s);
     auto fetching = fetch(url);
     const std::optional<QByteArray> body = co_await std::move(fetching);
