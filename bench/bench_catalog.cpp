@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QCoroTask>
 #include <cstdio>
+#include <ctime>
 
 #include "repositories/content/catalog_decoder.h"
 #include "repositories/content/content_repository.h"
@@ -32,6 +33,14 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// CPU time this thread has used, in milliseconds.
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 QByteArray readPadded(const QString &path)
 {
@@ -123,6 +132,7 @@ QCoro::Task<> warmCache(QString storePath, int size, QJsonObject *result)
     timer.start();
     tick.start();
     probe.start();
+    const double cpuStart = threadCpuMs();
     StorageRepository storage;
     storage.setStoragePath(storePath);
     auto openingCore = storage.initCoreStorage();
@@ -163,6 +173,9 @@ QCoro::Task<> warmCache(QString storePath, int size, QJsonObject *result)
     for (const auto &l : contents)
         items += l.size();
     const double totalMs = double(timer.nsecsElapsed()) / 1e6;
+    // Work done on this (the UI) thread; the rest of a stall is the machine
+    // giving the thread no time.
+    const double uiCpuMs = threadCpuMs() - cpuStart;
     probe.stop();
     *result = QJsonObject{{u"catalogue_items"_s, size},
                           {u"records"_s, double(items)},
@@ -170,6 +183,7 @@ QCoro::Task<> warmCache(QString storePath, int size, QJsonObject *result)
                           {u"total_ms"_s, totalMs},
                           {u"load_ms"_s, totalMs - openMs},
                           {u"lists"_s, perList},
+                          {u"ui_thread_cpu_ms"_s, uiCpuMs},
                           {u"longest_event_loop_stall_ms"_s, double(longestGapNs) / 1e6}};
 }
 
