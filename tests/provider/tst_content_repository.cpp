@@ -7,10 +7,10 @@
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "dev_server.h"
+#include "provider_fixture.h"
 #include "repositories/content/content_repository.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
@@ -20,12 +20,6 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
-
-template<typename T>
-T await(QCoro::Task<T> task)
-{
-    return QCoro::waitFor(std::move(task));
-}
 
 QByteArray httpGet(const QString &url)
 {
@@ -49,7 +43,7 @@ class TestContentRepository : public QObject
 
 private:
     DevServer *m_server = nullptr;
-    QTemporaryDir *m_dir = nullptr;
+    TempStore *m_store = nullptr;
     StorageRepository *m_storage = nullptr;
     ContentRepository *m_content = nullptr;
 
@@ -75,10 +69,9 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(m_server->resetSwitches());
-        m_dir = new QTemporaryDir;
-        m_storage = new StorageRepository;
-        m_storage->setStoragePath(m_dir->path());
-        QVERIFY(await(m_storage->initCoreStorage()));
+        m_store = new TempStore;
+        QVERIFY(m_store->open());
+        m_storage = &m_store->storage;
         QVERIFY(await(m_storage->initDataStroage(u"p1"_s)));
         m_content = new ContentRepository(*m_storage);
         m_content->setRequestTimeout(1500ms);
@@ -92,8 +85,7 @@ private Q_SLOTS:
     void cleanup()
     {
         delete m_content;
-        delete m_storage;
-        delete m_dir;
+        delete m_store;
         // Let the store's helpers go before the next test opens its boxes.
         QTest::qWait(20);
     }

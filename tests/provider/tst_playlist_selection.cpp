@@ -2,7 +2,6 @@
 // holders, against the development server on 127.0.0.1.
 #include <QCoroTask>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -10,6 +9,7 @@
 #include "blocs/playlist/playlist_bloc.h"
 #include "blocs/user/user_bloc.h"
 #include "dev_server.h"
+#include "provider_fixture.h"
 #include "models/record_source.h"
 #include "repositories/playlist/playlist_repository.h"
 #include "repositories/storage/storage_keys.h"
@@ -22,12 +22,6 @@ using PStatus = Enums::PlayListProcessStatus;
 using UStatus = Enums::UserProcessStatus;
 
 namespace {
-
-template<typename T>
-T await(QCoro::Task<T> task)
-{
-    return QCoro::waitFor(std::move(task));
-}
 
 PlayListPtr playlist(const QString &id, const QString &url)
 {
@@ -44,7 +38,7 @@ class TestPlaylistSelection : public QObject
 
 private:
     DevServer *m_server = nullptr;
-    QTemporaryDir *m_dir = nullptr;
+    TempStore *m_store = nullptr;
     StorageRepository *m_storage = nullptr;
     PlaylistRepository *m_repository = nullptr;
     PlayListBloc *m_playlists = nullptr;
@@ -76,10 +70,9 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(m_server->resetSwitches());
-        m_dir = new QTemporaryDir;
-        m_storage = new StorageRepository;
-        m_storage->setStoragePath(m_dir->path());
-        QVERIFY(await(m_storage->initCoreStorage()));
+        m_store = new TempStore;
+        QVERIFY(m_store->open());
+        m_storage = &m_store->storage;
         m_repository = new PlaylistRepository(*m_storage);
         m_repository->setSignInTimeout(1500ms);
         m_repository->setNavigateDelay(100ms);
@@ -97,8 +90,7 @@ private Q_SLOTS:
         delete m_user;
         delete m_playlists;
         delete m_repository;
-        delete m_storage;
-        delete m_dir;
+        delete m_store;
         QTest::qWait(20);
     }
 
