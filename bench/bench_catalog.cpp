@@ -1,6 +1,6 @@
 // Catalogue decoding figures.
 //
-//   bench_catalog [DIR] [--rounds N] [--no-node] [--warm-size N] [--warm-only]
+//   bench_catalog [DIR] [--rounds N] [--no-node] [--warm-size N] [--warm-only] [--fetch]
 //
 // DIR holds the files of `gen-catalog.py --sizes large` (default
 // /tmp/bench-data). For each of xtream-vod/live/series-large.json: decoding
@@ -8,7 +8,8 @@
 // same run, node's bare JSON.parse of the same file (bench/node_json_parse.sh).
 // Then the warm-cache start: a data box holding the six lists of a catalogue
 // of --warm-size items (default 250,000) is opened and turned into records
-// through ContentRepository, with the longest stall of the event loop.
+// through ContentRepository, with the longest stall of the event loop. With
+// --fetch the cache is empty and the lists come from vantoro-devserver.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -115,7 +116,10 @@ QCoro::Task<> populate(QString storePath, QString dir, int size)
     storage->waitForWrites();
 }
 
-QCoro::Task<> warmCache(QString storePath, int size, QJsonObject *result)
+// Opens the data box "bench" in `storePath` and loads the six lists in the
+// catalogue holder's order: from the cache when it holds them, otherwise
+// from the provider at providerApiUrl.
+QCoro::Task<> loadCatalogue(QString storePath, int size, QJsonObject *result)
 {
     // The longest gap between two ticks of a 4 ms timer: how long the event
     // loop (the UI thread in the application) was held.
@@ -197,6 +201,7 @@ int main(int argc, char **argv)
     int warmSize = 250000;
     bool withNode = true;
     bool warmOnly = false;
+    bool fetch = false;
     QString dir = u"/tmp/bench-data"_s;
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == u"--rounds" && i + 1 < args.size())
@@ -207,6 +212,8 @@ int main(int argc, char **argv)
             withNode = false;
         else if (args[i] == u"--warm-only")
             warmOnly = true;
+        else if (args[i] == u"--fetch")
+            fetch = true;
         else
             dir = args[i];
     }
@@ -254,11 +261,27 @@ int main(int argc, char **argv)
 
     QJsonObject warm;
     QTemporaryDir store;
+    QProcess server;
+    if (fetch) {
+        // The same load with an empty cache: every list comes from the
+        // development server over HTTP.
+        server.start(QCoreApplication::applicationDirPath() + u"/vantoro-devserver"_s,
+                     {u"--port"_s, u"0"_s, u"--size"_s, QString::number(warmSize)});
+        if (!server.waitForReadyRead(20000)) {
+            std::fprintf(stderr, "vantoro-devserver did not start\n");
+            return 1;
+        }
+        const QString line = QString::fromLatin1(server.readLine().trimmed());
+        AppGlobals::instance().providerApiUrl = line.mid(line.indexOf(u"http"_s))
+                                                + u"/player_api.php?username=demo&password=demo-pass"_s;
+    }
     bool done = false;
     auto task = [&]() -> QCoro::Task<> {
-        auto populating = populate(store.path(), dir, warmSize);
-        co_await std::move(populating);
-        auto measuring = warmCache(store.path(), warmSize, &warm);
+        if (!fetch) {
+            auto populating = populate(store.path(), dir, warmSize);
+            co_await std::move(populating);
+        }
+        auto measuring = loadCatalogue(store.path(), warmSize, &warm);
         co_await std::move(measuring);
         done = true;
         QCoreApplication::quit();
@@ -266,6 +289,11 @@ int main(int argc, char **argv)
     auto running = task();
     if (!done)
         app.exec();
+    if (fetch) {
+        warm.insert(u"from"_s, u"provider over HTTP"_s);
+        server.kill();
+        server.waitForFinished();
+    }
     std::printf("%s\n", QJsonDocument(warm).toJson(QJsonDocument::Compact).constData());
     return 0;
 }

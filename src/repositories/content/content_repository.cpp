@@ -124,9 +124,20 @@ QCoro::Task<std::optional<QByteArray>> ContentRepository::fetch(QUrl url)
         co_return std::nullopt;
     QPointer<ContentRepository> self(this);
     std::unique_ptr<QNetworkReply> reply(m_http->get(MyHttpOverrides::request(url, m_timeout)));
+    // The body is taken as it arrives, a piece per event, so a 60 MB list
+    // never costs the UI thread one long copy. Room after the bytes lets the
+    // JSON decoder read them in place.
+    auto body = std::make_shared<QByteArray>();
+    QNetworkReply *raw = reply.get();
+    QObject::connect(raw, &QNetworkReply::metaDataChanged, raw, [raw, body] {
+        const qint64 length = raw->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (length > 0 && length < (qint64(1) << 31))
+            body->reserve(length + 64);
+    });
+    QObject::connect(raw, &QIODevice::readyRead, raw, [raw, body] { body->append(raw->readAll()); });
     // Awaited objects are named: GCC 12 destroys temporaries of a co_await
     // expression twice.
-    QNetworkReply *pending = reply.get();
+    QNetworkReply *pending = raw;
     co_await pending;
     if (!self)
         co_return std::nullopt;
@@ -134,14 +145,10 @@ QCoro::Task<std::optional<QByteArray>> ContentRepository::fetch(QUrl url)
         qCDebug(lcProvider).noquote() << "request failed:" << MyHttpOverrides::redacted(url) << reply->errorString();
         co_return std::nullopt;
     }
-    // Room after the bytes lets the JSON decoder read them in place.
-    const qint64 size = reply->bytesAvailable();
-    QByteArray body;
-    body.reserve(size + 64);
-    body.resize(size);
-    if (reply->read(body.data(), size) != size)
-        co_return std::nullopt;
-    co_return body;
+    body->append(reply->readAll());
+    if (body->capacity() - body->size() < 64)
+        body->reserve(body->size() + 64);
+    co_return std::move(*body);
 }
 
 template<typename List, typename Decode>
