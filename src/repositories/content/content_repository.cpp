@@ -129,6 +129,7 @@ QCoro::Task<std::optional<QByteArray>> ContentRepository::fetch(QUrl url)
     // JSON decoder read them in place.
     auto body = std::make_shared<QByteArray>();
     QNetworkReply *raw = reply.get();
+    raw->setReadBufferSize(1 << 20);
     QObject::connect(raw, &QNetworkReply::metaDataChanged, raw, [raw, body] {
         const qint64 length = raw->header(QNetworkRequest::ContentLengthHeader).toLongLong();
         if (length > 0 && length < (qint64(1) << 31))
