@@ -285,23 +285,32 @@ private Q_SLOTS:
     void guideInDeviceTime()
     {
         // The provider's clock runs two hours behind; sign-in measured 7200.
-        const GuideResult guide = await(m_content->getPrograms(u"1"_s));
+        // The guide moves on every half hour: a load that straddles a turn
+        // is taken again.
+        const QString rawUrl = m_server->playerApiUrl() + u"&action=get_simple_data_table&stream_id=1"_s;
+        GuideResult guide;
+        QJsonArray raw;
+        qint64 before = 0, after = 0;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const QByteArray first = httpGet(rawUrl);
+            before = QDateTime::currentSecsSinceEpoch();
+            guide = await(m_content->getPrograms(u"1"_s));
+            after = QDateTime::currentSecsSinceEpoch();
+            const QByteArray second = httpGet(rawUrl);
+            raw = QJsonDocument::fromJson(second).object().value(u"epg_listings"_s).toArray();
+            if (first == second)
+                break;
+        }
         QVERIFY(guide.found);
         QVERIFY(!guide.programs.isEmpty());
-        const QJsonArray raw = QJsonDocument::fromJson(httpGet(m_server->playerApiUrl()
-                                                               + u"&action=get_simple_data_table&stream_id=1"_s))
-                                   .object()
-                                   .value(u"epg_listings"_s)
-                                   .toArray();
         QCOMPARE(guide.programs.size(), raw.size());
         for (int i = 0; i < raw.size(); ++i) {
             QCOMPARE(guide.programs.at(i)->startTimestamp, raw.at(i)[u"start_timestamp"_s].toString());
             QCOMPARE(guide.programs.at(i)->stopTimestamp, raw.at(i)[u"stop_timestamp"_s].toString());
         }
         QVERIFY(guide.currentProgram);
-        const qint64 now = QDateTime::currentSecsSinceEpoch();
-        QVERIFY(guide.currentProgram->startTimestamp.toLongLong() < now);
-        QVERIFY(now < guide.currentProgram->stopTimestamp.toLongLong());
+        QVERIFY(guide.currentProgram->startTimestamp.toLongLong() <= after);
+        QVERIFY(before <= guide.currentProgram->stopTimestamp.toLongLong());
     }
 
     void guideOnlyReplay()
