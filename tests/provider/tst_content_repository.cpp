@@ -33,7 +33,11 @@ QByteArray httpGet(const QString &url)
     return body;
 }
 
-const QString kNow = QDateTime::currentDateTime().toString(u"yyyy-MM-dd HH"_s);
+// The update date as the client writes it for this hour.
+QString nowHour()
+{
+    return QDateTime::currentDateTime().toString(u"yyyy-MM-dd HH"_s);
+}
 
 } // namespace
 
@@ -177,7 +181,7 @@ private Q_SLOTS:
         QVERIFY(!saved.failed);
         QCOMPARE(saved.key, StorageKeys::SAVED_MOVIES);
         QCOMPARE(!saved.data.isEmpty(), useCache);
-        QCOMPARE(m_storage->getCoreData(StorageKeys::SAVED_CONTENT_UPDATE_DATE), dateReset ? kNow : stored);
+        QCOMPARE(m_storage->getCoreData(StorageKeys::SAVED_CONTENT_UPDATE_DATE), dateReset ? nowHour() : stored);
     }
 
     void cacheDecisionFailures()
@@ -204,7 +208,7 @@ private Q_SLOTS:
         QVERIFY(films.at(3)->title != u"Old"_s);
         QCOMPARE(series.size(), 4);
         QCOMPARE(series.at(3)->title, u"Kept"_s);
-        QCOMPARE(m_storage->getCoreData(StorageKeys::SAVED_CONTENT_UPDATE_DATE), kNow);
+        QCOMPARE(m_storage->getCoreData(StorageKeys::SAVED_CONTENT_UPDATE_DATE), nowHour());
     }
 
     void failures_data()
@@ -267,7 +271,7 @@ private Q_SLOTS:
         QVERIFY(!cachedKeys().isEmpty());
         await(m_content->clearLocalContentsData());
         QCOMPARE(cachedKeys(), QStringList());
-        QCOMPARE(m_storage->getCoreData(StorageKeys::SAVED_CONTENT_UPDATE_DATE), kNow);
+        QCOMPARE(m_storage->getCoreData(StorageKeys::SAVED_CONTENT_UPDATE_DATE), nowHour());
     }
 
     void details()
