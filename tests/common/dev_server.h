@@ -14,6 +14,10 @@
 //     const QString api = server.playerApiUrl();  // http://127.0.0.1:PORT/player_api.php?username=demo&password=demo-pass
 //     server.setSwitches({{"text_plain", true}, {"only", QJsonArray{"get_live_streams"}}});
 //     server.resetSwitches();
+//
+// The portal (API under server.portalApiBase(), website under server.portalWebUrl())
+// keeps its devices in a fresh database per server unless the flags name one
+// with "--portal-db PATH" (a test that restarts the server on the same data).
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -26,6 +30,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 
@@ -43,6 +48,8 @@ public:
         // Media go to the build folder, made once and reused by every later run.
         if (!flags.contains(QStringLiteral("--media-dir")))
             args << QStringLiteral("--media-dir") << QStringLiteral(VANTORO_BINARY_DIR "/devserver-media");
+        if (!flags.contains(QStringLiteral("--portal-db")))
+            args << QStringLiteral("--portal-db") << m_portalDir.filePath(QStringLiteral("portal.sqlite"));
         args << flags;
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QStringLiteral(VANTORO_BINARY_DIR "/bin/vantoro-devserver"), args);
@@ -98,6 +105,9 @@ public:
     // The movie database's API base (ends with "/") and image base of this server.
     [[nodiscard]] QString tmdbApiBase() const { return m_baseUrl + QStringLiteral("/tmdb/"); }
     [[nodiscard]] QString tmdbImageBase() const { return m_baseUrl + QStringLiteral("/tmdb"); }
+    // The portal's API base (the app's API_URL, ends with "/") and website base (ends with "/").
+    [[nodiscard]] QString portalApiBase() const { return m_baseUrl + QStringLiteral("/portal/api/"); }
+    [[nodiscard]] QString portalWebUrl() const { return m_baseUrl + QStringLiteral("/portal/"); }
 
     // Merges switches into the running server (POST /__control); true when it took them.
     bool setSwitches(const QJsonObject &switches) { return post(QStringLiteral("/__control"), switches); }
@@ -119,6 +129,7 @@ private:
         return ok;
     }
 
+    QTemporaryDir m_portalDir;
     QProcess m_process;
     QString m_baseUrl;
     QString m_error;
