@@ -415,12 +415,24 @@ private Q_SLOTS:
         QVERIFY(a.body.contains("username=a&amp;password=b"));
         QCOMPARE(names(authenticate(id).value(u"urls"_s).toArray()), (QStringList{u"Demo"_s, name}));
 
+        // A playlist marked protected on the website cannot be changed through the app.
+        a = send(web + u"playlists/"_s, "POST",
+                 form({{u"mac_address"_s, mac}, {u"device_key"_s, key}, {u"name"_s, u"Locked"_s},
+                       {u"url"_s, u"http://locked.example/"_s}, {u"protected"_s, u"1"_s}}),
+                 "application/x-www-form-urlencoded");
+        QCOMPARE(a.status, 200);
+        const QJsonArray urls = authenticate(id).value(u"urls"_s).toArray();
+        QCOMPARE(urls.size(), 3);
+        QCOMPARE(asText(urls.at(2)[u"is_protected"_s]), u"1"_s);
+        a = call(u"playlists"_s, editFields(id, mac, asText(urls.at(2)[u"id"_s]), u"Changed"_s, u"http://x/"_s));
+        QCOMPARE(a.status, 403);
+
         // A wrong key adds nothing.
         a = send(web + u"playlists/"_s, "POST",
                  form({{u"mac_address"_s, mac}, {u"device_key"_s, u"1"_s}, {u"name"_s, u"x"_s}, {u"url"_s, u"http://x/"_s}}),
                  "application/x-www-form-urlencoded");
         QCOMPARE(a.status, 403);
-        QCOMPARE(authenticate(id).value(u"urls"_s).toArray().size(), 2);
+        QCOMPARE(authenticate(id).value(u"urls"_s).toArray().size(), 3);
     }
 };
 
