@@ -21,6 +21,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -33,6 +34,43 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
+
+// One answer of the server, for tests that call it directly.
+struct DevAnswer {
+    int status = 0;  // 0: no answer
+    QByteArray contentType;
+    QByteArray body;
+    QHash<QByteArray, QByteArray> headers;  // lower-case names
+    qint64 elapsedMs = 0;
+};
+
+// A GET (empty `method` or "GET") or POST of `body`, waiting for the whole answer;
+// redirects are followed.
+inline DevAnswer devFetch(const QString &url, const QByteArray &method = "GET", const QByteArray &body = {},
+                          const QList<QPair<QByteArray, QByteArray>> &headers = {}, int timeoutMs = 10000)
+{
+    QNetworkAccessManager manager;
+    QNetworkRequest request{QUrl(url)};
+    for (const auto &h : headers)
+        request.setRawHeader(h.first, h.second);
+    request.setTransferTimeout(timeoutMs);
+    QElapsedTimer timer;
+    timer.start();
+    QNetworkReply *reply = method == "POST" ? manager.post(request, body) : manager.get(request);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    DevAnswer a;
+    a.elapsedMs = timer.elapsed();
+    a.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    a.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+    if (reply->isOpen())
+        a.body = reply->readAll();
+    for (const auto &pair : reply->rawHeaderPairs())
+        a.headers.insert(pair.first.toLower(), pair.second);
+    delete reply;
+    return a;
+}
 
 class DevServer {
 public:

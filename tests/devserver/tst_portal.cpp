@@ -14,35 +14,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Answer {
-    int status = 0;  // 0: no answer
-    QByteArray contentType;
-    QByteArray body;
-    qint64 elapsedMs = 0;
-};
+using Answer = DevAnswer;
 
 Answer send(const QString &url, const QByteArray &method, const QByteArray &body = {},
             const QByteArray &contentType = "application/json")
 {
-    QNetworkAccessManager manager;
-    QNetworkRequest request{QUrl(url)};
-    request.setTransferTimeout(10000);
-    if (!body.isEmpty())
-        request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
-    QElapsedTimer timer;
-    timer.start();
-    QNetworkReply *reply = method == "POST" ? manager.post(request, body) : manager.get(request);
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    loop.exec();
-    Answer a;
-    a.elapsedMs = timer.elapsed();
-    a.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    a.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
-    if (reply->isOpen())
-        a.body = reply->readAll();
-    delete reply;
-    return a;
+    return devFetch(url, method, body, {{"Content-Type", contentType}});
 }
 
 QJsonObject object(const QByteArray &body)
