@@ -646,17 +646,21 @@ bool HiveBox::contains(const HiveKey &key) const
     return m_map.contains(key.encoded());
 }
 
-std::optional<HiveValue> HiveBox::value(const HiveKey &key) const
+std::optional<HiveBox::Slot> HiveBox::slot(const HiveKey &key) const
 {
     const QByteArray k = key.encoded();
-    std::optional<Slot> slot;
-    {
-        std::lock_guard g(m_mapMutex);
-        auto it = m_map.constFind(k);
-        if (it == m_map.cend())
-            return std::nullopt;
-        slot = *it; // shares the data; any conversion happens outside the lock
-    }
+    std::lock_guard g(m_mapMutex);
+    auto it = m_map.constFind(k);
+    if (it == m_map.cend())
+        return std::nullopt;
+    return *it; // shares the data; any conversion happens outside the lock
+}
+
+std::optional<HiveValue> HiveBox::value(const HiveKey &key) const
+{
+    std::optional<Slot> slot = this->slot(key);
+    if (!slot)
+        return std::nullopt;
     if (slot->pending)
         slot->value.text = slot->pending->toUtf8();
     return std::move(slot->value);
@@ -664,15 +668,9 @@ std::optional<HiveValue> HiveBox::value(const HiveKey &key) const
 
 std::optional<QString> HiveBox::text(const HiveKey &key) const
 {
-    const QByteArray k = key.encoded();
-    std::optional<Slot> slot;
-    {
-        std::lock_guard g(m_mapMutex);
-        auto it = m_map.constFind(k);
-        if (it == m_map.cend())
-            return std::nullopt;
-        slot = *it;
-    }
+    std::optional<Slot> slot = this->slot(key);
+    if (!slot)
+        return std::nullopt;
     if (slot->pending)
         return std::move(*slot->pending);
     // A null value is not text; readers treat it like an empty one.

@@ -124,6 +124,7 @@ private:
         quint64 seq = 0;
     };
     bool apply(const HiveKey &key, std::optional<HiveValue> value, std::optional<QString> pending = {});
+    [[nodiscard]] std::optional<Slot> slot(const HiveKey &key) const; // a copy, taken under the map lock
 
     friend class HiveBoxWriter;
     void rollback(const QByteArray &encodedKey, quint64 seq, bool wasRemoval, std::optional<Slot> previous);
