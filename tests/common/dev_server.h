@@ -129,6 +129,16 @@ public:
     [[nodiscard]] QString errorString() const { return m_error; }
     // "http://127.0.0.1:PORT", without a trailing slash.
     [[nodiscard]] QString baseUrl() const { return m_baseUrl; }
+
+    // The server makes its media files with ffmpeg on the first media request
+    // (seconds on an idle machine, much longer on a busy one). Tests that play
+    // media call this first so that their own requests keep short time-outs.
+    bool prepareMedia(int timeoutMs = 300000) const
+    {
+        const DevAnswer a = devFetch(m_baseUrl + QStringLiteral("/movie/demo/demo-pass/300000.mkv"), "GET", {},
+                                     {{"Range", "bytes=0-15"}}, timeoutMs);
+        return a.status == 206 || a.status == 200;
+    }
     [[nodiscard]] quint16 port() const { return quint16(QUrl(m_baseUrl).port()); }
     [[nodiscard]] QString playerApiUrl() const
     {

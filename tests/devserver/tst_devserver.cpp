@@ -63,6 +63,7 @@ private Q_SLOTS:
         m_base = m_server->baseUrl();
         QVERIFY(m_base.startsWith(u"http://127.0.0.1:"_s));
         QVERIFY(m_server->port() > 0);
+        QVERIFY(m_server->prepareMedia());
     }
 
     void init() { QVERIFY(m_server->resetSwitches()); }
