@@ -218,7 +218,7 @@ int main(int argc, char **argv)
             dir = args[i];
     }
 
-    for (const QString kind : {u"vod"_s, u"live"_s, u"series"_s}) {
+    for (const QString &kind : {u"vod"_s, u"live"_s, u"series"_s}) {
         if (warmOnly)
             break;
         const QString path = dir + u"/xtream-"_s + kind + u"-large.json"_s;

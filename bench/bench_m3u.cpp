@@ -34,7 +34,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QString dataDir = qEnvironmentVariable("VANTORO_BENCH_DATA", QStringLiteral("/tmp/bench-data"));
-    for (const QString name : {QStringLiteral("m3u-large.m3u"), QStringLiteral("m3u-large-crlf.m3u")}) {
+    for (const QString &name : {QStringLiteral("m3u-large.m3u"), QStringLiteral("m3u-large-crlf.m3u")}) {
         QFile f(dataDir + u'/' + name);
         if (!f.open(QIODevice::ReadOnly)) {
             std::printf("%-22s missing (run gen-catalog.py --sizes large --out %s)\n", qPrintable(name), qPrintable(dataDir));

@@ -147,7 +147,7 @@ private Q_SLOTS:
 
     void emptyList()
     {
-        for (const QByteArray json : {QByteArray("[]"), QByteArray(" [ ]\n")}) {
+        for (const QByteArray &json : {QByteArray("[]"), QByteArray(" [ ]\n")}) {
             const auto list = CatalogDecoder::channels(json);
             QVERIFY(list);
             QVERIFY(list->isEmpty());
