@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "dev_server.h"
-#include "provider_fixture.h"
+#include "repository_fixture.h"
 #include "repositories/content/content_repository.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"

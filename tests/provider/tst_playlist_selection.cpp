@@ -9,7 +9,7 @@
 #include "blocs/playlist/playlist_bloc.h"
 #include "blocs/user/user_bloc.h"
 #include "dev_server.h"
-#include "provider_fixture.h"
+#include "repository_fixture.h"
 #include "models/record_source.h"
 #include "repositories/playlist/playlist_repository.h"
 #include "repositories/storage/storage_keys.h"

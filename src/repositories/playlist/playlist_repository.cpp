@@ -13,6 +13,7 @@
 #include "blocs/playlist/playlist_bloc.h"
 #include "blocs/user/user_bloc.h"
 #include "models/record_source.h"
+#include "repositories/data_encode/data_encode_repository.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/extensions/my_http_overrides.h"
@@ -37,9 +38,15 @@ QString encoded(const QString &value)
 
 } // namespace
 
-PlaylistRepository::PlaylistRepository(StorageRepository &storage, QNetworkAccessManager *http, QObject *parent)
+PlaylistRepository::PlaylistRepository(StorageRepository &storage, QNetworkAccessManager *http, QObject *parent,
+                                       DataEncodeRepository *encoder)
     : QObject(parent), m_storage(storage), m_http(http ? http : MyHttpOverrides::createHttpClient(this))
 {
+    if (!encoder) {
+        m_ownEncoder = std::make_unique<DataEncodeRepository>();
+        encoder = m_ownEncoder.get();
+    }
+    m_encoder = encoder;
 }
 
 PlaylistRepository::~PlaylistRepository() = default;

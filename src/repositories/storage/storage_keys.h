@@ -17,6 +17,8 @@ inline const QString MAC_ADDRESS = QStringLiteral("mac-address");
 inline const QString DEVICE_KEY = QStringLiteral("device-key");
 inline const QString DEVICE_ID = QStringLiteral("device-id");
 inline const QString LOCK_CODE = QStringLiteral("lock-code");
+// The parental PIN while none is stored.
+inline const QString LOCK_CODE_DEFAULT = QStringLiteral("5826");
 inline const QString MAC_LOCK = QStringLiteral("mac-lock");  // read only; default "off"
 inline const QString CONTENT_UPDATE_PERIOD = QStringLiteral("content-update-period");
 inline const QString SAVED_CONTENT_UPDATE_DATE = QStringLiteral("saved-content-update-date");

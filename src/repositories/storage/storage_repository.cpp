@@ -105,6 +105,19 @@ QCoro::Task<bool> StorageRepository::initDataStroage(const QString &id)
     co_return true;
 }
 
+void StorageRepository::closeDataStorage(const QString &id)
+{
+    const QString fileName = HiveBox::fileBaseName(setBoxName(id));
+    const std::shared_ptr<HiveBox> box = m_openBoxes.take(fileName);
+    if (!box)
+        return;
+    box->close();
+    if (m_dataHive == box) {
+        m_dataHive.reset();
+        Q_EMIT dataBoxChanged();
+    }
+}
+
 QString StorageRepository::errorString() const { return m_error; }
 bool StorageRepository::isCoreOpen() const { return bool(m_coreHive); }
 bool StorageRepository::isDataOpen() const { return bool(m_dataHive); }

@@ -34,6 +34,9 @@ public:
     [[nodiscard]] static QString setBoxName(const QString &id);
     // Open the data box of playlist `id` and make it the current one.
     QCoro::Task<bool> initDataStroage(const QString &id);
+    // Closes the data box of playlist `id` when it is open (the current one
+    // included, which leaves no data box current). Its file stays on disk.
+    void closeDataStorage(const QString &id);
     [[nodiscard]] QString errorString() const;
 
     [[nodiscard]] bool isCoreOpen() const;

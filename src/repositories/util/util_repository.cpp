@@ -138,6 +138,12 @@ QCoro::Task<QSize> UtilRepository::getDisplaySize() const
     co_return screen ? screen->size() : QSize();
 }
 
+QString UtilRepository::lockCode(const StorageRepository &storage)
+{
+    const QString stored = storage.getCoreData(StorageKeys::LOCK_CODE);
+    return stored.isEmpty() ? StorageKeys::LOCK_CODE_DEFAULT : stored;
+}
+
 QCoro::Task<bool> UtilRepository::getDeviceId()
 {
     return DeviceIdentity::getDeviceId(QPointer<StorageRepository>(&m_storage));

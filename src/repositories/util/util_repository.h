@@ -67,6 +67,10 @@ public:
     // platform's (see DeviceIdentity). True once AppGlobals::deviceId is set.
     QCoro::Task<bool> getDeviceId();
 
+    // The parental PIN: the stored "lock-code", else the default PIN.
+    [[nodiscard]] QString getLockCode() const { return lockCode(m_storage); }
+    [[nodiscard]] static QString lockCode(const StorageRepository &storage);
+
 private:
     [[nodiscard]] bool is24Hour() const;
 

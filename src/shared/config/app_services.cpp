@@ -22,7 +22,9 @@ StorageRepository &AppServices::storage()
 
 PlaylistRepository &AppServices::playlist()
 {
-    return lazy(m_playlist, [this] { return std::make_unique<PlaylistRepository>(storage()); });
+    return lazy(m_playlist, [this] {
+        return std::make_unique<PlaylistRepository>(storage(), nullptr, nullptr, &dataEncode());
+    });
 }
 
 ContentRepository &AppServices::content()

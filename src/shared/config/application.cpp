@@ -96,6 +96,7 @@ QCoro::Task<Application::Result> Application::start()
         co_return fail(Result::SetupFailed, QStringLiteral("Vantoro: %1").arg(env.error()));
     const QString absent = QStringLiteral("null");
     globals.portalBaseUrl = env.value(QStringLiteral("API_URL"));
+    globals.portalWebUrl = env.value(QStringLiteral("PORTAL_WEB_URL"));
     globals.movieDbKey = env.value(QStringLiteral("TMDB_KEY"), absent);
     globals.appVersion = env.value(QStringLiteral("APP_VERSION"), absent);
     globals.movieDbApiUrl = env.value(QStringLiteral("TMDB_API_URL"), AppGlobals::MOVIE_DB_API_URL_DEFAULT);
@@ -123,6 +124,9 @@ QCoro::Task<Application::Result> Application::start()
         co_return fail(Result::WindowFailed, QStringLiteral("Vantoro: the window could not be created"));
     m_window->attach(window);
     m_window->showCentred();
+    // What the splash screen will do once it exists: device identifier, then
+    // the portal sign-in. Runs on its own; the start does not wait for it.
+    m_root->startPortalSignIn();
     co_return Result::Started;
 }
 

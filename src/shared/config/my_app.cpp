@@ -1,9 +1,16 @@
 #include "my_app.h"
 #include "repositories/storage/storage_keys.h"
 
+#include <QPointer>
 #include <QQmlEngine>
 
+#include "blocs/content/content_load_sink.h"
 #include "blocs/localization/localization_bloc.h"
+#include "blocs/playlist/playlist_bloc.h"
+#include "blocs/user/user_bloc.h"
+#include "repositories/playlist/playlist_repository.h"
+#include "repositories/util/util_repository.h"
+#include "shared/config/app_services.h"
 #include "l10n/app_localizations.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/utils/languages.h"
@@ -19,6 +26,8 @@ MyApp::MyApp(StorageRepository &storage, const QString &systemLanguage, QObject 
 {
     s_instance = this;
     applyLanguage();
+    m_contentRecorder = new ContentLoadRecorder(this);
+    setContentSink(nullptr);
 }
 
 MyApp::~MyApp()
@@ -54,6 +63,38 @@ LocalizationBloc *MyApp::localization()
         connect(m_localization, &BlocObject::stateChanged, this, &MyApp::applyLanguage);
     }
     return m_localization;
+}
+
+PlayListBloc *MyApp::playlists()
+{
+    if (!m_playlists)
+        m_playlists = new PlayListBloc(AppServices::instance().playlist(), this);
+    return m_playlists;
+}
+
+UserBloc *MyApp::user()
+{
+    if (!m_user)
+        m_user = new UserBloc(this);
+    return m_user;
+}
+
+void MyApp::setContentSink(ContentLoadSink *sink)
+{
+    m_contentSink = sink ? sink : m_contentRecorder;
+    AppServices::instance().playlist().attach(playlists(), user(), m_contentSink);
+}
+
+QCoro::Task<> MyApp::startPortalSignIn()
+{
+    QPointer<MyApp> self(this);
+    AppServices &services = AppServices::instance();
+    auto identifying = services.util().getDeviceId();
+    const bool ready = co_await std::move(identifying);
+    if (!self || !ready)
+        co_return;
+    auto signingIn = services.playlist().load();
+    co_await std::move(signingIn);
 }
 
 QStringList MyApp::supportedLocales()

@@ -10,6 +10,7 @@ struct VANTORO_EXPORT AppGlobals {
     QString platformName;      // start-up
     QString storagePath;       // start-up
     QString portalBaseUrl;     // start-up (".env" API_URL)
+    QString portalWebUrl;      // start-up (".env" PORTAL_WEB_URL): the portal's website, ends with "/"
     QString movieDbKey;        // start-up, portal client
     QString appVersion;        // start-up
     QString movieDbApiUrl;     // start-up (".env" TMDB_API_URL, else the public service)
@@ -29,6 +30,12 @@ struct VANTORO_EXPORT AppGlobals {
 
     static inline const QString MOVIE_DB_API_URL_DEFAULT = QStringLiteral("https://api.themoviedb.org/");
     static inline const QString MOVIE_DB_IMAGE_URL_DEFAULT = QStringLiteral("https://image.tmdb.org/t/p/");
+
+    // The website page where the user manages the device's playlists ("Open Website").
+    [[nodiscard]] QString portalPlaylistsPage() const
+    {
+        return portalWebUrl.isEmpty() ? QString() : portalWebUrl + QStringLiteral("playlists/");
+    }
 
     static AppGlobals &instance();
 };

@@ -11,3 +11,4 @@ VANTORO_EXPORT const QLoggingCategory &lcBloc();
 VANTORO_EXPORT const QLoggingCategory &lcHttp();
 VANTORO_EXPORT const QLoggingCategory &lcWindow();
 VANTORO_EXPORT const QLoggingCategory &lcProvider();
+VANTORO_EXPORT const QLoggingCategory &lcPortal();

@@ -1,6 +1,7 @@
 #pragma once
 
-// Shared pieces of the provider tests.
+// Shared pieces of the tests that run repositories: awaiting a task, a store
+// in a temporary folder.
 
 #include <QCoroTask>
 #include <QTemporaryDir>

@@ -1,0 +1,337 @@
+// The portal half of PlaylistRepository: signing the device in, the stored
+// copy for offline starts, and the playlist and PIN changes.
+#include "playlist_repository.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QUrl>
+#include <QCoroNetworkReply>
+#include <QCoroTimer>
+
+#include "blocs/content/content_load_sink.h"
+#include "blocs/playlist/playlist_bloc.h"
+#include "models/record_source.h"
+#include "repositories/data_encode/data_encode_repository.h"
+#include "repositories/storage/storage_keys.h"
+#include "repositories/storage/storage_repository.h"
+#include "repositories/util/util_repository.h"
+#include "shared/extensions/my_http_overrides.h"
+#include "shared/utils/app_globals.h"
+#include "shared/utils/logging.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Fields = QList<std::pair<QString, QString>>;
+
+QString deviceIdField()
+{
+    return QString::fromLatin1(AppGlobals::instance().deviceId.toUtf8().toBase64());
+}
+
+// A JSON string literal of `text`.
+QString jsonString(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + 2);
+    out += u'"';
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '"': out += "\\\""_L1; break;
+        case '\\': out += "\\\\"_L1; break;
+        case '\n': out += "\\n"_L1; break;
+        case '\r': out += "\\r"_L1; break;
+        case '\t': out += "\\t"_L1; break;
+        default:
+            if (c.unicode() < 0x20)
+                out += "\\u"_L1 + QString::number(c.unicode(), 16).rightJustified(4, u'0');
+            else
+                out += c;
+        }
+    }
+    out += u'"';
+    return out;
+}
+
+QString fieldText(const QJsonObject &object, QLatin1StringView key, const QString &absent)
+{
+    return JsonObjectSource(object).value(key).toText(absent);
+}
+
+} // namespace
+
+QString PlaylistRepository::requestText(const Fields &fields)
+{
+    QStringList members;
+    members.reserve(fields.size());
+    for (const auto &[key, value] : fields)
+        members << jsonString(key) + u':' + jsonString(value);
+    return u'{' + members.join(u',') + u'}';
+}
+
+QCoro::Task<std::unique_ptr<QNetworkReply>> PlaylistRepository::postPortal(QString name, Fields fields)
+{
+    const QUrl url(AppGlobals::instance().portalBaseUrl + name);
+    if (!m_http || !url.isValid() || url.scheme().isEmpty())
+        co_return std::unique_ptr<QNetworkReply>();
+    QPointer<PlaylistRepository> self(this);
+    QNetworkRequest request = MyHttpOverrides::request(url, m_portalTimeout);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, u"application/json"_s);
+    const QJsonObject body{{u"data"_s, m_encoder->customEncode(requestText(fields))}};
+    std::unique_ptr<QNetworkReply> reply(m_http->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact)));
+    // Awaited objects are named: GCC 12 destroys temporaries of a co_await
+    // expression twice.
+    QNetworkReply *pending = reply.get();
+    co_await pending;
+    if (!self)
+        co_return std::unique_ptr<QNetworkReply>();
+    // Only the request name and the outcome are logged: bodies carry the PIN.
+    qCDebug(lcPortal).noquote() << name << "->"
+                                << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()
+                                << (reply->error() == QNetworkReply::NoError ? QString() : reply->errorString());
+    co_return reply;
+}
+
+std::optional<QJsonObject> PlaylistRepository::readSignInAnswer(QNetworkReply &reply) const
+{
+    if (reply.error() != QNetworkReply::NoError)
+        return std::nullopt;
+    const QJsonDocument doc = QJsonDocument::fromJson(reply.readAll());
+    const QJsonValue data = doc.object().value("data"_L1);
+    if (!doc.isObject() || !data.isString())
+        return std::nullopt;
+    const std::optional<QJsonValue> decoded = m_encoder->customDecode(data.toString());
+    if (!decoded || !decoded->isObject())
+        return std::nullopt;
+    return decoded->toObject();
+}
+
+bool PlaylistRepository::applySignIn(const QJsonObject &answer)
+{
+    AppGlobals &globals = AppGlobals::instance();
+    globals.deviceKey = fieldText(answer, "device_key"_L1, QString());
+    if (!globals.deviceKey.isEmpty())
+        m_storage.saveCoreData(StorageKeys::DEVICE_KEY, globals.deviceKey);
+    globals.macAddress = fieldText(answer, "mac_address"_L1, QString());
+    if (!globals.macAddress.isEmpty())
+        m_storage.saveCoreData(StorageKeys::MAC_ADDRESS, globals.macAddress);
+    const QJsonValue windows = answer.value("windows"_L1);
+    if (!windows.isObject())
+        return false;
+    globals.latestAppVersion = fieldText(windows.toObject(), "version"_L1, QString());
+    const FieldValue tmdbKey = JsonObjectSource(answer).value("tmdbKey"_L1);
+    if (!tmdbKey.isAbsent())
+        globals.movieDbKey = tmdbKey.toText({});
+    return true;
+}
+
+QCoro::Task<> PlaylistRepository::load()
+{
+    QPointer<PlaylistRepository> self(this);
+    const AppGlobals &globals = AppGlobals::instance();
+    Q_EMIT portalSignInStarted();
+    auto posting = postPortal(u"authenticate"_s, {{u"app_device_id"_s, deviceIdField()},
+                                                  {u"app_type"_s, globals.platformName},
+                                                  {u"version"_s, globals.appVersion}});
+    const std::unique_ptr<QNetworkReply> reply = co_await std::move(posting);
+    if (!self)
+        co_return;
+    const std::optional<QJsonObject> answer = reply ? readSignInAnswer(*reply) : std::nullopt;
+    if (!answer || !applySignIn(*answer)) {
+        qCDebug(lcPortal) << "no usable sign-in answer; trying the stored copy";
+        auto offline = loadLocalContents();
+        co_await std::move(offline);
+        co_return;
+    }
+    m_portalRetryCount = 0;
+    if (fieldText(*answer, "parent_synced"_L1, u"0"_s) != u"1") {
+        auto sending = updatePin(UtilRepository::lockCode(m_storage));
+        co_await std::move(sending);
+        if (!self)
+            co_return;
+    }
+    auto publishing = loadData(false, *answer);
+    co_await std::move(publishing);
+}
+
+QCoro::Task<> PlaylistRepository::loadData(bool fromStorage, QJsonObject answer)
+{
+    QPointer<PlaylistRepository> self(this);
+    QJsonValue urls;
+    if (fromStorage) {
+        const QString stored = m_storage.getCoreData(StorageKeys::PLAYLISTS);
+        if (!stored.isEmpty()) {
+            const QJsonDocument doc = QJsonDocument::fromJson(stored.toUtf8());
+            if (!doc.isArray()) {
+                qCDebug(lcPortal) << "the stored playlists are not a list";
+                co_return;
+            }
+            urls = doc.array();
+        }
+    } else {
+        urls = answer.value("urls"_L1);
+    }
+    if (urls.isNull() || urls.isUndefined())
+        co_return;
+    if (!urls.isArray()) {
+        qCDebug(lcPortal) << "the playlists are not a list";
+        co_return;
+    }
+    const QJsonArray entries = urls.toArray();
+    QList<PlayListPtr> playlists;
+    playlists.reserve(entries.size());
+    for (const QJsonValue &entry : entries) {
+        const QJsonObject object = entry.toObject();
+        PlayListPtr p = entry.isObject() ? PlayListModel::fromJson(JsonObjectSource(object)) : nullptr;
+        if (!p) {
+            qCDebug(lcPortal) << "a playlist entry cannot be read";
+            co_return;
+        }
+        playlists.append(std::move(p));
+    }
+    m_storage.saveCoreData(StorageKeys::PLAYLISTS,
+                           QString::fromUtf8(QJsonDocument(entries).toJson(QJsonDocument::Compact)));
+    if (m_playlists)
+        m_playlists->updatePlayLists(playlists);
+    auto waiting = QCoro::sleepFor(PUBLISH_DELAY);
+    co_await std::move(waiting);
+    if (!self)
+        co_return;
+    auto selecting = select(QString(), true);
+    co_await std::move(selecting);
+}
+
+QCoro::Task<> PlaylistRepository::loadLocalContents()
+{
+    QPointer<PlaylistRepository> self(this);
+    if (!m_storage.getCoreData(StorageKeys::PLAYLISTS).isEmpty()) {
+        AppGlobals &globals = AppGlobals::instance();
+        globals.deviceKey = m_storage.getCoreData(StorageKeys::DEVICE_KEY);
+        globals.macAddress = m_storage.getCoreData(StorageKeys::MAC_ADDRESS);
+        auto publishing = loadData(true);
+        co_await std::move(publishing);
+        co_return;
+    }
+    if (m_portalRetryCount >= PORTAL_ATTEMPTS - 1) {
+        m_portalRetryCount = 0;
+        showNoConnectAlert([self] {
+            if (self)
+                self->load();  // runs on its own; the dialog has closed
+        });
+        co_return;
+    }
+    ++m_portalRetryCount;
+    auto again = load();
+    co_await std::move(again);
+}
+
+void PlaylistRepository::showNoConnectAlert(std::function<void()> retry)
+{
+    m_retry = std::move(retry);
+    Q_EMIT noConnection();
+}
+
+void PlaylistRepository::retryConnection()
+{
+    if (const std::function<void()> retry = std::exchange(m_retry, {}))
+        retry();
+}
+
+QCoro::Task<bool> PlaylistRepository::editPlaylist(QString id, QString name, QString address)
+{
+    QPointer<PlaylistRepository> self(this);
+    const AppGlobals &globals = AppGlobals::instance();
+    auto posting = postPortal(u"playlists"_s, {{u"app_device_id"_s, deviceIdField()},
+                                               {u"playlist_id"_s, id},
+                                               {u"playlist_name"_s, name},
+                                               {u"playlist_url"_s, address},
+                                               {u"playlist_type"_s, u"general"_s},
+                                               {u"app_type"_s, globals.platformName},
+                                               {u"version"_s, globals.appVersion},
+                                               {u"mac_address"_s, globals.macAddress}});
+    const std::unique_ptr<QNetworkReply> reply = co_await std::move(posting);
+    if (!self || !reply || reply->error() != QNetworkReply::NoError || !m_playlists)
+        co_return false;
+    const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll());
+    const QJsonObject object = doc.object();
+    const PlayListPtr saved = doc.isObject() ? PlayListModel::fromJson(JsonObjectSource(object)) : nullptr;
+    // A record without an id could be neither selected nor deleted.
+    if (!saved || saved->id.isEmpty())
+        co_return false;
+
+    QList<PlayListPtr> playlists = m_playlists->state().playlists.value_or(QList<PlayListPtr>());
+    bool appended = false;
+    if (!id.isEmpty()) {
+        for (PlayListPtr &p : playlists) {
+            if (p->id == id) {
+                p = saved;
+                break;
+            }
+        }
+    } else {
+        playlists.append(saved);
+        appended = true;
+    }
+    m_playlists->updatePlayLists(playlists);
+    if (appended && playlists.size() == 1)
+        m_playlists->selectPlayList(saved->id, false);
+    co_return true;
+}
+
+QCoro::Task<bool> PlaylistRepository::deletePlaylist(QString id)
+{
+    QPointer<PlaylistRepository> self(this);
+    const AppGlobals &globals = AppGlobals::instance();
+    auto posting = postPortal(u"playlists/delete"_s, {{u"app_device_id"_s, deviceIdField()},
+                                                      {u"app_type"_s, globals.platformName},
+                                                      {u"version"_s, globals.appVersion},
+                                                      {u"mac_address"_s, globals.macAddress},
+                                                      {u"playlist_id"_s, id}});
+    const std::unique_ptr<QNetworkReply> reply = co_await std::move(posting);
+    if (!self || !reply || reply->error() != QNetworkReply::NoError || !m_playlists)
+        co_return false;
+    const QJsonValue status = QJsonDocument::fromJson(reply->readAll()).object().value("status"_L1);
+    if (!status.isBool() || !status.toBool())
+        co_return false;
+
+    // The deleted playlist's box is closed (when it is the one in use, the
+    // selection below opens another); its file stays on disk.
+    m_storage.closeDataStorage(id);
+
+    QList<PlayListPtr> playlists = m_playlists->state().playlists.value_or(QList<PlayListPtr>());
+    qsizetype index = -1;
+    for (qsizetype i = 0; i < playlists.size(); ++i) {
+        if (playlists.at(i)->id == id) {
+            index = i;
+            break;
+        }
+    }
+    if (index < 0)
+        co_return false;
+    if (m_playlists->state().selectedPlaylistId == id) {
+        if (playlists.size() < 2) {
+            if (m_contents)
+                m_contents->clear();
+        } else {
+            m_playlists->selectPlayList(playlists.at(index == 0 ? 1 : index - 1)->id, false);
+        }
+    }
+    playlists.removeAt(index);
+    m_playlists->updatePlayLists(playlists);
+    co_return true;
+}
+
+QCoro::Task<bool> PlaylistRepository::updatePin(QString pin)
+{
+    QPointer<PlaylistRepository> self(this);
+    const AppGlobals &globals = AppGlobals::instance();
+    auto posting = postPortal(u"parent-control/update"_s, {{u"mac_address"_s, globals.macAddress},
+                                                           {u"parent_control"_s, pin},
+                                                           {u"app_type"_s, globals.platformName},
+                                                           {u"version"_s, globals.appVersion}});
+    const std::unique_ptr<QNetworkReply> reply = co_await std::move(posting);
+    co_return self && reply && reply->error() == QNetworkReply::NoError;
+}
