@@ -151,11 +151,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("portal");
         QTest::addColumn<QString>("movieDbKey");
         QTest::addColumn<QString>("version");
-        QTest::newRow("all keys") << QByteArray("API_URL=http://127.0.0.1:1/api/\nTMDB_KEY=k\nAPP_VERSION=2.0.0\n")
-                                  << "http://127.0.0.1:1/api/" << "k" << "2.0.0";
+        QTest::addColumn<QString>("playlistsPage");  // the portal website's page "Open Website" opens
+        QTest::newRow("all keys") << QByteArray("API_URL=http://127.0.0.1:1/api/\nTMDB_KEY=k\nAPP_VERSION=2.0.0\n"
+                                                "PORTAL_WEB_URL=http://127.0.0.1:1/portal/\n")
+                                  << "http://127.0.0.1:1/api/" << "k" << "2.0.0" << "http://127.0.0.1:1/portal/playlists/";
         QTest::newRow("no movie-database key") << QByteArray("API_URL=http://x/\nAPP_VERSION=1.0.0\n")
-                                               << "http://x/" << "null" << "1.0.0";
-        QTest::newRow("comments only") << QByteArray("# nothing set\n") << "" << "null" << "null";
+                                               << "http://x/" << "null" << "1.0.0" << "";
+        QTest::newRow("comments only") << QByteArray("# nothing set\n") << "" << "null" << "null" << "";
     }
     void startUpReadsSettings()
     {
@@ -163,6 +165,7 @@ private Q_SLOTS:
         QFETCH(QString, portal);
         QFETCH(QString, movieDbKey);
         QFETCH(QString, version);
+        QFETCH(QString, playlistsPage);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         writeFile(dir.filePath(".env"), env);
@@ -177,6 +180,7 @@ private Q_SLOTS:
             QCOMPARE(g.portalBaseUrl, portal);
             QCOMPARE(g.movieDbKey, movieDbKey);
             QCOMPARE(g.appVersion, version);
+            QCOMPARE(g.portalPlaylistsPage(), playlistsPage);
             QVERIFY(AppServices::instance().storage().isCoreOpen());
             QCOMPARE(AppServices::instance().storage().storagePath(), g.storagePath);
             // First start stores the resolved language.

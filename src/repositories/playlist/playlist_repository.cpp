@@ -249,6 +249,8 @@ QCoro::Task<> PlaylistRepository::select(QString id, bool navigate)
     if (!self)
         co_return;
     AppGlobals::instance().isM3uPlaylist = !isXtreme;
+    qCDebug(lcProvider).noquote() << "playlist" << chosen->id << "selected, catalogue through"
+                                  << (isXtreme ? "the player API" : "its M3U address");
     if (m_contents)
         m_contents->loadContents(isXtreme ? QString() : chosen->url);
 
