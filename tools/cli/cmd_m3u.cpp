@@ -52,11 +52,12 @@ int runM3u(const QStringList &args)
 
     // Read in pieces: the file itself is never held whole next to the records.
     M3uParser parser;
+    parser.expectBytes(file.size());
     QElapsedTimer timer;
     qint64 parseNs = 0;
     // Small pieces: the parse reads entries in place and keeps only an
     // unfinished one, so the piece size only sets how often it is called.
-    QByteArray chunk(256 << 10, Qt::Uninitialized);
+    QByteArray chunk(64 << 10, Qt::Uninitialized);
     for (;;) {
         const qint64 n = file.read(chunk.data(), chunk.size());
         if (n < 0)

@@ -219,6 +219,8 @@ struct M3uParser::State {
     QHash<QString, CategoryPtr> movieCats, seriesCats, channelCats;
     ContentPtr lastSeries;
     StringArena strings;  // the texts the records keep
+    QByteArray lastLogoRaw;
+    QString lastLogo;
     RecordSlab<ContentModel> movieSlab;
     RecordSlab<ChannelModel> channelSlab;
     RecordSlab<EpisodModel> episodSlab;
@@ -296,7 +298,14 @@ void M3uParser::State::entry(QByteArrayView e, qint64 idx)
         name = strings.fromUtf8(v);
     if (name.isEmpty())
         name = strings.fromUtf8Trimmed(standardTitle(line0));
-    const QString logo = strings.fromUtf8(logoBytes);
+    // Neighbouring entries often show the same logo (one channel in several
+    // qualities): such entries share one string.
+    if (logoBytes != lastLogoRaw) {
+        lastLogo = strings.fromUtf8(logoBytes);
+        lastLogoRaw.truncate(0);
+        lastLogoRaw.append(logoBytes);
+    }
+    const QString logo = lastLogo;
 
     const QByteArrayView addressBytes = trimAscii(address);
     const QString url = strings.fromUtf8Trimmed(addressBytes);
@@ -343,7 +352,13 @@ void M3uParser::State::entry(QByteArrayView e, qint64 idx)
     const QString seriesTitle = name.left(token);
     QString seriesId = seriesTitle;
     seriesId.remove(u' ').remove(u'-');
-    const QString seasonNumber = QString::number(name.mid(token + 1, 2).toInt());
+    QString seasonNumber = QString::number(name.mid(token + 1, 2).toInt());
+    // Episodes of the series in hand share its id and season texts.
+    if (lastSeries && lastSeries->id == seriesId) {
+        seriesId = lastSeries->id;
+        if (!lastSeries->seasons.isEmpty() && lastSeries->seasons.constLast()->seasonNumber == seasonNumber)
+            seasonNumber = lastSeries->seasons.constLast()->seasonNumber;
+    }
 
     const QString episodKey = seriesId + u'-' + id;
     auto episod = episodSlab.make();
@@ -423,6 +438,16 @@ M3uParser::~M3uParser()
     delete d;
 }
 
+void M3uParser::expectBytes(qint64 total)
+{
+    // An entry takes well over 100 bytes (attribute line and address).
+    const qsizetype entries = qsizetype(qMin<qint64>(total / 128, 1 << 24));
+    if (entries < 4096)
+        return;
+    d->out.channels.reserve(entries);
+    d->out.movies.reserve(entries);
+}
+
 void M3uParser::feed(QByteArrayView chunk)
 {
     if (chunk.isEmpty())
@@ -489,6 +514,7 @@ M3uContents M3uParser::finish()
 M3uContents M3uParser::parse(QByteArrayView text, const M3uMarks &marks)
 {
     M3uParser parser(marks);
+    parser.expectBytes(text.size());
     // Whole text at hand: no copy, one pass.
     parser.d->sawTvg = find(text, kTvg) >= 0;
     if (!parser.d->sawTvg)

@@ -4,7 +4,7 @@
 #include <cstring>
 
 namespace {
-constexpr qsizetype kBlockChars = 8192;   // 16 KiB
+constexpr qsizetype kBlockChars = 32768;  // 64 KiB
 constexpr qsizetype kOwnBlockChars = 512; // longer strings get a block of their own
 
 bool isAscii(QByteArrayView v)
