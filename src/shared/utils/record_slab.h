@@ -27,7 +27,8 @@ private:
         alignas(T) std::byte storage[PerBlock * sizeof(T)];
         std::size_t used = 0;
 
-        Block() = default;
+        // Left uninitialised: a slot is only touched when a record is made in it.
+        Block() {}  // NOLINT(modernize-use-equals-default): "= default" would zero the storage
         Block(const Block &) = delete;
         Block &operator=(const Block &) = delete;
         ~Block()
