@@ -113,7 +113,7 @@
     </message>
     <message id="edit">
         <source>Edit</source>
-        <translation>Edit</translation>
+        <translation>Ubah</translation>
     </message>
     <message id="enable_subtitles">
         <source>Enable Subtitle</source>
@@ -317,7 +317,7 @@
     </message>
     <message id="rating">
         <source>Rating</source>
-        <translation>Rating</translation>
+        <translation>Penilaian</translation>
     </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
@@ -397,7 +397,7 @@
     </message>
     <message id="str_edit_playlist">
         <source>Edit Playlist</source>
-        <translation>Edit Playlist</translation>
+        <translation>Ubah Playlist</translation>
     </message>
     <message id="string_default">
         <source>Default</source>

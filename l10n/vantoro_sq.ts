@@ -25,7 +25,7 @@
     </message>
     <message id="auto">
         <source>Auto</source>
-        <translation>Auto</translation>
+        <translation>Automatik</translation>
     </message>
     <message id="auto_update_2day">
         <source>Auto-Update Live,Movie, &amp; Series after 2 days</source>
