@@ -1,5 +1,6 @@
 #include "app_services.h"
 
+#include "repositories/player/player_repository.h"
 #include "repositories/storage/storage_repository.h"
 
 AppServices::AppServices() = default;
@@ -16,8 +17,14 @@ StorageRepository &AppServices::storage()
     return lazy(m_storage, [] { return std::make_unique<StorageRepository>(); });
 }
 
+PlayerRepository &AppServices::player()
+{
+    return lazy(m_player, [this] { return std::make_unique<PlayerRepository>(storage()); });
+}
+
 void AppServices::reset()
 {
     // Dependants first: later repositories hold references to the storage.
+    m_player.reset();
     m_storage.reset();
 }

@@ -5,6 +5,7 @@
 #include "shared/utils/vantoro_export.h"
 
 class StorageRepository;
+class PlayerRepository;
 
 // The service registry: every repository exists once per process and is
 // created on its first request. A repository's constructor may ask the
@@ -21,6 +22,7 @@ public:
     static AppServices &instance();
 
     StorageRepository &storage();
+    PlayerRepository &player();
 
     // Destroys every repository, dependants first. Called when the application
     // ends (while the event loop's objects still exist) and between tests.
@@ -42,4 +44,5 @@ private:
     }
 
     std::unique_ptr<StorageRepository> m_storage;
+    std::unique_ptr<PlayerRepository> m_player;
 };
