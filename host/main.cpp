@@ -1,7 +1,30 @@
+// The executable the user starts: creates the application, runs the library's
+// entry routine and then the event loop. All logic lives in the library.
 #include <QGuiApplication>
+
+#include "shared/config/application.h"
+
+#ifdef Q_OS_WIN
+#include "win/win_host.h"
+#endif
 
 int main(int argc, char **argv)
 {
+#ifdef Q_OS_WIN
+    WinHost::attachConsole();
+    const WinHost::ComApartment com;
+#endif
+    QGuiApplication::setApplicationName(QStringLiteral("Vantoro"));
+    QGuiApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("vantoro"));
     QGuiApplication app(argc, argv);
+
+    Application vantoro;
+    if (const int code = vantoro.launch(); code != 0)
+        return code;
+#ifdef Q_OS_WIN
+    WinHost::followTitleBarTheme(vantoro.window());
+#endif
+    QGuiApplication::exec();
     return 0;
 }

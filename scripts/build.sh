@@ -7,4 +7,7 @@ JOBS="${JOBS:-$(nproc)}"
 if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
   cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release
 fi
+# Ninja's dependency file for AUTOMOC misses headers that a re-glob adds, so
+# let the moc step look again each build (it only reruns moc where needed).
+rm -f "$BUILD_DIR"/src/vantoro-app_autogen/timestamp
 cmake --build "$BUILD_DIR" -j "$JOBS"

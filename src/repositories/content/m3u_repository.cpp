@@ -57,7 +57,8 @@ QCoro::Task<std::optional<QByteArray>> M3uRepository::loadText(QString address)
         co_return std::nullopt;
     QPointer<M3uRepository> self(this);
     std::unique_ptr<QNetworkReply> reply(m_http->get(MyHttpOverrides::request(QUrl(address), FETCH_TIMEOUT)));
-    co_await reply.get();
+    QNetworkReply *pending = reply.get();
+    co_await pending;
     if (!self || reply->error() != QNetworkReply::NoError)
         co_return std::nullopt;
     QByteArray body = reply->readAll();
@@ -71,7 +72,8 @@ QCoro::Task<std::optional<QByteArray>> M3uRepository::loadText(QString address)
 QCoro::Task<M3uContents> M3uRepository::parseM3U(QString address)
 {
     QPointer<M3uRepository> self(this);
-    const std::optional<QByteArray> text = co_await loadText(address);
+    auto load = loadText(address);
+    std::optional<QByteArray> text = co_await std::move(load);
     if (!self || !text)
         co_return M3uContents::failed();
     if (!text->isEmpty() && m_storage.getBytesData(SAVED_M3U_KEY) != *text)
@@ -81,6 +83,7 @@ QCoro::Task<M3uContents> M3uRepository::parseM3U(QString address)
     // thread and take the records back on this one.
     const M3uMarks marks = readMarks();
     QByteArray bytes = *text;
-    M3uContents result = co_await QtConcurrent::run([bytes, marks] { return M3uParser::parse(bytes, marks); });
-    co_return result;
+    QFuture<M3uContents> parsing = QtConcurrent::run([bytes, marks] { return M3uParser::parse(bytes, marks); });
+    co_await parsing;
+    co_return parsing.result();
 }

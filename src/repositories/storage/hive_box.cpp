@@ -579,17 +579,29 @@ std::shared_ptr<HiveBox> HiveBox::open(const QString &folder, const QString &nam
     Replay r;
     {
         const qint64 size = w.m_file.size();
-        QByteArray data(size, Qt::Uninitialized);
-        qint64 got = 0;
-        while (got < size) {
-            const qint64 n = w.m_file.read(data.data() + got, size - got);
-            if (n <= 0)
-                break;
-            got += n;
+        // Map the file rather than read it into a buffer: replay copies each
+        // value out once, so the open box costs about one file size in memory
+        // and the opening about one pass over the file.
+        uchar *mapped = size > 0 ? w.m_file.map(0, size) : nullptr;
+        QByteArray data;
+        if (mapped) {
+            data = QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), size);
+        } else {
+            data = QByteArray(size, Qt::Uninitialized);
+            qint64 got = 0;
+            while (got < size) {
+                const qint64 n = w.m_file.read(data.data() + got, size - got);
+                if (n <= 0)
+                    break;
+                got += n;
+            }
+            if (got != size)
+                return failOpen(QStringLiteral("cannot read %1: %2").arg(hivePath, w.m_file.errorString()));
         }
-        if (got != size)
-            return failOpen(QStringLiteral("cannot read %1: %2").arg(hivePath, w.m_file.errorString()));
         r = replay(data);
+        data.clear();
+        if (mapped)
+            w.m_file.unmap(mapped);
         if (!r.error.isEmpty())
             return failOpen(QStringLiteral("%1: %2").arg(hivePath, r.error));
         if (r.validLength < size) {
@@ -680,24 +692,26 @@ bool HiveBox::apply(const HiveKey &key, const std::optional<HiveValue> &value)
 }
 
 void HiveBox::rollback(const QByteArray &encodedKey, quint64 seq, bool wasRemoval,
-                       const std::optional<Slot> &previous)
+                       std::optional<Slot> previous)
 {
     std::lock_guard g(m_mapMutex);
+    // The entry this write replaced may itself come from a write that failed
+    // earlier; go back to the newest change that did reach the file.
+    while (previous && m_failedPrevious.contains(previous->seq))
+        previous = m_failedPrevious.take(previous->seq);
     auto it = m_map.find(encodedKey);
-    if (!wasRemoval) {
-        // Undo only while the failed write is still the key's newest change.
-        if (it == m_map.end() || it->seq != seq)
-            return;
-        if (previous)
-            *it = *previous;
-        else
-            m_map.erase(it);
+    const bool superseded = wasRemoval ? (it != m_map.end() || m_seq != seq) : (it == m_map.end() || it->seq != seq);
+    if (superseded) {
+        // A later change of the box stands; remember what this write replaced
+        // in case the later one fails too. (A removal leaves no trace in the
+        // map, so it is undone only when nothing was written after it.)
+        m_failedPrevious.insert(seq, previous);
         return;
     }
-    // A removal leaves no trace in the map, so it is undone only when nothing
-    // at all was written to the box after it.
-    if (previous && it == m_map.end() && m_seq == seq)
+    if (previous)
         m_map.insert(encodedKey, *previous);
+    else if (it != m_map.end())
+        m_map.erase(it);
 }
 
 void HiveBox::clear()

@@ -115,7 +115,8 @@ private:
         quint64 seq = 0;
     };
     friend class HiveBoxWriter;
-    void rollback(const QByteArray &encodedKey, quint64 seq, bool wasRemoval, const std::optional<Slot> &previous);
+    void rollback(const QByteArray &encodedKey, quint64 seq, bool wasRemoval, std::optional<Slot> previous);
+    QHash<quint64, std::optional<Slot>> m_failedPrevious;  // by sequence number of a failed write
 
     QString m_folder;
     QString m_name;

@@ -49,12 +49,17 @@ QCoro::Task<std::shared_ptr<HiveBox>> StorageRepository::openBox(QString name)
         co_return *it;
     QPointer<StorageRepository> self(this);
     // Reading and replaying a large box takes as long as reading its file:
-    // keep it off the UI thread.
-    const OpenResult r = co_await QtConcurrent::run([folder = m_storagePath, name] {
-        OpenResult res;
-        res.box = HiveBox::open(folder, name, &res.error);
-        return res;
+    // keep it off the UI thread. (The future is made in a statement of its
+    // own: GCC 12 destroys temporaries of a co_await expression twice.)
+    // The result travels through a holder that is emptied here: a result kept
+    // in the future's own store would hold the box (and its lock) open until
+    // the pool thread lets go of the task, after this box may be reopened.
+    auto holder = std::make_shared<OpenResult>();
+    QFuture<void> future = QtConcurrent::run([folder = m_storagePath, name, holder] {
+        holder->box = HiveBox::open(folder, name, &holder->error);
     });
+    co_await future;
+    const OpenResult r = std::exchange(*holder, OpenResult{});
     if (!self)
         co_return std::shared_ptr<HiveBox>();
     if (!r.box) {
@@ -69,7 +74,8 @@ QCoro::Task<std::shared_ptr<HiveBox>> StorageRepository::openBox(QString name)
 QCoro::Task<bool> StorageRepository::initCoreStorage()
 {
     QPointer<StorageRepository> self(this);
-    auto box = co_await openBox(CORE_BOX_NAME);
+    auto task = openBox(CORE_BOX_NAME);
+    auto box = co_await std::move(task);
     if (!self || !box)
         co_return false;
     m_coreHive = std::move(box);
@@ -94,7 +100,8 @@ QString StorageRepository::setBoxName(const QString &id)
 QCoro::Task<bool> StorageRepository::initDataStroage(const QString &id)
 {
     QPointer<StorageRepository> self(this);
-    auto box = co_await openBox(setBoxName(id));
+    auto task = openBox(setBoxName(id));
+    auto box = co_await std::move(task);
     if (!self || !box)
         co_return false;
     m_dataHive = std::move(box);

@@ -1,10 +1,53 @@
 #include "my_http_overrides.h"
 
 #include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
+#include <QQmlEngine>
+#include <QQmlNetworkAccessManagerFactory>
+
+namespace {
+
+// Adds the default user agent to every request that does not carry one.
+class DefaultAgentNetworkAccessManager : public QNetworkAccessManager
+{
+public:
+    using QNetworkAccessManager::QNetworkAccessManager;
+
+protected:
+    QNetworkReply *createRequest(Operation op, const QNetworkRequest &original, QIODevice *data) override
+    {
+        if (original.hasRawHeader("User-Agent"))
+            return QNetworkAccessManager::createRequest(op, original, data);
+        QNetworkRequest req(original);
+        req.setHeader(QNetworkRequest::UserAgentHeader, MyHttpOverrides::DEFAULT_USER_AGENT);
+        return QNetworkAccessManager::createRequest(op, req, data);
+    }
+};
+
+// QML asks for a client per thread that loads remote content (images).
+class ImageClientFactory : public QQmlNetworkAccessManagerFactory
+{
+public:
+    explicit ImageClientFactory(QString cacheFolder) : m_cacheFolder(std::move(cacheFolder)) {}
+
+    QNetworkAccessManager *create(QObject *parent) override
+    {
+        QNetworkAccessManager *client = MyHttpOverrides::createHttpClient(parent);
+        auto *cache = new QNetworkDiskCache(client);
+        cache->setCacheDirectory(m_cacheFolder);
+        client->setCache(cache);
+        return client;
+    }
+
+private:
+    const QString m_cacheFolder;
+};
+
+} // namespace
 
 QNetworkAccessManager *MyHttpOverrides::createHttpClient(QObject *parent)
 {
-    auto *nam = new QNetworkAccessManager(parent);
+    auto *nam = new DefaultAgentNetworkAccessManager(parent);
     nam->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     return nam;
 }
@@ -15,4 +58,13 @@ QNetworkRequest MyHttpOverrides::request(const QUrl &url, std::chrono::milliseco
     req.setHeader(QNetworkRequest::UserAgentHeader, DEFAULT_USER_AGENT);
     req.setTransferTimeout(int(timeout.count()));
     return req;
+}
+
+void MyHttpOverrides::install(QQmlEngine &engine, const QString &cacheFolder)
+{
+    // The engine takes no ownership of its factory; one per engine lives until
+    // the engine is destroyed.
+    auto *factory = new ImageClientFactory(cacheFolder);
+    engine.setNetworkAccessManagerFactory(factory);
+    QObject::connect(&engine, &QObject::destroyed, [factory] { delete factory; });
 }

@@ -8,10 +8,11 @@
 
 class QNetworkAccessManager;
 class QObject;
+class QQmlEngine;
 
-// The one place that makes the HTTP clients of the process. Every client and
-// request it makes carries the default user agent "Vantoro"; certificate
-// checking stays at the platform's defaults (on).
+// The one place that makes the HTTP clients of the process. Every client it
+// makes sends the default user agent "Vantoro" unless a request names its own;
+// certificate checking stays at the platform's defaults (on).
 class VANTORO_EXPORT MyHttpOverrides
 {
 public:
@@ -22,4 +23,8 @@ public:
     // A request with the default user agent and a transfer time-out: the reply
     // is aborted with OperationCanceledError when no data moves for `timeout`.
     static QNetworkRequest request(const QUrl &url, std::chrono::milliseconds timeout);
+
+    // Makes `engine` load network images and other remote QML content through
+    // clients of this factory, with a disk cache in `cacheFolder`.
+    static void install(QQmlEngine &engine, const QString &cacheFolder);
 };

@@ -12,6 +12,8 @@ struct VANTORO_EXPORT AppGlobals {
     QString portalBaseUrl;     // start-up (".env" API_URL)
     QString movieDbKey;        // start-up, portal client
     QString appVersion;        // start-up
+    QString movieDbApiUrl;     // start-up (".env" TMDB_API_URL, else the public service)
+    QString movieDbImageUrl;   // start-up (".env" TMDB_IMAGE_URL, else the public service)
     QString serverUrl;         // provider sign-in
     QString providerUsername;  // provider sign-in
     QString providerPassword;  // provider sign-in
@@ -24,6 +26,9 @@ struct VANTORO_EXPORT AppGlobals {
     QString latestAppVersion;  // portal client
     bool showArchiveIcon = false; // home screen, settings
     bool channelAutoPlay = true;  // live TV screen
+
+    static inline const QString MOVIE_DB_API_URL_DEFAULT = QStringLiteral("https://api.themoviedb.org/");
+    static inline const QString MOVIE_DB_IMAGE_URL_DEFAULT = QStringLiteral("https://image.tmdb.org/t/p/");
 
     static AppGlobals &instance();
 };

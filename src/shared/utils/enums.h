@@ -10,6 +10,9 @@
 namespace Enums {
 Q_NAMESPACE_EXPORT(VANTORO_EXPORT)
 QML_NAMED_ELEMENT(Enums)
+// Several enumerations share value names (none, LIKE, WATCH): QML names them
+// with their enumeration, e.g. Enums.ContentProcessStatus.LIKE.
+Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 
 enum class ContentsType { movie, episod, series, channel, program, none };
 Q_ENUM_NS(ContentsType)

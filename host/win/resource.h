@@ -1,0 +1,3 @@
+#pragma once
+// Resource ids of the Windows executable.
+#define IDI_APP_ICON 101

@@ -1,0 +1,108 @@
+#include "app_window.h"
+
+#include <QCoreApplication>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QScreen>
+
+#include "shared/utils/logging.h"
+#include "shared/utils/qml_shared.h"
+
+namespace {
+AppWindow *s_instance = nullptr;
+}
+
+AppWindow::AppWindow(QObject *parent) : QObject(parent)
+{
+    s_instance = this;
+}
+
+AppWindow::~AppWindow()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+AppWindow *AppWindow::instance() { return s_instance; }
+
+AppWindow *AppWindow::create(QQmlEngine *, QJSEngine *)
+{
+    return shareWithQml(s_instance);
+}
+
+QRect AppWindow::initialGeometry(const QRect &available)
+{
+    const QSize size = PREFERRED_SIZE.boundedTo(available.size()).expandedTo(MINIMUM_SIZE);
+    QRect r(QPoint(), size);
+    r.moveCenter(available.center());
+    // A screen smaller than the minimum: keep the top-left corner reachable.
+    r.moveLeft(std::max(r.left(), available.left()));
+    r.moveTop(std::max(r.top(), available.top()));
+    return r;
+}
+
+void AppWindow::attach(QQuickWindow *window)
+{
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_window = window;
+    if (!m_window)
+        return;
+    m_window->setMinimumSize(MINIMUM_SIZE);
+    m_window->installEventFilter(this);
+    // Without a window manager (and with some) nothing stops a frameless window
+    // from being made smaller than its minimum.
+    connect(m_window, &QWindow::widthChanged, this, &AppWindow::keepMinimum);
+    connect(m_window, &QWindow::heightChanged, this, &AppWindow::keepMinimum);
+}
+
+void AppWindow::showCentred()
+{
+    if (!m_window)
+        return;
+    QScreen *screen = m_window->screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), PREFERRED_SIZE);
+    const QRect geometry = initialGeometry(available);
+    m_window->setGeometry(geometry);
+    m_window->show();
+    qCDebug(lcWindow) << "window shown at" << geometry << "on" << available;
+}
+
+void AppWindow::keepMinimum()
+{
+    if (!m_window)
+        return;
+    const QSize size = m_window->size();
+    const QSize allowed = size.expandedTo(m_window->minimumSize());
+    if (allowed != size)
+        m_window->resize(allowed);
+}
+
+void AppWindow::setRefuseClose(bool refuse)
+{
+    if (m_refuseClose == refuse)
+        return;
+    m_refuseClose = refuse;
+    Q_EMIT refuseCloseChanged();
+}
+
+void AppWindow::closeNow()
+{
+    m_closing = true;
+    if (m_window)
+        m_window->close();
+    QCoreApplication::exit(0);
+}
+
+bool AppWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::Close && !m_closing) {
+        Q_EMIT closeRequested();
+        if (m_refuseClose) {
+            qCDebug(lcWindow) << "close request refused";
+            event->ignore();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

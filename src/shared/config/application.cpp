@@ -1,0 +1,136 @@
+#include "application.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <clocale>
+#include <cstdio>
+
+#include "repositories/storage/storage_repository.h"
+#include "shared/config/app_services.h"
+#include "shared/config/app_window.h"
+#include "shared/config/env_file.h"
+#include "shared/config/my_app.h"
+#include "shared/extensions/my_http_overrides.h"
+#include "shared/theme/app_fonts.h"
+#include "shared/utils/app_globals.h"
+#include "shared/utils/languages.h"
+#include "shared/utils/logging.h"
+
+StartOptions StartOptions::fromEnvironment()
+{
+    StartOptions o;
+    o.dataFolder = qEnvironmentVariable("VANTORO_DATA_DIR");
+    o.envFile = qEnvironmentVariable("VANTORO_ENV_FILE");
+    return o;
+}
+
+Application::Application(StartOptions options, QObject *parent)
+    : QObject(parent), m_options(std::move(options))
+{
+    // Cached images: the platform's cache folder, or beside an overridden data folder.
+    m_cacheFolder = m_options.dataFolder.isEmpty()
+                        ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
+                        : m_options.dataFolder + QStringLiteral("/cache");
+    if (m_cacheFolder.isEmpty())
+        m_cacheFolder = QDir::tempPath() + QStringLiteral("/Vantoro-cache");
+    if (m_options.dataFolder.isEmpty()) {
+        m_options.dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        if (m_options.dataFolder.isEmpty())
+            m_options.dataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                                   + QStringLiteral("/Vantoro");
+    }
+    if (m_options.envFile.isEmpty())
+        m_options.envFile = QCoreApplication::applicationDirPath() + QStringLiteral("/.env");
+}
+
+Application::~Application()
+{
+    // The window and QML go first, then the holders, then the repositories.
+    m_engine.reset();
+    m_root.reset();
+    m_window.reset();
+    AppServices::instance().reset();
+}
+
+QQuickWindow *Application::window() const
+{
+    return m_window ? m_window->window() : nullptr;
+}
+
+Application::Result Application::fail(Result result, const QString &why)
+{
+    m_error = why;
+    qCDebug(lcStartup).noquote() << why;
+    return result;
+}
+
+QCoro::Task<Application::Result> Application::start()
+{
+    AppGlobals &globals = AppGlobals::instance();
+
+    // Media engine: libmpv parses numbers with the C locale, and its video
+    // surface renders through OpenGL.
+    std::setlocale(LC_NUMERIC, "C");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    // Date data: every locale's data is built into Qt; nothing to load.
+
+    AppServices &services = AppServices::instance();
+    globals.platformName = QStringLiteral("Windows"); // the portal knows the product by this name
+
+    globals.storagePath = QDir(m_options.dataFolder).filePath(QStringLiteral("localData"));
+    if (!QDir().mkpath(globals.storagePath))
+        co_return fail(Result::SetupFailed,
+                       QStringLiteral("Vantoro: cannot create the storage folder %1").arg(globals.storagePath));
+
+    StorageRepository &storage = services.storage();
+    storage.setStoragePath(globals.storagePath);
+    if (!co_await storage.initCoreStorage())
+        co_return fail(Result::SetupFailed, QStringLiteral("Vantoro: cannot open the store in %1: %2")
+                                                .arg(globals.storagePath, storage.errorString()));
+
+    EnvFile env;
+    if (!env.load(m_options.envFile))
+        co_return fail(Result::SetupFailed, QStringLiteral("Vantoro: %1").arg(env.error()));
+    const QString absent = QStringLiteral("null");
+    globals.portalBaseUrl = env.value(QStringLiteral("API_URL"));
+    globals.movieDbKey = env.value(QStringLiteral("TMDB_KEY"), absent);
+    globals.appVersion = env.value(QStringLiteral("APP_VERSION"), absent);
+    globals.movieDbApiUrl = env.value(QStringLiteral("TMDB_API_URL"), AppGlobals::MOVIE_DB_API_URL_DEFAULT);
+    globals.movieDbImageUrl = env.value(QStringLiteral("TMDB_IMAGE_URL"), AppGlobals::MOVIE_DB_IMAGE_URL_DEFAULT);
+    qCInfo(lcStartup) << "settings from" << m_options.envFile << "portal" << globals.portalBaseUrl
+                      << "version" << globals.appVersion;
+
+    // The window: its controller takes charge once QML has created it.
+    AppFonts::loadRoboto();
+    m_window = std::make_unique<AppWindow>();
+    m_root = std::make_unique<MyApp>(storage, Languages::systemLanguageCode());
+
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->addImportPath(QStringLiteral("qrc:/"));
+    MyHttpOverrides::install(*m_engine, m_cacheFolder + QStringLiteral("/images"));
+    m_engine->setUiLanguage(m_root->localeName());
+    connect(m_root.get(), &MyApp::localeChanged, m_engine.get(),
+            [this] { m_engine->setUiLanguage(m_root->localeName()); });
+
+    m_engine->load(m_options.shellUrl.isEmpty() ? QUrl(SHELL_URL) : m_options.shellUrl);
+    auto *window = m_engine->rootObjects().isEmpty()
+                       ? nullptr
+                       : qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+    if (!window)
+        co_return fail(Result::WindowFailed, QStringLiteral("Vantoro: the window could not be created"));
+    m_window->attach(window);
+    m_window->showCentred();
+    co_return Result::Started;
+}
+
+int Application::launch()
+{
+    const Result result = QCoro::waitFor(start());
+    if (result == Result::Started)
+        return 0;
+    std::fprintf(stderr, "%s\n", qPrintable(m_error));
+    return result == Result::WindowFailed ? 1 : 2;
+}

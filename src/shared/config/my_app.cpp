@@ -1,0 +1,75 @@
+#include "my_app.h"
+
+#include <QQmlEngine>
+
+#include "blocs/localization/localization_bloc.h"
+#include "repositories/storage/storage_repository.h"
+#include "shared/utils/languages.h"
+#include "shared/utils/logging.h"
+#include "shared/utils/qml_shared.h"
+
+namespace {
+MyApp *s_instance = nullptr;
+}
+
+MyApp::MyApp(StorageRepository &storage, const QString &systemLanguage, QObject *parent)
+    : QObject(parent), m_storage(storage), m_resolvedCode(resolveLanguage(storage, systemLanguage))
+{
+    s_instance = this;
+    applyLanguage();
+}
+
+MyApp::~MyApp()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+MyApp *MyApp::instance() { return s_instance; }
+
+MyApp *MyApp::create(QQmlEngine *, QJSEngine *)
+{
+    return shareWithQml(s_instance);
+}
+
+QString MyApp::resolveLanguage(StorageRepository &storage, const QString &systemLanguage)
+{
+    const QString stored = storage.getCoreData(LocalizationBloc::LANGUAGE_KEY);
+    if (!stored.isEmpty())
+        return stored;
+    // A system language never carries a country: Portuguese resolves to "pt".
+    const QString code = Languages::canonicalCode(systemLanguage);
+    const QString chosen = Languages::isSupported(code) ? code : Languages::DEFAULT_CODE;
+    qCInfo(lcStartup) << "UI language" << chosen << "from system language" << systemLanguage;
+    storage.saveCoreData(LocalizationBloc::LANGUAGE_KEY, chosen);
+    return chosen;
+}
+
+LocalizationBloc *MyApp::localization()
+{
+    if (!m_localization) {
+        m_localization = new LocalizationBloc(m_storage, this);
+        connect(m_localization, &BlocObject::stateChanged, this, &MyApp::applyLanguage);
+    }
+    return m_localization;
+}
+
+QStringList MyApp::supportedLocales()
+{
+    QStringList names;
+    for (const QString &code : Languages::supportedCodes())
+        names << Languages::localeFor(code).name();
+    return names;
+}
+
+void MyApp::applyLanguage()
+{
+    const QString selected = m_localization ? m_localization->selectedCode() : QString();
+    const QString code = (selected.isEmpty() ? m_resolvedCode : selected).toLower();
+    if (code == m_languageCode)
+        return;
+    m_languageCode = code;
+    m_locale = Languages::localeFor(code);
+    QLocale::setDefault(m_locale);
+    Q_EMIT localeChanged();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QLocale>
+#include <QObject>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include "shared/utils/vantoro_export.h"
+
+class LocalizationBloc;
+class StorageRepository;
+class QQmlEngine;
+class QJSEngine;
+
+// The root of the screen tree: owns the state holders (each created on its
+// first lookup and then shared), resolves the UI language at first start and
+// gives the shell its locale, rebuilt whenever LocalizationBloc publishes.
+// Another holder joins like `localization`: a CONSTANT pointer property whose
+// getter creates the holder (parented to the root) on first use.
+class VANTORO_EXPORT MyApp : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(LocalizationBloc *localization READ localization CONSTANT)
+    Q_PROPERTY(QString languageCode READ languageCode NOTIFY localeChanged)
+    Q_PROPERTY(QString localeName READ localeName NOTIFY localeChanged)
+    Q_PROPERTY(QStringList supportedLocales READ supportedLocales CONSTANT)
+public:
+    // Resolves the language with the system language `systemLanguage` (empty
+    // when the system locale could not be read).
+    MyApp(StorageRepository &storage, const QString &systemLanguage, QObject *parent = nullptr);
+    ~MyApp() override;
+    static MyApp *instance();
+    static MyApp *create(QQmlEngine *, QJSEngine *);
+
+    // The UI language at first start: the stored "language-code" when it is set
+    // (nothing written); otherwise the system language in canonical form when
+    // it is supported, else "en"; that choice is stored.
+    static QString resolveLanguage(StorageRepository &storage, const QString &systemLanguage);
+
+    LocalizationBloc *localization();
+
+    // The shell's language code (lower case) and locale.
+    [[nodiscard]] QString languageCode() const { return m_languageCode; }
+    [[nodiscard]] QLocale locale() const { return m_locale; }
+    [[nodiscard]] QString localeName() const { return m_locale.name(); }
+    [[nodiscard]] static QStringList supportedLocales();
+
+Q_SIGNALS:
+    void localeChanged();
+
+private:
+    void applyLanguage();
+
+    StorageRepository &m_storage;
+    QString m_resolvedCode;
+    QString m_languageCode;
+    QLocale m_locale;
+    LocalizationBloc *m_localization = nullptr;
+};

@@ -1,0 +1,6 @@
+import QtQuick
+
+// Placeholder first page of the shell.
+Item {
+    objectName: "emptyPage"
+}

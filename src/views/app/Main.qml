@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Controls
+import Vantoro
+
+// The application shell: a frameless window, hidden until the root runs (the
+// window controller then sizes, centres and shows it). Screens are pushed as
+// full-window pages on `navigator`.
+Window {
+    id: shell
+
+    title: "Vantoro"
+    visible: false
+    flags: Qt.Window | Qt.FramelessWindowHint
+    color: "#000000"
+    minimumWidth: 1300
+    minimumHeight: 800
+
+    readonly property string localeName: MyApp.localeName
+
+    StackView {
+        id: navigator
+        objectName: "navigator"
+        anchors.fill: parent
+        focus: true
+        initialItem: EmptyPage {}
+    }
+}

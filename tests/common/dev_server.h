@@ -1,0 +1,125 @@
+#pragma once
+
+// Starts the development server (tools/devserver) for one test on a free port
+// and stops it again. Every test has this folder on its include path
+// (#include "dev_server.h"); a test executable that uses it must be built
+// after the server:
+//
+//     vantoro_add_test(tst_x SOURCES tst_x.cpp)
+//     add_dependencies(tst_x vantoro-devserver)
+//
+// Usage:
+//     DevServer server;                       // or DevServer server({"--size", "5000", "--clock-offset", "7200"});
+//     QVERIFY2(server.isRunning(), qPrintable(server.errorString()));
+//     const QString api = server.playerApiUrl();  // http://127.0.0.1:PORT/player_api.php?username=demo&password=demo-pass
+//     server.setSwitches({{"text_plain", true}, {"only", QJsonArray{"get_live_streams"}}});
+//     server.resetSwitches();
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QUrl>
+
+class DevServer {
+public:
+    // The accounts the server accepts.
+    static constexpr const char *Username = "demo";
+    static constexpr const char *Password = "demo-pass";
+    static constexpr const char *SpecialPassword = "p&ss #w?rd/+%";  // needs percent-encoding everywhere
+    static constexpr const char *TmdbKey = "dev-tmdb-key";
+
+    explicit DevServer(const QStringList &flags = {}, int startTimeoutMs = 15000)
+    {
+        QStringList args{QStringLiteral("--port"), QStringLiteral("0")};
+        // Media go to the build folder, made once and reused by every later run.
+        if (!flags.contains(QStringLiteral("--media-dir")))
+            args << QStringLiteral("--media-dir") << QStringLiteral(VANTORO_BINARY_DIR "/devserver-media");
+        args << flags;
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QStringLiteral(VANTORO_BINARY_DIR "/bin/vantoro-devserver"), args);
+        if (!m_process.waitForStarted(startTimeoutMs)) {
+            m_error = QStringLiteral("vantoro-devserver did not start: ") + m_process.errorString();
+            return;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        QByteArray out;
+        while (timer.elapsed() < startTimeoutMs) {
+            if (!m_process.canReadLine() && !m_process.waitForReadyRead(int(startTimeoutMs - timer.elapsed()))) {
+                if (m_process.state() != QProcess::Running)
+                    break;
+                continue;
+            }
+            out = m_process.readLine().trimmed();
+            const QByteArray prefix = "listening on ";
+            if (out.startsWith(prefix)) {
+                m_baseUrl = QString::fromLatin1(out.mid(prefix.size()));
+                return;
+            }
+        }
+        m_error = QStringLiteral("vantoro-devserver did not report its port");
+    }
+
+    ~DevServer()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    DevServer(const DevServer &) = delete;
+    DevServer &operator=(const DevServer &) = delete;
+
+    [[nodiscard]] bool isRunning() const { return !m_baseUrl.isEmpty() && m_process.state() == QProcess::Running; }
+    [[nodiscard]] QString errorString() const { return m_error; }
+    // "http://127.0.0.1:PORT", without a trailing slash.
+    [[nodiscard]] QString baseUrl() const { return m_baseUrl; }
+    [[nodiscard]] quint16 port() const { return quint16(QUrl(m_baseUrl).port()); }
+    [[nodiscard]] QString playerApiUrl() const
+    {
+        return m_baseUrl + QStringLiteral("/player_api.php?username=") + QLatin1String(Username)
+               + QStringLiteral("&password=") + QLatin1String(Password);
+    }
+    [[nodiscard]] QString m3uUrl() const
+    {
+        return m_baseUrl + QStringLiteral("/get.php?username=") + QLatin1String(Username) + QStringLiteral("&password=")
+               + QLatin1String(Password) + QStringLiteral("&type=m3u_plus");
+    }
+    // The movie database's API base (ends with "/") and image base of this server.
+    [[nodiscard]] QString tmdbApiBase() const { return m_baseUrl + QStringLiteral("/tmdb/"); }
+    [[nodiscard]] QString tmdbImageBase() const { return m_baseUrl + QStringLiteral("/tmdb"); }
+
+    // Merges switches into the running server (POST /__control); true when it took them.
+    bool setSwitches(const QJsonObject &switches) { return post(QStringLiteral("/__control"), switches); }
+    bool resetSwitches() { return post(QStringLiteral("/__control/reset"), QJsonObject()); }
+
+private:
+    bool post(const QString &path, const QJsonObject &body)
+    {
+        QNetworkAccessManager manager;
+        QNetworkRequest request(QUrl(m_baseUrl + path));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        QNetworkReply *reply = manager.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        loop.exec();
+        const bool ok = reply->isFinished() && reply->error() == QNetworkReply::NoError;
+        reply->deleteLater();
+        return ok;
+    }
+
+    QProcess m_process;
+    QString m_baseUrl;
+    QString m_error;
+};

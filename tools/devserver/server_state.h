@@ -1,0 +1,53 @@
+#pragma once
+
+#include "catalogue.h"
+#include "http_core.h"
+#include "media_store.h"
+#include "switches.h"
+
+#include <QCache>
+#include <QString>
+#include <functional>
+
+struct Account {
+    QString username;
+    QString password;
+};
+
+struct ServerOptions {
+    quint16 port = 8808;
+    int size = 300;
+    QString mediaDir;
+    QString tmdbKey = QStringLiteral("dev-tmdb-key");
+    QList<Account> accounts;
+    bool verbose = false;
+};
+
+// What every route file shares: the options, the switches in force, the
+// catalogue (generated on demand, nothing is held per item) and the media.
+class ServerState {
+public:
+    explicit ServerState(ServerOptions options);
+
+    [[nodiscard]] const ServerOptions &options() const { return m_options; }
+    [[nodiscard]] Switches &switches() { return m_switches; }
+    void resetSwitches() { m_switches = m_initialSwitches; }
+    void setInitialSwitches(const Switches &s) { m_switches = m_initialSwitches = s; }
+
+    [[nodiscard]] bool checkAccount(const QString &username, const QString &password) const;
+    // The catalogue of the size in force for this request.
+    [[nodiscard]] Catalogue catalogue(const HttpRequest &request) const;
+    [[nodiscard]] MediaStore &media() { return m_media; }
+    [[nodiscard]] RouteTable &routes() { return m_routes; }
+    // A generated body kept for the next equal request (a 250,000-item list
+    // takes a second to write); at most a few hundred megabytes are kept.
+    [[nodiscard]] QByteArray cachedBody(const QString &key, const std::function<QByteArray()> &make);
+
+private:
+    ServerOptions m_options;
+    Switches m_initialSwitches;
+    Switches m_switches;
+    MediaStore m_media;
+    RouteTable m_routes;
+    QCache<QString, QByteArray> m_bodies{400 * 1024};  // cost in KiB
+};
