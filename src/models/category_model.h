@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -23,6 +24,10 @@ public:
     static std::shared_ptr<CategoryModel> fromJson(const RecordSource &json, QString *error = nullptr);
     // A category whose fields are set directly (the special categories).
     static std::shared_ptr<CategoryModel> make(const QString &id, const QString &title);
+    // Puts the three special categories in front of `list`: "Resume to Watch"
+    // (films) or "Recently Viewed" (series, live channels), then "ALL", then
+    // "Favorites".
+    static void insertSpecialCategories(QList<std::shared_ptr<CategoryModel>> &list, bool films);
 };
 
 using CategoryPtr = std::shared_ptr<CategoryModel>;

@@ -99,6 +99,13 @@ std::shared_ptr<CategoryModel> CategoryModel::make(const QString &id, const QStr
     return c;
 }
 
+void CategoryModel::insertSpecialCategories(QList<std::shared_ptr<CategoryModel>> &list, bool films)
+{
+    list.insert(0, make(FAVORITES, u"Favorites"_s));
+    list.insert(0, make(ALL, u"ALL"_s));
+    list.insert(0, films ? make(CONTINUE_WATCHING, u"Resume to Watch"_s) : make(RECENT, u"Recently Viewed"_s));
+}
+
 std::shared_ptr<ProgramModel> ProgramModel::fromJson(const RecordSource &json, QString *error)
 {
     FieldReader r(json);

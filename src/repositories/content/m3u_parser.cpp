@@ -413,16 +413,11 @@ M3uContents M3uParser::finish()
     if (!d->sawTvg)
         return M3uContents();  // not an extended playlist: six empty lists
 
-    auto addSpecials = [](QList<CategoryPtr> &list, const QString &firstId, const QString &firstTitle) {
-        if (list.isEmpty())
-            return;
-        list.insert(0, CategoryModel::make(CategoryModel::FAVORITES, u"Favorites"_s));
-        list.insert(0, CategoryModel::make(CategoryModel::ALL, u"ALL"_s));
-        list.insert(0, CategoryModel::make(firstId, firstTitle));
-    };
-    addSpecials(out.movieCategories, CategoryModel::CONTINUE_WATCHING, u"Resume to Watch"_s);
-    addSpecials(out.seriesCategories, CategoryModel::RECENT, u"Recently Viewed"_s);
-    addSpecials(out.channelCategories, CategoryModel::RECENT, u"Recently Viewed"_s);
+    for (auto [list, films] : {std::pair{&out.movieCategories, true}, std::pair{&out.seriesCategories, false},
+                               std::pair{&out.channelCategories, false}}) {
+        if (!list->isEmpty())
+            CategoryModel::insertSpecialCategories(*list, films);
+    }
     return out;
 }
 

@@ -1,6 +1,8 @@
 #include "app_services.h"
 
 #include "repositories/player/player_repository.h"
+#include "repositories/content/content_repository.h"
+#include "repositories/playlist/playlist_repository.h"
 #include "repositories/storage/storage_repository.h"
 
 AppServices::AppServices() = default;
@@ -22,8 +24,20 @@ PlayerRepository &AppServices::player()
     return lazy(m_player, [this] { return std::make_unique<PlayerRepository>(storage()); });
 }
 
+PlaylistRepository &AppServices::playlist()
+{
+    return lazy(m_playlist, [this] { return std::make_unique<PlaylistRepository>(storage()); });
+}
+
+ContentRepository &AppServices::content()
+{
+    return lazy(m_content, [this] { return std::make_unique<ContentRepository>(storage()); });
+}
+
 void AppServices::reset()
 {
+    m_playlist.reset();
+    m_content.reset();
     // Dependants first: later repositories hold references to the storage.
     m_player.reset();
     m_storage.reset();

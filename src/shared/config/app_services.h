@@ -6,6 +6,8 @@
 
 class StorageRepository;
 class PlayerRepository;
+class PlaylistRepository;
+class ContentRepository;
 
 // The service registry: every repository exists once per process and is
 // created on its first request. A repository's constructor may ask the
@@ -23,6 +25,8 @@ public:
 
     StorageRepository &storage();
     PlayerRepository &player();
+    PlaylistRepository &playlist();
+    ContentRepository &content();
 
     // Destroys every repository, dependants first. Called when the application
     // ends (while the event loop's objects still exist) and between tests.
@@ -45,4 +49,6 @@ private:
 
     std::unique_ptr<StorageRepository> m_storage;
     std::unique_ptr<PlayerRepository> m_player;
+    std::unique_ptr<PlaylistRepository> m_playlist;
+    std::unique_ptr<ContentRepository> m_content;
 };

@@ -1,6 +1,9 @@
 #include "my_http_overrides.h"
 
 #include <QNetworkAccessManager>
+<<<<<<< HEAD
+#include <QStringList>
+=======
 #include <QNetworkDiskCache>
 #include <QQmlEngine>
 #include <QQmlNetworkAccessManagerFactory>
@@ -44,6 +47,7 @@ private:
 };
 
 } // namespace
+>>>>>>> main
 
 QNetworkAccessManager *MyHttpOverrides::createHttpClient(QObject *parent)
 {
@@ -60,6 +64,24 @@ QNetworkRequest MyHttpOverrides::request(const QUrl &url, std::chrono::milliseco
     return req;
 }
 
+<<<<<<< HEAD
+QString MyHttpOverrides::redacted(const QUrl &url)
+{
+    QUrl copy = url;
+    if (!copy.password().isEmpty())
+        copy.setPassword(QStringLiteral("***"));
+    QString query = copy.query(QUrl::FullyEncoded);
+    if (!query.isEmpty()) {
+        QStringList pairs = query.split(u'&');
+        for (QString &pair : pairs) {
+            const qsizetype eq = pair.indexOf(u'=');
+            if (eq > 0 && pair.left(eq).compare(QLatin1StringView("password"), Qt::CaseInsensitive) == 0)
+                pair = pair.left(eq + 1) + QStringLiteral("***");
+        }
+        copy.setQuery(pairs.join(u'&'), QUrl::StrictMode);
+    }
+    return copy.toString(QUrl::FullyEncoded);
+=======
 void MyHttpOverrides::install(QQmlEngine &engine, const QString &cacheFolder)
 {
     // The engine takes no ownership of its factory; one per engine lives until
@@ -67,4 +89,5 @@ void MyHttpOverrides::install(QQmlEngine &engine, const QString &cacheFolder)
     auto *factory = new ImageClientFactory(cacheFolder);
     engine.setNetworkAccessManagerFactory(factory);
     QObject::connect(&engine, &QObject::destroyed, [factory] { delete factory; });
+>>>>>>> main
 }

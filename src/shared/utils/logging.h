@@ -10,3 +10,4 @@ VANTORO_EXPORT const QLoggingCategory &lcStartup();
 VANTORO_EXPORT const QLoggingCategory &lcBloc();
 VANTORO_EXPORT const QLoggingCategory &lcHttp();
 VANTORO_EXPORT const QLoggingCategory &lcWindow();
+VANTORO_EXPORT const QLoggingCategory &lcProvider();

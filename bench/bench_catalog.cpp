@@ -1,0 +1,214 @@
+// Catalogue decoding figures.
+//
+//   bench_catalog [DIR] [--rounds N] [--no-node] [--warm-size N] [--warm-only]
+//
+// DIR holds the files of `gen-catalog.py --sizes large` (default
+// /tmp/bench-data). For each of xtream-vod/live/series-large.json: decoding
+// plus building the records (best of N rounds, reading excluded) and, in the
+// same run, node's bare JSON.parse of the same file (bench/node_json_parse.sh).
+// Then the warm-cache start: a data box holding the six lists of a catalogue
+// of --warm-size items (default 250,000) is opened and turned into records
+// through ContentRepository, with the longest stall of the event loop.
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QCoroTask>
+#include <QCoroTimer>
+#include <cstdio>
+
+#include "repositories/content/catalog_decoder.h"
+#include "repositories/content/content_repository.h"
+#include "repositories/storage/storage_keys.h"
+#include "repositories/storage/storage_repository.h"
+#include "shared/utils/app_globals.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray readPadded(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes;
+    bytes.reserve(file.size() + 64);
+    bytes.resize(file.size());
+    if (file.read(bytes.data(), bytes.size()) != bytes.size())
+        return {};
+    return bytes;
+}
+
+double nodeParseMs(const QString &path, int rounds)
+{
+    QProcess node;
+    node.start(u"sh"_s, {QStringLiteral(VANTORO_SOURCE_DIR "/bench/node_json_parse.sh"), path, QString::number(rounds)});
+    if (!node.waitForFinished(600000) || node.exitCode() != 0)
+        return -1;
+    return QJsonDocument::fromJson(node.readAllStandardOutput()).object().value(u"elapsed_ms"_s).toDouble(-1);
+}
+
+qsizetype decode(const QByteArray &bytes, const QString &kind)
+{
+    if (kind == u"live") {
+        const auto list = CatalogDecoder::channels(bytes);
+        return list ? list->size() : -1;
+    }
+    const auto list = CatalogDecoder::contents(bytes, kind == u"vod" ? ContentsType::movie : ContentsType::series);
+    return list ? list->size() : -1;
+}
+
+// Builds a provider list of `count` items by repeating the objects of `source`
+// with fresh ids, so the warm-cache figure can use any catalogue size.
+QByteArray scaledList(const QByteArray &source, int count, const char *idKey)
+{
+    const QJsonArray items = QJsonDocument::fromJson(source).array();
+    QJsonArray out;
+    for (int i = 0; i < count && !items.isEmpty(); ++i) {
+        QJsonObject o = items.at(i % items.size()).toObject();
+        o.insert(QLatin1StringView(idKey), QString::number(1000000 + i));
+        out.append(o);
+    }
+    return QJsonDocument(out).toJson(QJsonDocument::Compact);
+}
+
+// Writes the six lists of a `size`-item catalogue into the data box "bench".
+QCoro::Task<> populate(QString storePath, QString dir, int size)
+{
+    const int films = size * 60 / 100, channels = size * 28 / 100, series = size - films - channels;
+    auto storage = std::make_unique<StorageRepository>();
+    storage->setStoragePath(storePath);
+    co_await storage->initCoreStorage();
+    co_await storage->initDataStroage(u"bench"_s);
+    storage->saveBytesData(StorageKeys::SAVED_MOVIES,
+                           scaledList(readPadded(dir + u"/xtream-vod-large.json"_s), films, "stream_id"));
+    storage->saveBytesData(StorageKeys::SAVED_CHANNELS,
+                           scaledList(readPadded(dir + u"/xtream-live-large.json"_s), channels, "stream_id"));
+    storage->saveBytesData(StorageKeys::SAVED_SERIES,
+                           scaledList(readPadded(dir + u"/xtream-series-large.json"_s), series, "series_id"));
+    const QByteArray categories = R"([{"category_id":"1","category_name":"News","parent_id":0}])";
+    for (const QString &key : {StorageKeys::SAVED_MOVIE_CATEGORIES, StorageKeys::SAVED_SERIES_CATEGORIES,
+                               StorageKeys::SAVED_CHANNEL_CATEGORIES})
+        storage->saveBytesData(key, categories);
+    storage->saveCoreData(StorageKeys::SAVED_CONTENT_UPDATE_DATE,
+                          QDateTime::currentDateTime().toString(u"yyyy-MM-dd HH"_s));
+    storage->waitForWrites();
+}
+
+QCoro::Task<> warmCache(QString storePath, int size, QJsonObject *result)
+{
+    // The longest gap between two ticks of a 4 ms timer: how long the event
+    // loop (the UI thread in the application) was held.
+    QElapsedTimer tick;
+    qint64 longestGapNs = 0;
+    QTimer probe;
+    probe.setInterval(4);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        longestGapNs = std::max(longestGapNs, tick.nsecsElapsed());
+        tick.start();
+    });
+
+    QElapsedTimer timer;
+    timer.start();
+    tick.start();
+    probe.start();
+    StorageRepository storage;
+    storage.setStoragePath(storePath);
+    co_await storage.initCoreStorage();
+    co_await storage.initDataStroage(u"bench"_s);
+    const double openMs = double(timer.nsecsElapsed()) / 1e6;
+    ContentRepository content(storage);
+    qsizetype items = 0;
+    for (ContentsType t : {ContentsType::movie, ContentsType::series, ContentsType::channel})
+        items += (co_await content.getCategories(t)).size();
+    items += (co_await content.getContents(ContentsType::movie)).size();
+    items += (co_await content.getContents(ContentsType::series)).size();
+    items += (co_await content.getChannels()).size();
+    const double totalMs = double(timer.nsecsElapsed()) / 1e6;
+    probe.stop();
+    *result = QJsonObject{{u"catalogue_items"_s, size},
+                          {u"records"_s, double(items)},
+                          {u"open_box_ms"_s, openMs},
+                          {u"total_ms"_s, totalMs},
+                          {u"longest_event_loop_stall_ms"_s, double(longestGapNs) / 1e6}};
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    int rounds = 3;
+    int warmSize = 250000;
+    bool withNode = true;
+    bool warmOnly = false;
+    QString dir = u"/tmp/bench-data"_s;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == u"--rounds" && i + 1 < args.size())
+            rounds = args[++i].toInt();
+        else if (args[i] == u"--warm-size" && i + 1 < args.size())
+            warmSize = args[++i].toInt();
+        else if (args[i] == u"--no-node")
+            withNode = false;
+        else if (args[i] == u"--warm-only")
+            warmOnly = true;
+        else
+            dir = args[i];
+    }
+
+    for (const QString kind : {u"vod"_s, u"live"_s, u"series"_s}) {
+        if (warmOnly)
+            break;
+        const QString path = dir + u"/xtream-"_s + kind + u"-large.json"_s;
+        const QByteArray bytes = readPadded(path);
+        if (bytes.isEmpty()) {
+            std::fprintf(stderr, "missing %s (python3 gen-catalog.py --sizes large --out %s)\n", qPrintable(path),
+                         qPrintable(dir));
+            return 1;
+        }
+        double best = 1e18;
+        qsizetype count = 0;
+        for (int r = 0; r < rounds; ++r) {
+            QElapsedTimer t;
+            t.start();
+            count = decode(bytes, kind);
+            best = std::min(best, double(t.nsecsElapsed()) / 1e6);
+        }
+        QJsonObject o{{u"file"_s, QFileInfo(path).fileName()}, {u"bytes"_s, double(bytes.size())},
+                      {u"records"_s, double(count)}, {u"decode_and_records_ms"_s, best}};
+        if (withNode) {
+            const double node = nodeParseMs(path, rounds);
+            o.insert(u"node_json_parse_ms"_s, node);
+            if (node > 0)
+                o.insert(u"speedup_vs_node"_s, node / best);
+        }
+        std::printf("%s\n", QJsonDocument(o).toJson(QJsonDocument::Compact).constData());
+        std::fflush(stdout);
+    }
+
+    QJsonObject warm;
+    QTemporaryDir store;
+    bool done = false;
+    auto task = [&]() -> QCoro::Task<> {
+        co_await populate(store.path(), dir, warmSize);
+        // Let the writer's helpers go before the box is opened again.
+        co_await QCoro::sleepFor(std::chrono::milliseconds(100));
+        co_await warmCache(store.path(), warmSize, &warm);
+        done = true;
+        QCoreApplication::quit();
+    };
+    auto running = task();
+    if (!done)
+        app.exec();
+    std::printf("%s\n", QJsonDocument(warm).toJson(QJsonDocument::Compact).constData());
+    return 0;
+}

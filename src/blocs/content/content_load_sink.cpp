@@ -1,0 +1,3 @@
+#include "content_load_sink.h"
+
+ContentLoadSink::~ContentLoadSink() = default;

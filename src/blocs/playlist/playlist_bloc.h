@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include "blocs/bloc_base.h"
+#include "playlist_event.h"
+#include "playlist_state.h"
+
+class PlaylistRepository;
+
+// Holds the device's playlists as the portal delivers them and the id of the
+// selected one. Selecting through it runs the playlist selection of
+// PlaylistRepository (unless that selection is reporting its own choice) and
+// then publishes SELECTED with the id, whether or not the selection worked.
+class VANTORO_EXPORT PlayListBloc : public Bloc<PlayListState>
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Provided by the application root")
+    Q_PROPERTY(Enums::PlayListProcessStatus status READ status NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList playlists READ playlistValues NOTIFY stateChanged)
+    Q_PROPERTY(QString selectedPlaylistId READ selectedPlaylistId NOTIFY stateChanged)
+public:
+    explicit PlayListBloc(PlaylistRepository &repository, QObject *parent = nullptr);
+
+    [[nodiscard]] Enums::PlayListProcessStatus status() const { return state().status; }
+    [[nodiscard]] QString selectedPlaylistId() const { return state().selectedPlaylistId.value_or(QString()); }
+    // The playlists as PlayListModel values, for the screens (a handful of items).
+    [[nodiscard]] QVariantList playlistValues() const;
+
+    // Queues an UpdatePlayLists event.
+    void updatePlayLists(const QList<PlayListPtr> &playlists);
+    // Queues a SelectPlayList event.
+    Q_INVOKABLE void selectPlayList(const QString &id, bool alreadySelected = false);
+
+protected:
+    bool isSameState(const PlayListState &a, const PlayListState &b) const override { return a == b; }
+
+private:
+    QCoro::Task<> onUpdatePlayLists(UpdatePlayLists event);
+    QCoro::Task<> onSelectPlayList(SelectPlayList event);
+
+    PlaylistRepository &m_repository;
+};

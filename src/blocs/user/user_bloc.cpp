@@ -1,0 +1,24 @@
+#include "user_bloc.h"
+
+#include <QCoroTimer>
+
+using Status = Enums::UserProcessStatus;
+
+UserBloc::UserBloc(QObject *parent) : Bloc(UserState{}, parent)
+{
+}
+
+void UserBloc::updateExpired(const QString &expireAt)
+{
+    dispatch(&UserBloc::onUpdateExpired, UserExpiredUpdate{{}, expireAt});
+}
+
+QCoro::Task<> UserBloc::onUpdateExpired(UserExpiredUpdate event)
+{
+    QPointer<UserBloc> self(this);
+    emitWith([](const UserState &s) { return s.copyWith(Status::EXPIRE_UPDATE); });
+    co_await QCoro::sleepFor(UPDATE_DELAY);
+    if (!self)
+        co_return;
+    emitWith([&](const UserState &s) { return s.copyWith(Status::EXPIRE_UPDATED, event.expireAt); });
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <optional>
+
+#include "models/category_model.h"
+#include "models/channel_model.h"
+#include "models/content_model.h"
+#include "shared/utils/enums.h"
+
+// The user's marks a list's records carry: favourites and watched ids of the
+// list's kind and, for films, the resume points by film id.
+struct VANTORO_EXPORT CatalogMarks {
+    QSet<QString> favorites;
+    QSet<QString> watched;
+    QHash<QString, double> progress;
+
+    // Resume entries are "id-progress"; the first entry of an id counts.
+    static QHash<QString, double> parseResumeEntries(const QStringList &entries);
+};
+
+// Turns the provider's JSON lists (bytes as the provider sent them) into
+// records, straight from simdjson. Pure: no store, no network, no event loop,
+// so it runs on any thread. Every function gives nullopt when the bytes are
+// not a JSON list of objects or when one record fails to build; a provider
+// list that is empty gives an empty list.
+namespace CatalogDecoder {
+
+// Categories of the list "get_vod_categories", "get_series_categories" or
+// "get_live_categories", without the special categories in front.
+VANTORO_EXPORT std::optional<QList<CategoryPtr>> categories(const QByteArray &json);
+// Films ("get_vod_streams", type movie) or series ("get_series", type series).
+VANTORO_EXPORT std::optional<QList<ContentPtr>> contents(const QByteArray &json, ContentsType type,
+                                                        const CatalogMarks &marks = {});
+// Live channels ("get_live_streams").
+VANTORO_EXPORT std::optional<QList<ChannelPtr>> channels(const QByteArray &json, const CatalogMarks &marks = {});
+
+} // namespace CatalogDecoder

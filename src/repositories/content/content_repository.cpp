@@ -1,0 +1,340 @@
+#include "content_repository.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QCoroFuture>
+#include <QCoroNetworkReply>
+
+#include "models/record_source.h"
+#include "repositories/content/m3u_repository.h"
+#include "repositories/storage/storage_keys.h"
+#include "repositories/storage/storage_repository.h"
+#include "shared/extensions/my_http_overrides.h"
+#include "shared/utils/app_globals.h"
+#include "shared/utils/logging.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kDateFormat = u"yyyy-MM-dd HH"_s;
+const QString kGuideTimeFormat = u"yyyy-MM-dd HH:mm:ss"_s;
+
+// A value that goes into a query or a path: percent-encoded, so that an id
+// or key cannot add query keys or change the path. Plain ids stay as they are.
+QString encoded(const QString &value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+// Provider wall-clock text (in the device's zone) to epoch seconds on the
+// device's clock; nullopt when it does not parse.
+std::optional<qint64> providerTime(const QJsonValue &value, qint64 offset)
+{
+    if (!value.isString())
+        return std::nullopt;
+    const QDateTime t = QDateTime::fromString(value.toString(), kGuideTimeFormat);
+    if (!t.isValid())
+        return std::nullopt;
+    return t.toSecsSinceEpoch() + offset;
+}
+
+} // namespace
+
+ContentRepository::ContentRepository(StorageRepository &storage, QNetworkAccessManager *http, QObject *parent)
+    : QObject(parent),
+      m_storage(storage),
+      m_http(http ? http : MyHttpOverrides::createHttpClient(this)),
+      m_movieDbApiBase(defaultMovieDbApiBase())
+{
+    m_m3u = new M3uRepository(storage, m_http, this);
+}
+
+ContentRepository::~ContentRepository() = default;
+
+QString ContentRepository::defaultMovieDbApiBase()
+{
+#ifdef VANTORO_MOVIEDB_API_BASE
+    return QStringLiteral(VANTORO_MOVIEDB_API_BASE);
+#else
+    return u"https://api.themoviedb.org/"_s;
+#endif
+}
+
+QString ContentRepository::cacheKey(ContentsType type, bool isCategory)
+{
+    switch (type) {
+    case ContentsType::movie:
+        return isCategory ? StorageKeys::SAVED_MOVIE_CATEGORIES : StorageKeys::SAVED_MOVIES;
+    case ContentsType::series:
+        return isCategory ? StorageKeys::SAVED_SERIES_CATEGORIES : StorageKeys::SAVED_SERIES;
+    case ContentsType::channel:
+        return isCategory ? StorageKeys::SAVED_CHANNEL_CATEGORIES : StorageKeys::SAVED_CHANNELS;
+    default:
+        return {};
+    }
+}
+
+// One update date ("yyyy-MM-dd HH", local time) serves every list. A read
+// that finds it older than the period (in days, "content-update-period",
+// 1 when unset) or finds the list's cache empty resets it to now and asks
+// for a fetch; otherwise the cached bytes are used.
+SavedData ContentRepository::getSavedData(ContentsType type, bool isCategory)
+{
+    SavedData saved;
+    saved.key = cacheKey(type, isCategory);
+    if (saved.key.isEmpty())
+        return saved;
+
+    const QString periodText = m_storage.getCoreData(StorageKeys::CONTENT_UPDATE_PERIOD);
+    bool ok = true;
+    const int period = periodText.isEmpty() ? 1 : periodText.toInt(&ok);
+    const QString dateText = m_storage.getCoreData(StorageKeys::SAVED_CONTENT_UPDATE_DATE);
+    const QDateTime now = QDateTime::currentDateTime();
+    QDateTime date;
+    if (!dateText.isEmpty())
+        date = QDateTime::fromString(dateText, kDateFormat);
+    if (!ok || (!dateText.isEmpty() && !date.isValid())) {
+        saved.failed = true;
+        return saved;
+    }
+    QByteArray cached = m_storage.getBytesData(saved.key);
+    if (dateText.isEmpty() || date.secsTo(now) / 3600 >= qint64(period) * 24 || cached.isEmpty()) {
+        m_storage.saveCoreData(StorageKeys::SAVED_CONTENT_UPDATE_DATE, now.toString(kDateFormat));
+        return saved;
+    }
+    saved.data = std::move(cached);
+    return saved;
+}
+
+CatalogMarks ContentRepository::marks(ContentsType type) const
+{
+    CatalogMarks m;
+    const QStringList favorites = m_storage.getFavoriteContents(type);
+    const QStringList watched = m_storage.getWatchedContents(type);
+    m.favorites = QSet<QString>(favorites.begin(), favorites.end());
+    m.watched = QSet<QString>(watched.begin(), watched.end());
+    if (type == ContentsType::movie)
+        m.progress = CatalogMarks::parseResumeEntries(m_storage.getListData(StorageKeys::CONTINUE_WATCH_MOVIES));
+    return m;
+}
+
+QUrl ContentRepository::actionUrl(const QString &action)
+{
+    return QUrl(AppGlobals::instance().providerApiUrl + u"&action="_s + action);
+}
+
+QCoro::Task<std::optional<QByteArray>> ContentRepository::fetch(QUrl url)
+{
+    if (!m_http || !url.isValid())
+        co_return std::nullopt;
+    QPointer<ContentRepository> self(this);
+    std::unique_ptr<QNetworkReply> reply(m_http->get(MyHttpOverrides::request(url, m_timeout)));
+    co_await reply.get();
+    if (!self)
+        co_return std::nullopt;
+    if (reply->error() != QNetworkReply::NoError) {
+        qCDebug(lcProvider).noquote() << "request failed:" << MyHttpOverrides::redacted(url) << reply->errorString();
+        co_return std::nullopt;
+    }
+    // Room after the bytes lets the JSON decoder read them in place.
+    const qint64 size = reply->bytesAvailable();
+    QByteArray body;
+    body.reserve(size + 64);
+    body.resize(size);
+    if (reply->read(body.data(), size) != size)
+        co_return std::nullopt;
+    co_return body;
+}
+
+template<typename List, typename Decode>
+QCoro::Task<std::optional<List>> ContentRepository::loadList(ContentsType type, bool isCategory, QString action,
+                                                             Decode decode)
+{
+    QPointer<ContentRepository> self(this);
+    const SavedData saved = getSavedData(type, isCategory);
+    if (saved.failed)
+        co_return std::nullopt;
+    if (!saved.data.isEmpty()) {
+        // A copy that no longer decodes is fetched again rather than kept.
+        const QByteArray bytes = saved.data;
+        std::optional<List> cached = co_await QtConcurrent::run([bytes, decode] { return decode(bytes); });
+        if (cached && !cached->isEmpty())
+            co_return cached;
+    }
+    if (!self)
+        co_return std::nullopt;
+    const std::optional<QByteArray> body = co_await fetch(actionUrl(action));
+    if (!self || !body)
+        co_return std::nullopt;
+    // Every list is decoded from the bytes whatever type the provider
+    // declared: providers that label JSON as text lose nothing.
+    const QByteArray bytes = *body;
+    std::optional<List> list = co_await QtConcurrent::run([bytes, decode] { return decode(bytes); });
+    if (!self || !list)
+        co_return std::nullopt;
+    if (!list->isEmpty())
+        m_storage.saveBytesData(saved.key, bytes);
+    co_return list;
+}
+
+QCoro::Task<QList<CategoryPtr>> ContentRepository::getCategories(ContentsType type)
+{
+    QString action;
+    switch (type) {
+    case ContentsType::movie: action = u"get_vod_categories"_s; break;
+    case ContentsType::series: action = u"get_series_categories"_s; break;
+    case ContentsType::channel: action = u"get_live_categories"_s; break;
+    default: co_return {};
+    }
+    std::optional<QList<CategoryPtr>> list = co_await loadList<QList<CategoryPtr>>(
+        type, true, action, [](const QByteArray &bytes) { return CatalogDecoder::categories(bytes); });
+    if (!list)
+        co_return {};
+    CategoryModel::insertSpecialCategories(*list, type == ContentsType::movie);
+    co_return *list;
+}
+
+QCoro::Task<QList<ContentPtr>> ContentRepository::getContents(ContentsType type)
+{
+    if (type != ContentsType::movie && type != ContentsType::series)
+        co_return {};
+    const CatalogMarks m = marks(type);
+    std::optional<QList<ContentPtr>> list = co_await loadList<QList<ContentPtr>>(
+        type, false, type == ContentsType::movie ? u"get_vod_streams"_s : u"get_series"_s,
+        [type, m](const QByteArray &bytes) { return CatalogDecoder::contents(bytes, type, m); });
+    co_return list ? *list : QList<ContentPtr>();
+}
+
+QCoro::Task<QList<ChannelPtr>> ContentRepository::getChannels()
+{
+    const CatalogMarks m = marks(ContentsType::channel);
+    std::optional<QList<ChannelPtr>> list = co_await loadList<QList<ChannelPtr>>(
+        ContentsType::channel, false, u"get_live_streams"_s,
+        [m](const QByteArray &bytes) { return CatalogDecoder::channels(bytes, m); });
+    co_return list ? *list : QList<ChannelPtr>();
+}
+
+QCoro::Task<> ContentRepository::clearLocalContentsData()
+{
+    m_storage.clearLocalContentsData();
+    co_return;
+}
+
+QCoro::Task<QJsonObject> ContentRepository::getDetails(ContentsType type, QString id)
+{
+    const QString action = type == ContentsType::movie ? u"get_vod_info&vod_id="_s : u"get_series_info&series_id="_s;
+    const std::optional<QByteArray> body = co_await fetch(actionUrl(action + encoded(id)));
+    if (!body)
+        co_return {};
+    const QJsonDocument doc = QJsonDocument::fromJson(*body);
+    co_return doc.isObject() ? doc.object() : QJsonObject();
+}
+
+QCoro::Task<GuideResult> ContentRepository::getPrograms(QString streamId, bool isOnlyReply)
+{
+    const std::optional<QByteArray> body =
+        co_await fetch(actionUrl(u"get_simple_data_table&stream_id="_s + encoded(streamId)));
+    if (!body)
+        co_return {};
+    const QJsonDocument doc = QJsonDocument::fromJson(*body);
+    if (!doc.isObject())
+        co_return {};
+    const QJsonValue listings = doc.object().value("epg_listings"_L1);
+    if (listings.isUndefined() || listings.isNull() || !listings.isArray())
+        co_return {};
+
+    const qint64 offset = AppGlobals::instance().serverTimeOffset;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    GuideResult result;
+    for (const QJsonValue &item : listings.toArray()) {
+        if (!item.isObject())
+            co_return {};
+        QJsonObject listing = item.toObject();
+        const std::optional<qint64> start = providerTime(listing.value("start"_L1), offset);
+        const std::optional<qint64> stop = providerTime(listing.value("end"_L1), offset);
+        if (!start || !stop)
+            co_return {};
+        listing.insert("start_timestamp"_L1, QString::number(*start));
+        listing.insert("stop_timestamp"_L1, QString::number(*stop));
+        ProgramPtr program = ProgramModel::fromJson(JsonObjectSource(listing));
+        if (!program)
+            co_return {};
+        if (!isOnlyReply || program->hasArchive)
+            result.programs.append(program);
+        // Strictly inside: a programme starting or ending this second is not on air.
+        if (!result.currentProgram && *start < now && now < *stop)
+            result.currentProgram = program;
+    }
+    result.found = true;
+    co_return result;
+}
+
+namespace {
+
+// "cast" of a movie-database answer mapped with `build`; nullopt on any
+// failure of shape or of a record.
+template<typename Ptr, typename Build>
+std::optional<QList<Ptr>> castList(const QByteArray &body, Build build)
+{
+    if (body.isEmpty())
+        return std::nullopt;
+    const QJsonDocument doc = QJsonDocument::fromJson(body);
+    if (!doc.isObject())
+        return std::nullopt;
+    const QJsonValue cast = doc.object().value("cast"_L1);
+    if (!cast.isArray())
+        return std::nullopt;
+    QList<Ptr> list;
+    for (const QJsonValue &item : cast.toArray()) {
+        if (!item.isObject())
+            return std::nullopt;
+        const QJsonObject object = item.toObject();
+        Ptr record = build(JsonObjectSource(object));
+        if (!record)
+            return std::nullopt;
+        list.append(std::move(record));
+    }
+    return list;
+}
+
+QString movieDbKeyText()
+{
+    // Without a key the request carries the text "null", which the movie
+    // database refuses.
+    const QString key = AppGlobals::instance().movieDbKey;
+    return encoded(key.isEmpty() ? u"null"_s : key);
+}
+
+} // namespace
+
+QCoro::Task<QList<CastPtr>> ContentRepository::getCasts(QString movieDbId)
+{
+    const QUrl url(m_movieDbApiBase + u"3/movie/"_s + encoded(movieDbId) + u"/credits?api_key="_s + movieDbKeyText()
+                   + u"&language=en-US"_s);
+    const std::optional<QByteArray> body = co_await fetch(url);
+    if (!body)
+        co_return {};
+    co_return castList<CastPtr>(*body, [](const RecordSource &s) { return CastModel::fromJson(s); })
+        .value_or(QList<CastPtr>());
+}
+
+QCoro::Task<QList<CastMoviePtr>> ContentRepository::getMoviesOfCast(QString personId)
+{
+    const QUrl url(m_movieDbApiBase + u"3/person/"_s + encoded(personId) + u"/movie_credits?api_key="_s
+                   + movieDbKeyText() + u"&language=en-US"_s);
+    const std::optional<QByteArray> body = co_await fetch(url);
+    if (!body)
+        co_return {};
+    co_return castList<CastMoviePtr>(*body, [](const RecordSource &s) { return CastMovieModel::fromJson(s); })
+        .value_or(QList<CastMoviePtr>());
+}
+
+QCoro::Task<M3uContents> ContentRepository::parseM3U(QString address)
+{
+    return m_m3u->parseM3U(std::move(address));
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <QCoroTask>
+#include <chrono>
+#include <optional>
+
+#include "models/cast_model.h"
+#include "models/category_model.h"
+#include "models/channel_model.h"
+#include "models/content_model.h"
+#include "models/program_model.h"
+#include "repositories/content/catalog_decoder.h"
+#include "repositories/content/m3u_parser.h"
+#include "shared/utils/enums.h"
+#include "shared/utils/vantoro_export.h"
+
+class QNetworkAccessManager;
+class M3uRepository;
+class StorageRepository;
+
+// What the cache holds for one list, and whether to use it.
+struct VANTORO_EXPORT SavedData {
+    QString key;      // the data-box key of the list; empty for a kind without one
+    QByteArray data;  // the provider's bytes as received; empty when the list is to be fetched
+    bool failed = false;  // the decision itself failed (a bad period or date setting)
+};
+
+// One channel's guide. `found` is false when the provider sent none or the
+// request failed (the screens then show no programme).
+struct VANTORO_EXPORT GuideResult {
+    bool found = false;
+    QList<ProgramPtr> programs;  // in the provider's order
+    ProgramPtr currentProgram;   // the programme on air now; null when none spans the present
+};
+
+// The provider's catalogue through its player API: categories and items of
+// films, series and live channels, kept per playlist in the data box as the
+// provider's own bytes and turned into records off the UI thread; details of
+// one film or series; the programme guide of a channel; cast and filmography
+// from the movie database; and the M3U playlists (through the M3U loader it
+// owns). Every operation catches its failures and gives an empty result.
+class VANTORO_EXPORT ContentRepository : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr std::chrono::seconds REQUEST_TIMEOUT{180};
+
+    // `http` defaults to a client of the process's HTTP factory.
+    explicit ContentRepository(StorageRepository &storage, QNetworkAccessManager *http = nullptr,
+                               QObject *parent = nullptr);
+    ~ContentRepository() override;
+
+    // Cache decision for one list (see the .cpp); no asynchrony involved.
+    [[nodiscard]] SavedData getSavedData(ContentsType type, bool isCategory);
+    // Cache key of a list; empty for a kind without one.
+    [[nodiscard]] static QString cacheKey(ContentsType type, bool isCategory);
+
+    // Categories with the three special ones in front; empty on any failure.
+    QCoro::Task<QList<CategoryPtr>> getCategories(ContentsType type);
+    // Films (movie) or series (series) marked with favourites, watched and resume points.
+    QCoro::Task<QList<ContentPtr>> getContents(ContentsType type);
+    QCoro::Task<QList<ChannelPtr>> getChannels();
+    // Blanks the catalogue caches of the current data box (the update date stays).
+    QCoro::Task<> clearLocalContentsData();
+    // The provider's details object of a film (movie) or series (any other type); empty on failure.
+    QCoro::Task<QJsonObject> getDetails(ContentsType type, QString id);
+
+    // The guide of one channel; with `isOnlyReply` only programmes in the archive.
+    QCoro::Task<GuideResult> getPrograms(QString streamId, bool isOnlyReply = false);
+
+    // Cast of a film by its movie-database id, and films of a person.
+    QCoro::Task<QList<CastPtr>> getCasts(QString movieDbId);
+    QCoro::Task<QList<CastMoviePtr>> getMoviesOfCast(QString personId);
+
+    // The six lists of an M3U playlist (saved copy, local file or web address).
+    QCoro::Task<M3uContents> parseM3U(QString address);
+
+    // The movie database's API address, ending with "/" (a build setting;
+    // tests and development runs point it elsewhere).
+    [[nodiscard]] static QString defaultMovieDbApiBase();
+    void setMovieDbApiBase(const QString &base) { m_movieDbApiBase = base; }
+    // Transfer time-out of every request (default REQUEST_TIMEOUT).
+    void setRequestTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
+
+private:
+    // The body of a successful GET, with room for the JSON decoder's padding;
+    // nullopt on a network error, a time-out or an HTTP error status.
+    QCoro::Task<std::optional<QByteArray>> fetch(QUrl url);
+    // providerApiUrl + "&action=" + action (+ any further query text).
+    [[nodiscard]] static QUrl actionUrl(const QString &action);
+    // Bytes of one list: the cached copy when the decision says so and it
+    // decodes to a list with elements, else the provider's answer. `decode`
+    // runs on a worker thread; the answer is cached only once its records
+    // built and only when the list is not empty.
+    template<typename List, typename Decode>
+    QCoro::Task<std::optional<List>> loadList(ContentsType type, bool isCategory, QString action, Decode decode);
+
+    [[nodiscard]] CatalogMarks marks(ContentsType type) const;
+
+    StorageRepository &m_storage;
+    QPointer<QNetworkAccessManager> m_http;
+    M3uRepository *m_m3u = nullptr;
+    QString m_movieDbApiBase;
+    std::chrono::milliseconds m_timeout = REQUEST_TIMEOUT;
+};

@@ -1,0 +1,247 @@
+#include "playlist_repository.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QUrl>
+#include <QCoroNetworkReply>
+#include <QCoroTimer>
+
+#include "blocs/content/content_load_sink.h"
+#include "blocs/playlist/playlist_bloc.h"
+#include "blocs/user/user_bloc.h"
+#include "models/record_source.h"
+#include "repositories/storage/storage_keys.h"
+#include "repositories/storage/storage_repository.h"
+#include "shared/extensions/my_http_overrides.h"
+#include "shared/utils/app_globals.h"
+#include "shared/utils/logging.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A query component as a form decoder reads it: "+" is a blank, then %XX.
+QString decodeQueryComponent(QString text)
+{
+    text.replace(u'+', u' ');
+    return QUrl::fromPercentEncoding(text.toUtf8());
+}
+
+QString encoded(const QString &value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+} // namespace
+
+PlaylistRepository::PlaylistRepository(StorageRepository &storage, QNetworkAccessManager *http, QObject *parent)
+    : QObject(parent), m_storage(storage), m_http(http ? http : MyHttpOverrides::createHttpClient(this))
+{
+}
+
+PlaylistRepository::~PlaylistRepository() = default;
+
+void PlaylistRepository::attach(PlayListBloc *playlists, UserBloc *user, ContentLoadSink *contents)
+{
+    m_playlists = playlists;
+    m_user = user;
+    m_contents = contents;
+}
+
+std::optional<ProviderAccount> PlaylistRepository::analyseAddress(const QString &address)
+{
+    ProviderAccount account;
+    if (address.contains("username="_L1) && address.contains("password="_L1)) {
+        const QUrl url(address);
+        if (!url.isValid() || url.scheme().isEmpty())
+            return std::nullopt;
+        QString host = url.host(QUrl::FullyEncoded);
+        if (host.contains(u':'))
+            host = u'[' + host + u']';
+        account.server = url.scheme() + "://"_L1 + host;
+        if (url.port() != -1)
+            account.server += u':' + QString::number(url.port());
+        // A path of two segments or more (/c/get.php) keeps its first one.
+        const QStringList pieces = url.path(QUrl::FullyEncoded).split(u'/');
+        if (pieces.size() >= 3)
+            account.server += u'/' + pieces.at(1) + u'/';
+        // Keys in order of first appearance, each with its first value; keys
+        // match whatever their case, a later key overrides an earlier one.
+        QStringList seen;
+        const QStringList pairs = url.query(QUrl::FullyEncoded).split(u'&', Qt::SkipEmptyParts);
+        for (const QString &pair : pairs) {
+            const qsizetype eq = pair.indexOf(u'=');
+            const QString key = decodeQueryComponent(eq < 0 ? pair : pair.left(eq));
+            if (seen.contains(key))
+                continue;
+            seen.append(key);
+            const QString value = eq < 0 ? QString() : decodeQueryComponent(pair.mid(eq + 1));
+            if (value.isEmpty())
+                continue;
+            const QString lower = key.toLower();
+            if (lower == "username"_L1)
+                account.username = value;
+            else if (lower == "password"_L1)
+                account.password = value;
+        }
+        return account;
+    }
+    if (address.contains("/playlist/"_L1)) {
+        const QStringList pieces = address.split("/playlist/"_L1);
+        const QStringList parts = pieces.at(1).split(u'/');
+        if (parts.size() < 2) {
+            account.server = address;
+            return account;
+        }
+        // Path segments arrive percent-encoded like the query values, and
+        // are encoded again on the way to the player API.
+        account.server = pieces.at(0);
+        account.username = QUrl::fromPercentEncoding(parts.at(0).toUtf8());
+        account.password = QUrl::fromPercentEncoding(parts.at(1).toUtf8());
+        return account;
+    }
+    account.server = address;
+    return account;
+}
+
+QString PlaylistRepository::providerApiUrl(const ProviderAccount &account)
+{
+    return account.server + "/player_api.php?username="_L1 + encoded(account.username) + "&password="_L1
+           + encoded(account.password);
+}
+
+std::optional<SignInAnswer> PlaylistRepository::parseSignIn(const QByteArray &body)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(body);
+    if (!doc.isObject())
+        return std::nullopt;
+    const QJsonObject root = doc.object();
+    const QJsonValue user = root.value("user_info"_L1);
+    const QJsonValue server = root.value("server_info"_L1);
+    if (!user.isObject() || !server.isObject())
+        return std::nullopt;
+    const QJsonObject serverInfo = server.toObject();
+    const QJsonObject userInfo = user.toObject();
+
+    // time_now is the provider's wall clock, read as if in the device's zone;
+    // timestamp_now the true instant. Their difference is the zone offset.
+    const QJsonValue timeNow = serverInfo.value("time_now"_L1);
+    if (!timeNow.isString())
+        return std::nullopt;
+    const QDateTime wallClock = QDateTime::fromString(timeNow.toString(), u"yyyy-MM-dd HH:mm:ss"_s);
+    if (!wallClock.isValid())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 timestamp = JsonObjectSource(serverInfo).value("timestamp_now"_L1).toText({}).toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+
+    SignInAnswer answer;
+    answer.serverTimeOffset = timestamp - wallClock.toSecsSinceEpoch();
+    const FieldValue exp = JsonObjectSource(userInfo).value("exp_date"_L1);
+    if (!exp.isAbsent())
+        answer.expireAt = exp.toText({});
+    return answer;
+}
+
+QCoro::Task<bool> PlaylistRepository::login()
+{
+    AppGlobals &globals = AppGlobals::instance();
+    const QUrl url(globals.providerApiUrl);
+    if (!m_http || !url.isValid())
+        co_return false;
+    QPointer<PlaylistRepository> self(this);
+    std::unique_ptr<QNetworkReply> reply(m_http->get(MyHttpOverrides::request(url, m_signInTimeout)));
+    co_await reply.get();
+    if (!self)
+        co_return false;
+    if (reply->error() != QNetworkReply::NoError) {
+        qCDebug(lcProvider).noquote() << "sign-in failed:" << MyHttpOverrides::redacted(url) << reply->errorString();
+        co_return false;
+    }
+    const std::optional<SignInAnswer> answer = parseSignIn(reply->readAll());
+    if (!answer) {
+        qCDebug(lcProvider).noquote() << "sign-in refused:" << MyHttpOverrides::redacted(url);
+        co_return false;
+    }
+    globals.serverTimeOffset = answer->serverTimeOffset;
+    if (answer->expireAt && m_user)
+        m_user->updateExpired(*answer->expireAt);
+    co_return true;
+}
+
+QCoro::Task<bool> PlaylistRepository::checkIsXtreme(QString address)
+{
+    const std::optional<ProviderAccount> account = analyseAddress(address);
+    if (!account)
+        co_return true;
+    AppGlobals &globals = AppGlobals::instance();
+    globals.serverUrl = account->server;
+    globals.providerUsername = account->username;
+    globals.providerPassword = account->password;
+    globals.providerApiUrl = providerApiUrl(*account);
+    co_return co_await login();
+}
+
+PlayListPtr PlaylistRepository::getCurrentPlaylst() const
+{
+    if (!m_playlists)
+        return nullptr;
+    const PlayListState &state = m_playlists->state();
+    if (!state.playlists || !state.selectedPlaylistId)
+        return nullptr;
+    for (const PlayListPtr &p : *state.playlists) {
+        if (p->id == *state.selectedPlaylistId)
+            return p;
+    }
+    return nullptr;
+}
+
+QCoro::Task<> PlaylistRepository::select(QString id, bool navigate)
+{
+    QPointer<PlaylistRepository> self(this);
+    QPointer<PlayListBloc> holder = m_playlists;
+    const QList<PlayListPtr> playlists = holder ? holder->state().playlists.value_or(QList<PlayListPtr>())
+                                                : QList<PlayListPtr>();
+    if (playlists.isEmpty())
+        co_return;
+
+    QString wanted = id;
+    if (wanted.isEmpty()) {
+        const QString recent = m_storage.getCoreData(StorageKeys::RECENT_PLAYLIST_ID);
+        wanted = recent.isEmpty() ? playlists.first()->id : recent;
+    }
+    PlayListPtr chosen = playlists.first();
+    for (const PlayListPtr &p : playlists) {
+        if (p->id == wanted) {
+            chosen = p;
+            break;
+        }
+    }
+    m_storage.saveCoreData(StorageKeys::RECENT_PLAYLIST_ID, chosen->id);
+
+    const bool opened = co_await m_storage.initDataStroage(chosen->id);
+    if (!self || !opened)
+        co_return;
+    if (navigate && holder)
+        holder->selectPlayList(chosen->id, true);
+
+    const QString userAgent = m_storage.getStringData(StorageKeys::USER_AGENT);
+    AppConstants::userAgent() = userAgent.isEmpty() ? AppConstants::USER_AGENT_DEFAULT : userAgent;
+
+    const bool isXtreme = co_await checkIsXtreme(chosen->url);
+    if (!self)
+        co_return;
+    AppGlobals::instance().isM3uPlaylist = !isXtreme;
+    if (m_contents)
+        m_contents->loadContents(isXtreme ? QString() : chosen->url);
+
+    if (navigate) {
+        co_await QCoro::sleepFor(m_navigateDelay);
+        if (self)
+            Q_EMIT navigateHome();
+    }
+}

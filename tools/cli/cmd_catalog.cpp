@@ -1,0 +1,60 @@
+// vantoro-cli catalog FILE --kind live|vod|series: decodes one provider list
+// file into records and reports the count and the time taken (reading the
+// file excluded).
+#include "cli_command.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "repositories/content/catalog_decoder.h"
+
+namespace {
+
+int runCatalog(const QStringList &args)
+{
+    QString path;
+    QString kind;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1StringView("--kind") && i + 1 < args.size())
+            kind = args[++i];
+        else if (path.isEmpty())
+            path = args[i];
+        else
+            return cliFail(QStringLiteral("usage: catalog FILE --kind live|vod|series"));
+    }
+    if (path.isEmpty() || (kind != u"live" && kind != u"vod" && kind != u"series"))
+        return cliFail(QStringLiteral("usage: catalog FILE --kind live|vod|series"));
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return cliFail(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    QElapsedTimer timer;
+    timer.start();
+    qsizetype count = -1;
+    if (kind == u"live") {
+        if (const auto list = CatalogDecoder::channels(bytes))
+            count = list->size();
+    } else {
+        const ContentsType type = kind == u"vod" ? ContentsType::movie : ContentsType::series;
+        if (const auto list = CatalogDecoder::contents(bytes, type))
+            count = list->size();
+    }
+    const double elapsedMs = double(timer.nsecsElapsed() / 1000) / 1000.0;
+    if (count < 0)
+        return cliFail(QStringLiteral("%1 is not a %2 list of the provider").arg(path, kind));
+
+    const QJsonObject out{{QStringLiteral("count"), double(count)}, {QStringLiteral("elapsed_ms"), elapsedMs}};
+    cliPrint(QJsonDocument(out).toJson(QJsonDocument::Compact));
+    return 0;
+}
+
+const CliRegistration registration({QStringLiteral("catalog"),
+                                    QStringLiteral("catalog FILE --kind live|vod|series   decode a provider list into records; "
+                                                   "count and time as JSON"),
+                                    runCatalog});
+} // namespace
