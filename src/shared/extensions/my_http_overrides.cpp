@@ -1,9 +1,7 @@
 #include "my_http_overrides.h"
 
 #include <QNetworkAccessManager>
-<<<<<<< HEAD
 #include <QStringList>
-=======
 #include <QNetworkDiskCache>
 #include <QQmlEngine>
 #include <QQmlNetworkAccessManagerFactory>
@@ -47,7 +45,6 @@ private:
 };
 
 } // namespace
->>>>>>> main
 
 QNetworkAccessManager *MyHttpOverrides::createHttpClient(QObject *parent)
 {
@@ -64,7 +61,6 @@ QNetworkRequest MyHttpOverrides::request(const QUrl &url, std::chrono::milliseco
     return req;
 }
 
-<<<<<<< HEAD
 QString MyHttpOverrides::redacted(const QUrl &url)
 {
     QUrl copy = url;
@@ -81,7 +77,8 @@ QString MyHttpOverrides::redacted(const QUrl &url)
         copy.setQuery(pairs.join(u'&'), QUrl::StrictMode);
     }
     return copy.toString(QUrl::FullyEncoded);
-=======
+}
+
 void MyHttpOverrides::install(QQmlEngine &engine, const QString &cacheFolder)
 {
     // The engine takes no ownership of its factory; one per engine lives until
@@ -89,5 +86,4 @@ void MyHttpOverrides::install(QQmlEngine &engine, const QString &cacheFolder)
     auto *factory = new ImageClientFactory(cacheFolder);
     engine.setNetworkAccessManagerFactory(factory);
     QObject::connect(&engine, &QObject::destroyed, [factory] { delete factory; });
->>>>>>> main
 }
