@@ -1,4 +1,5 @@
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "blocs/localization/localization_bloc.h"
@@ -22,7 +23,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, picked);
         QFETCH(QString, stored);
+        QTemporaryDir dir;
         StorageRepository storage;
+        storage.setStoragePath(dir.path());
         QVERIFY(QCoro::waitFor(storage.initCoreStorage()));
         LocalizationBloc bloc(storage);
         QCOMPARE(bloc.status(), Status::INIT);
@@ -42,7 +45,9 @@ private Q_SLOTS:
 
     void secondSelectionStartsFromTheFirst()
     {
+        QTemporaryDir dir;
         StorageRepository storage;
+        storage.setStoragePath(dir.path());
         QVERIFY(QCoro::waitFor(storage.initCoreStorage()));
         LocalizationBloc bloc(storage);
         QSignalSpy spy(&bloc, &BlocObject::stateChanged);
