@@ -21,6 +21,7 @@
 #include <QCoroTimer>
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "blocs/content/catalog_models.h"
 #include "blocs/content/content_bloc.h"
@@ -72,11 +73,20 @@ private:
     qint64 m_worst = 0;
 };
 
-QCoro::Task<bool> waitForStatus(ContentBloc &bloc, int handlersAtMost = 0)
+// Starts a load and waits for its closing state; true when it is LOADED.
+QCoro::Task<bool> load(ContentBloc &bloc)
 {
-    while (bloc.runningHandlers() > handlersAtMost || bloc.status() == Enums::ContentProcessStatus::LOADING)
+    using Status = Enums::ContentProcessStatus;
+    std::optional<Status> closing;
+    const auto connection = QObject::connect(&bloc, &BlocObject::stateChanged, [&] {
+        if (bloc.status() == Status::LOADED || bloc.status() == Status::FAILED)
+            closing = bloc.status();
+    });
+    bloc.loadContents();
+    while (!closing)
         co_await QCoro::sleepFor(1ms);
-    co_return bloc.status() == Enums::ContentProcessStatus::LOADED;
+    QObject::disconnect(connection);
+    co_return *closing == Status::LOADED;
 }
 
 QCoro::Task<int> run(int size, int rounds)
@@ -107,8 +117,7 @@ QCoro::Task<int> run(int size, int rounds)
 
     clock.start();
     watch.start();
-    bloc.loadContents();
-    const bool coldOk = co_await waitForStatus(bloc);
+    const bool coldOk = co_await load(bloc);
     out[u"cold_load_ms"_s] = clock.elapsed();
     out[u"cold_longest_stall_ms"_s] = watch.stop();
     out[u"items"_s] = bloc.movieCount() + bloc.seriesCount() + bloc.channelCount();
@@ -122,8 +131,7 @@ QCoro::Task<int> run(int size, int rounds)
     for (int r = 0; r < rounds; ++r) {
         clock.restart();
         watch.start();
-        bloc.loadContents();
-        if (!co_await waitForStatus(bloc)) {
+        if (!co_await load(bloc)) {
             std::fprintf(stderr, "warm load did not reach LOADED\n");
             co_return 1;
         }

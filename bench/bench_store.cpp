@@ -79,15 +79,21 @@ int main(int argc, char **argv)
     // 3. A 60 MB value through the repository: the time the caller is held.
     StorageRepository repo;
     repo.setStoragePath(folder);
+    QCoro::waitFor(repo.initCoreStorage());
     QCoro::waitFor(repo.initDataStroage(QStringLiteral("bench")));
     const QString big = QString::fromUtf8(textValue(7, 60'000'000));
-    t.restart();
-    repo.saveStringData(QStringLiteral("saved-channels"), big);
-    const qint64 saveStringMs = t.elapsed();
     const QByteArray bigUtf8 = big.toUtf8();
-    t.restart();
-    repo.saveBytesData(QStringLiteral("saved-movies"), bigUtf8);
-    const double saveBytesMs = double(t.nsecsElapsed()) / 1e6;
+    const auto callerMs = [&t](auto &&call) {
+        t.restart();
+        call();
+        return double(t.nsecsElapsed()) / 1e6;
+    };
+    const double saveStringMs = callerMs([&] { repo.saveStringData(QStringLiteral("saved-channels"), big); });
+    const double readBackMs = callerMs([&] { Q_UNUSED(repo.getStringData(QStringLiteral("saved-channels")).size()); });
+    const double saveCoreMs = callerMs([&] { repo.saveCoreData(QStringLiteral("playlists"), big); });
+    const double saveBytesMs = callerMs([&] { repo.saveBytesData(QStringLiteral("saved-movies"), bigUtf8); });
+    // Replacing a big value: the old one is released off the caller's thread.
+    const double replaceMs = callerMs([&] { repo.saveStringData(QStringLiteral("saved-channels"), QString()); });
     t.restart();
     repo.waitForWrites();
     const qint64 writeMs = t.elapsed();
@@ -97,9 +103,11 @@ int main(int argc, char **argv)
     std::printf("box open (read + replay):      %lld ms\n", static_cast<long long>(openMs));
     std::printf("RSS growth by the open box:    %.1f MB (%.2fx the file)\n",
                 double(rssAfter - rssBefore) / 1024.0, double(rssAfter - rssBefore) * 1024.0 / double(fileSize));
-    std::printf("saveStringData 60 MB, caller:  %lld ms (UTF-16 to UTF-8 conversion included)\n",
-                static_cast<long long>(saveStringMs));
+    std::printf("saveStringData 60 MB, caller:  %.3f ms\n", saveStringMs);
+    std::printf("getStringData right after it:  %.3f ms\n", readBackMs);
+    std::printf("saveCoreData 60 MB, caller:    %.3f ms\n", saveCoreMs);
     std::printf("saveBytesData 60 MB, caller:   %.3f ms\n", saveBytesMs);
-    std::printf("both frames reach the file in: %lld ms (writer thread)\n", static_cast<long long>(writeMs));
+    std::printf("blanking the 60 MB, caller:    %.3f ms\n", replaceMs);
+    std::printf("all frames reach the file in:  %lld ms (writer thread)\n", static_cast<long long>(writeMs));
     return 0;
 }

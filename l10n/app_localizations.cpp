@@ -6,33 +6,13 @@
 #include <QQmlEngine>
 #include <QTranslator>
 
+#include "shared/utils/languages.h"
+
 Q_LOGGING_CATEGORY(lcL10n, "vantoro.l10n")
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Deprecated language subtags and their preferred values (IANA language
-// subtag registry).
-const QHash<QString, QString> &deprecatedLanguages()
-{
-    static const QHash<QString, QString> map{
-        {u"in"_s, u"id"_s},   {u"iw"_s, u"he"_s},   {u"ji"_s, u"yi"_s},   {u"jw"_s, u"jv"_s},
-        {u"mo"_s, u"ro"_s},   {u"drw"_s, u"prs"_s}, {u"tnf"_s, u"prs"_s}, {u"kzj"_s, u"dtp"_s},
-        {u"kzt"_s, u"dtp"_s}, {u"mst"_s, u"mry"_s}, {u"myt"_s, u"mry"_s}, {u"sca"_s, u"hle"_s},
-    };
-    return map;
-}
-
-// Deprecated region subtags and their preferred values.
-const QHash<QString, QString> &deprecatedCountries()
-{
-    static const QHash<QString, QString> map{
-        {u"BU"_s, u"MM"_s}, {u"DD"_s, u"DE"_s}, {u"FX"_s, u"FR"_s},
-        {u"TP"_s, u"TL"_s}, {u"YD"_s, u"YE"_s}, {u"ZR"_s, u"CD"_s},
-    };
-    return map;
-}
 
 // Languages with a table of their own, in the order a locale is matched.
 const QStringList &tableLanguages()
@@ -82,8 +62,7 @@ AppLocale AppLocale::fromLanguageCode(QStringView code)
 
 AppLocale AppLocale::canonicalized() const
 {
-    return {deprecatedLanguages().value(languageCode, languageCode),
-            deprecatedCountries().value(countryCode, countryCode)};
+    return {Languages::canonicalLanguage(languageCode), Languages::canonicalCountry(countryCode)};
 }
 
 QString AppLocale::toString() const
@@ -210,12 +189,7 @@ AppLocalizations *AppLocalizations::create(QQmlEngine *qmlEngine, QJSEngine *jsE
 
 const QStringList &AppLocalizations::supportedLanguageCodes()
 {
-    static const QStringList list{
-        u"ar"_s, u"fr"_s, u"pt_BR"_s, u"es"_s, u"th"_s, u"tr"_s, u"el"_s, u"sk"_s, u"da"_s,
-        u"en"_s, u"it"_s, u"sr"_s, u"hi"_s, u"de"_s, u"he"_s, u"pl"_s, u"pt"_s, u"sq"_s,
-        u"bg"_s, u"uk"_s, u"nl"_s, u"id"_s, u"ru"_s, u"sv"_s, u"zh"_s,
-    };
-    return list;
+    return Languages::supportedCodes();
 }
 
 QString AppLocalizations::localeName() const

@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "repositories/storage/storage_keys.h"
 #include "blocs/localization/localization_bloc.h"
 #include "repositories/storage/storage_repository.h"
 
@@ -23,9 +24,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, picked);
         QFETCH(QString, stored);
-        QTemporaryDir dir;
+        QTemporaryDir storageDir;
         StorageRepository storage;
-        storage.setStoragePath(dir.path());
+        storage.setStoragePath(storageDir.path());
         QVERIFY(QCoro::waitFor(storage.initCoreStorage()));
         LocalizationBloc bloc(storage);
         QCOMPARE(bloc.status(), Status::INIT);
@@ -40,14 +41,14 @@ private Q_SLOTS:
         QCOMPARE(seen[0].selectedCode, QString()); // code unchanged at SELECT
         QCOMPARE(seen[1].status, Status::SELECTED);
         QCOMPARE(seen[1].selectedCode, stored);
-        QCOMPARE(storage.getCoreData(LocalizationBloc::LANGUAGE_KEY), stored);
+        QCOMPARE(storage.getCoreData(StorageKeys::LANGUAGE_CODE), stored);
     }
 
     void secondSelectionStartsFromTheFirst()
     {
-        QTemporaryDir dir;
+        QTemporaryDir storageDir;
         StorageRepository storage;
-        storage.setStoragePath(dir.path());
+        storage.setStoragePath(storageDir.path());
         QVERIFY(QCoro::waitFor(storage.initCoreStorage()));
         LocalizationBloc bloc(storage);
         QSignalSpy spy(&bloc, &BlocObject::stateChanged);
@@ -55,7 +56,7 @@ private Q_SLOTS:
         bloc.selectLanguage(QStringLiteral("pt"));
         QTRY_COMPARE(spy.count(), 4);
         QCOMPARE(bloc.selectedCode(), QStringLiteral("pt"));
-        QCOMPARE(storage.getCoreData(LocalizationBloc::LANGUAGE_KEY), QStringLiteral("pt"));
+        QCOMPARE(storage.getCoreData(StorageKeys::LANGUAGE_CODE), QStringLiteral("pt"));
     }
 };
 

@@ -14,9 +14,14 @@
 //     const QString api = server.playerApiUrl();  // http://127.0.0.1:PORT/player_api.php?username=demo&password=demo-pass
 //     server.setSwitches({{"text_plain", true}, {"only", QJsonArray{"get_live_streams"}}});
 //     server.resetSwitches();
+//
+// The portal (API under server.portalApiBase(), website under server.portalWebUrl())
+// keeps its devices in a fresh database per server unless the flags name one
+// with "--portal-db PATH" (a test that restarts the server on the same data).
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,8 +31,46 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
+
+// One answer of the server, for tests that call it directly.
+struct DevAnswer {
+    int status = 0;  // 0: no answer
+    QByteArray contentType;
+    QByteArray body;
+    QHash<QByteArray, QByteArray> headers;  // lower-case names
+    qint64 elapsedMs = 0;
+};
+
+// A GET (empty `method` or "GET") or POST of `body`, waiting for the whole answer;
+// redirects are followed.
+inline DevAnswer devFetch(const QString &url, const QByteArray &method = "GET", const QByteArray &body = {},
+                          const QList<QPair<QByteArray, QByteArray>> &headers = {}, int timeoutMs = 10000)
+{
+    QNetworkAccessManager manager;
+    QNetworkRequest request{QUrl(url)};
+    for (const auto &h : headers)
+        request.setRawHeader(h.first, h.second);
+    request.setTransferTimeout(timeoutMs);
+    QElapsedTimer timer;
+    timer.start();
+    QNetworkReply *reply = method == "POST" ? manager.post(request, body) : manager.get(request);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    DevAnswer a;
+    a.elapsedMs = timer.elapsed();
+    a.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    a.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+    if (reply->isOpen())
+        a.body = reply->readAll();
+    for (const auto &pair : reply->rawHeaderPairs())
+        a.headers.insert(pair.first.toLower(), pair.second);
+    delete reply;
+    return a;
+}
 
 class DevServer {
 public:
@@ -43,6 +86,8 @@ public:
         // Media go to the build folder, made once and reused by every later run.
         if (!flags.contains(QStringLiteral("--media-dir")))
             args << QStringLiteral("--media-dir") << QStringLiteral(VANTORO_BINARY_DIR "/devserver-media");
+        if (!flags.contains(QStringLiteral("--portal-db")))
+            args << QStringLiteral("--portal-db") << m_portalDir.filePath(QStringLiteral("portal.sqlite"));
         args << flags;
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QStringLiteral(VANTORO_BINARY_DIR "/bin/vantoro-devserver"), args);
@@ -84,6 +129,16 @@ public:
     [[nodiscard]] QString errorString() const { return m_error; }
     // "http://127.0.0.1:PORT", without a trailing slash.
     [[nodiscard]] QString baseUrl() const { return m_baseUrl; }
+
+    // The server makes its media files with ffmpeg on the first media request
+    // (seconds on an idle machine, much longer on a busy one). Tests that play
+    // media call this first so that their own requests keep short time-outs.
+    bool prepareMedia(int timeoutMs = 300000) const
+    {
+        const DevAnswer a = devFetch(m_baseUrl + QStringLiteral("/movie/demo/demo-pass/300000.mkv"), "GET", {},
+                                     {{"Range", "bytes=0-15"}}, timeoutMs);
+        return a.status == 206 || a.status == 200;
+    }
     [[nodiscard]] quint16 port() const { return quint16(QUrl(m_baseUrl).port()); }
     [[nodiscard]] QString playerApiUrl() const
     {
@@ -98,6 +153,9 @@ public:
     // The movie database's API base (ends with "/") and image base of this server.
     [[nodiscard]] QString tmdbApiBase() const { return m_baseUrl + QStringLiteral("/tmdb/"); }
     [[nodiscard]] QString tmdbImageBase() const { return m_baseUrl + QStringLiteral("/tmdb"); }
+    // The portal's API base (the app's API_URL, ends with "/") and website base (ends with "/").
+    [[nodiscard]] QString portalApiBase() const { return m_baseUrl + QStringLiteral("/portal/api/"); }
+    [[nodiscard]] QString portalWebUrl() const { return m_baseUrl + QStringLiteral("/portal/"); }
 
     // Merges switches into the running server (POST /__control); true when it took them.
     bool setSwitches(const QJsonObject &switches) { return post(QStringLiteral("/__control"), switches); }
@@ -119,6 +177,7 @@ private:
         return ok;
     }
 
+    QTemporaryDir m_portalDir;
     QProcess m_process;
     QString m_baseUrl;
     QString m_error;

@@ -8,6 +8,7 @@
 #include "repositories/util/device_identity.h"
 #include "shared/platform/device_info.h"
 #include "shared/utils/app_globals.h"
+#include "repositories/storage/storage_keys.h"
 
 namespace {
 
@@ -124,13 +125,13 @@ private Q_SLOTS:
         storage.setStoragePath(dir.path());
         QVERIFY(QCoro::waitFor(storage.initCoreStorage()));
         if (!stored.isEmpty())
-            storage.saveCoreData(DeviceIdentity::STORAGE_KEY, stored);
+            storage.saveCoreData(StorageKeys::DEVICE_ID, stored);
         AppGlobals::instance().deviceId.clear();
 
         auto source = std::make_shared<FixedDeviceInfo>(mac, machineId);
         QCOMPARE(QCoro::waitFor(DeviceIdentity::getDeviceId(&storage, source)), result);
         QCOMPARE(AppGlobals::instance().deviceId, expected);
-        QCOMPARE(storage.getCoreData(DeviceIdentity::STORAGE_KEY), expected);
+        QCOMPARE(storage.getCoreData(StorageKeys::DEVICE_ID), expected);
         QCOMPARE(source->asked > 0, systemAsked);
     }
 

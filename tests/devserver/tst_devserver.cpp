@@ -15,37 +15,11 @@ namespace {
 
 using Headers = QList<QPair<QByteArray, QByteArray>>;
 
-struct Answer {
-    int status = 0;  // 0: no answer
-    QByteArray contentType;
-    QByteArray body;
-    QHash<QByteArray, QByteArray> headers;  // lower-case names
-    qint64 elapsedMs = 0;
-};
+using Answer = DevAnswer;
 
 Answer get(const QString &url, const Headers &headers = {}, int timeoutMs = 10000)
 {
-    QNetworkAccessManager manager;
-    QNetworkRequest request{QUrl(url)};
-    for (const auto &h : headers)
-        request.setRawHeader(h.first, h.second);
-    request.setTransferTimeout(timeoutMs);
-    QElapsedTimer timer;
-    timer.start();
-    QNetworkReply *reply = manager.get(request);
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    loop.exec();
-    Answer a;
-    a.elapsedMs = timer.elapsed();
-    a.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    a.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
-    if (reply->isOpen())
-        a.body = reply->readAll();
-    for (const auto &pair : reply->rawHeaderPairs())
-        a.headers.insert(pair.first.toLower(), pair.second);
-    delete reply;
-    return a;
+    return devFetch(url, "GET", {}, headers, timeoutMs);
 }
 
 QJsonValue parse(const QByteArray &body)
@@ -89,6 +63,7 @@ private Q_SLOTS:
         m_base = m_server->baseUrl();
         QVERIFY(m_base.startsWith(u"http://127.0.0.1:"_s));
         QVERIFY(m_server->port() > 0);
+        QVERIFY(m_server->prepareMedia());
     }
 
     void init() { QVERIFY(m_server->resetSwitches()); }

@@ -10,6 +10,7 @@
 #include "repositories/content/m3u_parser.h"
 #include "repositories/content/m3u_repository.h"
 #include "repositories/storage/storage_repository.h"
+#include "repositories/storage/storage_keys.h"
 
 namespace {
 // One line per record, in list order, so a table row reads like the result.
@@ -235,19 +236,19 @@ private Q_SLOTS:
         M3uContents c = QCoro::waitFor(repo.parseM3U(base + u"/list.m3u"_qs));
         QVERIFY(c.valid);
         QCOMPARE(c.channels.size(), 1);
-        QCOMPARE(storage.getBytesData(M3uRepository::SAVED_M3U_KEY), playlist);
+        QCOMPARE(storage.getBytesData(StorageKeys::SAVED_M3U_DATA), playlist);
 
         // The saved copy wins even when the address changes.
         c = QCoro::waitFor(repo.parseM3U(base + u"/json"_qs));
         QVERIFY(c.valid);
         QCOMPARE(c.channels.size(), 1);
 
-        storage.saveBytesData(M3uRepository::SAVED_M3U_KEY, {});
+        storage.saveBytesData(StorageKeys::SAVED_M3U_DATA, {});
         c = QCoro::waitFor(repo.parseM3U(base + u"/json"_qs));
         QVERIFY(!c.valid);  // a JSON answer is not a playlist
         c = QCoro::waitFor(repo.parseM3U(base + u"/missing"_qs));
         QVERIFY(!c.valid);
-        QVERIFY(storage.getBytesData(M3uRepository::SAVED_M3U_KEY).isEmpty());
+        QVERIFY(storage.getBytesData(StorageKeys::SAVED_M3U_DATA).isEmpty());
 
         // Local file.
         const QString path = dir.filePath(u"tv.m3u"_qs);
@@ -258,14 +259,14 @@ private Q_SLOTS:
         c = QCoro::waitFor(repo.parseM3U(path));
         QVERIFY(c.valid);
         QCOMPARE(c.movies.size(), 1);
-        QVERIFY(!storage.getBytesData(M3uRepository::SAVED_M3U_KEY).isEmpty());
+        QVERIFY(!storage.getBytesData(StorageKeys::SAVED_M3U_DATA).isEmpty());
 
         // A missing local file is an empty playlist, not a failure, and nothing is saved.
-        storage.saveBytesData(M3uRepository::SAVED_M3U_KEY, {});
+        storage.saveBytesData(StorageKeys::SAVED_M3U_DATA, {});
         c = QCoro::waitFor(repo.parseM3U(dir.filePath(u"none.m3u"_qs)));
         QVERIFY(c.valid);
         QVERIFY(c.channels.isEmpty() && c.movies.isEmpty());
-        QVERIFY(storage.getBytesData(M3uRepository::SAVED_M3U_KEY).isEmpty());
+        QVERIFY(storage.getBytesData(StorageKeys::SAVED_M3U_DATA).isEmpty());
     }
 };
 

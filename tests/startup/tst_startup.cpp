@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "l10n/app_localizations.h"
+#include "repositories/storage/storage_keys.h"
 #include "blocs/localization/localization_bloc.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/config/app_services.h"
@@ -56,12 +58,14 @@ private Q_SLOTS:
         QFETCH(QString, stored);
         QFETCH(QString, system);
         QFETCH(QString, expected);
+        QTemporaryDir storageDir;
         StorageRepository storage;
+        storage.setStoragePath(storageDir.path());
         QVERIFY(QCoro::waitFor(storage.initCoreStorage()));
         if (!stored.isEmpty())
-            storage.saveCoreData(LocalizationBloc::LANGUAGE_KEY, stored);
+            storage.saveCoreData(StorageKeys::LANGUAGE_CODE, stored);
         QCOMPARE(MyApp::resolveLanguage(storage, system), expected);
-        QCOMPARE(storage.getCoreData(LocalizationBloc::LANGUAGE_KEY), expected);
+        QCOMPARE(storage.getCoreData(StorageKeys::LANGUAGE_CODE), expected);
     }
 
     void localeMapping_data()
@@ -87,17 +91,24 @@ private Q_SLOTS:
 
     void rootFollowsLanguageSelection()
     {
+        QTemporaryDir storageDir;
         StorageRepository storage;
+        storage.setStoragePath(storageDir.path());
         QVERIFY(QCoro::waitFor(storage.initCoreStorage()));
-        storage.saveCoreData(LocalizationBloc::LANGUAGE_KEY, QStringLiteral("pt"));
+        storage.saveCoreData(StorageKeys::LANGUAGE_CODE, QStringLiteral("pt"));
         MyApp root(storage, QStringLiteral("de"));
         QCOMPARE(root.languageCode(), QStringLiteral("pt"));
         QCOMPARE(root.locale().territory(), QLocale::Portugal);
+        QCOMPARE(AppLocalizations::instance()->text(QStringLiteral("delete")), QStringLiteral("Eliminar"));
         QSignalSpy spy(&root, &MyApp::localeChanged);
         root.localization()->selectLanguage(QStringLiteral("pt_BR"));
         QTRY_COMPARE(spy.count(), 1);
         QCOMPARE(root.languageCode(), QStringLiteral("pt_br"));
         QCOMPARE(root.locale().territory(), QLocale::Brazil);
+        // The string tables follow the selection: a Brazilian text, and the
+        // Portuguese one where the Brazilian table has none of its own.
+        QCOMPARE(AppLocalizations::instance()->text(QStringLiteral("delete")), QStringLiteral("Excluir"));
+        QCOMPARE(AppLocalizations::instance()->text(QStringLiteral("cancel")), QStringLiteral("Cancelar"));
         QCOMPARE(root.supportedLocales().size(), Languages::supportedCodes().size());
         QCOMPARE(root.supportedLocales().at(2), QStringLiteral("pt_BR"));
     }
@@ -169,7 +180,7 @@ private Q_SLOTS:
             QVERIFY(AppServices::instance().storage().isCoreOpen());
             QCOMPARE(AppServices::instance().storage().storagePath(), g.storagePath);
             // First start stores the resolved language.
-            QVERIFY(!AppServices::instance().storage().getCoreData(LocalizationBloc::LANGUAGE_KEY).isEmpty());
+            QVERIFY(!AppServices::instance().storage().getCoreData(StorageKeys::LANGUAGE_CODE).isEmpty());
             QVERIFY(app.window());
             QVERIFY(app.window()->isVisible());
         }

@@ -87,6 +87,19 @@ struct FileSizeLimit {
     ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old); }
 };
 
+// A text of `chars` UTF-16 units mixing one-, two-, three- and four-byte
+// UTF-8 forms, so that a conversion fault shows in its bytes.
+QString bigText(qsizetype chars, char16_t seed)
+{
+    const QString unit = QStringLiteral("{\"name\":\"Kanal ü €  ") + QChar(seed) + QStringLiteral("\"},");
+    QString t;
+    t.reserve(chars);
+    while (t.size() + unit.size() <= chars)
+        t += unit;
+    t += QString(chars - t.size(), u'x');
+    return t;
+}
+
 } // namespace
 
 class TestHiveBox : public QObject
@@ -399,6 +412,97 @@ private Q_SLOTS:
         limit.reset();
         QVERIFY(!ok);
         QCOMPARE(textOf(box, "a"), QByteArray("small"));
+    }
+
+    // A large text is kept as given until the writer thread converts it; the
+    // reads, the file and a reopened box must not tell the difference.
+    void largeTextReadAtOnceAndReopened_data()
+    {
+        QTest::addColumn<qsizetype>("chars");
+        QTest::newRow("converted by the caller") << qsizetype(1000);
+        QTest::newRow("just below the threshold") << HiveBox::DEFERRED_TEXT_MIN - 1;
+        QTest::newRow("converted by the writer") << HiveBox::DEFERRED_TEXT_MIN;
+        QTest::newRow("2 MB") << qsizetype(1'000'000);
+    }
+    void largeTextReadAtOnceAndReopened()
+    {
+        QFETCH(qsizetype, chars);
+        const QString text = bigText(chars, u'a');
+        const QByteArray utf8 = text.toUtf8();
+        auto box = HiveBox::open(m_dir.path(), QStringLiteral("big"));
+        QVERIFY(box->putText(HiveKey::fromText("saved-channels"), text));
+        QCOMPARE(box->text(HiveKey::fromText("saved-channels")), std::optional<QString>(text));
+        QCOMPARE(textOf(box, "saved-channels"), utf8);
+        QVERIFY(box->flush());
+        // Settled: still the same value, and the file holds the UTF-8 frame.
+        QCOMPARE(box->text(HiveKey::fromText("saved-channels")), std::optional<QString>(text));
+        QCOMPARE(box->entries().value(0).second.text, utf8);
+        QCOMPARE(readFile(path("big.hive")), HiveBox::encodeFrame(HiveKey::fromText("saved-channels"), HiveValue{false, utf8}));
+        box->close();
+        box = HiveBox::open(m_dir.path(), QStringLiteral("big"));
+        QCOMPARE(textOf(box, "saved-channels"), utf8);
+    }
+
+    void largeTextReplacedBeforeItsWriteEnds()
+    {
+        auto box = HiveBox::open(m_dir.path(), QStringLiteral("replaced"));
+        const QString big = bigText(3'000'000, u'b');
+        // The writer converts the big text while the later writes are queued;
+        // settling the big one must not bring it back.
+        box->putText(HiveKey::fromText("a"), big);
+        box->putText(HiveKey::fromText("a"), QStringLiteral("small"));
+        box->putText(HiveKey::fromText("b"), big);
+        box->remove(HiveKey::fromText("b"));
+        QCOMPARE(box->text(HiveKey::fromText("a")), std::optional<QString>(QStringLiteral("small")));
+        QVERIFY(box->flush());
+        QCOMPARE(box->text(HiveKey::fromText("a")), std::optional<QString>(QStringLiteral("small")));
+        QVERIFY(!box->contains(HiveKey::fromText("b")));
+        box->close();
+        box = HiveBox::open(m_dir.path(), QStringLiteral("replaced"));
+        QCOMPARE(box->size(), 1);
+        QCOMPARE(textOf(box, "a"), QByteArray("small"));
+    }
+
+    // A large text whose append fails is undone like any other write; the
+    // entry it replaced comes back whatever form it is kept in.
+    void failedLargeTextIsUndone_data()
+    {
+        QTest::addColumn<QString>("before"); // written and flushed before the limit
+        QTest::addColumn<QString>("fits");   // queued right before the failing one; fits the file
+        QTest::addColumn<QString>("expected");
+        const QString big1 = bigText(HiveBox::DEFERRED_TEXT_MIN + 10, u'c');
+        QTest::newRow("over nothing") << QString() << QString() << QStringLiteral("<absent>");
+        QTest::newRow("over a small text") << QStringLiteral("kept") << QString() << QStringLiteral("kept");
+        QTest::newRow("over a large text not yet settled") << QString() << big1 << big1;
+        QTest::newRow("over a settled large text") << big1 << QString() << big1;
+    }
+    void failedLargeTextIsUndone()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, fits);
+        QFETCH(QString, expected);
+        const HiveKey key = HiveKey::fromText("saved-movies");
+        auto box = HiveBox::open(m_dir.path(), QStringLiteral("undo"));
+        if (!before.isEmpty())
+            box->putText(key, before);
+        box->put(HiveKey::fromText("other"), {false, "1"});
+        QVERIFY(box->flush());
+        const qint64 room = fits.isEmpty() ? 0 : HiveBox::encodeFrame(key, HiveValue{false, fits.toUtf8()}).size();
+        auto limit = std::make_unique<FileSizeLimit>(box->appendPosition() + room + 100);
+        if (!fits.isEmpty())
+            box->putText(key, fits);
+        const QString failing = bigText(HiveBox::DEFERRED_TEXT_MIN * 2, u'd');
+        box->putText(key, failing);
+        QCOMPARE(box->text(key), std::optional<QString>(failing)); // memory first
+        const bool ok = box->flush();
+        limit.reset();
+        QVERIFY(!ok);
+        QCOMPARE(QString::fromUtf8(textOf(box, "saved-movies")), expected);
+        QCOMPARE(box->text(key).value_or(QStringLiteral("<absent>")), expected);
+        box->close();
+        box = HiveBox::open(m_dir.path(), QStringLiteral("undo"));
+        QCOMPARE(QString::fromUtf8(textOf(box, "saved-movies")), expected);
+        QCOMPARE(textOf(box, "other"), QByteArray("1"));
     }
 
     void unsafeNames_data()

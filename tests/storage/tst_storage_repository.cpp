@@ -60,6 +60,29 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(m_folder + QStringLiteral("/zeb-1234.hive")));
     }
 
+    // Catalogue-sized texts: read back at once, as text and as bytes, and
+    // found again after reopening.
+    void largeTextsRoundTrip()
+    {
+        QString big;
+        for (int i = 0; big.size() < 400'000; ++i)
+            big += QStringLiteral("{\"stream_id\":%1,\"name\":\"Canal ñ € %1\"},").arg(i);
+        m_repo->saveStringData(StorageKeys::SAVED_CHANNELS, big);
+        m_repo->saveCoreData(StorageKeys::PLAYLISTS, big);
+        QCOMPARE(m_repo->getStringData(StorageKeys::SAVED_CHANNELS), big);
+        QCOMPARE(m_repo->getBytesData(StorageKeys::SAVED_CHANNELS), big.toUtf8());
+        QCOMPARE(m_repo->getCoreData(StorageKeys::PLAYLISTS), big);
+        m_repo->saveStringData(StorageKeys::CATEGORY_ORDER_CHANNEL, big);
+        m_repo->clearLocalContentsData(); // replaces the caches before their writes may have ended
+        QCOMPARE(m_repo->getStringData(StorageKeys::SAVED_CHANNELS), QString());
+        QVERIFY(m_repo->waitForWrites());
+        QCOMPARE(m_repo->getBytesData(StorageKeys::CATEGORY_ORDER_CHANNEL), big.toUtf8());
+        reopen();
+        QCOMPARE(m_repo->getCoreData(StorageKeys::PLAYLISTS), big);
+        QCOMPARE(m_repo->getStringData(StorageKeys::CATEGORY_ORDER_CHANNEL), big);
+        QCOMPARE(m_repo->getStringData(StorageKeys::SAVED_CHANNELS), QString());
+    }
+
     void listData_data()
     {
         QTest::addColumn<bool>("stored");
@@ -116,7 +139,7 @@ private Q_SLOTS:
         QFETCH(QString, favorite);
         QFETCH(QString, locked);
         // Fill every list key; each type must read exactly its own.
-        for (const QString &k : {"watched-movies", "watched-episods", "watched-series", "watched-channels",
+        for (const char *k : {"watched-movies", "watched-episods", "watched-series", "watched-channels",
                                  "favorite-movies", "favorite-episods", "favorite-series", "favorite-channels",
                                  "locked-movies", "locked-episods", "locked-series", "locked-channels"})
             m_repo->saveStringData(k, k + QStringLiteral(",x"));

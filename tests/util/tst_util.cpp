@@ -5,6 +5,7 @@
 
 #include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
+#include "repositories/storage/storage_keys.h"
 
 class TestUtil : public QObject
 {
@@ -42,7 +43,7 @@ private Q_SLOTS:
         QFETCH(QString, time);
         QFETCH(QString, timeWithDate);
         QFETCH(QString, dateTime);
-        m_storage.saveCoreData(UtilRepository::TIME_FORMAT_KEY, setting);
+        m_storage.saveCoreData(StorageKeys::TIME_FORMAT, setting);
         UtilRepository util(m_storage);
         const QDateTime at = QDateTime::fromSecsSinceEpoch(epoch.toLongLong());
         QCOMPARE(util.getProgramTime(epoch), time);
@@ -164,3 +165,4 @@ private Q_SLOTS:
 
 QTEST_GUILESS_MAIN(TestUtil)
 #include "tst_util.moc"
+

@@ -17,6 +17,7 @@ QByteArray reasonPhrase(int status)
     switch (status) {
     case 200: return "OK";
     case 206: return "Partial Content";
+    case 303: return "See Other";
     case 400: return "Bad Request";
     case 401: return "Unauthorized";
     case 403: return "Forbidden";
@@ -71,7 +72,10 @@ HttpServer::HttpServer(ServerState &state, QObject *parent)
 
 bool HttpServer::listen(quint16 port)
 {
-    return m_server.listen(QHostAddress::LocalHost, port);
+    if (!m_server.listen(QHostAddress::LocalHost, port))
+        return false;
+    m_state.setPort(m_server.serverPort());
+    return true;
 }
 
 void HttpServer::onConnection()

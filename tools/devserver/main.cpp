@@ -1,4 +1,4 @@
-// vantoro-devserver: a stand-in IPTV provider on 127.0.0.1 for tests and local runs.
+// vantoro-devserver: a stand-in IPTV provider and playlist portal on 127.0.0.1 for tests and local runs.
 #include "http_server.h"
 #include "server_state.h"
 
@@ -17,7 +17,7 @@ int main(int argc, char **argv)
 
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Development stand-in for an IPTV provider (player API, M3U, guide, streams, "
-                                     "movie database). Listens on 127.0.0.1 only."_s);
+                                     "movie database) and for the playlist portal. Listens on 127.0.0.1 only."_s);
     parser.addHelpOption();
     const QCommandLineOption port(u"port"_s, u"Port to listen on; 0 picks a free one (default 8808)."_s, u"N"_s, u"8808"_s);
     const QCommandLineOption size(u"size"_s, u"Catalogue size: live + films + series (default 300)."_s, u"N"_s, u"300"_s);
@@ -34,9 +34,13 @@ int main(int argc, char **argv)
     const QCommandLineOption malformed(u"malformed"_s, u"Send broken JSON."_s);
     const QCommandLineOption http500(u"http500"_s, u"Answer with HTTP 500."_s);
     const QCommandLineOption empty(u"empty"_s, u"Send empty lists."_s);
+    const QCommandLineOption portalDb(u"portal-db"_s, u"SQLite file of the portal's devices and playlists "
+                                                      "(default: portal.sqlite in the media folder)."_s, u"PATH"_s);
+    const QCommandLineOption latestVersion(u"latest-version"_s, u"App version the portal announces as the newest."_s,
+                                           u"VERSION"_s, u"1.0.0"_s);
     const QCommandLineOption verbose(u"verbose"_s, u"Log each request (without accounts) on standard error."_s);
     parser.addOptions({port, size, mediaDir, tmdbKey, account, switches, clockOffset, delay, timeout, text, malformed,
-                       http500, empty, verbose});
+                       http500, empty, portalDb, latestVersion, verbose});
     parser.process(app);
 
     auto fail = [](const QString &message) {
@@ -58,6 +62,8 @@ int main(int argc, char **argv)
                            : QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
                                  + u"/vantoro-devserver"_s;
     options.tmdbKey = parser.value(tmdbKey);
+    options.portalDb = parser.isSet(portalDb) ? parser.value(portalDb) : options.mediaDir + u"/portal.sqlite"_s;
+    options.latestAppVersion = parser.value(latestVersion);
     options.verbose = parser.isSet(verbose);
     options.accounts = {{u"demo"_s, u"demo-pass"_s}, {u"demo"_s, u"p&ss #w?rd/+%"_s}};
     for (const QString &a : parser.values(account)) {
@@ -85,6 +91,8 @@ int main(int argc, char **argv)
 
     ServerState state(options);
     state.setInitialSwitches(initial);
+    if (!state.portal().isOpen())
+        return fail(u"cannot open the portal database "_s + options.portalDb);
     HttpServer server(state);
     if (!server.listen(options.port))
         return fail(u"cannot listen on 127.0.0.1:"_s + QString::number(options.port));

@@ -4,6 +4,8 @@ ServerState::ServerState(ServerOptions options)
     : m_options(std::move(options))
     , m_media(m_options.mediaDir)
 {
+    if (!m_options.portalDb.isEmpty())
+        m_portal.open(m_options.portalDb);
     for (RouteRegistrar registrar : RouteRegistration::all())
         registrar(m_routes, *this);
 }

@@ -3,6 +3,7 @@
 #include "catalogue.h"
 #include "http_core.h"
 #include "media_store.h"
+#include "portal_store.h"
 #include "switches.h"
 
 #include <QCache>
@@ -20,6 +21,8 @@ struct ServerOptions {
     QString mediaDir;
     QString tmdbKey = QStringLiteral("dev-tmdb-key");
     QList<Account> accounts;
+    QString portalDb;                                  // SQLite file of the portal's devices and playlists
+    QString latestAppVersion = QStringLiteral("1.0.0");  // what the portal announces as the newest app
     bool verbose = false;
 };
 
@@ -39,6 +42,10 @@ public:
     [[nodiscard]] Catalogue catalogue(const HttpRequest &request) const;
     [[nodiscard]] MediaStore &media() { return m_media; }
     [[nodiscard]] RouteTable &routes() { return m_routes; }
+    [[nodiscard]] PortalStore &portal() { return m_portal; }
+    // The port the server listens on (set once it listens).
+    [[nodiscard]] quint16 port() const { return m_port; }
+    void setPort(quint16 port) { m_port = port; }
     // A generated body kept for the next equal request (a 250,000-item list
     // takes a second to write); at most a few hundred megabytes are kept.
     [[nodiscard]] QByteArray cachedBody(const QString &key, const std::function<QByteArray()> &make);
@@ -49,5 +56,7 @@ private:
     Switches m_switches;
     MediaStore m_media;
     RouteTable m_routes;
+    PortalStore m_portal;
+    quint16 m_port = 0;
     QCache<QString, QByteArray> m_bodies{400 * 1024};  // cost in KiB
 };

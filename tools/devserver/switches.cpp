@@ -51,6 +51,12 @@ bool applyPair(Switches &s, const QString &rawKey, const QString &value, QString
         ok = value.isEmpty() || value == u"text" || value == u"no_time_now";
         if (ok)
             s.clockForm = value;
+    } else if (key == u"hostile_id") {
+        // A flag ("../evil") or the id itself.
+        bool isFlag = false;
+        const bool on = parseFlag(value, &isFlag);
+        s.hostileId = isFlag ? (on ? u"../evil"_s : QString()) : value;
+        ok = s.hostileId.size() <= 200;
     } else if (key == u"only") {
         s.only = value.split(u'|', Qt::SkipEmptyParts);
     } else {
@@ -123,6 +129,7 @@ QJsonObject Switches::toJson() const
         {u"episodes"_s, episodesForm},
         {u"exp_date"_s, expDate},
         {u"clock_form"_s, clockForm},
+        {u"hostile_id"_s, hostileId},
         {u"only"_s, QJsonArray::fromStringList(only)},
     };
 }

@@ -21,6 +21,7 @@ struct Switches {
     QString episodesForm;     // "map", "list" or "" (alternating by series)
     QString expDate;          // "", "null", "absent", "number": form of user_info.exp_date
     QString clockForm;        // "", "text" (timestamp_now as text), "no_time_now" (time_now left out)
+    QString hostileId;        // the portal sends a playlist with this id ("../evil"); "" sends none
     QStringList only;         // the failure switches hit only these scopes (empty: all)
 
     [[nodiscard]] bool appliesTo(const QString &scope) const;

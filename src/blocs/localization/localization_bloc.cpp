@@ -1,4 +1,5 @@
 #include "localization_bloc.h"
+#include "repositories/storage/storage_keys.h"
 
 #include "repositories/storage/storage_repository.h"
 
@@ -23,7 +24,7 @@ QCoro::Task<> LocalizationBloc::onSelectLanguage(SelectLanguage event)
 {
     const QString code = event.code.toLower();
     emitWith([](const LocalizationState &s) { return s.copyWith(Status::SELECT); });
-    m_storage.saveCoreData(LANGUAGE_KEY, code);
+    m_storage.saveCoreData(StorageKeys::LANGUAGE_CODE, code);
     emitWith([&](const LocalizationState &s) { return s.copyWith(Status::SELECTED, code); });
     co_return;
 }

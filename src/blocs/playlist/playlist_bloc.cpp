@@ -36,8 +36,10 @@ QCoro::Task<> PlayListBloc::onUpdatePlayLists(UpdatePlayLists event)
 QCoro::Task<> PlayListBloc::onSelectPlayList(SelectPlayList event)
 {
     QPointer<PlayListBloc> self(this);
-    if (!event.alreadySelected)
-        co_await m_repository.select(event.id, false);
+    if (!event.alreadySelected) {
+        auto selecting = m_repository.select(event.id, false);
+        co_await std::move(selecting);
+    }
     if (!self)
         co_return;
     emitWith([&](const PlayListState &s) { return s.copyWithSelected(Status::SELECTED, event.id); });

@@ -17,7 +17,8 @@ QCoro::Task<> UserBloc::onUpdateExpired(UserExpiredUpdate event)
 {
     QPointer<UserBloc> self(this);
     emitWith([](const UserState &s) { return s.copyWith(Status::EXPIRE_UPDATE); });
-    co_await QCoro::sleepFor(UPDATE_DELAY);
+    auto waiting = QCoro::sleepFor(UPDATE_DELAY);
+    co_await std::move(waiting);
     if (!self)
         co_return;
     emitWith([&](const UserState &s) { return s.copyWith(Status::EXPIRE_UPDATED, event.expireAt); });

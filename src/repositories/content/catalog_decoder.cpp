@@ -1,6 +1,11 @@
 #include "catalog_decoder.h"
 
 #include <array>
+#include <cstring>
+#include <vector>
+#include <QFuture>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
 #include <simdjson.h>
 #include <string_view>
 
@@ -15,20 +20,206 @@ const QString kUnknown = u"Unknown"_s;
 const QString kZero = u"0"_s;
 const QString kMp4 = u"mp4"_s;
 
+// Short texts that repeat across a list (extensions, ratings, category ids)
+// are made once and shared by every record that carries them.
+class TextPool
+{
+public:
+    QString text(std::string_view s)
+    {
+        if (s.size() > 7)
+            return simdjson_source_detail::qstr(s);
+        quint64 key = quint64(s.size()) << 56;
+        for (size_t i = 0; i < s.size(); ++i)
+            key |= quint64(quint8(s[i])) << (8 * i);
+        auto it = m_texts.constFind(key);
+        if (it == m_texts.cend())
+            it = m_texts.insert(key, simdjson_source_detail::qstr(s));
+        return *it;
+    }
+
+private:
+    QHash<quint64, QString> m_texts;
+};
+
 // The fields of one provider object that a record needs, read in a single
 // pass over the object; other fields are skipped without being decoded.
+// Fields marked in `pooled` share their short texts through `pool`.
 template<size_t N>
-void readFields(simdjson::dom::object object, const std::array<std::string_view, N> &keys,
-                std::array<FieldValue, N> &out)
+void readFields(simdjson::dom::object object, const std::array<std::string_view, N> &keys, quint32 pooled,
+                TextPool &pool, std::array<FieldValue, N> &out)
 {
     for (const auto field : object) {
+        const std::string_view key = field.key;
         for (size_t i = 0; i < N; ++i) {
-            if (keys[i] == field.key) {
+            const std::string_view wanted = keys[i];
+            if (wanted.size() != key.size() || wanted[0] != key[0] || wanted != key)
+                continue;
+            if ((pooled >> i) & 1U && field.value.is_string())
+                out[i] = FieldValue::fromString(pool.text(std::string_view(field.value)));
+            else
                 out[i] = fieldFromDom(field.value);
+            break;
+        }
+    }
+}
+
+// A run of whole list elements with their separating commas.
+struct Run {
+    qsizetype start = 0;
+    qsizetype size = 0;
+};
+
+constexpr qsizetype BATCH = 256 * 1024;
+
+qsizetype skipBlank(const char *p, qsizetype n, qsizetype i)
+{
+    while (i < n && (p[i] == ' ' || p[i] == '\n' || p[i] == '\r' || p[i] == '\t'))
+        ++i;
+    return i;
+}
+
+// Index of the quote that closes the string whose text starts at `i` (n
+// when there is none): the next quote not escaped by an odd run of
+// backslashes.
+qsizetype stringEnd(const char *p, qsizetype n, qsizetype i)
+{
+    for (;;) {
+        const void *q = std::memchr(p + i, '"', size_t(n - i));
+        if (!q)
+            return n;
+        const qsizetype at = static_cast<const char *>(q) - p;
+        qsizetype slashes = 0;
+        while (at - 1 - slashes >= i && p[at - 1 - slashes] == '\\')
+            ++slashes;
+        if (slashes % 2 == 0)
+            return at;
+        i = at + 1;
+    }
+}
+
+// Splits the top-level JSON list in `json` into runs of whole elements of
+// about BATCH bytes, each parsed on its own, so the parser's buffers stay
+// small and warm however big the list is. The splitter only finds element
+// boundaries (strings and nesting); the parser checks every run in full.
+// nullopt when the bytes are no list, are cut off, or go on after it.
+std::optional<std::vector<Run>> splitRuns(const QByteArray &json)
+{
+    const char *p = json.constData();
+    const qsizetype n = json.size();
+    std::vector<Run> runs;
+    qsizetype i = skipBlank(p, n, 0);
+    if (i >= n || p[i] != '[')
+        return std::nullopt;
+    i = skipBlank(p, n, i + 1);
+    if (i < n && p[i] == ']')
+        return skipBlank(p, n, i + 1) == n ? std::optional(runs) : std::nullopt;
+
+    qsizetype runStart = i;
+    for (;;) {
+        const qsizetype elementStart = i;
+        qsizetype depth = 0;
+        bool closed = false;
+        for (; i < n; ++i) {
+            const char c = p[i];
+            if (c == '"') {
+                i = stringEnd(p, n, i + 1);
+            } else if (c == '{' || c == '[') {
+                ++depth;
+            } else if (c == '}' || c == ']') {
+                if (depth == 0) {
+                    closed = true;  // the list's own ']'
+                    break;
+                }
+                --depth;
+            } else if (c == ',' && depth == 0) {
                 break;
             }
         }
+        if (i >= n || i == elementStart)
+            return std::nullopt;  // cut off, or an empty element (",,")
+        if (closed || i - runStart >= BATCH) {
+            runs.push_back({runStart, i - runStart});
+            runStart = i + 1;
+        }
+        if (closed)
+            return skipBlank(p, n, i + 1) == n ? std::optional(runs) : std::nullopt;
+        i = skipBlank(p, n, i + 1);
     }
+}
+
+// Parses runs as "[" + run + "]" and hands each element object to `build`.
+class RunParser
+{
+public:
+    template<typename Build>
+    bool parse(const char *run, qsizetype size, Build &build)
+    {
+        if (size <= 0)
+            return false;
+        const size_t length = size_t(size) + 2;
+        if (m_buffer.size() < length + simdjson::SIMDJSON_PADDING)
+            m_buffer.resize(length + simdjson::SIMDJSON_PADDING);
+        m_buffer[0] = '[';
+        std::memcpy(m_buffer.data() + 1, run, size_t(size));
+        m_buffer[length - 1] = ']';
+        simdjson::dom::array array;
+        if (m_parser.parse(m_buffer.data(), length, false).get(array) != simdjson::SUCCESS)
+            return false;
+        for (const simdjson::dom::element element : array) {
+            simdjson::dom::object object;
+            if (element.get_object().get(object) != simdjson::SUCCESS)
+                return false;
+            if (!build(object))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    simdjson::dom::parser m_parser;
+    std::vector<char> m_buffer;
+};
+
+// The records of a JSON list: `build(object, pool)` makes one record (null
+// when it fails, which fails the list). A big list is decoded in two halves
+// at once, each with its own parser and text pool, and the halves joined.
+template<typename Ptr, typename Build>
+std::optional<QList<Ptr>> decodeList(const QByteArray &json, const Build &build)
+{
+    const std::optional<std::vector<Run>> runs = splitRuns(json);
+    if (!runs)
+        return std::nullopt;
+    auto part = [&json, &runs, &build](size_t from, size_t to) -> std::optional<QList<Ptr>> {
+        RunParser parser;
+        TextPool pool;
+        QList<Ptr> out;
+        auto add = [&](simdjson::dom::object object) {
+            Ptr record = build(object, pool);
+            if (!record)
+                return false;
+            out.append(std::move(record));
+            return true;
+        };
+        for (size_t r = from; r < to; ++r) {
+            if (!parser.parse(json.constData() + (*runs)[r].start, (*runs)[r].size, add))
+                return std::nullopt;
+        }
+        return out;
+    };
+    const size_t count = runs->size();
+    if (count < 8 || QThread::idealThreadCount() < 2)
+        return part(0, count);
+    // A task that no pool thread picked up is run by the waiting thread.
+    const size_t half = count / 2;
+    QFuture<std::optional<QList<Ptr>>> second = QtConcurrent::run([&part, half, count] { return part(half, count); });
+    std::optional<QList<Ptr>> first = part(0, half);
+    second.waitForFinished();
+    std::optional<QList<Ptr>> rest = second.takeResult();
+    if (!first || !rest)
+        return std::nullopt;
+    first->append(std::move(*rest));
+    return first;
 }
 
 // A record's map: a fixed set of record keys with their values.
@@ -63,28 +254,6 @@ FieldValue asText(const FieldValue &v, const QString &absent)
 FieldValue orText(FieldValue v, const QString &absent)
 {
     return v.isAbsent() ? FieldValue::fromString(absent) : std::move(v);
-}
-
-// Runs `build(object)` on every element of the JSON list in `json`; false
-// when the bytes are not a list of objects or `build` fails on one.
-template<typename Build>
-bool forEachObject(const QByteArray &json, Build &&build)
-{
-    // The parser reads a little past the end: it takes the bytes in place
-    // when the buffer has room for that, otherwise it makes one padded copy.
-    const bool padded = size_t(json.capacity() - json.size()) >= simdjson::SIMDJSON_PADDING;
-    simdjson::dom::parser parser;
-    simdjson::dom::array array;
-    if (parser.parse(json.constData(), size_t(json.size()), !padded).get(array) != simdjson::SUCCESS)
-        return false;
-    for (const simdjson::dom::element element : array) {
-        simdjson::dom::object object;
-        if (element.get_object().get(object) != simdjson::SUCCESS)
-            return false;
-        if (!build(object))
-            return false;
-    }
-    return true;
 }
 
 // Provider keys of one kind of item, in the slot order of ContentKeys.
@@ -125,21 +294,13 @@ std::optional<QList<CategoryPtr>> categories(const QByteArray &json)
 {
     static constexpr std::array<std::string_view, 2> providerKeys{"category_id", "category_name"};
     static const std::array<QLatin1StringView, 2> recordKeys{"id"_L1, "title"_L1};
-    QList<CategoryPtr> list;
-    const bool ok = forEachObject(json, [&](simdjson::dom::object object) {
+    return decodeList<CategoryPtr>(json, [](simdjson::dom::object object, TextPool &pool) {
         std::array<FieldValue, 2> v;
-        readFields(object, providerKeys, v);
+        readFields(object, providerKeys, 0, pool, v);
         v[0] = asText(v[0], kNull);
         v[1] = orText(std::move(v[1]), kUnknown);
-        CategoryPtr c = CategoryModel::fromJson(SlotSource<2>(recordKeys, v));
-        if (!c)
-            return false;
-        list.append(std::move(c));
-        return true;
+        return CategoryModel::fromJson(SlotSource<2>(recordKeys, v));
     });
-    if (!ok)
-        return std::nullopt;
-    return list;
 }
 
 std::optional<QList<ContentPtr>> contents(const QByteArray &json, ContentsType type, const CatalogMarks &marks)
@@ -152,11 +313,12 @@ std::optional<QList<ContentPtr>> contents(const QByteArray &json, ContentsType t
     const std::array<std::string_view, cLiked> providerKeys{
         k.id, "category_id", "name", k.icon, "rating", "rating_5based", "container_extension", k.added,
         k.trailer, "tmdb"};
+    // Category, rating, 5-based rating and extension repeat across the list.
+    constexpr quint32 pooled = (1U << cCategory) | (1U << cRating) | (1U << cRating5) | (1U << cExtension);
 
-    QList<ContentPtr> list;
-    const bool ok = forEachObject(json, [&](simdjson::dom::object object) {
+    return decodeList<ContentPtr>(json, [&](simdjson::dom::object object, TextPool &pool) {
         std::array<FieldValue, cLiked> in;
-        readFields(object, providerKeys, in);
+        readFields(object, providerKeys, pooled, pool, in);
         std::array<FieldValue, cCount> v;
         v[cId] = asText(in[cId], kNull);
         v[cCategory] = asText(in[cCategory], QString());
@@ -173,15 +335,8 @@ std::optional<QList<ContentPtr>> contents(const QByteArray &json, ContentsType t
         v[cWatched] = FieldValue::fromBool(marks.watched.contains(id));
         // Series never carry a resume point of their own.
         v[cProgress] = FieldValue::fromDouble(isFilm ? marks.progress.value(id, 0.0) : 0.0);
-        ContentPtr c = ContentModel::fromJson(SlotSource<cCount>(kContentRecordKeys, v));
-        if (!c)
-            return false;
-        list.append(std::move(c));
-        return true;
+        return ContentModel::fromJson(SlotSource<cCount>(kContentRecordKeys, v));
     });
-    if (!ok)
-        return std::nullopt;
-    return list;
 }
 
 std::optional<QList<ChannelPtr>> channels(const QByteArray &json, const CatalogMarks &marks)
@@ -194,22 +349,16 @@ std::optional<QList<ChannelPtr>> channels(const QByteArray &json, const CatalogM
     static const std::array<QLatin1StringView, 10> recordKeys{
         "stream_id"_L1, "name"_L1, "stream_icon"_L1, "container_extension"_L1, "tv_archive"_L1,
         "category_id"_L1, "m3u_url"_L1, "stream_type"_L1, "liked"_L1, "watched"_L1};
-    QList<ChannelPtr> list;
-    const bool ok = forEachObject(json, [&](simdjson::dom::object object) {
+    // Extension, category and stream type repeat across the list.
+    constexpr quint32 pooled = (1U << 3) | (1U << 5) | (1U << 7);
+    return decodeList<ChannelPtr>(json, [&](simdjson::dom::object object, TextPool &pool) {
         std::array<FieldValue, 10> v;
-        readFields(object, providerKeys, v);
+        readFields(object, providerKeys, pooled, pool, v);
         const QString id = v[0].toText(kNull);
         v[8] = FieldValue::fromBool(marks.favorites.contains(id));
         v[9] = FieldValue::fromBool(marks.watched.contains(id));
-        ChannelPtr c = ChannelModel::fromJson(SlotSource<10>(recordKeys, v));
-        if (!c)
-            return false;
-        list.append(std::move(c));
-        return true;
+        return ChannelModel::fromJson(SlotSource<10>(recordKeys, v));
     });
-    if (!ok)
-        return std::nullopt;
-    return list;
 }
 
 } // namespace CatalogDecoder

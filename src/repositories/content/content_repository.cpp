@@ -48,22 +48,12 @@ std::optional<qint64> providerTime(const QJsonValue &value, qint64 offset)
 ContentRepository::ContentRepository(StorageRepository &storage, QNetworkAccessManager *http, QObject *parent)
     : QObject(parent),
       m_storage(storage),
-      m_http(http ? http : MyHttpOverrides::createHttpClient(this)),
-      m_movieDbApiBase(defaultMovieDbApiBase())
+      m_http(http ? http : MyHttpOverrides::createHttpClient(this))
 {
     m_m3u = new M3uRepository(storage, m_http, this);
 }
 
 ContentRepository::~ContentRepository() = default;
-
-QString ContentRepository::defaultMovieDbApiBase()
-{
-#ifdef VANTORO_MOVIEDB_API_BASE
-    return QStringLiteral(VANTORO_MOVIEDB_API_BASE);
-#else
-    return u"https://api.themoviedb.org/"_s;
-#endif
-}
 
 QString ContentRepository::cacheKey(ContentsType type, bool isCategory)
 {
@@ -134,21 +124,32 @@ QCoro::Task<std::optional<QByteArray>> ContentRepository::fetch(QUrl url)
         co_return std::nullopt;
     QPointer<ContentRepository> self(this);
     std::unique_ptr<QNetworkReply> reply(m_http->get(MyHttpOverrides::request(url, m_timeout)));
-    co_await reply.get();
+    // The body is taken as it arrives, a piece per event, so a 60 MB list
+    // never costs the UI thread one long copy. Room after the bytes lets the
+    // JSON decoder read them in place.
+    auto body = std::make_shared<QByteArray>();
+    QNetworkReply *raw = reply.get();
+    raw->setReadBufferSize(1 << 20);
+    QObject::connect(raw, &QNetworkReply::metaDataChanged, raw, [raw, body] {
+        const qint64 length = raw->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (length > 0 && length < (qint64(1) << 31))
+            body->reserve(length + 64);
+    });
+    QObject::connect(raw, &QIODevice::readyRead, raw, [raw, body] { body->append(raw->readAll()); });
+    // Awaited objects are named: GCC 12 destroys temporaries of a co_await
+    // expression twice.
+    QNetworkReply *pending = raw;
+    co_await pending;
     if (!self)
         co_return std::nullopt;
     if (reply->error() != QNetworkReply::NoError) {
         qCDebug(lcProvider).noquote() << "request failed:" << MyHttpOverrides::redacted(url) << reply->errorString();
         co_return std::nullopt;
     }
-    // Room after the bytes lets the JSON decoder read them in place.
-    const qint64 size = reply->bytesAvailable();
-    QByteArray body;
-    body.reserve(size + 64);
-    body.resize(size);
-    if (reply->read(body.data(), size) != size)
-        co_return std::nullopt;
-    co_return body;
+    body->append(reply->readAll());
+    if (body->capacity() - body->size() < 64)
+        body->reserve(body->size() + 64);
+    co_return std::move(*body);
 }
 
 template<typename List, typename Decode>
@@ -162,19 +163,24 @@ QCoro::Task<std::optional<List>> ContentRepository::loadList(ContentsType type, 
     if (!saved.data.isEmpty()) {
         // A copy that no longer decodes is fetched again rather than kept.
         const QByteArray bytes = saved.data;
-        std::optional<List> cached = co_await QtConcurrent::run([bytes, decode] { return decode(bytes); });
+        QFuture<std::optional<List>> decoding = QtConcurrent::run([bytes, decode] { return decode(bytes); });
+        co_await decoding;
+        std::optional<List> cached = decoding.takeResult();
         if (cached && !cached->isEmpty())
             co_return cached;
     }
     if (!self)
         co_return std::nullopt;
-    const std::optional<QByteArray> body = co_await fetch(actionUrl(action));
+    auto fetching = fetch(actionUrl(action));
+    const std::optional<QByteArray> body = co_await std::move(fetching);
     if (!self || !body)
         co_return std::nullopt;
     // Every list is decoded from the bytes whatever type the provider
     // declared: providers that label JSON as text lose nothing.
     const QByteArray bytes = *body;
-    std::optional<List> list = co_await QtConcurrent::run([bytes, decode] { return decode(bytes); });
+    QFuture<std::optional<List>> decoding = QtConcurrent::run([bytes, decode] { return decode(bytes); });
+    co_await decoding;
+    std::optional<List> list = decoding.takeResult();
     if (!self || !list)
         co_return std::nullopt;
     if (!list->isEmpty())
@@ -191,8 +197,9 @@ QCoro::Task<QList<CategoryPtr>> ContentRepository::getCategories(ContentsType ty
     case ContentsType::channel: action = u"get_live_categories"_s; break;
     default: co_return {};
     }
-    std::optional<QList<CategoryPtr>> list = co_await loadList<QList<CategoryPtr>>(
+    auto loading = loadList<QList<CategoryPtr>>(
         type, true, action, [](const QByteArray &bytes) { return CatalogDecoder::categories(bytes); });
+    std::optional<QList<CategoryPtr>> list = co_await std::move(loading);
     if (!list)
         co_return {};
     CategoryModel::insertSpecialCategories(*list, type == ContentsType::movie);
@@ -204,18 +211,19 @@ QCoro::Task<QList<ContentPtr>> ContentRepository::getContents(ContentsType type)
     if (type != ContentsType::movie && type != ContentsType::series)
         co_return {};
     const CatalogMarks m = marks(type);
-    std::optional<QList<ContentPtr>> list = co_await loadList<QList<ContentPtr>>(
+    auto loading = loadList<QList<ContentPtr>>(
         type, false, type == ContentsType::movie ? u"get_vod_streams"_s : u"get_series"_s,
         [type, m](const QByteArray &bytes) { return CatalogDecoder::contents(bytes, type, m); });
+    std::optional<QList<ContentPtr>> list = co_await std::move(loading);
     co_return list ? *list : QList<ContentPtr>();
 }
 
 QCoro::Task<QList<ChannelPtr>> ContentRepository::getChannels()
 {
     const CatalogMarks m = marks(ContentsType::channel);
-    std::optional<QList<ChannelPtr>> list = co_await loadList<QList<ChannelPtr>>(
-        ContentsType::channel, false, u"get_live_streams"_s,
-        [m](const QByteArray &bytes) { return CatalogDecoder::channels(bytes, m); });
+    auto loading = loadList<QList<ChannelPtr>>(ContentsType::channel, false, u"get_live_streams"_s,
+                                               [m](const QByteArray &bytes) { return CatalogDecoder::channels(bytes, m); });
+    std::optional<QList<ChannelPtr>> list = co_await std::move(loading);
     co_return list ? *list : QList<ChannelPtr>();
 }
 
@@ -228,7 +236,8 @@ QCoro::Task<> ContentRepository::clearLocalContentsData()
 QCoro::Task<QJsonObject> ContentRepository::getDetails(ContentsType type, QString id)
 {
     const QString action = type == ContentsType::movie ? u"get_vod_info&vod_id="_s : u"get_series_info&series_id="_s;
-    const std::optional<QByteArray> body = co_await fetch(actionUrl(action + encoded(id)));
+    auto fetching = fetch(actionUrl(action + encoded(id)));
+    const std::optional<QByteArray> body = co_await std::move(fetching);
     if (!body)
         co_return {};
     const QJsonDocument doc = QJsonDocument::fromJson(*body);
@@ -237,8 +246,8 @@ QCoro::Task<QJsonObject> ContentRepository::getDetails(ContentsType type, QStrin
 
 QCoro::Task<GuideResult> ContentRepository::getPrograms(QString streamId, bool isOnlyReply)
 {
-    const std::optional<QByteArray> body =
-        co_await fetch(actionUrl(u"get_simple_data_table&stream_id="_s + encoded(streamId)));
+    auto fetching = fetch(actionUrl(u"get_simple_data_table&stream_id="_s + encoded(streamId)));
+    const std::optional<QByteArray> body = co_await std::move(fetching);
     if (!body)
         co_return {};
     const QJsonDocument doc = QJsonDocument::fromJson(*body);
@@ -302,6 +311,13 @@ std::optional<QList<Ptr>> castList(const QByteArray &body, Build build)
     return list;
 }
 
+// The movie database's API address (ends with "/").
+QString movieDbApiBase()
+{
+    const QString &url = AppGlobals::instance().movieDbApiUrl;
+    return url.isEmpty() ? AppGlobals::MOVIE_DB_API_URL_DEFAULT : url;
+}
+
 QString movieDbKeyText()
 {
     // Without a key the request carries the text "null", which the movie
@@ -314,9 +330,10 @@ QString movieDbKeyText()
 
 QCoro::Task<QList<CastPtr>> ContentRepository::getCasts(QString movieDbId)
 {
-    const QUrl url(m_movieDbApiBase + u"3/movie/"_s + encoded(movieDbId) + u"/credits?api_key="_s + movieDbKeyText()
+    const QUrl url(movieDbApiBase() + u"3/movie/"_s + encoded(movieDbId) + u"/credits?api_key="_s + movieDbKeyText()
                    + u"&language=en-US"_s);
-    const std::optional<QByteArray> body = co_await fetch(url);
+    auto fetching = fetch(url);
+    const std::optional<QByteArray> body = co_await std::move(fetching);
     if (!body)
         co_return {};
     co_return castList<CastPtr>(*body, [](const RecordSource &s) { return CastModel::fromJson(s); })
@@ -325,9 +342,10 @@ QCoro::Task<QList<CastPtr>> ContentRepository::getCasts(QString movieDbId)
 
 QCoro::Task<QList<CastMoviePtr>> ContentRepository::getMoviesOfCast(QString personId)
 {
-    const QUrl url(m_movieDbApiBase + u"3/person/"_s + encoded(personId) + u"/movie_credits?api_key="_s
+    const QUrl url(movieDbApiBase() + u"3/person/"_s + encoded(personId) + u"/movie_credits?api_key="_s
                    + movieDbKeyText() + u"&language=en-US"_s);
-    const std::optional<QByteArray> body = co_await fetch(url);
+    auto fetching = fetch(url);
+    const std::optional<QByteArray> body = co_await std::move(fetching);
     if (!body)
         co_return {};
     co_return castList<CastMoviePtr>(*body, [](const RecordSource &s) { return CastMovieModel::fromJson(s); })

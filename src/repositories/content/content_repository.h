@@ -82,10 +82,6 @@ public:
     // The six lists of an M3U playlist (saved copy, local file or web address).
     QCoro::Task<M3uContents> parseM3U(QString address);
 
-    // The movie database's API address, ending with "/" (a build setting;
-    // tests and development runs point it elsewhere).
-    [[nodiscard]] static QString defaultMovieDbApiBase();
-    void setMovieDbApiBase(const QString &base) { m_movieDbApiBase = base; }
     // Transfer time-out of every request (default REQUEST_TIMEOUT).
     void setRequestTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
 
@@ -107,6 +103,5 @@ private:
     StorageRepository &m_storage;
     QPointer<QNetworkAccessManager> m_http;
     M3uRepository *m_m3u = nullptr;
-    QString m_movieDbApiBase;
     std::chrono::milliseconds m_timeout = REQUEST_TIMEOUT;
 };

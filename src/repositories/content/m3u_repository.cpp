@@ -12,6 +12,7 @@
 #include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
 #include "shared/extensions/my_http_overrides.h"
+#include "repositories/storage/storage_keys.h"
 
 Q_LOGGING_CATEGORY(lcM3u, "vantoro.m3u")
 
@@ -38,7 +39,7 @@ QCoro::Task<std::optional<QByteArray>> M3uRepository::loadText(QString address)
 {
     // The saved copy wins, even when the playlist's address has changed
     // since; only clearing the local contents blanks it.
-    QByteArray saved = m_storage.getBytesData(SAVED_M3U_KEY);
+    QByteArray saved = m_storage.getBytesData(StorageKeys::SAVED_M3U_DATA);
     if (!saved.isEmpty())
         co_return saved;
 
@@ -76,8 +77,8 @@ QCoro::Task<M3uContents> M3uRepository::parseM3U(QString address)
     std::optional<QByteArray> text = co_await std::move(load);
     if (!self || !text)
         co_return M3uContents::failed();
-    if (!text->isEmpty() && m_storage.getBytesData(SAVED_M3U_KEY) != *text)
-        m_storage.saveBytesData(SAVED_M3U_KEY, *text);
+    if (!text->isEmpty() && m_storage.getBytesData(StorageKeys::SAVED_M3U_DATA) != *text)
+        m_storage.saveBytesData(StorageKeys::SAVED_M3U_DATA, *text);
 
     // A 50 MB playlist takes a good part of a second: parse on a worker
     // thread and take the records back on this one.

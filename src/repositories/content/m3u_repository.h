@@ -17,7 +17,6 @@ class VANTORO_EXPORT M3uRepository : public QObject
 {
     Q_OBJECT
 public:
-    static inline const QString SAVED_M3U_KEY = QStringLiteral("saved-m3u-data");
     static constexpr std::chrono::seconds FETCH_TIMEOUT{180};
 
     // `http` defaults to a client of the process's HTTP factory.

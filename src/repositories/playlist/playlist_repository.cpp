@@ -155,7 +155,10 @@ QCoro::Task<bool> PlaylistRepository::login()
         co_return false;
     QPointer<PlaylistRepository> self(this);
     std::unique_ptr<QNetworkReply> reply(m_http->get(MyHttpOverrides::request(url, m_signInTimeout)));
-    co_await reply.get();
+    // Awaited objects are named: GCC 12 destroys temporaries of a co_await
+    // expression twice.
+    QNetworkReply *pending = reply.get();
+    co_await pending;
     if (!self)
         co_return false;
     if (reply->error() != QNetworkReply::NoError) {
@@ -183,7 +186,8 @@ QCoro::Task<bool> PlaylistRepository::checkIsXtreme(QString address)
     globals.providerUsername = account->username;
     globals.providerPassword = account->password;
     globals.providerApiUrl = providerApiUrl(*account);
-    co_return co_await login();
+    auto signingIn = login();
+    co_return co_await std::move(signingIn);
 }
 
 PlayListPtr PlaylistRepository::getCurrentPlaylst() const
@@ -223,7 +227,8 @@ QCoro::Task<> PlaylistRepository::select(QString id, bool navigate)
     }
     m_storage.saveCoreData(StorageKeys::RECENT_PLAYLIST_ID, chosen->id);
 
-    const bool opened = co_await m_storage.initDataStroage(chosen->id);
+    auto opening = m_storage.initDataStroage(chosen->id);
+    const bool opened = co_await std::move(opening);
     if (!self || !opened)
         co_return;
     if (navigate && holder)
@@ -232,7 +237,8 @@ QCoro::Task<> PlaylistRepository::select(QString id, bool navigate)
     const QString userAgent = m_storage.getStringData(StorageKeys::USER_AGENT);
     AppConstants::userAgent() = userAgent.isEmpty() ? AppConstants::USER_AGENT_DEFAULT : userAgent;
 
-    const bool isXtreme = co_await checkIsXtreme(chosen->url);
+    auto checking = checkIsXtreme(chosen->url);
+    const bool isXtreme = co_await std::move(checking);
     if (!self)
         co_return;
     AppGlobals::instance().isM3uPlaylist = !isXtreme;
@@ -240,7 +246,8 @@ QCoro::Task<> PlaylistRepository::select(QString id, bool navigate)
         m_contents->loadContents(isXtreme ? QString() : chosen->url);
 
     if (navigate) {
-        co_await QCoro::sleepFor(m_navigateDelay);
+        auto waiting = QCoro::sleepFor(m_navigateDelay);
+        co_await std::move(waiting);
         if (self)
             Q_EMIT navigateHome();
     }

@@ -252,6 +252,7 @@ public:
         enum Kind { Put, Clear } kind = Put;
         QByteArray encodedKey;
         std::optional<HiveValue> value; // empty: deletion frame
+        std::optional<QString> pending; // a text still to be converted into value
         quint64 seq = 0;
         std::optional<HiveBox::Slot> previous;
     };
@@ -401,12 +402,21 @@ void HiveBoxWriter::run()
                 m_index.clear();
             }
         } else {
+            // A large text handed over as it was given becomes UTF-8 here,
+            // off the caller's thread.
+            if (job.pending)
+                job.value->text = job.pending->toUtf8();
             ok = append(job);
-            if (!ok)
-                m_box->rollback(job.encodedKey, job.seq, !job.value.has_value(), job.previous);
-            else if (shouldCompact(m_dead, m_index.size()))
-                compact();
+            if (!ok) {
+                m_box->rollback(job.encodedKey, job.seq, !job.value.has_value(), std::move(job.previous));
+            } else {
+                if (job.pending)
+                    m_box->settle(job.encodedKey, job.seq, job.value->text);
+                if (shouldCompact(m_dead, m_index.size()))
+                    compact();
+            }
         }
+        job = {}; // values this write replaced are released here, not on the caller's thread
         std::lock_guard g(m_mutex);
         if (!ok)
             m_failed = true;
@@ -619,7 +629,7 @@ std::shared_ptr<HiveBox> HiveBox::open(const QString &folder, const QString &nam
     w.m_index.reserve(r.entries.size());
     for (auto it = r.entries.begin(); it != r.entries.end(); ++it) {
         w.m_index.insert(it.key(), {it->offset, it->length});
-        box->m_map.insert(it.key(), {std::move(it->key), std::move(it->value), 0});
+        box->m_map.insert(it.key(), {std::move(it->key), std::move(it->value), std::nullopt, 0});
     }
     r.entries.clear();
     w.start();
@@ -636,22 +646,53 @@ bool HiveBox::contains(const HiveKey &key) const
     return m_map.contains(key.encoded());
 }
 
-std::optional<HiveValue> HiveBox::value(const HiveKey &key) const
+std::optional<HiveBox::Slot> HiveBox::slot(const HiveKey &key) const
 {
+    const QByteArray k = key.encoded();
     std::lock_guard g(m_mapMutex);
-    auto it = m_map.constFind(key.encoded());
+    auto it = m_map.constFind(k);
     if (it == m_map.cend())
         return std::nullopt;
-    return it->value;
+    return *it; // shares the data; any conversion happens outside the lock
+}
+
+std::optional<HiveValue> HiveBox::value(const HiveKey &key) const
+{
+    std::optional<Slot> slot = this->slot(key);
+    if (!slot)
+        return std::nullopt;
+    if (slot->pending)
+        slot->value.text = slot->pending->toUtf8();
+    return std::move(slot->value);
+}
+
+std::optional<QString> HiveBox::text(const HiveKey &key) const
+{
+    std::optional<Slot> slot = this->slot(key);
+    if (!slot)
+        return std::nullopt;
+    if (slot->pending)
+        return std::move(*slot->pending);
+    // A null value is not text; readers treat it like an empty one.
+    return slot->value.isNull ? QString() : QString::fromUtf8(slot->value.text);
 }
 
 QList<std::pair<HiveKey, HiveValue>> HiveBox::entries() const
 {
-    std::lock_guard g(m_mapMutex);
+    QList<Slot> slots;
+    {
+        std::lock_guard g(m_mapMutex);
+        slots.reserve(m_map.size());
+        for (const Slot &s : m_map)
+            slots.append(s);
+    }
     QList<std::pair<HiveKey, HiveValue>> out;
-    out.reserve(m_map.size());
-    for (const Slot &s : m_map)
-        out.append({s.key, s.value});
+    out.reserve(slots.size());
+    for (Slot &s : slots) {
+        if (s.pending)
+            s.value.text = s.pending->toUtf8();
+        out.append({std::move(s.key), std::move(s.value)});
+    }
     return out;
 }
 
@@ -664,7 +705,17 @@ qsizetype HiveBox::size() const
 bool HiveBox::put(const HiveKey &key, const HiveValue &value) { return apply(key, value); }
 bool HiveBox::remove(const HiveKey &key) { return apply(key, std::nullopt); }
 
-bool HiveBox::apply(const HiveKey &key, const std::optional<HiveValue> &value)
+bool HiveBox::putText(const HiveKey &key, const QString &text)
+{
+    // A UTF-16 unit becomes at most 3 UTF-8 bytes: a text whose frame could
+    // outgrow the 32-bit length field is converted here and refused by apply().
+    constexpr qint64 frameRoom = qint64(0xFFFFFFFFu) - 4096;
+    if (text.size() >= DEFERRED_TEXT_MIN && qint64(text.size()) * 3 <= frameRoom)
+        return apply(key, HiveValue{false, {}}, text);
+    return apply(key, HiveValue{false, text.toUtf8()});
+}
+
+bool HiveBox::apply(const HiveKey &key, std::optional<HiveValue> value, std::optional<QString> pending)
 {
     if (!m_writer)
         return false;
@@ -672,29 +723,57 @@ bool HiveBox::apply(const HiveKey &key, const std::optional<HiveValue> &value)
     job.encodedKey = key.encoded();
     if (job.encodedKey.isEmpty() || frameLength(job.encodedKey, value) == 0)
         return false;
-    job.value = value;
     {
         std::lock_guard g(m_mapMutex);
         job.seq = ++m_seq;
+        Slot slot{key, value.value_or(HiveValue{}), pending, job.seq};
         auto it = m_map.find(job.encodedKey);
         if (it != m_map.end()) {
-            job.previous = *it;
+            // The replaced value moves to the job: the writer thread frees it.
+            job.previous = std::move(*it);
             if (value)
-                *it = {key, *value, job.seq};
+                *it = std::move(slot);
             else
                 m_map.erase(it);
         } else if (value) {
-            m_map.insert(job.encodedKey, {key, *value, job.seq});
+            m_map.insert(job.encodedKey, std::move(slot));
         }
     }
+    job.value = std::move(value);
+    job.pending = std::move(pending);
     m_writer->enqueue(std::move(job));
     return true;
+}
+
+void HiveBox::settle(const QByteArray &encodedKey, quint64 seq, const QByteArray &utf8)
+{
+    std::optional<QString> released; // freed after the lock is let go
+    std::lock_guard g(m_mapMutex);
+    auto it = m_map.find(encodedKey);
+    if (it == m_map.end() || it->seq != seq || !it->pending)
+        return; // a later write replaced it
+    released = std::move(it->pending);
+    it->pending.reset();
+    it->value.text = utf8;
 }
 
 void HiveBox::rollback(const QByteArray &encodedKey, quint64 seq, bool wasRemoval,
                        std::optional<Slot> previous)
 {
-    std::lock_guard g(m_mapMutex);
+    std::optional<Slot> restored;
+    {
+        std::lock_guard g(m_mapMutex);
+        restored = rollbackLocked(encodedKey, seq, wasRemoval, std::move(previous));
+    }
+    // An entry put back with its text not yet converted (its own write had
+    // already reached the file) settles at UTF-8 size like any other.
+    if (restored && restored->pending)
+        settle(encodedKey, restored->seq, restored->pending->toUtf8());
+}
+
+std::optional<HiveBox::Slot> HiveBox::rollbackLocked(const QByteArray &encodedKey, quint64 seq, bool wasRemoval,
+                                                     std::optional<Slot> previous)
+{
     // The entry this write replaced may itself come from a write that failed
     // earlier; go back to the newest change that did reach the file.
     while (previous && m_failedPrevious.contains(previous->seq))
@@ -705,13 +784,14 @@ void HiveBox::rollback(const QByteArray &encodedKey, quint64 seq, bool wasRemova
         // A later change of the box stands; remember what this write replaced
         // in case the later one fails too. (A removal leaves no trace in the
         // map, so it is undone only when nothing was written after it.)
-        m_failedPrevious.insert(seq, previous);
-        return;
+        m_failedPrevious.insert(seq, std::move(previous));
+        return std::nullopt;
     }
     if (previous)
         m_map.insert(encodedKey, *previous);
     else if (it != m_map.end())
         m_map.erase(it);
+    return previous;
 }
 
 void HiveBox::clear()

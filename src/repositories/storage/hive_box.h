@@ -82,6 +82,9 @@ public:
     // Reads see every write at once, before it reaches the file.
     [[nodiscard]] bool contains(const HiveKey &key) const;
     [[nodiscard]] std::optional<HiveValue> value(const HiveKey &key) const;
+    // The value as text (a null value gives an empty text). A large text that
+    // is still on its way to the file comes back as the caller's own string.
+    [[nodiscard]] std::optional<QString> text(const HiveKey &key) const;
     [[nodiscard]] QList<std::pair<HiveKey, HiveValue>> entries() const;
     [[nodiscard]] qsizetype size() const;
 
@@ -90,6 +93,12 @@ public:
     // fails, the change is undone unless a later write replaced it.
     // False only when the key cannot be encoded or the box is closed.
     bool put(const HiveKey &key, const HiveValue &value);
+    // Stores a text. A large text is kept as the caller's string (shared, not
+    // copied) and converted to UTF-8 on the writer thread, which then keeps
+    // the UTF-8 bytes in place of the string.
+    bool putText(const HiveKey &key, const QString &text);
+    // Texts of at least this many characters are converted on the writer thread.
+    static constexpr qsizetype DEFERRED_TEXT_MIN = 128 * 1024;
     bool remove(const HiveKey &key);
     // Empties the map and truncates the file (after the writes queued before it).
     void clear();
@@ -107,15 +116,22 @@ public:
 
 private:
     HiveBox() = default;
-    bool apply(const HiveKey &key, const std::optional<HiveValue> &value);
-
     struct Slot {
         HiveKey key;
         HiveValue value;
+        // A text not yet converted to UTF-8 (value.text is empty meanwhile).
+        std::optional<QString> pending;
         quint64 seq = 0;
     };
+    bool apply(const HiveKey &key, std::optional<HiveValue> value, std::optional<QString> pending = {});
+    [[nodiscard]] std::optional<Slot> slot(const HiveKey &key) const; // a copy, taken under the map lock
+
     friend class HiveBoxWriter;
     void rollback(const QByteArray &encodedKey, quint64 seq, bool wasRemoval, std::optional<Slot> previous);
+    std::optional<Slot> rollbackLocked(const QByteArray &encodedKey, quint64 seq, bool wasRemoval,
+                                       std::optional<Slot> previous);
+    // Replaces the pending text of the entry written by `seq` by its UTF-8 bytes.
+    void settle(const QByteArray &encodedKey, quint64 seq, const QByteArray &utf8);
     QHash<quint64, std::optional<Slot>> m_failedPrevious;  // by sequence number of a failed write
 
     QString m_folder;

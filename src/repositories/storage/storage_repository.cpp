@@ -18,11 +18,7 @@ QString textOf(const std::shared_ptr<HiveBox> &box, const QString &key, const QS
 {
     if (!box)
         return fallback;
-    const auto v = box->value(HiveKey::fromText(key));
-    if (!v)
-        return fallback;
-    // A null value is not text; readers treat it like an empty one.
-    return QString::fromUtf8(v->text);
+    return box->text(HiveKey::fromText(key)).value_or(fallback);
 }
 
 QStringList splitList(const QString &text)
@@ -121,14 +117,17 @@ QString StorageRepository::getCoreData(const QString &key, const QString &defaul
 void StorageRepository::saveCoreData(const QString &key, const QString &value)
 {
     if (m_coreHive)
-        m_coreHive->put(HiveKey::fromText(key), {false, value.toUtf8()});
+        m_coreHive->putText(HiveKey::fromText(key), value);
 }
 
 QString StorageRepository::getStringData(const QString &key) const { return textOf(m_dataHive, key, {}); }
 
+// A large text is handed to the box as it is: its conversion to UTF-8 runs on
+// the box's writer thread, so a catalogue-sized write never holds the caller.
 void StorageRepository::saveStringData(const QString &key, const QString &value)
 {
-    saveBytesData(key, value.toUtf8());
+    if (m_dataHive)
+        m_dataHive->putText(HiveKey::fromText(key), value);
 }
 
 QByteArray StorageRepository::getBytesData(const QString &key) const

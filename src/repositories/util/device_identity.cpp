@@ -2,6 +2,7 @@
 
 #include "repositories/storage/storage_repository.h"
 #include "shared/utils/app_globals.h"
+#include "repositories/storage/storage_keys.h"
 
 namespace DeviceIdentity {
 
@@ -9,7 +10,7 @@ QCoro::Task<bool> getDeviceId(QPointer<StorageRepository> storage, std::shared_p
 {
     if (!storage)
         co_return false;
-    const QString stored = storage->getCoreData(STORAGE_KEY);
+    const QString stored = storage->getCoreData(StorageKeys::DEVICE_ID);
     if (!stored.isEmpty()) {
         AppGlobals::instance().deviceId = stored;
         co_return true;
@@ -22,7 +23,7 @@ QCoro::Task<bool> getDeviceId(QPointer<StorageRepository> storage, std::shared_p
         co_return false;
 
     AppGlobals::instance().deviceId = id;
-    storage->saveCoreData(STORAGE_KEY, id);
+    storage->saveCoreData(StorageKeys::DEVICE_ID, id);
     co_return true;
 }
 

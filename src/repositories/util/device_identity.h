@@ -12,9 +12,6 @@ class StorageRepository;
 
 namespace DeviceIdentity {
 
-// Core-box key of the device identifier, written once.
-inline const QString STORAGE_KEY = QStringLiteral("device-id");
-
 // Establishes the run-time device identifier: the stored one when there is one
 // (the system is then not asked at all), otherwise the MAC address of a
 // connected adapter, otherwise the machine identifier without braces; a new

@@ -8,6 +8,8 @@
 #include <QUrl>
 
 #include "repositories/storage/storage_repository.h"
+#include "repositories/storage/storage_keys.h"
+#include "repositories/util/device_identity.h"
 
 using namespace Qt::StringLiterals;
 
@@ -43,7 +45,7 @@ UtilRepository::UtilRepository(StorageRepository &storage, QObject *parent)
 
 bool UtilRepository::is24Hour() const
 {
-    return m_storage.getCoreData(TIME_FORMAT_KEY) == "24-hour"_L1;
+    return m_storage.getCoreData(StorageKeys::TIME_FORMAT) == "24-hour"_L1;
 }
 
 DateFormatter UtilRepository::getTimeFormat(bool visiableDate) const
@@ -134,4 +136,9 @@ QCoro::Task<QSize> UtilRepository::getDisplaySize() const
     const auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
     QScreen *screen = app ? QGuiApplication::primaryScreen() : nullptr;
     co_return screen ? screen->size() : QSize();
+}
+
+QCoro::Task<bool> UtilRepository::getDeviceId()
+{
+    return DeviceIdentity::getDeviceId(QPointer<StorageRepository>(&m_storage));
 }

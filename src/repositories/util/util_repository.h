@@ -42,7 +42,6 @@ class VANTORO_EXPORT UtilRepository : public QObject
 public:
     explicit UtilRepository(StorageRepository &storage, QObject *parent = nullptr);
 
-    static inline const QString TIME_FORMAT_KEY = QStringLiteral("time-format");
 
     // The "time-format" setting is read at each call; anything but
     // "24-hour" (absence included) means the 12-hour clock.
@@ -63,6 +62,10 @@ public:
     [[nodiscard]] static QList<BoxShadow> setBoxShadow(const QColor &color, qreal x);
     // Size of the primary display; empty without a screen.
     QCoro::Task<QSize> getDisplaySize() const;
+
+    // The device identifier for the portal: the stored one first, else the
+    // platform's (see DeviceIdentity). True once AppGlobals::deviceId is set.
+    QCoro::Task<bool> getDeviceId();
 
 private:
     [[nodiscard]] bool is24Hour() const;

@@ -4,10 +4,12 @@
 
 #include "shared/utils/vantoro_export.h"
 
+class DataEncodeRepository;
 class StorageRepository;
 class PlayerRepository;
 class PlaylistRepository;
 class ContentRepository;
+class UtilRepository;
 
 // The service registry: every repository exists once per process and is
 // created on its first request. A repository's constructor may ask the
@@ -27,6 +29,8 @@ public:
     PlayerRepository &player();
     PlaylistRepository &playlist();
     ContentRepository &content();
+    UtilRepository &util();
+    DataEncodeRepository &dataEncode();
 
     // Destroys every repository, dependants first. Called when the application
     // ends (while the event loop's objects still exist) and between tests.
@@ -51,4 +55,6 @@ private:
     std::unique_ptr<PlayerRepository> m_player;
     std::unique_ptr<PlaylistRepository> m_playlist;
     std::unique_ptr<ContentRepository> m_content;
+    std::unique_ptr<UtilRepository> m_util;
+    std::unique_ptr<DataEncodeRepository> m_dataEncode;
 };

@@ -1,8 +1,10 @@
 #include "my_app.h"
+#include "repositories/storage/storage_keys.h"
 
 #include <QQmlEngine>
 
 #include "blocs/localization/localization_bloc.h"
+#include "l10n/app_localizations.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/utils/languages.h"
 #include "shared/utils/logging.h"
@@ -34,14 +36,14 @@ MyApp *MyApp::create(QQmlEngine *, QJSEngine *)
 
 QString MyApp::resolveLanguage(StorageRepository &storage, const QString &systemLanguage)
 {
-    const QString stored = storage.getCoreData(LocalizationBloc::LANGUAGE_KEY);
+    const QString stored = storage.getCoreData(StorageKeys::LANGUAGE_CODE);
     if (!stored.isEmpty())
         return stored;
     // A system language never carries a country: Portuguese resolves to "pt".
     const QString code = Languages::canonicalCode(systemLanguage);
     const QString chosen = Languages::isSupported(code) ? code : Languages::DEFAULT_CODE;
     qCInfo(lcStartup) << "UI language" << chosen << "from system language" << systemLanguage;
-    storage.saveCoreData(LocalizationBloc::LANGUAGE_KEY, chosen);
+    storage.saveCoreData(StorageKeys::LANGUAGE_CODE, chosen);
     return chosen;
 }
 
@@ -71,5 +73,7 @@ void MyApp::applyLanguage()
     m_languageCode = code;
     m_locale = Languages::localeFor(code);
     QLocale::setDefault(m_locale);
+    // Every visible text follows the new table without a restart.
+    AppLocalizations::instance()->setLanguage(code);
     Q_EMIT localeChanged();
 }

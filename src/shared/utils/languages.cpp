@@ -21,6 +21,32 @@ bool isSupported(const QString &code)
     return supportedCodes().contains(code, Qt::CaseInsensitive);
 }
 
+QString canonicalLanguage(const QString &language)
+{
+    // Deprecated language subtags and their preferred values (IANA language
+    // subtag registry).
+    static const QHash<QString, QString> deprecated = {
+        {QStringLiteral("in"), QStringLiteral("id")},   {QStringLiteral("iw"), QStringLiteral("he")},
+        {QStringLiteral("ji"), QStringLiteral("yi")},   {QStringLiteral("jw"), QStringLiteral("jv")},
+        {QStringLiteral("mo"), QStringLiteral("ro")},   {QStringLiteral("drw"), QStringLiteral("prs")},
+        {QStringLiteral("tnf"), QStringLiteral("prs")}, {QStringLiteral("kzj"), QStringLiteral("dtp")},
+        {QStringLiteral("kzt"), QStringLiteral("dtp")}, {QStringLiteral("mst"), QStringLiteral("mry")},
+        {QStringLiteral("myt"), QStringLiteral("mry")}, {QStringLiteral("sca"), QStringLiteral("hle")},
+    };
+    return deprecated.value(language, language);
+}
+
+QString canonicalCountry(const QString &country)
+{
+    // Deprecated region subtags and their preferred values.
+    static const QHash<QString, QString> deprecated = {
+        {QStringLiteral("BU"), QStringLiteral("MM")}, {QStringLiteral("DD"), QStringLiteral("DE")},
+        {QStringLiteral("FX"), QStringLiteral("FR")}, {QStringLiteral("TP"), QStringLiteral("TL")},
+        {QStringLiteral("YD"), QStringLiteral("YE")}, {QStringLiteral("ZR"), QStringLiteral("CD")},
+    };
+    return deprecated.value(country, country);
+}
+
 QString canonicalCode(const QString &code)
 {
     QString c = code.trimmed().toLower();
@@ -28,12 +54,7 @@ QString canonicalCode(const QString &code)
     const qsizetype sep = c.indexOf(u'_');
     const QString language = sep < 0 ? c : c.left(sep);
     const QString rest = sep < 0 ? QString() : c.mid(sep);
-    static const QHash<QString, QString> deprecated = {
-        {QStringLiteral("iw"), QStringLiteral("he")}, {QStringLiteral("in"), QStringLiteral("id")},
-        {QStringLiteral("ji"), QStringLiteral("yi")}, {QStringLiteral("jw"), QStringLiteral("jv")},
-        {QStringLiteral("mo"), QStringLiteral("ro")},
-    };
-    return deprecated.value(language, language) + rest;
+    return canonicalLanguage(language) + rest;
 }
 
 QLocale localeFor(const QString &code)

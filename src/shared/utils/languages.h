@@ -22,6 +22,11 @@ VANTORO_EXPORT bool isSupported(const QString &code);
 // "jw" -> "jv", "mo" -> "ro"). Only the language part is replaced.
 VANTORO_EXPORT QString canonicalCode(const QString &code);
 
+// A lower-case language subtag or an upper-case country subtag with a
+// deprecated value replaced by its preferred one ("iw" -> "he", "ZR" -> "CD").
+VANTORO_EXPORT QString canonicalLanguage(const QString &language);
+VANTORO_EXPORT QString canonicalCountry(const QString &country);
+
 // The locale of a stored (lower-case) code: "pt_br" is Portuguese of Brazil,
 // "pt" Portuguese of Portugal, any other code the language alone.
 VANTORO_EXPORT QLocale localeFor(const QString &code);

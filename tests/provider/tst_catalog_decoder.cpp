@@ -1,0 +1,188 @@
+// Provider lists into records: field mapping, marks, and every way a list
+// can be broken. Lists large enough to span several parser batches are built
+// here so that batch boundaries are crossed.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+#include "repositories/content/catalog_decoder.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// JSON written with ' for " keeps the fixtures readable.
+QByteArray j(const char *text)
+{
+    return QByteArray(text).replace('\'', '"');
+}
+
+QByteArray filmsList(int count)
+{
+    QJsonArray a;
+    for (int i = 0; i < count; ++i) {
+        a.append(QJsonObject{{u"num"_s, i + 1},
+                             {u"name"_s, u"Film \"%1\" [x] {y}, \\ end"_s.arg(i)},
+                             {u"stream_id"_s, 1000 + i},
+                             {u"stream_icon"_s, u"http://img/%1.jpg"_s.arg(i)},
+                             {u"rating"_s, i % 2 ? QJsonValue(5.5) : QJsonValue(u"7.1"_s)},
+                             {u"added"_s, u"1700000000"_s},
+                             {u"category_id"_s, u"%1"_s.arg(i % 7)},
+                             {u"category_ids"_s, QJsonArray{i % 7}},
+                             {u"container_extension"_s, u"mkv"_s}});
+    }
+    return QJsonDocument(a).toJson(QJsonDocument::Compact);
+}
+
+} // namespace
+
+class TestCatalogDecoder : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void filmFields()
+    {
+        const QByteArray json = j("[{'name':'M\\u00fcller\\/Two','stream_id':126860,'stream_icon':'https:\\/\\/i\\/a.jpg', 'rating':5.2,'rating_5based':2.6,'added':'1620365477','category_id':'251','container_extension':'ts', 'tmdb':450564,'trailer':'abc'}, {'stream_id':'7','name':'','added':''}]");
+        CatalogMarks marks;
+        marks.favorites = {u"126860"_s};
+        marks.watched = {u"7"_s};
+        marks.progress = CatalogMarks::parseResumeEntries({u"126860-0.45"_s, u"126860-0.9"_s, u"x"_s});
+        const auto films = CatalogDecoder::contents(json, ContentsType::movie, marks);
+        QVERIFY(films);
+        QCOMPARE(films->size(), 2);
+        const ContentModel &a = *films->at(0);
+        QCOMPARE(a.id, u"126860"_s);
+        QCOMPARE(a.title, u"Müller/Two"_s);
+        QCOMPARE(a.icon, u"https://i/a.jpg"_s);
+        QCOMPARE(a.rating, u"5.2"_s);
+        QCOMPARE(a.categoryId, u"251"_s);
+        QCOMPARE(a.extension, u"ts"_s);
+        QCOMPARE(a.added, u"1620365477"_s);
+        QCOMPARE(a.tmdb, u"450564"_s);
+        QCOMPARE(a.trailer, u"abc"_s);
+        QVERIFY(a.liked);
+        QVERIFY(!a.watched);
+        QCOMPARE(a.progress, 0.45);  // the first resume entry of the id counts
+        const ContentModel &b = *films->at(1);
+        QCOMPARE(b.title, u"Unknown"_s);
+        QCOMPARE(b.rating, u"0"_s);
+        QCOMPARE(b.extension, u"mp4"_s);
+        QCOMPARE(b.added, u"0"_s);
+        QCOMPARE(b.categoryId, QString());
+        QVERIFY(b.watched);
+        QCOMPARE(b.progress, 0.0);
+    }
+
+    void seriesFields()
+    {
+        const QByteArray json = j("[{'name':'Show','series_id':3319,'cover':'c.jpg','last_modified':'1765439938', 'youtube_trailer':'yt','category_id':374,'rating':'2.9','backdrop_path':['x']}]");
+        CatalogMarks marks;
+        marks.favorites = {u"3319"_s};
+        marks.progress = {{u"3319"_s, 0.5}};  // series never carry a resume point
+        const auto series = CatalogDecoder::contents(json, ContentsType::series, marks);
+        QVERIFY(series);
+        QCOMPARE(series->size(), 1);
+        const ContentModel &s = *series->first();
+        QCOMPARE(s.id, u"3319"_s);
+        QCOMPARE(s.icon, u"c.jpg"_s);
+        QCOMPARE(s.added, u"1765439938"_s);
+        QCOMPARE(s.trailer, u"yt"_s);
+        QCOMPARE(s.categoryId, u"374"_s);
+        QVERIFY(s.liked);
+        QCOMPARE(s.progress, 0.0);
+    }
+
+    void channelFields()
+    {
+        const QByteArray json = j("[{'name':'Sport=HD','stream_id':'8713','stream_icon':'','tv_archive':1, 'category_id':'100','stream_type':'live','epg_channel_id':null}, {'name':null,'stream_id':8714,'tv_archive':'1'}]");
+        CatalogMarks marks;
+        marks.favorites = {u"8714"_s};
+        marks.watched = {u"8713"_s};
+        const auto channels = CatalogDecoder::channels(json, marks);
+        QVERIFY(channels);
+        QCOMPARE(channels->size(), 2);
+        QCOMPARE(channels->at(0)->title, u"SportHD"_s);
+        QVERIFY(channels->at(0)->tvArchived);
+        QCOMPARE(channels->at(0)->containerExtension, u"ts"_s);
+        QVERIFY(channels->at(0)->watched);
+        QVERIFY(!channels->at(0)->liked);
+        QCOMPARE(channels->at(1)->title, u"Unknown"_s);
+        QVERIFY(!channels->at(1)->tvArchived);  // the text "1" is not the number 1
+        QVERIFY(channels->at(1)->liked);
+    }
+
+    void categoryFields()
+    {
+        const auto list = CatalogDecoder::categories(j("[{'category_id':12,'category_name':'News'},{'category_id':'13'}]"));
+        QVERIFY(list);
+        QCOMPARE(list->size(), 2);
+        QCOMPARE(list->at(0)->id, u"12"_s);
+        QCOMPARE(list->at(0)->title, u"News"_s);
+        QCOMPARE(list->at(1)->title, u"Unknown"_s);
+    }
+
+    void brokenLists_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("not JSON") << QByteArray("<br />\n<b>Warning</b>: mysql");
+        QTest::newRow("an object") << QByteArray(j("{'error':'x'}"));
+        QTest::newRow("cut off") << QByteArray(j("[{'stream_id':1,'name':'a'},{'stream_id':2,'na"));
+        QTest::newRow("cut off in a string") << QByteArray(j("[{'stream_id':1,'name':'a\\']"));
+        QTest::newRow("an element that is no object") << QByteArray(j("[{'stream_id':1},2]"));
+        QTest::newRow("doubled comma") << QByteArray(j("[{'stream_id':1},,{'stream_id':2}]"));
+        QTest::newRow("trailing comma") << QByteArray(j("[{'stream_id':1},]"));
+        QTest::newRow("missing comma") << QByteArray(j("[{'stream_id':1}{'stream_id':2}]"));
+        QTest::newRow("text after the list") << QByteArray(j("[{'stream_id':1}] Warning"));
+        QTest::newRow("a record of the wrong type") << QByteArray(j("[{'stream_id':1,'stream_icon':5}]"));
+        QTest::newRow("empty body") << QByteArray();
+    }
+
+    void brokenLists()
+    {
+        QFETCH(QByteArray, json);
+        QVERIFY(!CatalogDecoder::channels(json));
+    }
+
+    void emptyList()
+    {
+        for (const QByteArray json : {QByteArray("[]"), QByteArray(" [ ]\n")}) {
+            const auto list = CatalogDecoder::channels(json);
+            QVERIFY(list);
+            QVERIFY(list->isEmpty());
+        }
+    }
+
+    void wrongTypedFilmFailsTheList()
+    {
+        // A number where a text is required fails the whole list; a number
+        // where the value is taken as text does not.
+        QVERIFY(CatalogDecoder::contents(j("[{'stream_id':1,'rating':7}]"), ContentsType::movie));
+        QVERIFY(!CatalogDecoder::contents(j("[{'stream_id':1,'stream_icon':7}]"), ContentsType::movie));
+        QVERIFY(!CatalogDecoder::contents(j("[{'stream_id':1}]"), ContentsType::channel));
+    }
+
+    void largeListAcrossBatches()
+    {
+        // About 2 MB: several parser batches, with brackets, braces, commas,
+        // quotes and backslashes inside names.
+        const int count = 12000;
+        const QByteArray json = filmsList(count);
+        const auto films = CatalogDecoder::contents(json, ContentsType::movie);
+        QVERIFY(films);
+        QCOMPARE(films->size(), count);
+        for (int i : {0, 1, 4999, 5000, count - 1}) {
+            QCOMPARE(films->at(i)->id, QString::number(1000 + i));
+            QCOMPARE(films->at(i)->title, u"Film \"%1\" [x] {y}, \\ end"_s.arg(i));
+            QCOMPARE(films->at(i)->rating, i % 2 ? u"5.5"_s : u"7.1"_s);
+        }
+        // A break near the end of a big list still fails the whole of it.
+        QByteArray broken = json;
+        broken.insert(broken.size() - 40, '"');
+        QVERIFY(!CatalogDecoder::contents(broken, ContentsType::movie));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCatalogDecoder)
+#include "tst_catalog_decoder.moc"
