@@ -1,5 +1,7 @@
 #include "catalog_models.h"
 
+#include <QStringMatcher>
+
 #include "blocs/content/content_bloc.h"
 
 using Status = Enums::ContentProcessStatus;
@@ -246,9 +248,8 @@ template<typename Ptr>
 void CatalogItemModel::fillRows(const QList<Ptr> &items)
 {
     const bool searching = !m_searchText.isEmpty();
-    const auto matches = [&](const Ptr &item) {
-        return !searching || item->title.contains(m_searchText, Qt::CaseInsensitive);
-    };
+    const QStringMatcher matcher(m_searchText, Qt::CaseInsensitive);
+    const auto matches = [&](const Ptr &item) { return !searching || matcher.indexIn(item->title) >= 0; };
     const QString &id = m_categoryId;
     if (id.isEmpty() || id == CategoryModel::ALL) {
         if (!searching) {

@@ -1,5 +1,6 @@
 #include "content_bloc.h"
 
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QCoroFuture>
 #include <QCoroTimer>
@@ -51,6 +52,21 @@ LoadedLists indexAndFilter(LoadedLists lists)
     lists.channelCategories = CatalogFilter::keepUsed(lists.channelCategories, index->channels);
     lists.index = std::move(index);
     return lists;
+}
+
+// Drops the last references to a replaced catalogue on a worker thread:
+// freeing 250,000 records takes longer than a frame.
+void releaseOffThread(LoadedLists lists)
+{
+    if (lists.movies.isEmpty() && lists.series.isEmpty() && lists.channels.isEmpty())
+        return;
+    QThreadPool::globalInstance()->start([dropped = std::move(lists)]() mutable { dropped = LoadedLists(); });
+}
+
+LoadedLists listsOf(const ContentState &s)
+{
+    return LoadedLists{s.movieCategories, s.seriesCategories, s.channelCategories, s.movies, s.series, s.channels,
+                       s.index};
 }
 
 } // namespace
@@ -131,11 +147,13 @@ QCoro::Task<> ContentBloc::onLoadContents(LoadContents event)
 {
     QPointer<ContentBloc> self(this);
     const quint64 generation = ++m_loadGeneration;
+    LoadedLists previous = listsOf(state());
     emitWith([](const ContentState &s) {
         ContentState next = s.withEmptyLists(Status::LOADING);
         next.secondSearchTitle.clear();
         return next;
     });
+    releaseOffThread(std::move(previous));
 
     LoadedLists lists;
     bool failed = false;
@@ -183,8 +201,12 @@ QCoro::Task<> ContentBloc::onLoadContents(LoadContents event)
         qCWarning(lcBloc) << "catalogue load failed";
         failed = true;
     }
-    if (!self || generation != m_loadGeneration)
+    if (!self)
         co_return;
+    if (generation != m_loadGeneration) {
+        releaseOffThread(std::move(lists));  // overtaken by a newer load or a clear
+        co_return;
+    }
     if (failed) {
         emitStatus(Status::FAILED);
         co_return;
@@ -370,6 +392,8 @@ QCoro::Task<> ContentBloc::onClear(ClearContents)
 {
     // A load still waiting must not bring back the catalogue being cleared.
     ++m_loadGeneration;
+    LoadedLists previous = listsOf(state());
     emitWith([](const ContentState &s) { return s.withEmptyLists(Status::INIT); });
+    releaseOffThread(std::move(previous));
     co_return;
 }
