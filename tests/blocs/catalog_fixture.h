@@ -103,6 +103,14 @@ inline ChannelPtr channel(const QString &id, const QString &categoryId, const QS
     return c;
 }
 
+// Waits until every handler of a holder has finished.
+template<typename Bloc>
+bool settle(Bloc &bloc)
+{
+    QTest::qWait(0);
+    return QTest::qWaitFor([&] { return bloc.runningHandlers() == 0; }, 5000);
+}
+
 // A store in a temporary folder with one playlist's data box open.
 struct TempStore {
     QTemporaryDir dir;

@@ -45,12 +45,6 @@ QStringList ids(const QList<CategoryPtr> &list)
     return out;
 }
 
-// Waits until every handler of the holder has finished.
-bool settle(ContentBloc &bloc)
-{
-    QTest::qWait(0);
-    return QTest::qWaitFor([&] { return bloc.runningHandlers() == 0; }, 5000);
-}
 
 } // namespace
 

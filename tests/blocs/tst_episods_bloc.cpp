@@ -26,12 +26,6 @@ QJsonObject json(const char *text)
     return doc.object();
 }
 
-template<typename Bloc>
-bool settle(Bloc &bloc)
-{
-    QTest::qWait(0);
-    return QTest::qWaitFor([&] { return bloc.runningHandlers() == 0; }, 5000);
-}
 
 // (Slashes are escaped in the JSON texts below: "\/" reads as "/".)
 // Seasons 1 and 2 described by the provider; episodes of seasons 1, 2 and 3.

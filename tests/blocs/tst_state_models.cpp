@@ -14,12 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template<typename Bloc>
-bool settle(Bloc &bloc)
-{
-    QTest::qWait(0);
-    return QTest::qWaitFor([&] { return bloc.runningHandlers() == 0; }, 5000);
-}
 
 QStringList column(const QAbstractItemModel &model, int role)
 {

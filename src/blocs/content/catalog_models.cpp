@@ -55,13 +55,8 @@ CategoryListModel::CategoryListModel(QObject *parent) : QAbstractListModel(paren
 
 void CategoryListModel::setBloc(ContentBloc *bloc)
 {
-    if (m_bloc == bloc)
+    if (!rebindBloc(m_bloc, bloc, this, [this] { onStateChanged(); }))
         return;
-    if (m_bloc)
-        disconnect(m_bloc, nullptr, this, nullptr);
-    m_bloc = bloc;
-    if (m_bloc)
-        connect(m_bloc, &BlocObject::stateChanged, this, &CategoryListModel::onStateChanged);
     reset();
     Q_EMIT blocChanged();
 }
@@ -183,13 +178,8 @@ CatalogItemModel::CatalogItemModel(QObject *parent) : QAbstractListModel(parent)
 
 void CatalogItemModel::setBloc(ContentBloc *bloc)
 {
-    if (m_bloc == bloc)
+    if (!rebindBloc(m_bloc, bloc, this, [this] { onStateChanged(); }))
         return;
-    if (m_bloc)
-        disconnect(m_bloc, nullptr, this, nullptr);
-    m_bloc = bloc;
-    if (m_bloc)
-        connect(m_bloc, &BlocObject::stateChanged, this, &CatalogItemModel::onStateChanged);
     refilter();
     Q_EMIT blocChanged();
 }

@@ -91,17 +91,6 @@ private:
     QCoro::Task<> onSelectProgram(SelectProgram event);
     QCoro::Task<> onClear(ClearContents event);
 
-    // Publishes the current state with `status` and whatever `change` sets.
-    template<typename Change>
-    void emitStatus(Status status, Change &&change)
-    {
-        emitWith([&](const ContentState &s) {
-            ContentState next = s.copyWith(status);
-            change(next);
-            return next;
-        });
-    }
-    void emitStatus(Status status) { emitWith([&](const ContentState &s) { return s.copyWith(status); }); }
 
     ContentSource &m_source;
     PlayerRepository &m_player;

@@ -6,18 +6,13 @@ SeasonListModel::SeasonListModel(QObject *parent) : QAbstractListModel(parent) {
 
 void SeasonListModel::setBloc(EpisodsBloc *bloc)
 {
-    if (m_bloc == bloc)
+    const bool changed = rebindBloc(m_bloc, bloc, this, [this] {
+        const QList<SeasonPtr> &seasons = m_bloc->state().seasons;
+        if (seasons.constData() != m_seasons.constData() || seasons.size() != m_seasons.size())
+            reset();
+    });
+    if (!changed)
         return;
-    if (m_bloc)
-        disconnect(m_bloc, nullptr, this, nullptr);
-    m_bloc = bloc;
-    if (m_bloc) {
-        connect(m_bloc, &BlocObject::stateChanged, this, [this] {
-            const QList<SeasonPtr> &seasons = m_bloc->state().seasons;
-            if (seasons.constData() != m_seasons.constData() || seasons.size() != m_seasons.size())
-                reset();
-        });
-    }
     reset();
     Q_EMIT blocChanged();
 }
@@ -60,13 +55,8 @@ EpisodListModel::EpisodListModel(QObject *parent) : QAbstractListModel(parent) {
 
 void EpisodListModel::setBloc(EpisodsBloc *bloc)
 {
-    if (m_bloc == bloc)
+    if (!rebindBloc(m_bloc, bloc, this, [this] { onStateChanged(); }))
         return;
-    if (m_bloc)
-        disconnect(m_bloc, nullptr, this, nullptr);
-    m_bloc = bloc;
-    if (m_bloc)
-        connect(m_bloc, &BlocObject::stateChanged, this, &EpisodListModel::onStateChanged);
     refilter();
     Q_EMIT blocChanged();
 }

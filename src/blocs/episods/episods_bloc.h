@@ -68,16 +68,6 @@ private:
     QCoro::Task<> onLike(LikedEpisod event);
     QCoro::Task<> onAddToContinueEpisods(AddToContinueEpisods event);
 
-    template<typename Change>
-    void emitStatus(Status status, Change &&change)
-    {
-        emitWith([&](const EpisodsState &s) {
-            EpisodsState next = s.copyWith(status);
-            change(next);
-            return next;
-        });
-    }
-    void emitStatus(Status status) { emitWith([&](const EpisodsState &s) { return s.copyWith(status); }); }
 
     StorageRepository &m_storage;
     PlayerRepository &m_player;
