@@ -42,7 +42,8 @@ private Q_SLOTS:
         m_source->channelCategories = withSpecials(ContentsType::channel, {category(u"30"_s)});
         m_source->movies = {content(u"m1"_s, u"10"_s, u"Alpha"_s), content(u"m2"_s, u"11"_s, u"Beta"_s),
                             content(u"m3"_s, u"10"_s, u"Alphabet"_s), content(u"m4"_s, u"11"_s, u"Gamma"_s)};
-        m_source->channels = {channel(u"c1"_s, u"30"_s, u"News One"_s), channel(u"c2"_s, u"30"_s, u"Sport"_s)};
+        m_source->channels = {channel(u"c1"_s, u"30"_s, u"News One"_s), channel(u"c2"_s, u"30"_s, u"Sport"_s),
+                              channel(u"c3"_s, u"30"_s, u"TÉLÉ Zürich"_s)};
         m_bloc = std::make_unique<ContentBloc>(*m_source, m_store->player, m_store->storage);
     }
     void cleanup()
@@ -64,7 +65,10 @@ private Q_SLOTS:
         QTest::newRow("category and search") << ContentsType::movie << "10" << "BET" << QStringList{"m3"};
         QTest::newRow("all and search") << ContentsType::movie << "all" << "alpha" << QStringList{"m1", "m3"};
         QTest::newRow("unknown category") << ContentsType::movie << "99" << "" << QStringList{};
-        QTest::newRow("channels") << ContentsType::channel << "30" << "" << QStringList{"c1", "c2"};
+        QTest::newRow("channels") << ContentsType::channel << "30" << "" << QStringList{"c1", "c2", "c3"};
+        QTest::newRow("accents fold too") << ContentsType::channel << "30" << "télé zÜ" << QStringList{"c3"};
+        QTest::newRow("match at the end") << ContentsType::channel << "all" << "ort" << QStringList{"c2"};
+        QTest::newRow("longer than any title") << ContentsType::movie << "all" << "alphabetical order" << QStringList{};
         QTest::newRow("channel search") << ContentsType::channel << "all" << "news" << QStringList{"c1"};
         QTest::newRow("no series") << ContentsType::series << "all" << "" << QStringList{};
     }

@@ -1,6 +1,5 @@
 #include "catalog_models.h"
 
-#include <QStringMatcher>
 
 #include "blocs/content/content_bloc.h"
 
@@ -46,6 +45,46 @@ bool marksChanged(Status status)
 // Films and series have a resume point; channels do not.
 double progressOf(const ContentModel &c) { return c.progress; }
 double progressOf(const ChannelModel &) { return 0.0; }
+
+// Case-insensitive substring test for titles; ASCII folds without a table
+// lookup, which keeps a search over 100,000 titles within a frame.
+class TitleMatcher
+{
+public:
+    explicit TitleMatcher(const QString &needle)
+    {
+        m_needle.reserve(needle.size());
+        for (const QChar c : needle)
+            m_needle.push_back(fold(c.unicode()));
+    }
+    [[nodiscard]] bool matches(QStringView title) const
+    {
+        const qsizetype n = qsizetype(m_needle.size());
+        if (n == 0)
+            return true;
+        const char16_t *h = title.utf16();
+        const char16_t first = m_needle[0];
+        for (qsizetype i = 0; i + n <= title.size(); ++i) {
+            if (fold(h[i]) != first)
+                continue;
+            qsizetype j = 1;
+            while (j < n && fold(h[i + j]) == m_needle[size_t(j)])
+                ++j;
+            if (j == n)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    static char16_t fold(char16_t c)
+    {
+        if (c < 128)
+            return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+        return QChar::toCaseFolded(c);
+    }
+    std::vector<char16_t> m_needle;
+};
 
 } // namespace
 
@@ -238,8 +277,8 @@ template<typename Ptr>
 void CatalogItemModel::fillRows(const QList<Ptr> &items)
 {
     const bool searching = !m_searchText.isEmpty();
-    const QStringMatcher matcher(m_searchText, Qt::CaseInsensitive);
-    const auto matches = [&](const Ptr &item) { return !searching || matcher.indexIn(item->title) >= 0; };
+    const TitleMatcher matcher(m_searchText);
+    const auto matches = [&](const Ptr &item) { return !searching || matcher.matches(item->title); };
     const QString &id = m_categoryId;
     if (id.isEmpty() || id == CategoryModel::ALL) {
         if (!searching) {
