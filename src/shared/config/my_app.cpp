@@ -3,7 +3,11 @@
 
 #include <QQmlEngine>
 
+#include "blocs/content/content_bloc.h"
+#include "blocs/content/content_source.h"
+#include "blocs/episods/episods_bloc.h"
 #include "blocs/localization/localization_bloc.h"
+#include "shared/config/app_services.h"
 #include "l10n/app_localizations.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/utils/languages.h"
@@ -23,6 +27,9 @@ MyApp::MyApp(StorageRepository &storage, const QString &systemLanguage, QObject 
 
 MyApp::~MyApp()
 {
+    // The catalogue holder goes before the source it loads through.
+    delete m_episods;
+    delete m_content;
     if (s_instance == this)
         s_instance = nullptr;
 }
@@ -54,6 +61,23 @@ LocalizationBloc *MyApp::localization()
         connect(m_localization, &BlocObject::stateChanged, this, &MyApp::applyLanguage);
     }
     return m_localization;
+}
+
+ContentBloc *MyApp::content()
+{
+    if (!m_content) {
+        AppServices &services = AppServices::instance();
+        m_contentSource = std::make_unique<ContentRepositorySource>(services.content());
+        m_content = new ContentBloc(*m_contentSource, services.player(), m_storage, this);
+    }
+    return m_content;
+}
+
+EpisodsBloc *MyApp::episods()
+{
+    if (!m_episods)
+        m_episods = new EpisodsBloc(m_storage, AppServices::instance().player(), *content(), this);
+    return m_episods;
 }
 
 QStringList MyApp::supportedLocales()

@@ -5,8 +5,13 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
 #include "shared/utils/vantoro_export.h"
 
+class ContentBloc;
+class ContentSource;
+class EpisodsBloc;
 class LocalizationBloc;
 class StorageRepository;
 class QQmlEngine;
@@ -23,6 +28,8 @@ class VANTORO_EXPORT MyApp : public QObject
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(LocalizationBloc *localization READ localization CONSTANT)
+    Q_PROPERTY(ContentBloc *content READ content CONSTANT)
+    Q_PROPERTY(EpisodsBloc *episods READ episods CONSTANT)
     Q_PROPERTY(QString languageCode READ languageCode NOTIFY localeChanged)
     Q_PROPERTY(QString localeName READ localeName NOTIFY localeChanged)
     Q_PROPERTY(QStringList supportedLocales READ supportedLocales CONSTANT)
@@ -40,6 +47,10 @@ public:
     static QString resolveLanguage(StorageRepository &storage, const QString &systemLanguage);
 
     LocalizationBloc *localization();
+    // The catalogue (loading through the registry's content repository, the
+    // history through its player repository) and the open series' episodes.
+    ContentBloc *content();
+    EpisodsBloc *episods();
 
     // The shell's language code (lower case) and locale.
     [[nodiscard]] QString languageCode() const { return m_languageCode; }
@@ -58,4 +69,7 @@ private:
     QString m_languageCode;
     QLocale m_locale;
     LocalizationBloc *m_localization = nullptr;
+    std::unique_ptr<ContentSource> m_contentSource;
+    ContentBloc *m_content = nullptr;
+    EpisodsBloc *m_episods = nullptr;
 };
