@@ -117,6 +117,23 @@ protected:
         emitState(std::forward<Make>(make)(std::as_const(m_state)));
     }
 
+    // Publishes the current state with `status` (through the state's
+    // copyWith(status)) and whatever `change` sets on the copy.
+    template<typename Status, typename Change>
+    void emitStatus(Status status, Change &&change)
+    {
+        emitWith([&](const State &s) {
+            State next = s.copyWith(status);
+            change(next);
+            return next;
+        });
+    }
+    template<typename Status>
+    void emitStatus(Status status)
+    {
+        emitWith([&](const State &s) { return s.copyWith(status); });
+    }
+
     // Queues `event`; in a later turn of the event loop `handler(event)` runs.
     // The handler takes the event by value so that it lives in the coroutine.
     template<typename Holder, typename Event>
@@ -134,3 +151,18 @@ protected:
 private:
     State m_state;
 };
+
+// Points a model's `slot` at `bloc` and moves the model's stateChanged
+// connection with it; false when `bloc` is already the one.
+template<typename Holder, typename OnChange>
+bool rebindBloc(QPointer<Holder> &slot, Holder *bloc, QObject *receiver, OnChange onChange)
+{
+    if (slot == bloc)
+        return false;
+    if (slot)
+        QObject::disconnect(slot, nullptr, receiver, nullptr);
+    slot = bloc;
+    if (slot)
+        QObject::connect(slot, &BlocObject::stateChanged, receiver, onChange);
+    return true;
+}

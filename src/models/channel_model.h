@@ -34,6 +34,10 @@ public:
     bool watched = false;
 
     static std::shared_ptr<ChannelModel> fromJson(const RecordSource &json, QString *error = nullptr);
+    // Fills a blank record from an M3U entry's fields, with the same rules
+    // as fromJson gives the same fields (the rest keep their absent defaults).
+    void setFromM3u(QString streamId, QString name, QString streamIcon, QString category, QString url, bool isLiked,
+                    bool isWatched);
 };
 
 using ChannelPtr = std::shared_ptr<ChannelModel>;

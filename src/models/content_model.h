@@ -43,6 +43,10 @@ public:
     bool watched = false;
 
     static std::shared_ptr<ContentModel> fromJson(const RecordSource &json, QString *error = nullptr);
+    // Fills a blank record from an M3U entry's fields, with the same rules
+    // as fromJson gives the same fields (the rest keep their absent defaults).
+    void setFromM3u(QString contentId, QString category, QString name, QString image, QString url, bool isLiked,
+                    bool isWatched);
 };
 
 using ContentPtr = std::shared_ptr<ContentModel>;

@@ -35,6 +35,10 @@ public:
     bool watched = false;
 
     static std::shared_ptr<EpisodModel> fromJson(const RecordSource &json, QString *error = nullptr);
+    // Fills a blank record from an M3U entry's fields, with the same rules
+    // as fromJson gives the same fields (the rest keep their absent defaults).
+    void setFromM3u(QString episodId, QString series, QString name, QString image, QString seasonNumber, QString url,
+                    bool isLiked, bool isWatched);
 };
 
 using EpisodPtr = std::shared_ptr<EpisodModel>;

@@ -179,10 +179,14 @@ QString FieldReader::asText(QLatin1StringView key, const QString &absent)
     return m_source.value(key).toText(absent);
 }
 
+QString unknownIfEmpty(QString text)
+{
+    return text.isEmpty() ? kUnknown : text;
+}
+
 QString FieldReader::unknownIfEmpty(QLatin1StringView key)
 {
-    QString s = m_source.value(key).toText(kUnknown);
-    return s.isEmpty() ? kUnknown : s;
+    return ::unknownIfEmpty(m_source.value(key).toText(kUnknown));
 }
 
 QString FieldReader::text(QLatin1StringView key, const QString &absent)

@@ -36,6 +36,9 @@ struct VANTORO_EXPORT FieldValue {
     [[nodiscard]] QString toText(const QString &absent) const;
 };
 
+// The "Unknown" rule of names and titles: an empty text gives "Unknown".
+VANTORO_EXPORT QString unknownIfEmpty(QString text);
+
 // Read access to one decoded JSON map by key. The record builders only see
 // this, so provider JSON (Qt or simdjson) and the maps the M3U parser
 // assembles all go through the same rules.

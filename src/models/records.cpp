@@ -25,6 +25,33 @@ std::shared_ptr<T> finish(std::shared_ptr<T> record, const FieldReader &reader, 
     return finishRead(reader, error) ? std::move(record) : nullptr;
 }
 
+// A channel's title: "Unknown" when empty, without any "=".
+QString channelTitle(QString name)
+{
+    QString title = unknownIfEmpty(std::move(name));
+    title.remove(u'=');
+    return title;
+}
+
+// The values of fields a source leaves out, one place per record type.
+void setAbsentDefaults(ChannelModel &c)
+{
+    c.containerExtension = kTs;
+}
+
+void setAbsentDefaults(ContentModel &c)
+{
+    c.rating = kZeroReal;
+    c.added = kZero;
+}
+
+void setAbsentDefaults(EpisodModel &e)
+{
+    e.season = kOne;
+    e.extension = kMp4;
+    e.duration = kZero;
+}
+
 QString movieDbImage(FieldReader &r, QLatin1StringView key)
 {
     return movieDbImageBaseUrl() + "/t/p/w220_and_h330_face"_L1 + r.text(key);
@@ -44,11 +71,11 @@ std::shared_ptr<ChannelModel> ChannelModel::fromJson(const RecordSource &json, Q
 {
     FieldReader r(json);
     auto c = std::make_shared<ChannelModel>();
+    setAbsentDefaults(*c);
     c->id = r.asText("stream_id"_L1);
-    c->title = r.unknownIfEmpty("name"_L1);
-    c->title.remove(u'=');
+    c->title = channelTitle(r.asText("name"_L1, QString()));
     c->icon = r.text("stream_icon"_L1);
-    c->containerExtension = r.text("container_extension"_L1, kTs);
+    c->containerExtension = r.text("container_extension"_L1, c->containerExtension);
     const FieldValue archive = r.raw("tv_archive"_L1);
     c->tvArchived = archive.isNumber() && archive.toDouble() == 1.0;
     c->categoryId = r.asText("category_id"_L1, QString());
@@ -59,19 +86,34 @@ std::shared_ptr<ChannelModel> ChannelModel::fromJson(const RecordSource &json, Q
     return finish(std::move(c), r, error);
 }
 
+void ChannelModel::setFromM3u(QString streamId, QString name, QString streamIcon, QString category, QString url,
+                              bool isLiked, bool isWatched)
+{
+    setAbsentDefaults(*this);
+    id = std::move(streamId);
+    title = channelTitle(std::move(name));
+    icon = std::move(streamIcon);
+    categoryId = std::move(category);
+    m3uUrl = std::move(url);
+    liked = isLiked;
+    watched = isWatched;
+}
+
 std::shared_ptr<ContentModel> ContentModel::fromJson(const RecordSource &json, QString *error)
 {
     FieldReader r(json);
     auto c = std::make_shared<ContentModel>();
+    setAbsentDefaults(*c);
     c->id = r.asText("id"_L1);
     c->categoryId = r.asText("category_id"_L1, QString());
     c->title = r.unknownIfEmpty("title"_L1);
     c->icon = r.text("icon"_L1);
-    c->rating = r.text("rating"_L1, kZeroReal);
+    c->rating = r.text("rating"_L1, c->rating);
     c->extension = r.text("extension"_L1);
-    c->added = r.asText("added"_L1, kZero);
-    if (c->added.isEmpty())
-        c->added = kZero;
+    // An empty "added" reads like an absent one.
+    QString added = r.asText("added"_L1, QString());
+    if (!added.isEmpty())
+        c->added = std::move(added);
     c->m3uUrl = r.text("m3u_url"_L1);
     c->trailer = r.text("trailer"_L1);
     c->tmdb = r.asText("tmdb"_L1, QString());
@@ -80,6 +122,19 @@ std::shared_ptr<ContentModel> ContentModel::fromJson(const RecordSource &json, Q
     c->progress = r.real("progress"_L1, 0.0);
     r.checkText("rating5"_L1);
     return finish(std::move(c), r, error);
+}
+
+void ContentModel::setFromM3u(QString contentId, QString category, QString name, QString image, QString url,
+                              bool isLiked, bool isWatched)
+{
+    setAbsentDefaults(*this);
+    id = std::move(contentId);
+    categoryId = std::move(category);
+    title = unknownIfEmpty(std::move(name));
+    icon = std::move(image);
+    m3uUrl = std::move(url);
+    liked = isLiked;
+    watched = isWatched;
 }
 
 std::shared_ptr<CategoryModel> CategoryModel::fromJson(const RecordSource &json, QString *error)
@@ -134,19 +189,34 @@ std::shared_ptr<EpisodModel> EpisodModel::fromJson(const RecordSource &json, QSt
 {
     FieldReader r(json);
     auto e = std::make_shared<EpisodModel>();
+    setAbsentDefaults(*e);
     e->id = r.asText("id"_L1);
     e->seriesId = r.asText("series_id"_L1);
     e->title = r.unknownIfEmpty("title"_L1);
     e->icon = r.text("movie_image"_L1);
-    e->season = r.asText("season"_L1, kOne);
-    e->extension = r.text("container_extension"_L1, kMp4);
-    e->duration = r.text("duration"_L1, kZero);
+    e->season = r.asText("season"_L1, e->season);
+    e->extension = r.text("container_extension"_L1, e->extension);
+    e->duration = r.text("duration"_L1, e->duration);
     e->overview = r.text("overview"_L1);
     e->m3uUrl = r.text("m3u_url"_L1);
     e->liked = r.flag("liked"_L1);
     e->watched = r.flag("watched"_L1);
     e->progress = r.real("progress"_L1, 0.0);
     return finish(std::move(e), r, error);
+}
+
+void EpisodModel::setFromM3u(QString episodId, QString series, QString name, QString image, QString seasonNumber,
+                             QString url, bool isLiked, bool isWatched)
+{
+    setAbsentDefaults(*this);
+    id = std::move(episodId);
+    seriesId = std::move(series);
+    title = unknownIfEmpty(std::move(name));
+    icon = std::move(image);
+    season = std::move(seasonNumber);
+    m3uUrl = std::move(url);
+    liked = isLiked;
+    watched = isWatched;
 }
 
 std::shared_ptr<CastModel> CastModel::fromJson(const RecordSource &json, QString *error)

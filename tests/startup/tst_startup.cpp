@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <zlib.h>
+
 #include "l10n/app_localizations.h"
 #include "repositories/storage/storage_keys.h"
 #include "blocs/localization/localization_bloc.h"
@@ -199,6 +201,7 @@ private Q_SLOTS:
         QTest::newRow("settings file empty") << "empty" << "is empty";
         QTest::newRow("settings file blank") << "blank" << "is empty";
         QTest::newRow("storage folder cannot be made") << "nofolder" << "cannot create the storage folder";
+        QTest::newRow("core box corrupted") << "corrupt" << "hive-opal-xtream-box.hive";
     }
     void startUpFailures()
     {
@@ -212,6 +215,15 @@ private Q_SLOTS:
         if (case_ == u"nofolder") {
             writeFile(dir.filePath("file"), "x");
             data = dir.filePath("file/data"); // a folder cannot live under a file
+        }
+        if (case_ == u"corrupt") {
+            // A frame with a correct checksum but a key type the format does not have.
+            QByteArray frame("\x09\0\0\0\x02", 5);
+            const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(frame.constData()), uInt(frame.size())));
+            for (int i = 0; i < 4; ++i)
+                frame.append(char((crc >> (8 * i)) & 0xff));
+            QDir().mkpath(data + "/localData");
+            writeFile(data + "/localData/hive-opal-xtream-box.hive", frame);
         }
         Application app({data, env});
         QCOMPARE(QCoro::waitFor(app.start()), Application::Result::SetupFailed);

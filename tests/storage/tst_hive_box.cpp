@@ -493,7 +493,8 @@ private Q_SLOTS:
             box->putText(key, fits);
         const QString failing = bigText(HiveBox::DEFERRED_TEXT_MIN * 2, u'd');
         box->putText(key, failing);
-        QCOMPARE(box->text(key), std::optional<QString>(failing)); // memory first
+        // (Whether the read right here still sees `failing` depends on how far
+        // the writer thread got; read-after-write is covered by the round trips.)
         const bool ok = box->flush();
         limit.reset();
         QVERIFY(!ok);

@@ -47,14 +47,17 @@ int runM3u(const QStringList &args)
     if (rest.size() != 1)
         return cliFail(QStringLiteral("usage: m3u PATH [--dump]"));
     QFile file(rest.first());
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return cliFail(QStringLiteral("cannot read %1: %2").arg(rest.first(), file.errorString()));
 
     // Read in pieces: the file itself is never held whole next to the records.
     M3uParser parser;
+    parser.expectBytes(file.size());
     QElapsedTimer timer;
     qint64 parseNs = 0;
-    QByteArray chunk(4 << 20, Qt::Uninitialized);
+    // Small pieces: the parse reads entries in place and keeps only an
+    // unfinished one, so the piece size only sets how often it is called.
+    QByteArray chunk(64 << 10, Qt::Uninitialized);
     for (;;) {
         const qint64 n = file.read(chunk.data(), chunk.size());
         if (n < 0)

@@ -3,6 +3,9 @@
 #include <QHash>
 #include <cstring>
 
+#include "shared/utils/record_slab.h"
+#include "shared/utils/string_arena.h"
+
 #include "models/episod_model.h"
 #include "models/season_model.h"
 
@@ -23,14 +26,28 @@ constexpr QByteArrayView kTvg("tvg-");
 const QString kUncategorized = u"Uncategorized"_s;
 const QString kSeasonPrefix = u"Season "_s;
 
+// The needles are short and the first byte is rare enough in a line that
+// memchr and a compare beat memmem, whose set-up dominates on short texts.
 qsizetype find(QByteArrayView hay, QByteArrayView needle, qsizetype from = 0)
 {
     if (from < 0)
         from = 0;
     if (from + needle.size() > hay.size())
         return -1;
-    const void *p = memmem(hay.data() + from, size_t(hay.size() - from), needle.data(), size_t(needle.size()));
-    return p ? static_cast<const char *>(p) - hay.data() : -1;
+    const char *const base = hay.data();
+    const char *p = base + from;
+    const char *const last = base + hay.size() - needle.size();  // last possible start
+    const char first = needle.front();
+    const size_t rest = size_t(needle.size() - 1);
+    while (p <= last) {
+        p = static_cast<const char *>(std::memchr(p, first, size_t(last - p) + 1));
+        if (!p)
+            return -1;
+        if (std::memcmp(p + 1, needle.data() + 1, rest) == 0)
+            return p - base;
+        ++p;
+    }
+    return -1;
 }
 
 qsizetype findChar(QByteArrayView hay, char c, qsizetype from)
@@ -67,16 +84,42 @@ QString text(QByteArrayView v)
     return v.isEmpty() ? QString() : QString::fromUtf8(v.data(), v.size());
 }
 
-// The value of the first `key"...` occurrence that has a closing quote.
-bool quotedValue(QByteArrayView line, QByteArrayView key, QByteArrayView *value)
+// The first occurrence of each attribute the parse reads, found in one pass
+// over the "=\"" places of the line instead of one search per key.
+struct Attributes {
+    qsizetype name = -1, logo = -1, group = -1;  // where each value starts
+};
+
+Attributes findAttributes(QByteArrayView line)
 {
-    const qsizetype at = find(line, key);
-    if (at < 0)
+    constexpr QByteArrayView kName("tvg-name");
+    constexpr QByteArrayView kLogo("tvg-logo");
+    constexpr QByteArrayView kGroup("group-title");
+    Attributes a;
+    qsizetype at = 0;
+    while ((at = findChar(line, '=', at)) >= 0) {
+        if (at + 1 < line.size() && line[at + 1] == '"') {
+            const QByteArrayView before = line.first(at);
+            if (a.name < 0 && before.endsWith(kName))
+                a.name = at + 2;
+            else if (a.logo < 0 && before.endsWith(kLogo))
+                a.logo = at + 2;
+            else if (a.group < 0 && before.endsWith(kGroup))
+                a.group = at + 2;
+        }
+        ++at;
+    }
+    return a;
+}
+
+// The quoted value that starts at `open`, when a closing quote follows.
+bool valueAt(QByteArrayView line, qsizetype open, QByteArrayView *value)
+{
+    if (open < 0)
         return false;
-    const qsizetype open = at + key.size();
     const qsizetype close = findChar(line, '"', open);
     if (close < 0)
-        return false;  // no later occurrence can close either
+        return false;
     *value = line.sliced(open, close - open);
     return true;
 }
@@ -121,7 +164,12 @@ bool isUrlLine(QByteArrayView line)
     const QByteArrayView t = trimAscii(line);
     if (t.isEmpty() || t.front() == '#')
         return false;
-    return find(line, "http:") >= 0 || find(line, "https:") >= 0;
+    for (qsizetype at = find(t, "http"); at >= 0; at = find(t, "http", at + 1)) {
+        const QByteArrayView after = t.sliced(at + 4);
+        if (after.startsWith(':') || after.startsWith("s:"))
+            return true;
+    }
+    return false;
 }
 
 // First S[0-9]{2} in the name.
@@ -170,12 +218,19 @@ struct M3uParser::State {
     M3uContents out;
     QHash<QString, CategoryPtr> movieCats, seriesCats, channelCats;
     ContentPtr lastSeries;
+    StringArena strings;  // the texts the records keep
+    QByteArray lastLogoRaw;
+    QString lastLogo;
+    RecordSlab<ContentModel> movieSlab;
+    RecordSlab<ChannelModel> channelSlab;
+    RecordSlab<EpisodModel> episodSlab;
 
     qint64 index = 0;       // index of the next entry
     bool started = false;   // the first "#EXTINF:" has been seen
     bool sawTvg = false;
-    QByteArray pending;     // streaming: bytes not yet consumed
+    QByteArray pending;     // streaming: the entry not complete yet
     qsizetype scanned = 0;  // streaming: no marker in pending before this
+    QByteArray edge;        // streaming: the last bytes fed, for a "tvg-" across pieces
     struct GroupCache {
         QByteArray raw;
         QString category;
@@ -183,8 +238,6 @@ struct M3uParser::State {
     };
     GroupCache groupCache[3];
     bool consumed = false;  // the whole text went through consume()
-    FieldList movieFields;  // reused between entries (keep their capacity)
-    FieldList channelFields;
 
     // Returns the category id to keep on records (shared with the category).
     QString category(QHash<QString, CategoryPtr> &known, QList<CategoryPtr> &list, const QString &id)
@@ -233,19 +286,30 @@ void M3uParser::State::entry(QByteArrayView e, qint64 idx)
     if (!haveAddress)
         return;
 
-    QByteArrayView v;
-    QString name = quotedValue(line0, "tvg-name=\"", &v) ? text(v) : QString();
-    const QString logo = quotedValue(line0, "tvg-logo=\"", &v) ? text(v) : QString();
-    QByteArrayView group;
-    quotedValue(line0, "group-title=\"", &group);
-    if (name.isEmpty() && displayNameAfterGroup(line0, &v))
-        name = text(v);
+    const Attributes attributes = findAttributes(line0);
+    QByteArrayView nameBytes, logoBytes, group;
+    valueAt(line0, attributes.name, &nameBytes);
+    valueAt(line0, attributes.logo, &logoBytes);
+    valueAt(line0, attributes.group, &group);
+    // The name: tvg-name, else the display name after the group title, else
+    // the standard title. Decoded once, straight into its final string.
+    QString name = strings.fromUtf8(nameBytes);
+    if (QByteArrayView v; name.isEmpty() && displayNameAfterGroup(line0, &v))
+        name = strings.fromUtf8(v);
     if (name.isEmpty())
-        name = text(standardTitle(line0)).trimmed();
+        name = strings.fromUtf8Trimmed(standardTitle(line0));
+    // Neighbouring entries often show the same logo (one channel in several
+    // qualities): such entries share one string.
+    if (logoBytes != lastLogoRaw) {
+        lastLogo = strings.fromUtf8(logoBytes);
+        lastLogoRaw.truncate(0);
+        lastLogoRaw.append(logoBytes);
+    }
+    const QString logo = lastLogo;
 
     const QByteArrayView addressBytes = trimAscii(address);
-    const QString url = text(addressBytes).trimmed();
-    const QString id = QString::number(idx);
+    const QString url = strings.fromUtf8Trimmed(addressBytes);
+    const QString id = strings.number(idx);
 
     const Kind kind = classify(addressBytes);
     // Neighbouring entries nearly always share their group: the category of
@@ -267,27 +331,15 @@ void M3uParser::State::entry(QByteArrayView e, qint64 idx)
 
     switch (kind) {
     case Kind::Movie: {
-        movieFields.set("id"_L1, id)
-            .set("category_id"_L1, cat)
-            .set("title"_L1, name)
-            .set("icon"_L1, logo)
-            .set("m3u_url"_L1, url)
-            .set("liked"_L1, favMovies.contains(id))
-            .set("watched"_L1, watchedMovies.contains(id));
-        if (auto m = ContentModel::fromJson(movieFields))
-            out.movies.append(std::move(m));
+        auto m = movieSlab.make();
+        m->setFromM3u(id, cat, name, logo, url, favMovies.contains(id), watchedMovies.contains(id));
+        out.movies.append(std::move(m));
         return;
     }
     case Kind::Live: {
-        channelFields.set("stream_id"_L1, id)
-            .set("name"_L1, name)
-            .set("stream_icon"_L1, logo)
-            .set("category_id"_L1, cat)
-            .set("m3u_url"_L1, url)
-            .set("liked"_L1, favChannels.contains(id))
-            .set("watched"_L1, watchedChannels.contains(id));
-        if (auto c = ChannelModel::fromJson(channelFields))
-            out.channels.append(std::move(c));
+        auto c = channelSlab.make();
+        c->setFromM3u(id, name, logo, cat, url, favChannels.contains(id), watchedChannels.contains(id));
+        out.channels.append(std::move(c));
         return;
     }
     case Kind::Series:
@@ -300,20 +352,19 @@ void M3uParser::State::entry(QByteArrayView e, qint64 idx)
     const QString seriesTitle = name.left(token);
     QString seriesId = seriesTitle;
     seriesId.remove(u' ').remove(u'-');
-    const QString seasonNumber = QString::number(name.mid(token + 1, 2).toInt());
+    QString seasonNumber = QString::number(name.mid(token + 1, 2).toInt());
+    // Episodes of the series in hand share its id and season texts.
+    if (lastSeries && lastSeries->id == seriesId) {
+        seriesId = lastSeries->id;
+        if (!lastSeries->seasons.isEmpty() && lastSeries->seasons.constLast()->seasonNumber == seasonNumber)
+            seasonNumber = lastSeries->seasons.constLast()->seasonNumber;
+    }
 
-    FieldList episodFields{{"id"_L1, FieldValue::fromString(id)},
-                           {"series_id"_L1, FieldValue::fromString(seriesId)},
-                           {"title"_L1, FieldValue::fromString(name)},
-                           {"movie_image"_L1, FieldValue::fromString(logo)},
-                           {"season"_L1, FieldValue::fromString(seasonNumber)},
-                           {"m3u_url"_L1, FieldValue::fromString(url)}};
     const QString episodKey = seriesId + u'-' + id;
-    episodFields.set("liked"_L1, favEpisods.contains(episodKey)).set("watched"_L1, watchedEpisods.contains(episodKey));
-    auto episod = EpisodModel::fromJson(episodFields);
+    auto episod = episodSlab.make();
+    episod->setFromM3u(id, seriesId, name, logo, seasonNumber, url, favEpisods.contains(episodKey),
+                       watchedEpisods.contains(episodKey));
     const QString seriesCat = category(seriesCats, out.seriesCategories, cat);
-    if (!episod)
-        return;
 
     // Consecutive episodes of one series share one record; a series that
     // comes back after another one starts a new record with the same id.
@@ -387,18 +438,52 @@ M3uParser::~M3uParser()
     delete d;
 }
 
+void M3uParser::expectBytes(qint64 total)
+{
+    // An entry takes well over 100 bytes (attribute line and address).
+    const qsizetype entries = qsizetype(qMin<qint64>(total / 128, 1 << 24));
+    if (entries < 4096)
+        return;
+    d->out.channels.reserve(entries);
+    d->out.movies.reserve(entries);
+}
+
 void M3uParser::feed(QByteArrayView chunk)
 {
     if (chunk.isEmpty())
         return;
-    const qsizetype old = d->pending.size();
-    d->pending.append(chunk);
-    if (!d->sawTvg)
-        d->sawTvg = find(d->pending, kTvg, old - (kTvg.size() - 1)) >= 0;
-    // Only the new bytes (and a marker that may straddle) need searching.
-    const qsizetype from = qMax(d->scanned, old - (kMarker.size() - 1));
-    const qsizetype used = d->consume(d->pending, from, false);
-    d->pending.remove(0, used);
+    if (!d->sawTvg) {
+        // "tvg-" may straddle the previous piece and this one.
+        const qsizetype keep = kTvg.size() - 1;
+        QByteArray window = d->edge;
+        window.append(chunk.first(qMin(chunk.size(), keep)));
+        d->sawTvg = find(window, kTvg) >= 0 || find(chunk, kTvg) >= 0;
+        d->edge.append(chunk.last(qMin(chunk.size(), keep)));
+        d->edge = d->edge.right(keep);
+    }
+
+    // Entries are read in place from the piece; only an entry that began in
+    // an earlier piece is completed in `pending`, up to the end of the first
+    // marker of this piece (a marker across the two pieces is found there too).
+    qsizetype taken = 0;
+    if (!d->pending.isEmpty()) {
+        const qsizetype at = find(chunk, kMarker);
+        taken = at < 0 ? chunk.size() : at + kMarker.size();
+        const qsizetype old = d->pending.size();
+        d->pending.append(chunk.first(taken));
+        const qsizetype from = qMax(d->scanned, old - (kMarker.size() - 1));
+        const qsizetype used = d->consume(d->pending, from, false);
+        d->pending.remove(0, used);
+        d->scanned = qMax<qsizetype>(0, d->pending.size() - (kMarker.size() - 1));
+        if (taken == chunk.size())
+            return;
+        // The marker ended the pending entry: nothing of it is left.
+        Q_ASSERT(d->pending.isEmpty());
+    }
+    const QByteArrayView rest = chunk.sliced(taken);
+    const qsizetype used = d->consume(rest, 0, false);
+    d->pending.truncate(0);
+    d->pending.append(rest.sliced(used));
     d->scanned = qMax<qsizetype>(0, d->pending.size() - (kMarker.size() - 1));
 }
 
@@ -424,6 +509,7 @@ M3uContents M3uParser::finish()
 M3uContents M3uParser::parse(QByteArrayView text, const M3uMarks &marks)
 {
     M3uParser parser(marks);
+    parser.expectBytes(text.size());
     // Whole text at hand: no copy, one pass.
     parser.d->sawTvg = find(text, kTvg) >= 0;
     if (!parser.d->sawTvg)

@@ -54,6 +54,11 @@ public:
     M3uParser(const M3uParser &) = delete;
     M3uParser &operator=(const M3uParser &) = delete;
 
+    // The size of the whole text, when known: the record lists are reserved
+    // for it, so they never grow by copying (a copy of a list of 100,000s of
+    // records doubles that list for a moment). Reserved room that stays
+    // unused is address space only, never touched.
+    void expectBytes(qint64 total);
     void feed(QByteArrayView chunk);
     M3uContents finish();
 

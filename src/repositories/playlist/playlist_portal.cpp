@@ -313,8 +313,8 @@ QCoro::Task<bool> PlaylistRepository::deletePlaylist(QString id)
         co_return false;
     if (m_playlists->state().selectedPlaylistId == id) {
         if (playlists.size() < 2) {
-            if (m_contents)
-                m_contents->clear();
+            if (ContentLoadSink *sink = contents())
+                sink->clear();
         } else {
             m_playlists->selectPlayList(playlists.at(index == 0 ? 1 : index - 1)->id, false);
         }

@@ -56,6 +56,14 @@ void PlaylistRepository::attach(PlayListBloc *playlists, UserBloc *user, Content
     m_playlists = playlists;
     m_user = user;
     m_contents = contents;
+    m_contentsObject = dynamic_cast<QObject *>(contents);
+    m_contentsIsObject = m_contentsObject != nullptr;
+}
+
+ContentLoadSink *PlaylistRepository::contents() const
+{
+    // A sink that is a QObject (the catalogue holder) may go before this.
+    return !m_contentsIsObject || m_contentsObject ? m_contents : nullptr;
 }
 
 std::optional<ProviderAccount> PlaylistRepository::analyseAddress(const QString &address)
@@ -251,8 +259,8 @@ QCoro::Task<> PlaylistRepository::select(QString id, bool navigate)
     AppGlobals::instance().isM3uPlaylist = !isXtreme;
     qCDebug(lcProvider).noquote() << "playlist" << chosen->id << "selected, catalogue through"
                                   << (isXtreme ? "the player API" : "its M3U address");
-    if (m_contents)
-        m_contents->loadContents(isXtreme ? QString() : chosen->url);
+    if (ContentLoadSink *sink = contents())
+        sink->loadContents(isXtreme ? QString() : chosen->url);
 
     if (navigate) {
         auto waiting = QCoro::sleepFor(m_navigateDelay);

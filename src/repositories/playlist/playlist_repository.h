@@ -170,6 +170,11 @@ private:
     QPointer<PlayListBloc> m_playlists;
     QPointer<UserBloc> m_user;
     ContentLoadSink *m_contents = nullptr;
+    QPointer<QObject> m_contentsObject;  // the sink as a QObject, when it is one
+    bool m_contentsIsObject = false;
+
+    // The attached sink while it exists.
+    [[nodiscard]] ContentLoadSink *contents() const;
     std::chrono::milliseconds m_signInTimeout = SIGN_IN_TIMEOUT;
     std::chrono::milliseconds m_navigateDelay = NAVIGATE_DELAY;
 };

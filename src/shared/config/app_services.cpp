@@ -1,5 +1,6 @@
 #include "app_services.h"
 
+#include "repositories/player/player_repository.h"
 #include "repositories/content/content_repository.h"
 #include "repositories/playlist/playlist_repository.h"
 #include "repositories/data_encode/data_encode_repository.h"
@@ -18,6 +19,11 @@ AppServices &AppServices::instance()
 StorageRepository &AppServices::storage()
 {
     return lazy(m_storage, [] { return std::make_unique<StorageRepository>(); });
+}
+
+PlayerRepository &AppServices::player()
+{
+    return lazy(m_player, [this] { return std::make_unique<PlayerRepository>(storage()); });
 }
 
 PlaylistRepository &AppServices::playlist()
@@ -47,6 +53,7 @@ void AppServices::reset()
     m_playlist.reset();
     m_content.reset();
     // Dependants first: later repositories hold references to the storage.
+    m_player.reset();
     m_dataEncode.reset();
     m_util.reset();
     m_storage.reset();

@@ -6,6 +6,7 @@
 
 class DataEncodeRepository;
 class StorageRepository;
+class PlayerRepository;
 class PlaylistRepository;
 class ContentRepository;
 class UtilRepository;
@@ -25,6 +26,7 @@ public:
     static AppServices &instance();
 
     StorageRepository &storage();
+    PlayerRepository &player();
     PlaylistRepository &playlist();
     ContentRepository &content();
     UtilRepository &util();
@@ -50,6 +52,7 @@ private:
     }
 
     std::unique_ptr<StorageRepository> m_storage;
+    std::unique_ptr<PlayerRepository> m_player;
     std::unique_ptr<PlaylistRepository> m_playlist;
     std::unique_ptr<ContentRepository> m_content;
     std::unique_ptr<UtilRepository> m_util;

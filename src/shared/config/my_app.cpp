@@ -4,7 +4,9 @@
 #include <QPointer>
 #include <QQmlEngine>
 
-#include "blocs/content/content_load_sink.h"
+#include "blocs/content/content_bloc.h"
+#include "blocs/content/content_source.h"
+#include "blocs/episods/episods_bloc.h"
 #include "blocs/localization/localization_bloc.h"
 #include "blocs/playlist/playlist_bloc.h"
 #include "blocs/user/user_bloc.h"
@@ -26,12 +28,16 @@ MyApp::MyApp(StorageRepository &storage, const QString &systemLanguage, QObject 
 {
     s_instance = this;
     applyLanguage();
-    m_contentRecorder = new ContentLoadRecorder(this);
-    setContentSink(nullptr);
+    // The playlist repository posts selections and account expiry to the
+    // root's holders, catalogue loads and clears to the catalogue holder.
+    AppServices::instance().playlist().attach(playlists(), user(), content());
 }
 
 MyApp::~MyApp()
 {
+    // The catalogue holder goes before the source it loads through.
+    delete m_episods;
+    delete m_content;
     if (s_instance == this)
         s_instance = nullptr;
 }
@@ -79,12 +85,6 @@ UserBloc *MyApp::user()
     return m_user;
 }
 
-void MyApp::setContentSink(ContentLoadSink *sink)
-{
-    m_contentSink = sink ? sink : m_contentRecorder;
-    AppServices::instance().playlist().attach(playlists(), user(), m_contentSink);
-}
-
 QCoro::Task<> MyApp::startPortalSignIn()
 {
     QPointer<MyApp> self(this);
@@ -95,6 +95,23 @@ QCoro::Task<> MyApp::startPortalSignIn()
         co_return;
     auto signingIn = services.playlist().load();
     co_await std::move(signingIn);
+}
+
+ContentBloc *MyApp::content()
+{
+    if (!m_content) {
+        AppServices &services = AppServices::instance();
+        m_contentSource = std::make_unique<ContentRepositorySource>(services.content());
+        m_content = new ContentBloc(*m_contentSource, services.player(), m_storage, this);
+    }
+    return m_content;
+}
+
+EpisodsBloc *MyApp::episods()
+{
+    if (!m_episods)
+        m_episods = new EpisodsBloc(m_storage, AppServices::instance().player(), *content(), this);
+    return m_episods;
 }
 
 QStringList MyApp::supportedLocales()

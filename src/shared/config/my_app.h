@@ -6,10 +6,13 @@
 #include <QtQml/qqmlregistration.h>
 #include <QCoroTask>
 
+#include <memory>
+
 #include "shared/utils/vantoro_export.h"
 
-class ContentLoadRecorder;
-class ContentLoadSink;
+class ContentBloc;
+class ContentSource;
+class EpisodsBloc;
 class LocalizationBloc;
 class PlayListBloc;
 class UserBloc;
@@ -23,9 +26,8 @@ class QJSEngine;
 // Another holder joins like `localization`: a CONSTANT pointer property whose
 // getter creates the holder (parented to the root) on first use.
 //
-// The playlist repository posts to `playlists` and `user` and to the content
-// sink (attached on construction). Until the catalogue holder plugs in with
-// setContentSink(), a ContentLoadRecorder of the root takes the loads.
+// The playlist repository posts to `playlists`, `user` and `content`
+// (attached on construction).
 class VANTORO_EXPORT MyApp : public QObject
 {
     Q_OBJECT
@@ -34,6 +36,8 @@ class VANTORO_EXPORT MyApp : public QObject
     Q_PROPERTY(LocalizationBloc *localization READ localization CONSTANT)
     Q_PROPERTY(PlayListBloc *playlists READ playlists CONSTANT)
     Q_PROPERTY(UserBloc *user READ user CONSTANT)
+    Q_PROPERTY(ContentBloc *content READ content CONSTANT)
+    Q_PROPERTY(EpisodsBloc *episods READ episods CONSTANT)
     Q_PROPERTY(QString languageCode READ languageCode NOTIFY localeChanged)
     Q_PROPERTY(QString localeName READ localeName NOTIFY localeChanged)
     Q_PROPERTY(QStringList supportedLocales READ supportedLocales CONSTANT)
@@ -51,13 +55,12 @@ public:
     static QString resolveLanguage(StorageRepository &storage, const QString &systemLanguage);
 
     LocalizationBloc *localization();
+    // The catalogue (loading through the registry's content repository, the
+    // history through its player repository) and the open series' episodes.
+    ContentBloc *content();
+    EpisodsBloc *episods();
     PlayListBloc *playlists();
     UserBloc *user();
-
-    // Where selections post the catalogue load and deletions clear it; null
-    // goes back to the root's recorder. `sink` must outlive the root.
-    void setContentSink(ContentLoadSink *sink);
-    [[nodiscard]] ContentLoadSink *contentSink() const { return m_contentSink; }
 
     // Start-up hook until the splash screen exists (it takes this over): gets
     // the device identifier, then signs in to the portal (which publishes the
@@ -81,8 +84,9 @@ private:
     QString m_languageCode;
     QLocale m_locale;
     LocalizationBloc *m_localization = nullptr;
+    std::unique_ptr<ContentSource> m_contentSource;
+    ContentBloc *m_content = nullptr;
+    EpisodsBloc *m_episods = nullptr;
     PlayListBloc *m_playlists = nullptr;
     UserBloc *m_user = nullptr;
-    ContentLoadRecorder *m_contentRecorder = nullptr;
-    ContentLoadSink *m_contentSink = nullptr;
 };

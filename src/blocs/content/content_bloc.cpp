@@ -1,0 +1,399 @@
+#include "content_bloc.h"
+
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QCoroFuture>
+#include <QCoroTimer>
+#include <chrono>
+#include <exception>
+
+#include "blocs/content/content_source.h"
+#include "repositories/player/player_repository.h"
+#include "repositories/storage/storage_keys.h"
+#include "repositories/storage/storage_repository.h"
+#include "shared/utils/logging.h"
+
+using namespace std::chrono_literals;
+using Status = Enums::ContentProcessStatus;
+
+namespace {
+
+constexpr auto SEARCH_DELAY = 10ms;
+
+template<typename Ptr>
+Ptr findById(const QList<Ptr> &list, const QString &id)
+{
+    for (const Ptr &record : list) {
+        if (record && record->id == id)
+            return record;
+    }
+    return nullptr;
+}
+
+// The six lists of one load and what is derived from them.
+struct LoadedLists {
+    QList<CategoryPtr> movieCategories, seriesCategories, channelCategories;
+    QList<ContentPtr> movies, series;
+    QList<ChannelPtr> channels;
+    std::shared_ptr<const CatalogIndex> index;
+};
+
+// Indexes the item lists by category and drops the categories without items
+// (the special ones stay): one pass over each list. Runs on a worker thread;
+// it only reads the records, which nothing else holds yet.
+LoadedLists indexAndFilter(LoadedLists lists)
+{
+    auto index = std::make_shared<CatalogIndex>();
+    index->movies = CategoryIndex::build(lists.movies);
+    index->series = CategoryIndex::build(lists.series);
+    index->channels = CategoryIndex::build(lists.channels);
+    lists.movieCategories = CatalogFilter::keepUsed(lists.movieCategories, index->movies);
+    lists.seriesCategories = CatalogFilter::keepUsed(lists.seriesCategories, index->series);
+    lists.channelCategories = CatalogFilter::keepUsed(lists.channelCategories, index->channels);
+    lists.index = std::move(index);
+    return lists;
+}
+
+// Drops the last references to a replaced catalogue on a worker thread:
+// freeing 250,000 records takes longer than a frame.
+void releaseOffThread(LoadedLists lists)
+{
+    if (lists.movies.isEmpty() && lists.series.isEmpty() && lists.channels.isEmpty())
+        return;
+    QThreadPool::globalInstance()->start([dropped = std::move(lists)]() mutable { dropped = LoadedLists(); });
+}
+
+LoadedLists listsOf(const ContentState &s)
+{
+    return LoadedLists{s.movieCategories, s.seriesCategories, s.channelCategories, s.movies, s.series, s.channels,
+                       s.index};
+}
+
+} // namespace
+
+ContentBloc::ContentBloc(ContentSource &source, PlayerRepository &player, StorageRepository &storage,
+                         QObject *parent)
+    : Bloc(ContentState{}, parent), m_source(source), m_player(player), m_storage(storage)
+{
+}
+
+ContentBloc::~ContentBloc() = default;
+
+const QStringList &ContentBloc::specialCategoryIds()
+{
+    static const QStringList ids = {CategoryModel::ALL, CategoryModel::RECENT, CategoryModel::CONTINUE_WATCHING,
+                                    CategoryModel::FAVORITES};
+    return ids;
+}
+
+// ---- operations ----
+
+void ContentBloc::loadContents(const QString &m3uUrl)
+{
+    dispatch(&ContentBloc::onLoadContents, LoadContents{{}, m3uUrl});
+}
+void ContentBloc::searchTitle(const QString &title)
+{
+    dispatch(&ContentBloc::onSearchTitle, SearchContentTitle{{}, title});
+}
+void ContentBloc::clearSearch(bool resetSelection)
+{
+    dispatch(&ContentBloc::onClearSearch, ClearContentSearch{{}, resetSelection});
+}
+void ContentBloc::liked(Enums::ContentsType contentType, const QString &id, bool liked)
+{
+    dispatch(&ContentBloc::onLike, LikedContent{{}, contentType, id, liked});
+}
+void ContentBloc::watched(Enums::ContentsType contentType, const QString &id)
+{
+    dispatch(&ContentBloc::onWatch, WatchedContent{{}, contentType, id});
+}
+void ContentBloc::addToContinueMovies(const QString &id, double progress)
+{
+    dispatch(&ContentBloc::onAddToContinueMovies, AddToContinueMovies{{}, id, progress});
+}
+void ContentBloc::removeFromContinueMovies(const QString &id)
+{
+    dispatch(&ContentBloc::onRemoveFromContinueMovies, RemoveFromContinueMovies{{}, id});
+}
+void ContentBloc::clearLocalContent(Enums::ContentsType contentType)
+{
+    dispatch(&ContentBloc::onClearLocalContent, ClearLocalContent{{}, contentType});
+}
+void ContentBloc::selectChannel(bool isCategory, int index)
+{
+    dispatch(&ContentBloc::onSelectChannel, SelectChannel{{}, isCategory, index});
+}
+void ContentBloc::updatePrograms(const QList<ProgramPtr> &programs)
+{
+    dispatch(&ContentBloc::onUpdatePrograms, UpdatePrograms{{}, programs});
+}
+void ContentBloc::selectProgram(int index)
+{
+    dispatch(&ContentBloc::onSelectProgram, SelectProgram{{}, index});
+}
+void ContentBloc::clear()
+{
+    dispatch(&ContentBloc::onClear, ClearContents{});
+}
+
+ContentPtr ContentBloc::findMovie(const QString &id) const { return findById(state().movies, id); }
+ContentPtr ContentBloc::findSeries(const QString &id) const { return findById(state().series, id); }
+ChannelPtr ContentBloc::findChannel(const QString &id) const { return findById(state().channels, id); }
+
+// ---- handlers ----
+
+QCoro::Task<> ContentBloc::onLoadContents(LoadContents event)
+{
+    QPointer<ContentBloc> self(this);
+    const quint64 generation = ++m_loadGeneration;
+    LoadedLists previous = listsOf(state());
+    emitWith([](const ContentState &s) {
+        ContentState next = s.withEmptyLists(Status::LOADING);
+        next.secondSearchTitle.clear();
+        return next;
+    });
+    releaseOffThread(std::move(previous));
+
+    LoadedLists lists;
+    bool failed = false;
+    try {
+        if (!event.m3uUrl.isEmpty()) {
+            // A failed parse gives no lists at all, which reads as six empty ones.
+            M3uContents m3u = co_await m_source.parseM3U(event.m3uUrl);
+            if (!self)
+                co_return;
+            if (m3u.valid) {
+                lists.movieCategories = std::move(m3u.movieCategories);
+                lists.seriesCategories = std::move(m3u.seriesCategories);
+                lists.channelCategories = std::move(m3u.channelCategories);
+                lists.movies = std::move(m3u.movies);
+                lists.series = std::move(m3u.series);
+                lists.channels = std::move(m3u.channels);
+            }
+        } else {
+            lists.movieCategories = co_await m_source.getCategories(ContentsType::movie);
+            if (!self)
+                co_return;
+            lists.seriesCategories = co_await m_source.getCategories(ContentsType::series);
+            if (!self)
+                co_return;
+            lists.channelCategories = co_await m_source.getCategories(ContentsType::channel);
+            if (!self)
+                co_return;
+            lists.movies = co_await m_source.getContents(ContentsType::movie);
+            if (!self)
+                co_return;
+            lists.series = co_await m_source.getContents(ContentsType::series);
+            if (!self)
+                co_return;
+            lists.channels = co_await m_source.getChannels();
+            if (!self)
+                co_return;
+        }
+        lists = co_await QtConcurrent::run(indexAndFilter, std::move(lists));
+        if (!self)
+            co_return;
+    } catch (const std::exception &e) {
+        qCWarning(lcBloc) << "catalogue load failed:" << e.what();
+        failed = true;
+    } catch (...) {
+        qCWarning(lcBloc) << "catalogue load failed";
+        failed = true;
+    }
+    if (!self)
+        co_return;
+    if (generation != m_loadGeneration) {
+        releaseOffThread(std::move(lists));  // overtaken by a newer load or a clear
+        co_return;
+    }
+    if (failed) {
+        emitStatus(Status::FAILED);
+        co_return;
+    }
+    emitStatus(Status::LOADED, [&](ContentState &s) {
+        s.movieCategories = std::move(lists.movieCategories);
+        s.seriesCategories = std::move(lists.seriesCategories);
+        s.channelCategories = std::move(lists.channelCategories);
+        s.movies = std::move(lists.movies);
+        s.series = std::move(lists.series);
+        s.channels = std::move(lists.channels);
+        s.index = std::move(lists.index);
+    });
+}
+
+QCoro::Task<> ContentBloc::onSearchTitle(SearchContentTitle event)
+{
+    QPointer<ContentBloc> self(this);
+    emitStatus(Status::SEARCH);
+    co_await QCoro::sleepFor(SEARCH_DELAY);
+    if (!self)
+        co_return;
+    emitStatus(Status::SEARCHED, [&](ContentState &s) { s.secondSearchTitle = event.title; });
+}
+
+QCoro::Task<> ContentBloc::onClearSearch(ClearContentSearch event)
+{
+    QPointer<ContentBloc> self(this);
+    emitStatus(Status::SEARCH);
+    co_await QCoro::sleepFor(SEARCH_DELAY);
+    if (!self)
+        co_return;
+    emitStatus(Status::SEARCHED, [&](ContentState &s) {
+        if (event.resetSelection) {
+            s.selectedChannelIndex = -1;
+            s.selectedChannelCategoryIndex = -1;
+        } else {
+            s.secondSearchTitle.clear();
+        }
+    });
+}
+
+QCoro::Task<> ContentBloc::onWatch(WatchedContent event)
+{
+    emitStatus(Status::WATCH);
+    m_player.watched(event.contentType, event.id);
+    const ContentState &s = state();
+    switch (event.contentType) {
+    case ContentsType::movie:
+        if (const auto movie = findById(s.movies, event.id))
+            movie->watched = true;
+        break;
+    case ContentsType::series:
+        if (const auto series = findById(s.series, event.id))
+            series->watched = true;
+        break;
+    case ContentsType::channel:
+        if (const auto channel = findById(s.channels, event.id))
+            channel->watched = true;
+        break;
+    default:
+        break;
+    }
+    emitStatus(Status::WATCHED);
+    co_return;
+}
+
+QCoro::Task<> ContentBloc::onLike(LikedContent event)
+{
+    emitStatus(Status::LIKE);
+    // The favourites list is toggled; the records take the value asked for.
+    m_player.liked(event.contentType, event.id);
+    const ContentState &s = state();
+    switch (event.contentType) {
+    case ContentsType::movie:
+        if (const auto movie = findById(s.movies, event.id))
+            movie->liked = event.liked;
+        break;
+    case ContentsType::series:
+        if (const auto series = findById(s.series, event.id))
+            series->liked = event.liked;
+        break;
+    case ContentsType::channel:
+        if (const auto channel = findById(s.channels, event.id))
+            channel->liked = event.liked;
+        break;
+    default:
+        co_return;  // no list of this kind: no closing state
+    }
+    emitStatus(Status::LIKED);
+}
+
+QCoro::Task<> ContentBloc::onAddToContinueMovies(AddToContinueMovies event)
+{
+    emitStatus(Status::WATCH);
+    m_player.saveToContinueWatching(ContentsType::movie, event.id, event.progress);
+    if (const auto movie = findById(state().movies, event.id))
+        movie->progress = event.progress;
+    emitStatus(Status::WATCHED);
+    co_return;
+}
+
+QCoro::Task<> ContentBloc::onRemoveFromContinueMovies(RemoveFromContinueMovies event)
+{
+    emitStatus(Status::WATCH);
+    m_player.removeFromContinueWatching(event.id);
+    if (const auto movie = findById(state().movies, event.id))
+        movie->progress = 0.0;
+    emitStatus(Status::WATCHED);
+    co_return;
+}
+
+QCoro::Task<> ContentBloc::onClearLocalContent(ClearLocalContent event)
+{
+    emitStatus(Status::CLEAR);
+    // Without a data box nothing can be cleared: stop without CLEARED.
+    if (!m_storage.isDataOpen())
+        co_return;
+    const ContentState &s = state();
+    switch (event.contentType) {
+    case ContentsType::movie:
+        m_storage.saveStringData(StorageKeys::CONTINUE_WATCH_MOVIES, QString());
+        m_storage.saveStringData(StorageKeys::WATCHED_MOVIES, QString());
+        for (const ContentPtr &movie : s.movies) {
+            movie->watched = false;
+            movie->progress = 0.0;
+        }
+        break;
+    case ContentsType::series:
+        // The episode resume points stay.
+        m_storage.saveStringData(StorageKeys::WATCHED_EPISODS, QString());
+        m_storage.saveStringData(StorageKeys::WATCHED_SERIES, QString());
+        for (const ContentPtr &series : s.series) {
+            series->watched = false;
+            series->progress = 0.0;
+        }
+        break;
+    case ContentsType::channel:
+        m_storage.saveStringData(StorageKeys::WATCHED_CHANNELS, QString());
+        for (const ChannelPtr &channel : s.channels)
+            channel->watched = false;
+        break;
+    default:
+        break;
+    }
+    emitStatus(Status::CLEARED);
+}
+
+QCoro::Task<> ContentBloc::onSelectChannel(SelectChannel event)
+{
+    const ContentState &s = state();
+    if (event.isCategory) {
+        if (event.index != s.selectedChannelCategoryIndex) {
+            emitStatus(Status::SELECTED_CATEGORY, [&](ContentState &n) {
+                n.selectedChannelCategoryIndex = event.index;
+                n.selectedChannelIndex = -1;
+            });
+        }
+    } else if (event.index != s.selectedChannelIndex) {
+        emitStatus(Status::SELECTED_CONTENT, [&](ContentState &n) { n.selectedChannelIndex = event.index; });
+    }
+    co_return;
+}
+
+QCoro::Task<> ContentBloc::onUpdatePrograms(UpdatePrograms event)
+{
+    emitStatus(Status::UPDATE_PROGRAMS);
+    emitStatus(Status::UPDATED_PROGRAMS, [&](ContentState &s) {
+        s.programs = std::move(event.programs);
+        s.selectedProgramIndex = -1;
+    });
+    co_return;
+}
+
+QCoro::Task<> ContentBloc::onSelectProgram(SelectProgram event)
+{
+    emitStatus(Status::SELECT_PROGRAM);
+    emitStatus(Status::SELECTED_PROGRAM, [&](ContentState &s) { s.selectedProgramIndex = event.index; });
+    co_return;
+}
+
+QCoro::Task<> ContentBloc::onClear(ClearContents)
+{
+    // A load still waiting must not bring back the catalogue being cleared.
+    ++m_loadGeneration;
+    LoadedLists previous = listsOf(state());
+    emitWith([](const ContentState &s) { return s.withEmptyLists(Status::INIT); });
+    releaseOffThread(std::move(previous));
+    co_return;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QCoroTask>
+
+#include "models/category_model.h"
+#include "models/channel_model.h"
+#include "models/content_model.h"
+#include "repositories/content/m3u_parser.h"
+#include "shared/utils/enums.h"
+#include "shared/utils/vantoro_export.h"
+
+class ContentRepository;
+
+// Where ContentBloc loads the catalogue from. ContentRepositorySource serves
+// it from the content repository; a failure is either an empty result or an
+// exception, which the holder turns into FAILED.
+class VANTORO_EXPORT ContentSource
+{
+public:
+    virtual ~ContentSource();
+    virtual QCoro::Task<QList<CategoryPtr>> getCategories(ContentsType type) = 0;
+    virtual QCoro::Task<QList<ContentPtr>> getContents(ContentsType type) = 0;
+    virtual QCoro::Task<QList<ChannelPtr>> getChannels() = 0;
+    virtual QCoro::Task<M3uContents> parseM3U(QString url) = 0;
+};
+
+class VANTORO_EXPORT ContentRepositorySource final : public ContentSource
+{
+public:
+    explicit ContentRepositorySource(ContentRepository &repository) : m_repository(repository) {}
+    QCoro::Task<QList<CategoryPtr>> getCategories(ContentsType type) override;
+    QCoro::Task<QList<ContentPtr>> getContents(ContentsType type) override;
+    QCoro::Task<QList<ChannelPtr>> getChannels() override;
+    QCoro::Task<M3uContents> parseM3U(QString url) override;
+
+private:
+    ContentRepository &m_repository;
+};

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+#include "blocs/bloc_base.h"
+#include "blocs/content/content_bloc.h"
+#include "blocs/episods/episods_event.h"
+#include "blocs/episods/episods_state.h"
+
+class PlayerRepository;
+class StorageRepository;
+
+// The seasons and episodes of the series the user has open, the selected
+// season and episode, and the episode search text. It keeps the series-level
+// history in step: the first watched episode of a series marks the series
+// watched, and the first favourite episode makes the series a favourite
+// (both through the catalogue holder).
+class VANTORO_EXPORT EpisodsBloc : public Bloc<EpisodsState>
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Provided by the application root")
+    Q_PROPERTY(Enums::EpisodsProcessStatus status READ status NOTIFY stateChanged)
+    Q_PROPERTY(QString searchTitle READ searchTitle NOTIFY stateChanged)
+    Q_PROPERTY(int selectedSeasonIndex READ selectedSeasonIndex NOTIFY stateChanged)
+    Q_PROPERTY(int selectedEpisodIndex READ selectedEpisodIndex NOTIFY stateChanged)
+    Q_PROPERTY(int seasonCount READ seasonCount NOTIFY stateChanged)
+    Q_PROPERTY(int episodCount READ episodCount NOTIFY stateChanged)
+public:
+    using Status = Enums::EpisodsProcessStatus;
+
+    // `contents` receives the series-level watch and like; it must outlive this holder.
+    EpisodsBloc(StorageRepository &storage, PlayerRepository &player, ContentBloc &contents,
+                QObject *parent = nullptr);
+
+    [[nodiscard]] Status status() const { return state().status; }
+    [[nodiscard]] QString searchTitle() const { return state().searchTitle; }
+    [[nodiscard]] int selectedSeasonIndex() const { return state().selectedSeasonIndex; }
+    [[nodiscard]] int selectedEpisodIndex() const { return state().selectedEpisodIndex; }
+    [[nodiscard]] int seasonCount() const { return int(state().seasons.size()); }
+    [[nodiscard]] int episodCount() const { return int(state().episods.size()); }
+
+    // ---- operations: each queues its event and returns at once ----
+    void loadEpisods(const ContentPtr &content, const QJsonObject &details);
+    // From QML: the series is looked up by id in the catalogue holder.
+    Q_INVOKABLE void loadSeries(const QString &seriesId, const QJsonObject &details);
+    Q_INVOKABLE void searchTitle(const QString &title);
+    Q_INVOKABLE void selectEpisod(bool isSeason, int index);
+    Q_INVOKABLE void clear();
+    Q_INVOKABLE void watched(const QString &key);
+    Q_INVOKABLE void liked(const QString &key, bool liked);
+    Q_INVOKABLE void addToContinueEpisods(const QString &key, double progress);
+
+    // The episodes of season `seasonIndex`, in list order.
+    [[nodiscard]] QList<EpisodPtr> episodsOfSeason(int seasonIndex) const;
+
+protected:
+    bool isSameState(const EpisodsState &a, const EpisodsState &b) const override { return a.sameAs(b); }
+
+private:
+    QCoro::Task<> onLoadEpisods(LoadEpisods event);
+    QCoro::Task<> onSearchTitle(SearchEpisodsTitle event);
+    QCoro::Task<> onSelectEpisod(SelectEpisod event);
+    QCoro::Task<> onClear(ClearEpisods event);
+    QCoro::Task<> onWatch(WatchedEpisod event);
+    QCoro::Task<> onLike(LikedEpisod event);
+    QCoro::Task<> onAddToContinueEpisods(AddToContinueEpisods event);
+
+
+    StorageRepository &m_storage;
+    PlayerRepository &m_player;
+    QPointer<ContentBloc> m_contents;
+};
+
+// Builds the seasons and episodes of one provider series from its details
+// object; false when the details have no usable "episodes" or a record fails
+// to build. Pure apart from reading the active string table for the name of
+// a season the provider did not describe.
+struct VANTORO_EXPORT SeriesEpisodes {
+    QList<SeasonPtr> seasons;
+    QList<EpisodPtr> episods;
+
+    struct Marks {
+        QStringList favorites;  // "series-episode" entries
+        QStringList watched;    // "series-episode" entries
+        QStringList resume;     // "series:episode-progress" entries
+    };
+    static bool build(const ContentModel &series, const QJsonObject &details, const Marks &marks,
+                      const QString &seasonWord, SeriesEpisodes *out);
+};

@@ -1,0 +1,126 @@
+#pragma once
+
+// A small catalogue served from memory for the state-holder tests, with a
+// delay per call (so that other events run while a load waits) and a call
+// that fails on request.
+
+#include <QCoroTimer>
+#include <QJsonObject>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <chrono>
+#include <stdexcept>
+
+#include "blocs/content/content_source.h"
+#include "models/record_source.h"
+#include "repositories/player/player_repository.h"
+#include "repositories/storage/storage_repository.h"
+
+class MemoryContentSource final : public ContentSource
+{
+public:
+    std::chrono::milliseconds delay{0};
+    QString failOn;  // "movie-categories", "movies", "channels", ... throws there
+    QStringList calls;
+
+    QList<CategoryPtr> movieCategories, seriesCategories, channelCategories;
+    QList<ContentPtr> movies, series;
+    QList<ChannelPtr> channels;
+    M3uContents m3u;
+
+    QCoro::Task<QList<CategoryPtr>> getCategories(ContentsType type) override
+    {
+        const QString name = type == ContentsType::movie ? QStringLiteral("movie-categories")
+            : type == ContentsType::series               ? QStringLiteral("series-categories")
+                                                         : QStringLiteral("channel-categories");
+        co_await step(name);
+        // Copies: the caller owns what it gets.
+        QList<CategoryPtr> list = type == ContentsType::movie ? movieCategories
+            : type == ContentsType::series                    ? seriesCategories
+                                                              : channelCategories;
+        co_return list;
+    }
+    QCoro::Task<QList<ContentPtr>> getContents(ContentsType type) override
+    {
+        co_await step(type == ContentsType::movie ? QStringLiteral("movies") : QStringLiteral("series"));
+        QList<ContentPtr> list = type == ContentsType::movie ? movies : series;
+        co_return list;
+    }
+    QCoro::Task<QList<ChannelPtr>> getChannels() override
+    {
+        co_await step(QStringLiteral("channels"));
+        QList<ChannelPtr> list = channels;
+        co_return list;
+    }
+    QCoro::Task<M3uContents> parseM3U(QString url) override
+    {
+        co_await step(QStringLiteral("m3u ") + url);
+        M3uContents copy = m3u;
+        co_return copy;
+    }
+
+private:
+    QCoro::Task<> step(const QString &name)
+    {
+        calls << name;
+        if (delay.count() > 0)
+            co_await QCoro::sleepFor(delay);
+        if (name == failOn)
+            throw std::runtime_error("refused");
+    }
+};
+
+inline CategoryPtr category(const QString &id, const QString &title = {})
+{
+    return CategoryModel::make(id, title.isEmpty() ? id : title);
+}
+
+inline QList<CategoryPtr> withSpecials(ContentsType type, const QList<CategoryPtr> &provider)
+{
+    QList<CategoryPtr> out{
+        type == ContentsType::movie ? category(CategoryModel::CONTINUE_WATCHING, QStringLiteral("Resume to Watch"))
+                                    : category(CategoryModel::RECENT, QStringLiteral("Recently Viewed")),
+        category(CategoryModel::ALL, QStringLiteral("ALL")), category(CategoryModel::FAVORITES, QStringLiteral("Favorites"))};
+    return out + provider;
+}
+
+inline ContentPtr content(const QString &id, const QString &categoryId, const QString &title = {})
+{
+    auto c = std::make_shared<ContentModel>();
+    c->id = id;
+    c->categoryId = categoryId;
+    c->title = title.isEmpty() ? QStringLiteral("Title ") + id : title;
+    return c;
+}
+
+inline ChannelPtr channel(const QString &id, const QString &categoryId, const QString &title = {})
+{
+    auto c = std::make_shared<ChannelModel>();
+    c->id = id;
+    c->categoryId = categoryId;
+    c->title = title.isEmpty() ? QStringLiteral("Channel ") + id : title;
+    return c;
+}
+
+// Waits until every handler of a holder has finished.
+template<typename Bloc>
+bool settle(Bloc &bloc)
+{
+    QTest::qWait(0);
+    return QTest::qWaitFor([&] { return bloc.runningHandlers() == 0; }, 5000);
+}
+
+// A store in a temporary folder with one playlist's data box open.
+struct TempStore {
+    QTemporaryDir dir;
+    StorageRepository storage;
+    PlayerRepository player{storage};
+
+    explicit TempStore(const QString &playlistId = QStringLiteral("1"))
+    {
+        storage.setStoragePath(dir.filePath(QStringLiteral("localData")));
+        if (!QCoro::waitFor(storage.initCoreStorage()) || !QCoro::waitFor(storage.initDataStroage(playlistId)))
+            qFatal("cannot open the temporary store");
+    }
+};
