@@ -62,6 +62,20 @@ private Q_SLOTS:
 
     // Catalogue-sized texts: read back at once, as text and as bytes, and
     // found again after reopening.
+    void concurrentOpeningsShareOneBox()
+    {
+        // Two selections of the same playlist at once (in any letter case):
+        // both succeed on the one box instead of the second meeting the lock.
+        auto first = m_repo->initDataStroage(QStringLiteral("Twice"));
+        auto second = m_repo->initDataStroage(QStringLiteral("twice"));
+        QVERIFY(QCoro::waitFor(std::move(first)));
+        QVERIFY(QCoro::waitFor(std::move(second)));
+        m_repo->saveStringData(StorageKeys::SAVED_MOVIES, QStringLiteral("[]"));
+        QVERIFY(m_repo->waitForWrites());
+        QVERIFY(QFile::exists(m_folder + QStringLiteral("/zeb-twice.hive")));
+        QCOMPARE(m_repo->getStringData(StorageKeys::SAVED_MOVIES), QStringLiteral("[]"));
+    }
+
     void largeTextsRoundTrip()
     {
         QString big;

@@ -44,6 +44,15 @@ QCoro::Task<std::shared_ptr<HiveBox>> StorageRepository::openBox(QString name)
     if (auto it = m_openBoxes.constFind(fileName); !fileName.isEmpty() && it != m_openBoxes.cend())
         co_return *it;
     QPointer<StorageRepository> self(this);
+    // A second request for a box that is being opened waits for that opening
+    // instead of starting its own, which would meet the first one's lock.
+    if (auto pending = m_openings.constFind(fileName); !fileName.isEmpty() && pending != m_openings.cend()) {
+        QFuture<void> opening = *pending;
+        co_await opening;
+        if (!self)
+            co_return std::shared_ptr<HiveBox>();
+        co_return m_openBoxes.value(fileName);
+    }
     // Reading and replaying a large box takes as long as reading its file:
     // keep it off the UI thread. (The future is made in a statement of its
     // own: GCC 12 destroys temporaries of a co_await expression twice.)
@@ -54,10 +63,13 @@ QCoro::Task<std::shared_ptr<HiveBox>> StorageRepository::openBox(QString name)
     QFuture<void> future = QtConcurrent::run([folder = m_storagePath, name, holder] {
         holder->box = HiveBox::open(folder, name, &holder->error);
     });
+    if (!fileName.isEmpty())
+        m_openings.insert(fileName, future);
     co_await future;
     const OpenResult r = std::exchange(*holder, OpenResult{});
     if (!self)
         co_return std::shared_ptr<HiveBox>();
+    m_openings.remove(fileName);
     if (!r.box) {
         m_error = r.error;
         qCWarning(lcStorage).noquote() << "cannot open box:" << r.error;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFuture>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -75,6 +76,7 @@ private:
     QString m_storagePath;
     // Boxes stay open until the process ends; selecting a playlist again reuses its box.
     QHash<QString, std::shared_ptr<HiveBox>> m_openBoxes;
+    QHash<QString, QFuture<void>> m_openings; // file name -> opening under way
     QString m_error;
     std::shared_ptr<HiveBox> m_coreHive;
     std::shared_ptr<HiveBox> m_dataHive;
