@@ -26,9 +26,6 @@ public:
     QString containerExtension;
     QString categoryId;
     QString m3uUrl;
-    // Set by the live TV screen: the guide slice and the programme on air.
-    QList<ProgramPtr> programs;
-    ProgramPtr currentProgram;
     bool tvArchived = false;
     bool liked = false;
     bool watched = false;
@@ -38,6 +35,27 @@ public:
     // as fromJson gives the same fields (the rest keep their absent defaults).
     void setFromM3u(QString streamId, QString name, QString streamIcon, QString category, QString url, bool isLiked,
                     bool isWatched);
+
+    // Set by the live TV screen: the guide slice and the programme on air.
+    // Both are unset at construction; they are kept apart and made on first
+    // use, so the many channels never shown with a guide cost one pointer.
+    [[nodiscard]] QList<ProgramPtr> programs() const { return m_guide ? m_guide->programs : QList<ProgramPtr>(); }
+    [[nodiscard]] ProgramPtr currentProgram() const { return m_guide ? m_guide->currentProgram : ProgramPtr(); }
+    void setPrograms(QList<ProgramPtr> list) { guide().programs = std::move(list); }
+    void setCurrentProgram(ProgramPtr program) { guide().currentProgram = std::move(program); }
+
+private:
+    struct Guide {
+        QList<ProgramPtr> programs;
+        ProgramPtr currentProgram;
+    };
+    Guide &guide()
+    {
+        if (!m_guide)
+            m_guide = std::make_unique<Guide>();
+        return *m_guide;
+    }
+    std::unique_ptr<Guide> m_guide;
 };
 
 using ChannelPtr = std::shared_ptr<ChannelModel>;
