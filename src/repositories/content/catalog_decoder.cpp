@@ -2,12 +2,16 @@
 
 #include <array>
 #include <cstring>
+#include <mutex>
 #include <vector>
 #include <QFuture>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 #include <simdjson.h>
 #include <string_view>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "models/simdjson_record_source.h"
 #include "shared/utils/record_slab.h"
@@ -195,9 +199,22 @@ private:
 // The records of a JSON list: `build(object, store)` makes one record (null
 // when it fails, which fails the list). A big list is decoded in two halves
 // at once, each with its own parser and record store, and the halves joined.
+// The records of a big list live in 64 KiB blocks. When a list is dropped,
+// glibc by default hands the freed blocks back to the system, and the next
+// list (a reload, another kind) pays again for faulting every page in; the
+// heap is kept instead, as it is when records are many small blocks.
+void keepFreedHeap()
+{
+#ifdef __GLIBC__
+    static std::once_flag once;
+    std::call_once(once, [] { mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024); });
+#endif
+}
+
 template<typename Ptr, typename Build>
 std::optional<QList<Ptr>> decodeList(const QByteArray &json, const Build &build)
 {
+    keepFreedHeap();
     const std::optional<std::vector<Run>> runs = splitRuns(json);
     if (!runs)
         return std::nullopt;
