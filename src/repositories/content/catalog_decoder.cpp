@@ -219,7 +219,8 @@ std::optional<QList<Ptr>> decodeList(const QByteArray &json, const Build &build)
     if (!runs)
         return std::nullopt;
     auto part = [&json, &runs, &build](size_t from, size_t to) -> std::optional<QList<Ptr>> {
-        RunParser parser;
+        // Each thread keeps its parser (a few MB) for the next list.
+        thread_local RunParser parser;
         RecordStore store;
         QList<Ptr> out;
         auto add = [&](simdjson::dom::object object) {
