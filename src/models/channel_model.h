@@ -6,6 +6,7 @@
 
 #include "models/program_model.h"
 #include "models/record_source.h"
+#include "shared/utils/record_slab.h"
 
 // A live channel.
 struct VANTORO_EXPORT ChannelModel {
@@ -31,6 +32,9 @@ public:
     bool watched = false;
 
     static std::shared_ptr<ChannelModel> fromJson(const RecordSource &json, QString *error = nullptr);
+    // Same, the record made in `slab` (big lists of records).
+    static std::shared_ptr<ChannelModel> fromJson(const RecordSource &json, RecordSlab<ChannelModel> &slab,
+                                          QString *error = nullptr);
     // Fills a blank record from an M3U entry's fields, with the same rules
     // as fromJson gives the same fields (the rest keep their absent defaults).
     void setFromM3u(QString streamId, QString name, QString streamIcon, QString category, QString url, bool isLiked,

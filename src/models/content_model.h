@@ -6,6 +6,7 @@
 
 #include "models/episod_model.h"
 #include "models/record_source.h"
+#include "shared/utils/record_slab.h"
 #include "models/season_model.h"
 
 // A film or a series. Series of an M3U playlist carry their seasons and
@@ -43,6 +44,9 @@ public:
     bool watched = false;
 
     static std::shared_ptr<ContentModel> fromJson(const RecordSource &json, QString *error = nullptr);
+    // Same, the record made in `slab` (big lists of records).
+    static std::shared_ptr<ContentModel> fromJson(const RecordSource &json, RecordSlab<ContentModel> &slab,
+                                          QString *error = nullptr);
     // Fills a blank record from an M3U entry's fields, with the same rules
     // as fromJson gives the same fields (the rest keep their absent defaults).
     void setFromM3u(QString contentId, QString category, QString name, QString image, QString url, bool isLiked,

@@ -5,6 +5,8 @@
 #include <QJsonValue>
 #include <cmath>
 
+#include "shared/utils/string_arena.h"
+
 namespace {
 const QString kUnknown = QStringLiteral("Unknown");
 
@@ -104,6 +106,18 @@ QString FieldValue::toText(const QString &absent) const
         return text;
     }
     return absent;
+}
+
+QString FieldValue::toText(const QString &absent, StringArena &arena) const
+{
+    switch (kind) {
+    case Kind::Integer:
+        return arena.number(integer);
+    case Kind::Double:
+        return arena.copy(toText(absent));
+    default:
+        return toText(absent);
+    }
 }
 
 RecordSource::~RecordSource() = default;

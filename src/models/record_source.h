@@ -10,6 +10,8 @@
 
 #include "shared/utils/vantoro_export.h"
 
+class StringArena;
+
 // One field of a decoded JSON map, whatever decoder produced it. A JSON null
 // reads like an absent key (the provider sends both for "no value").
 struct VANTORO_EXPORT FieldValue {
@@ -34,6 +36,8 @@ struct VANTORO_EXPORT FieldValue {
     // The value turned into text whatever its type: 12 gives "12", 1.5 gives
     // "1.5", 2.0 gives "2.0", true gives "true"; absent gives `absent`.
     [[nodiscard]] QString toText(const QString &absent) const;
+    // Same text, an integer's digits kept in `arena` (big lists of records).
+    [[nodiscard]] QString toText(const QString &absent, StringArena &arena) const;
 };
 
 // The "Unknown" rule of names and titles: an empty text gives "Unknown".

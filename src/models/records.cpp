@@ -67,10 +67,12 @@ QString movieDbImageBaseUrl()
 #endif
 }
 
-std::shared_ptr<ChannelModel> ChannelModel::fromJson(const RecordSource &json, QString *error)
+namespace {
+// Builds into a blank record, wherever it was made.
+std::shared_ptr<ChannelModel> channelFromJson(std::shared_ptr<ChannelModel> c, const RecordSource &json,
+                                              QString *error)
 {
     FieldReader r(json);
-    auto c = std::make_shared<ChannelModel>();
     setAbsentDefaults(*c);
     c->id = r.asText("stream_id"_L1);
     c->title = channelTitle(r.asText("name"_L1, QString()));
@@ -84,6 +86,18 @@ std::shared_ptr<ChannelModel> ChannelModel::fromJson(const RecordSource &json, Q
     c->watched = r.flag("watched"_L1);
     r.checkText("stream_type"_L1);
     return finish(std::move(c), r, error);
+}
+} // namespace
+
+std::shared_ptr<ChannelModel> ChannelModel::fromJson(const RecordSource &json, QString *error)
+{
+    return channelFromJson(std::make_shared<ChannelModel>(), json, error);
+}
+
+std::shared_ptr<ChannelModel> ChannelModel::fromJson(const RecordSource &json, RecordSlab<ChannelModel> &slab,
+                                                     QString *error)
+{
+    return channelFromJson(slab.make(), json, error);
 }
 
 void ChannelModel::setFromM3u(QString streamId, QString name, QString streamIcon, QString category, QString url,
@@ -99,10 +113,11 @@ void ChannelModel::setFromM3u(QString streamId, QString name, QString streamIcon
     watched = isWatched;
 }
 
-std::shared_ptr<ContentModel> ContentModel::fromJson(const RecordSource &json, QString *error)
+namespace {
+std::shared_ptr<ContentModel> contentFromJson(std::shared_ptr<ContentModel> c, const RecordSource &json,
+                                              QString *error)
 {
     FieldReader r(json);
-    auto c = std::make_shared<ContentModel>();
     setAbsentDefaults(*c);
     c->id = r.asText("id"_L1);
     c->categoryId = r.asText("category_id"_L1, QString());
@@ -122,6 +137,18 @@ std::shared_ptr<ContentModel> ContentModel::fromJson(const RecordSource &json, Q
     c->progress = r.real("progress"_L1, 0.0);
     r.checkText("rating5"_L1);
     return finish(std::move(c), r, error);
+}
+} // namespace
+
+std::shared_ptr<ContentModel> ContentModel::fromJson(const RecordSource &json, QString *error)
+{
+    return contentFromJson(std::make_shared<ContentModel>(), json, error);
+}
+
+std::shared_ptr<ContentModel> ContentModel::fromJson(const RecordSource &json, RecordSlab<ContentModel> &slab,
+                                                     QString *error)
+{
+    return contentFromJson(slab.make(), json, error);
 }
 
 void ContentModel::setFromM3u(QString contentId, QString category, QString name, QString image, QString url,

@@ -6,6 +6,7 @@
 #include <simdjson.h>
 
 #include "models/record_source.h"
+#include "shared/utils/string_arena.h"
 
 namespace simdjson_source_detail {
 inline QString qstr(std::string_view s)
@@ -36,6 +37,15 @@ inline FieldValue fieldFromDom(simdjson::dom::element e)
         return FieldValue::fromOther(QString::fromStdString(simdjson::minify(e)));
     }
     return {};
+}
+
+// Same, with non-empty texts kept in `arena` (big lists of records).
+inline FieldValue fieldFromDom(simdjson::dom::element e, StringArena &arena)
+{
+    std::string_view s;
+    if (e.get_string().get(s) == simdjson::SUCCESS && !s.empty())
+        return FieldValue::fromString(arena.fromUtf8(QByteArrayView(s.data(), qsizetype(s.size()))));
+    return fieldFromDom(e);
 }
 
 // Random access over a parsed DOM object.

@@ -123,6 +123,77 @@ private Q_SLOTS:
         QCOMPARE(list->at(1)->title, u"Unknown"_s);
     }
 
+    void textsAndNumbers_data()
+    {
+        QTest::addColumn<QJsonValue>("name");
+        QTest::addColumn<QJsonValue>("streamId");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("id");
+        const QString longAscii = QString(600, u'a') + u"z"_s;
+        const QString longAccents = QString(300, u'é') + u"z"_s;
+        QTest::newRow("plain") << QJsonValue(u"Film"_s) << QJsonValue(12) << u"Film"_s << u"12"_s;
+        QTest::newRow("accents") << QJsonValue(u"Müller – 東京"_s) << QJsonValue(u"7"_s) << u"Müller – 東京"_s
+                                 << u"7"_s;
+        QTest::newRow("escapes") << QJsonValue(u"a\"b\\c\n\u0001"_s) << QJsonValue(-5) << u"a\"b\\c\n\u0001"_s
+                                 << u"-5"_s;
+        QTest::newRow("long ascii") << QJsonValue(longAscii) << QJsonValue(qint64(9007199254740991LL)) << longAscii
+                                    << u"9007199254740991"_s;
+        QTest::newRow("long accents") << QJsonValue(longAccents) << QJsonValue(0) << longAccents << u"0"_s;
+        QTest::newRow("empty name") << QJsonValue(u""_s) << QJsonValue(1.5) << u"Unknown"_s << u"1.5"_s;
+        QTest::newRow("null name, no id") << QJsonValue() << QJsonValue(QJsonValue::Undefined) << u"Unknown"_s
+                                          << u"null"_s;
+    }
+
+    void textsAndNumbers()
+    {
+        // Films and channels of many texts each, so that the texts fill
+        // several shared blocks; every record keeps its own text after the
+        // list and the bytes are gone, and changing one touches no other.
+        QFETCH(QJsonValue, name);
+        QFETCH(QJsonValue, streamId);
+        QFETCH(QString, title);
+        QFETCH(QString, id);
+        const int count = 3000;
+        QJsonArray a;
+        for (int i = 0; i < count; ++i) {
+            QJsonObject o{{u"stream_icon"_s, u"http://img/%1.jpg"_s.arg(i)}, {u"category_id"_s, i}};
+            if (i == count / 2) {
+                o.insert(u"name"_s, name);
+                if (!streamId.isUndefined())
+                    o.insert(u"stream_id"_s, streamId);
+            } else {
+                o.insert(u"name"_s, u"Name %1"_s.arg(i));
+                o.insert(u"stream_id"_s, i);
+            }
+            a.append(o);
+        }
+        QList<ContentPtr> films;
+        QList<ChannelPtr> channels;
+        {
+            const QByteArray json = QJsonDocument(a).toJson(QJsonDocument::Compact);
+            films = CatalogDecoder::contents(json, ContentsType::movie).value_or(QList<ContentPtr>());
+            channels = CatalogDecoder::channels(json).value_or(QList<ChannelPtr>());
+        }
+        QCOMPARE(films.size(), count);
+        QCOMPARE(channels.size(), count);
+        const ContentPtr film = films.at(count / 2);
+        const ContentPtr next = films.at(count / 2 + 1);
+        const ChannelPtr channel = channels.at(count / 2);
+        films.clear();
+        channels.clear();
+        QCOMPARE(film->title, title);
+        QCOMPARE(film->id, id);
+        QCOMPARE(film->icon, u"http://img/%1.jpg"_s.arg(count / 2));
+        QCOMPARE(film->categoryId, QString::number((count / 2)));
+        QCOMPARE(channel->title, QString(title).remove(u'='));
+        QCOMPARE(channel->id, id);
+        QCOMPARE(channel->categoryId, QString::number(count / 2));
+        film->icon[0] = u'X';
+        QVERIFY(film->icon.startsWith(u"Xttp"_s));
+        QCOMPARE(next->icon, u"http://img/%1.jpg"_s.arg(count / 2 + 1));
+        QCOMPARE(channel->icon, u"http://img/%1.jpg"_s.arg(count / 2));
+    }
+
     void brokenLists_data()
     {
         QTest::addColumn<QByteArray>("json");

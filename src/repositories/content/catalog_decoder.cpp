@@ -2,14 +2,20 @@
 
 #include <array>
 #include <cstring>
+#include <mutex>
 #include <vector>
 #include <QFuture>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 #include <simdjson.h>
 #include <string_view>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "models/simdjson_record_source.h"
+#include "shared/utils/record_slab.h"
+#include "shared/utils/string_arena.h"
 
 using namespace Qt::StringLiterals;
 
@@ -42,12 +48,21 @@ private:
     QHash<quint64, QString> m_texts;
 };
 
+// What the records of one run of a list are made in: repeated short texts
+// shared through `pool`, other texts in `strings`, records in the slabs.
+struct RecordStore {
+    TextPool pool;
+    StringArena strings;
+    RecordSlab<ContentModel> contents;
+    RecordSlab<ChannelModel> channels;
+};
+
 // The fields of one provider object that a record needs, read in a single
 // pass over the object; other fields are skipped without being decoded.
-// Fields marked in `pooled` share their short texts through `pool`.
+// Fields marked in `pooled` share their short texts through the pool.
 template<size_t N>
 void readFields(simdjson::dom::object object, const std::array<std::string_view, N> &keys, quint32 pooled,
-                TextPool &pool, std::array<FieldValue, N> &out)
+                RecordStore &store, std::array<FieldValue, N> &out)
 {
     for (const auto field : object) {
         const std::string_view key = field.key;
@@ -56,9 +71,9 @@ void readFields(simdjson::dom::object object, const std::array<std::string_view,
             if (wanted.size() != key.size() || wanted[0] != key[0] || wanted != key)
                 continue;
             if ((pooled >> i) & 1U && field.value.is_string())
-                out[i] = FieldValue::fromString(pool.text(std::string_view(field.value)));
+                out[i] = FieldValue::fromString(store.pool.text(std::string_view(field.value)));
             else
-                out[i] = fieldFromDom(field.value);
+                out[i] = fieldFromDom(field.value, store.strings);
             break;
         }
     }
@@ -181,21 +196,35 @@ private:
     std::vector<char> m_buffer;
 };
 
-// The records of a JSON list: `build(object, pool)` makes one record (null
+// The records of a JSON list: `build(object, store)` makes one record (null
 // when it fails, which fails the list). A big list is decoded in two halves
-// at once, each with its own parser and text pool, and the halves joined.
+// at once, each with its own parser and record store, and the halves joined.
+// The records of a big list live in 64 KiB blocks. When a list is dropped,
+// glibc by default hands the freed blocks back to the system, and the next
+// list (a reload, another kind) pays again for faulting every page in; the
+// heap is kept instead, as it is when records are many small blocks.
+void keepFreedHeap()
+{
+#ifdef __GLIBC__
+    static std::once_flag once;
+    std::call_once(once, [] { mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024); });
+#endif
+}
+
 template<typename Ptr, typename Build>
 std::optional<QList<Ptr>> decodeList(const QByteArray &json, const Build &build)
 {
+    keepFreedHeap();
     const std::optional<std::vector<Run>> runs = splitRuns(json);
     if (!runs)
         return std::nullopt;
     auto part = [&json, &runs, &build](size_t from, size_t to) -> std::optional<QList<Ptr>> {
-        RunParser parser;
-        TextPool pool;
+        // Each thread keeps its parser (a few MB) for the next list.
+        thread_local RunParser parser;
+        RecordStore store;
         QList<Ptr> out;
         auto add = [&](simdjson::dom::object object) {
-            Ptr record = build(object, pool);
+            Ptr record = build(object, store);
             if (!record)
                 return false;
             out.append(std::move(record));
@@ -245,9 +274,9 @@ private:
     std::array<FieldValue, N> &m_values;
 };
 
-FieldValue asText(const FieldValue &v, const QString &absent)
+FieldValue asText(const FieldValue &v, const QString &absent, StringArena &strings)
 {
-    return FieldValue::fromString(v.toText(absent));
+    return FieldValue::fromString(v.toText(absent, strings));
 }
 
 // The value as sent, or `absent` as text when the key is missing.
@@ -294,10 +323,10 @@ std::optional<QList<CategoryPtr>> categories(const QByteArray &json)
 {
     static constexpr std::array<std::string_view, 2> providerKeys{"category_id", "category_name"};
     static const std::array<QLatin1StringView, 2> recordKeys{"id"_L1, "title"_L1};
-    return decodeList<CategoryPtr>(json, [](simdjson::dom::object object, TextPool &pool) {
+    return decodeList<CategoryPtr>(json, [](simdjson::dom::object object, RecordStore &store) {
         std::array<FieldValue, 2> v;
-        readFields(object, providerKeys, 0, pool, v);
-        v[0] = asText(v[0], kNull);
+        readFields(object, providerKeys, 0, store, v);
+        v[0] = asText(v[0], kNull, store.strings);
         v[1] = orText(std::move(v[1]), kUnknown);
         return CategoryModel::fromJson(SlotSource<2>(recordKeys, v));
     });
@@ -316,26 +345,27 @@ std::optional<QList<ContentPtr>> contents(const QByteArray &json, ContentsType t
     // Category, rating, 5-based rating and extension repeat across the list.
     constexpr quint32 pooled = (1U << cCategory) | (1U << cRating) | (1U << cRating5) | (1U << cExtension);
 
-    return decodeList<ContentPtr>(json, [&](simdjson::dom::object object, TextPool &pool) {
+    return decodeList<ContentPtr>(json, [&](simdjson::dom::object object, RecordStore &store) {
         std::array<FieldValue, cLiked> in;
-        readFields(object, providerKeys, pooled, pool, in);
+        readFields(object, providerKeys, pooled, store, in);
+        StringArena &strings = store.strings;
         std::array<FieldValue, cCount> v;
-        v[cId] = asText(in[cId], kNull);
-        v[cCategory] = asText(in[cCategory], QString());
+        v[cId] = asText(in[cId], kNull, strings);
+        v[cCategory] = asText(in[cCategory], QString(), strings);
         v[cTitle] = orText(std::move(in[cTitle]), kUnknown);
         v[cIcon] = orText(std::move(in[cIcon]), QString());
-        v[cRating] = asText(in[cRating], kZero);
-        v[cRating5] = asText(in[cRating5], kZero);
+        v[cRating] = asText(in[cRating], kZero, strings);
+        v[cRating5] = asText(in[cRating5], kZero, strings);
         v[cExtension] = orText(std::move(in[cExtension]), kMp4);
-        v[cAdded] = asText(in[cAdded], kZero);
+        v[cAdded] = asText(in[cAdded], kZero, strings);
         v[cTrailer] = orText(std::move(in[cTrailer]), QString());
-        v[cTmdb] = asText(in[cTmdb], QString());
+        v[cTmdb] = asText(in[cTmdb], QString(), strings);
         const QString &id = v[cId].text;
         v[cLiked] = FieldValue::fromBool(marks.favorites.contains(id));
         v[cWatched] = FieldValue::fromBool(marks.watched.contains(id));
         // Series never carry a resume point of their own.
         v[cProgress] = FieldValue::fromDouble(isFilm ? marks.progress.value(id, 0.0) : 0.0);
-        return ContentModel::fromJson(SlotSource<cCount>(kContentRecordKeys, v));
+        return ContentModel::fromJson(SlotSource<cCount>(kContentRecordKeys, v), store.contents);
     });
 }
 
@@ -351,13 +381,18 @@ std::optional<QList<ChannelPtr>> channels(const QByteArray &json, const CatalogM
         "category_id"_L1, "m3u_url"_L1, "stream_type"_L1, "liked"_L1, "watched"_L1};
     // Extension, category and stream type repeat across the list.
     constexpr quint32 pooled = (1U << 3) | (1U << 5) | (1U << 7);
-    return decodeList<ChannelPtr>(json, [&](simdjson::dom::object object, TextPool &pool) {
+    return decodeList<ChannelPtr>(json, [&](simdjson::dom::object object, RecordStore &store) {
         std::array<FieldValue, 10> v;
-        readFields(object, providerKeys, pooled, pool, v);
+        readFields(object, providerKeys, pooled, store, v);
+        // The id and category are read as text whatever their type.
+        for (const size_t slot : {size_t(0), size_t(5)}) {
+            if (v[slot].kind == FieldValue::Kind::Integer)
+                v[slot] = asText(v[slot], QString(), store.strings);
+        }
         const QString id = v[0].toText(kNull);
         v[8] = FieldValue::fromBool(marks.favorites.contains(id));
         v[9] = FieldValue::fromBool(marks.watched.contains(id));
-        return ChannelModel::fromJson(SlotSource<10>(recordKeys, v));
+        return ChannelModel::fromJson(SlotSource<10>(recordKeys, v), store.channels);
     });
 }
 
