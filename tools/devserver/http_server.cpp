@@ -41,12 +41,12 @@ bool parseRange(const QByteArray &header, qint64 size, qint64 *first, qint64 *la
 {
     if (!header.startsWith("bytes=") || header.contains(','))
         return false;
-    const QByteArray spec = header.mid(6).trimmed();
-    const qsizetype dash = spec.indexOf('-');
+    const QByteArray byteRange = header.mid(6).trimmed();
+    const qsizetype dash = byteRange.indexOf('-');
     if (dash < 0)
         return false;
-    const QByteArray a = spec.left(dash).trimmed();
-    const QByteArray b = spec.mid(dash + 1).trimmed();
+    const QByteArray a = byteRange.left(dash).trimmed();
+    const QByteArray b = byteRange.mid(dash + 1).trimmed();
     bool okA = true, okB = true;
     if (a.isEmpty()) {
         const qint64 n = b.toLongLong(&okB);
