@@ -1,6 +1,7 @@
 // Playlist selection, provider sign-in and the playlist and account state
 // holders, against the development server on 127.0.0.1.
 #include <QCoroTask>
+#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -150,7 +151,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QJsonObject>("switches");
         QTest::addColumn<QString>("password");
-        QTest::newRow("wrong password") << QJsonObject() << u"wrong"_s;
+        QTest::newRow("wrong password") << QJsonObject() << u"wrong-secret-1"_s;
         QTest::newRow("time-out") << QJsonObject{{u"timeout"_s, true}} << QString::fromLatin1(DevServer::Password);
         QTest::newRow("HTTP 500") << QJsonObject{{u"http500"_s, true}} << QString::fromLatin1(DevServer::Password);
         QTest::newRow("malformed") << QJsonObject{{u"malformed"_s, true}} << QString::fromLatin1(DevServer::Password);
@@ -162,7 +163,19 @@ private Q_SLOTS:
         QFETCH(QString, password);
         QVERIFY(m_server->setSwitches(switches));
         m_repository->setSignInTimeout(300ms);
-        QVERIFY(!await(m_repository->checkIsXtreme(accountAddress(password))));
+        // With debug output on, no line may carry the password.
+        static QStringList logged;
+        logged.clear();
+        QLoggingCategory::setFilterRules(u"vantoro.*.debug=true"_s);
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &text) { logged << text; });
+        const bool signedIn = await(m_repository->checkIsXtreme(accountAddress(password)));
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY(!signedIn);
+        QVERIFY(!logged.isEmpty());
+        for (const QString &line : std::as_const(logged))
+            QVERIFY2(!line.contains(password), qPrintable(line));
         QCOMPARE(AppGlobals::instance().serverTimeOffset, qint64(0));
         QTest::qWait(100);
         QCOMPARE(m_user->status(), UStatus::INIT);

@@ -143,7 +143,10 @@ QCoro::Task<std::optional<QByteArray>> ContentRepository::fetch(QUrl url)
     if (!self)
         co_return std::nullopt;
     if (reply->error() != QNetworkReply::NoError) {
-        qCDebug(lcProvider).noquote() << "request failed:" << MyHttpOverrides::redacted(url) << reply->errorString();
+        // Qt's error text repeats the whole address, password included: log
+        // the error code and status instead.
+        qCDebug(lcProvider).noquote() << "request failed:" << MyHttpOverrides::redacted(url) << reply->error()
+                                      << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         co_return std::nullopt;
     }
     body->append(reply->readAll());

@@ -177,7 +177,10 @@ QCoro::Task<bool> PlaylistRepository::login()
     if (!self)
         co_return false;
     if (reply->error() != QNetworkReply::NoError) {
-        qCDebug(lcProvider).noquote() << "sign-in failed:" << MyHttpOverrides::redacted(url) << reply->errorString();
+        // Qt's error text repeats the whole address, password included: log
+        // the error code and status instead.
+        qCDebug(lcProvider).noquote() << "sign-in failed:" << MyHttpOverrides::redacted(url) << reply->error()
+                                      << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         co_return false;
     }
     const std::optional<SignInAnswer> answer = parseSignIn(reply->readAll());
