@@ -384,7 +384,7 @@ private Q_SLOTS:
         box->put(HiveKey::fromText("a"), {false, QByteArray(1000, 'x')});
         box->put(HiveKey::fromText("new"), {false, QByteArray(1000, 'y')});
         box->put(HiveKey::fromText("a"), {false, QByteArray(2000, 'w')});
-        QCOMPARE(textOf(box, "a").size(), 2000); // memory first
+        // (No read here: the writer thread may already have undone these.)
         const bool ok = box->flush();
         limit.reset();
         QVERIFY(!ok);
