@@ -37,12 +37,6 @@ M3uMarks M3uRepository::readMarks() const
 
 QCoro::Task<std::optional<QByteArray>> M3uRepository::loadText(QString address)
 {
-    // The saved copy wins, even when the playlist's address has changed
-    // since; only clearing the local contents blanks it.
-    QByteArray saved = m_storage.getBytesData(StorageKeys::SAVED_M3U_DATA);
-    if (!saved.isEmpty())
-        co_return saved;
-
     if (UtilRepository::isValidFilePath(address)) {
         QFile file(address);
         if (!file.exists()) {
@@ -73,12 +67,18 @@ QCoro::Task<std::optional<QByteArray>> M3uRepository::loadText(QString address)
 QCoro::Task<M3uContents> M3uRepository::parseM3U(QString address)
 {
     QPointer<M3uRepository> self(this);
-    auto load = loadText(address);
-    std::optional<QByteArray> text = co_await std::move(load);
-    if (!self || !text)
-        co_return M3uContents::failed();
-    if (!text->isEmpty() && m_storage.getBytesData(StorageKeys::SAVED_M3U_DATA) != *text)
-        m_storage.saveBytesData(StorageKeys::SAVED_M3U_DATA, *text);
+    // The saved copy wins, even when the playlist's address has changed
+    // since; only clearing the local contents blanks it. A text loaded from
+    // the file or the address is saved when it is not empty.
+    std::optional<QByteArray> text = m_storage.getBytesData(StorageKeys::SAVED_M3U_DATA);
+    if (text->isEmpty()) {
+        auto load = loadText(address);
+        text = co_await std::move(load);
+        if (!self || !text)
+            co_return M3uContents::failed();
+        if (!text->isEmpty())
+            m_storage.saveBytesData(StorageKeys::SAVED_M3U_DATA, *text);
+    }
 
     // A 50 MB playlist takes a good part of a second: parse on a worker
     // thread and take the records back on this one.

@@ -27,7 +27,8 @@ public:
     QCoro::Task<M3uContents> parseM3U(QString address);
 
 private:
-    // The playlist text, or nullopt on a failure of the whole load.
+    // The playlist text from a local file or the address, or nullopt on a
+    // failure of the whole load.
     QCoro::Task<std::optional<QByteArray>> loadText(QString address);
     [[nodiscard]] M3uMarks readMarks() const;
 
