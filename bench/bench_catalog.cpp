@@ -60,7 +60,8 @@ QByteArray readPadded(const QString &path)
 std::pair<double, double> nodeParseMs(const QString &path, int rounds)
 {
     QProcess node;
-    node.start(u"sh"_s, {QStringLiteral(VANTORO_SOURCE_DIR "/bench/node_json_parse.sh"), path, QString::number(rounds)});
+    node.start(u"sh"_s,
+               {QStringLiteral(VANTORO_SOURCE_DIR "/bench/node_json_parse.sh"), path, QString::number(rounds)});
     if (!node.waitForFinished(600000) || node.exitCode() != 0)
         return {-1, -1};
     const QJsonObject o = QJsonDocument::fromJson(node.readAllStandardOutput()).object();
@@ -164,7 +165,8 @@ QCoro::Task<> loadCatalogue(QString storePath, int size, QJsonObject *result)
         auto loading = content.getContents(t);
         QList<ContentPtr> list = co_await std::move(loading);
         contents.append(list);
-        perList.insert(t == ContentsType::movie ? u"films_ms"_s : u"series_ms"_s, double(listTimer.nsecsElapsed()) / 1e6);
+        perList.insert(t == ContentsType::movie ? u"films_ms"_s : u"series_ms"_s,
+                       double(listTimer.nsecsElapsed()) / 1e6);
     }
     QElapsedTimer listTimer;
     listTimer.start();
@@ -181,14 +183,11 @@ QCoro::Task<> loadCatalogue(QString storePath, int size, QJsonObject *result)
     // giving the thread no time.
     const double uiCpuMs = threadCpuMs() - cpuStart;
     probe.stop();
-    *result = QJsonObject{{u"catalogue_items"_s, size},
-                          {u"records"_s, double(items)},
-                          {u"open_box_ms"_s, openMs},
-                          {u"total_ms"_s, totalMs},
-                          {u"load_ms"_s, totalMs - openMs},
-                          {u"lists"_s, perList},
-                          {u"ui_thread_cpu_ms"_s, uiCpuMs},
-                          {u"longest_event_loop_stall_ms"_s, double(longestGapNs) / 1e6}};
+    *result =
+        QJsonObject{{u"catalogue_items"_s, size},     {u"records"_s, double(items)},
+                    {u"open_box_ms"_s, openMs},       {u"total_ms"_s, totalMs},
+                    {u"load_ms"_s, totalMs - openMs}, {u"lists"_s, perList},
+                    {u"ui_thread_cpu_ms"_s, uiCpuMs}, {u"longest_event_loop_stall_ms"_s, double(longestGapNs) / 1e6}};
 }
 
 } // namespace
@@ -243,8 +242,10 @@ int main(int argc, char **argv)
         // "first": the first decode of the process (fresh memory for the
         // records); "best": the best of the rounds. Node is measured the
         // same way on the same file.
-        QJsonObject o{{u"file"_s, QFileInfo(path).fileName()}, {u"bytes"_s, double(bytes.size())},
-                      {u"records"_s, double(count)}, {u"decode_and_records_first_ms"_s, first},
+        QJsonObject o{{u"file"_s, QFileInfo(path).fileName()},
+                      {u"bytes"_s, double(bytes.size())},
+                      {u"records"_s, double(count)},
+                      {u"decode_and_records_first_ms"_s, first},
                       {u"decode_and_records_best_ms"_s, best}};
         if (withNode) {
             const auto [nodeFirst, nodeBest] = nodeParseMs(path, rounds);
@@ -272,8 +273,8 @@ int main(int argc, char **argv)
             return 1;
         }
         const QString line = QString::fromLatin1(server.readLine().trimmed());
-        AppGlobals::instance().providerApiUrl = line.mid(line.indexOf(u"http"_s))
-                                                + u"/player_api.php?username=demo&password=demo-pass"_s;
+        AppGlobals::instance().providerApiUrl =
+            line.mid(line.indexOf(u"http"_s)) + u"/player_api.php?username=demo&password=demo-pass"_s;
     }
     bool done = false;
     auto task = [&]() -> QCoro::Task<> {

@@ -37,7 +37,8 @@ int main(int argc, char **argv)
     for (const QString &name : {QStringLiteral("m3u-large.m3u"), QStringLiteral("m3u-large-crlf.m3u")}) {
         QFile f(dataDir + u'/' + name);
         if (!f.open(QIODevice::ReadOnly)) {
-            std::printf("%-22s missing (run gen-catalog.py --sizes large --out %s)\n", qPrintable(name), qPrintable(dataDir));
+            std::printf("%-22s missing (run gen-catalog.py --sizes large --out %s)\n", qPrintable(name),
+                        qPrintable(dataDir));
             continue;
         }
         const QByteArray text = f.readAll();

@@ -27,7 +27,8 @@ static qint64 rssKb()
 static QByteArray textValue(int i, qsizetype size)
 {
     // JSON-like text, as the catalogue caches hold.
-    QByteArray unit = "{\"stream_id\":" + QByteArray::number(i) + ",\"name\":\"Channel ü " + QByteArray::number(i) + "\"},";
+    QByteArray unit =
+        "{\"stream_id\":" + QByteArray::number(i) + ",\"name\":\"Channel ü " + QByteArray::number(i) + "\"},";
     QByteArray v;
     v.reserve(size);
     while (v.size() + unit.size() <= size)
@@ -101,8 +102,8 @@ int main(int argc, char **argv)
     std::printf("box file size:                 %.1f MB\n", double(fileSize) / 1e6);
     std::printf("plain file read:               %lld ms\n", static_cast<long long>(readMs));
     std::printf("box open (read + replay):      %lld ms\n", static_cast<long long>(openMs));
-    std::printf("RSS growth by the open box:    %.1f MB (%.2fx the file)\n",
-                double(rssAfter - rssBefore) / 1024.0, double(rssAfter - rssBefore) * 1024.0 / double(fileSize));
+    std::printf("RSS growth by the open box:    %.1f MB (%.2fx the file)\n", double(rssAfter - rssBefore) / 1024.0,
+                double(rssAfter - rssBefore) * 1024.0 / double(fileSize));
     std::printf("saveStringData 60 MB, caller:  %.3f ms\n", saveStringMs);
     std::printf("getStringData right after it:  %.3f ms\n", readBackMs);
     std::printf("saveCoreData 60 MB, caller:    %.3f ms\n", saveCoreMs);

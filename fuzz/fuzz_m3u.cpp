@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const M3uContents pieces = streamed.finish();
 
     if (whole.channels.size() != pieces.channels.size() || whole.movies.size() != pieces.movies.size()
-        || whole.series.size() != pieces.series.size() || whole.channelCategories.size() != pieces.channelCategories.size())
+        || whole.series.size() != pieces.series.size()
+        || whole.channelCategories.size() != pieces.channelCategories.size())
         std::abort();
     return 0;
 }

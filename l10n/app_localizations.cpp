@@ -18,9 +18,8 @@ namespace {
 const QStringList &tableLanguages()
 {
     static const QStringList list{
-        u"ar"_s, u"bg"_s, u"da"_s, u"de"_s, u"el"_s, u"en"_s, u"es"_s, u"fr"_s,
-        u"he"_s, u"hi"_s, u"id"_s, u"it"_s, u"nl"_s, u"pl"_s, u"pt"_s, u"ru"_s,
-        u"sk"_s, u"sq"_s, u"sr"_s, u"sv"_s, u"th"_s, u"tr"_s, u"uk"_s, u"zh"_s,
+        u"ar"_s, u"bg"_s, u"da"_s, u"de"_s, u"el"_s, u"en"_s, u"es"_s, u"fr"_s, u"he"_s, u"hi"_s, u"id"_s, u"it"_s,
+        u"nl"_s, u"pl"_s, u"pt"_s, u"ru"_s, u"sk"_s, u"sq"_s, u"sr"_s, u"sv"_s, u"th"_s, u"tr"_s, u"uk"_s, u"zh"_s,
     };
     return list;
 }
@@ -81,8 +80,8 @@ const QStringList &AppLocalizationTable::keys()
     return list;
 }
 
-std::shared_ptr<const AppLocalizationTable>
-AppLocalizationTable::fromResources(const QString &localeName, const QStringList &codes)
+std::shared_ptr<const AppLocalizationTable> AppLocalizationTable::fromResources(const QString &localeName,
+                                                                                const QStringList &codes)
 {
     std::shared_ptr<AppLocalizationTable> table(new AppLocalizationTable);
     table->m_localeName = localeName;
@@ -97,8 +96,7 @@ AppLocalizationTable::fromResources(const QString &localeName, const QStringList
         table->m_translators.push_back(load(code));
     // English stands in for a key that a compiled table lacks; the tables that
     // ship have every key (the string-table tests make sure of it).
-    const std::shared_ptr<QTranslator> english =
-        codes.contains(u"en"_s) ? nullptr : load(u"en"_s);
+    const std::shared_ptr<QTranslator> english = codes.contains(u"en"_s) ? nullptr : load(u"en"_s);
 
     const QStringList &keys = AppLocalizationTable::keys();
     table->m_texts.reserve(keys.size());
@@ -115,8 +113,8 @@ AppLocalizationTable::fromResources(const QString &localeName, const QStringList
         table->m_texts.append(text);
     }
     if (!table->m_missingKeys.isEmpty())
-        qCWarning(lcL10n) << "string table" << localeName << "lacks" << table->m_missingKeys.size()
-                          << "keys, first" << table->m_missingKeys.first();
+        qCWarning(lcL10n) << "string table" << localeName << "lacks" << table->m_missingKeys.size() << "keys, first"
+                          << table->m_missingKeys.first();
     return table;
 }
 
@@ -142,18 +140,14 @@ AppLocalizationLookup lookupAppLocalizations(const AppLocale &locale)
         if (canonical.languageCode == language)
             return {AppLocalizationTable::fromResources(language, {language}), {}};
     }
-    return {nullptr,
-            u"AppLocalizations.delegate failed to load unsupported locale \"%1\". This is "
-            "likely an issue with the generation of the string tables; please report it "
-            "together with the locale that was used."_s.arg(locale.toString())};
+    return {nullptr, u"AppLocalizations.delegate failed to load unsupported locale \"%1\". This is "
+                     "likely an issue with the generation of the string tables; please report it "
+                     "together with the locale that was used."_s.arg(locale.toString())};
 }
 
 // ---------------------------------------------------- AppLocalizationTexts
 
-AppLocalizationTexts::AppLocalizationTexts(QObject *parent)
-    : QQmlPropertyMap(this, parent)
-{
-}
+AppLocalizationTexts::AppLocalizationTexts(QObject *parent) : QQmlPropertyMap(this, parent) {}
 
 QVariant AppLocalizationTexts::updateValue(const QString &key, const QVariant &input)
 {
@@ -163,9 +157,7 @@ QVariant AppLocalizationTexts::updateValue(const QString &key, const QVariant &i
 
 // -------------------------------------------------------- AppLocalizations
 
-AppLocalizations::AppLocalizations(QObject *parent)
-    : QObject(parent)
-    , m_texts(new AppLocalizationTexts(this))
+AppLocalizations::AppLocalizations(QObject *parent) : QObject(parent), m_texts(new AppLocalizationTexts(this))
 {
     apply(lookupAppLocalizations(AppLocale{u"en"_s, {}}).table, u"en"_s);
 }

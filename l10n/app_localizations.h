@@ -54,15 +54,12 @@ public:
     // empty for every table that ships.
     [[nodiscard]] const QStringList &missingKeys() const { return m_missingKeys; }
     // The translators behind the table, most general first (pt before pt_BR).
-    [[nodiscard]] const std::vector<std::shared_ptr<QTranslator>> &translators() const
-    {
-        return m_translators;
-    }
+    [[nodiscard]] const std::vector<std::shared_ptr<QTranslator>> &translators() const { return m_translators; }
 
     // Builds the table from the compiled resources ":/i18n/vantoro_<code>.qm";
     // later codes override earlier ones ({"pt", "pt_BR"}).
-    [[nodiscard]] static std::shared_ptr<const AppLocalizationTable>
-    fromResources(const QString &localeName, const QStringList &codes);
+    [[nodiscard]] static std::shared_ptr<const AppLocalizationTable> fromResources(const QString &localeName,
+                                                                                   const QStringList &codes);
 
 private:
     AppLocalizationTable() = default;

@@ -92,10 +92,7 @@ public:
     [[nodiscard]] const State &state() const { return m_state; }
 
 protected:
-    explicit Bloc(State initial, QObject *parent = nullptr)
-        : BlocObject(parent), m_state(std::move(initial))
-    {
-    }
+    explicit Bloc(State initial, QObject *parent = nullptr) : BlocObject(parent), m_state(std::move(initial)) {}
 
     // The holder's equality: true when `a` and `b` agree in every field that
     // listeners care about. An emitted state that is the same is dropped.
@@ -141,10 +138,7 @@ protected:
     {
         auto *holder = static_cast<Holder *>(this);
         QMetaObject::invokeMethod(
-            this,
-            [this, holder, handler, ev = std::move(event)]() mutable {
-                run((holder->*handler)(std::move(ev)));
-            },
+            this, [this, holder, handler, ev = std::move(event)]() mutable { run((holder->*handler)(std::move(ev))); },
             Qt::QueuedConnection);
     }
 

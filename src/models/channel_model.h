@@ -34,7 +34,7 @@ public:
     static std::shared_ptr<ChannelModel> fromJson(const RecordSource &json, QString *error = nullptr);
     // Same, the record made in `slab` (big lists of records).
     static std::shared_ptr<ChannelModel> fromJson(const RecordSource &json, RecordSlab<ChannelModel> &slab,
-                                          QString *error = nullptr);
+                                                  QString *error = nullptr);
     // Fills a blank record from an M3U entry's fields, with the same rules
     // as fromJson gives the same fields (the rest keep their absent defaults).
     void setFromM3u(QString streamId, QString name, QString streamIcon, QString category, QString url, bool isLiked,

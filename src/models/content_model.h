@@ -36,17 +36,17 @@ public:
     QString added;
     QString m3uUrl;
     QString trailer;
-    QString tmdb;  // the movie database's id of the film
+    QString tmdb; // the movie database's id of the film
     QList<SeasonPtr> seasons;
     QList<EpisodPtr> episodes;
-    double progress = 0.0;  // share already played, 0 to 1
+    double progress = 0.0; // share already played, 0 to 1
     bool liked = false;
     bool watched = false;
 
     static std::shared_ptr<ContentModel> fromJson(const RecordSource &json, QString *error = nullptr);
     // Same, the record made in `slab` (big lists of records).
     static std::shared_ptr<ContentModel> fromJson(const RecordSource &json, RecordSlab<ContentModel> &slab,
-                                          QString *error = nullptr);
+                                                  QString *error = nullptr);
     // Fills a blank record from an M3U entry's fields, with the same rules
     // as fromJson gives the same fields (the rest keep their absent defaults).
     void setFromM3u(QString contentId, QString category, QString name, QString image, QString url, bool isLiked,

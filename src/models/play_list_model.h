@@ -17,8 +17,8 @@ public:
     QString id;
     QString url;
     QString title;
-    bool isProtected = false;  // cannot be edited
-    bool isDemo = false;       // the portal's demonstration playlist (id 0)
+    bool isProtected = false; // cannot be edited
+    bool isDemo = false;      // the portal's demonstration playlist (id 0)
 
     static std::shared_ptr<PlayListModel> fromJson(const RecordSource &json, QString *error = nullptr);
 };

@@ -19,8 +19,8 @@ struct VANTORO_EXPORT ProgramModel {
 public:
     QString id;
     QString title;
-    QString startTimestamp;  // epoch seconds
-    QString stopTimestamp;   // epoch seconds
+    QString startTimestamp; // epoch seconds
+    QString stopTimestamp;  // epoch seconds
     QString description;
     bool hasArchive = false;
 

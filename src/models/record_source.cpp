@@ -27,8 +27,7 @@ QString realText(double d)
 FieldValue fromJsonValue(const QJsonValue &v)
 {
     switch (v.type()) {
-    case QJsonValue::Bool:
-        return FieldValue::fromBool(v.toBool());
+    case QJsonValue::Bool: return FieldValue::fromBool(v.toBool());
     case QJsonValue::Double: {
         // Qt keeps integers written without a fraction as integers.
         const QVariant var = v.toVariant();
@@ -36,15 +35,13 @@ FieldValue fromJsonValue(const QJsonValue &v)
             return FieldValue::fromInteger(var.toLongLong());
         return FieldValue::fromDouble(v.toDouble());
     }
-    case QJsonValue::String:
-        return FieldValue::fromString(v.toString());
+    case QJsonValue::String: return FieldValue::fromString(v.toString());
     case QJsonValue::Array:
         return FieldValue::fromOther(QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact)));
     case QJsonValue::Object:
         return FieldValue::fromOther(QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact)));
     case QJsonValue::Null:
-    case QJsonValue::Undefined:
-        break;
+    case QJsonValue::Undefined: break;
     }
     return {};
 }
@@ -93,17 +90,12 @@ FieldValue FieldValue::fromOther(QString json)
 QString FieldValue::toText(const QString &absent) const
 {
     switch (kind) {
-    case Kind::Absent:
-        return absent;
-    case Kind::Integer:
-        return QString::number(integer);
-    case Kind::Double:
-        return realText(real);
-    case Kind::Bool:
-        return boolean ? QStringLiteral("true") : QStringLiteral("false");
+    case Kind::Absent: return absent;
+    case Kind::Integer: return QString::number(integer);
+    case Kind::Double: return realText(real);
+    case Kind::Bool: return boolean ? QStringLiteral("true") : QStringLiteral("false");
     case Kind::String:
-    case Kind::Other:
-        return text;
+    case Kind::Other: return text;
     }
     return absent;
 }
@@ -111,12 +103,9 @@ QString FieldValue::toText(const QString &absent) const
 QString FieldValue::toText(const QString &absent, StringArena &arena) const
 {
     switch (kind) {
-    case Kind::Integer:
-        return arena.number(integer);
-    case Kind::Double:
-        return arena.copy(toText(absent));
-    default:
-        return toText(absent);
+    case Kind::Integer: return arena.number(integer);
+    case Kind::Double: return arena.copy(toText(absent));
+    default: return toText(absent);
     }
 }
 
@@ -135,29 +124,23 @@ FieldValue VariantMapSource::value(QLatin1StringView key) const
         return {};
     const QVariant &v = *it;
     switch (v.typeId()) {
-    case QMetaType::Bool:
-        return FieldValue::fromBool(v.toBool());
+    case QMetaType::Bool: return FieldValue::fromBool(v.toBool());
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Long:
     case QMetaType::LongLong:
     case QMetaType::Short:
-    case QMetaType::UShort:
-        return FieldValue::fromInteger(v.toLongLong());
+    case QMetaType::UShort: return FieldValue::fromInteger(v.toLongLong());
     case QMetaType::ULongLong:
     case QMetaType::ULong:
         if (v.toULongLong() <= quint64(std::numeric_limits<qint64>::max()))
             return FieldValue::fromInteger(v.toLongLong());
         return FieldValue::fromDouble(v.toDouble());
     case QMetaType::Double:
-    case QMetaType::Float:
-        return FieldValue::fromDouble(v.toDouble());
-    case QMetaType::QString:
-        return FieldValue::fromString(v.toString());
-    case QMetaType::QJsonValue:
-        return fromJsonValue(v.toJsonValue());
-    default:
-        return fromJsonValue(QJsonValue::fromVariant(v));
+    case QMetaType::Float: return FieldValue::fromDouble(v.toDouble());
+    case QMetaType::QString: return FieldValue::fromString(v.toString());
+    case QMetaType::QJsonValue: return fromJsonValue(v.toJsonValue());
+    default: return fromJsonValue(QJsonValue::fromVariant(v));
     }
 }
 

@@ -21,7 +21,7 @@ struct VANTORO_EXPORT FieldValue {
     bool boolean = false;
     qint64 integer = 0;
     double real = 0.0;
-    QString text;  // String: the text; Other (array, object): its compact JSON
+    QString text; // String: the text; Other (array, object): its compact JSON
 
     FieldValue() = default;
     static FieldValue fromString(QString s);

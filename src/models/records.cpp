@@ -69,8 +69,7 @@ QString movieDbImageBaseUrl()
 
 namespace {
 // Builds into a blank record, wherever it was made.
-std::shared_ptr<ChannelModel> channelFromJson(std::shared_ptr<ChannelModel> c, const RecordSource &json,
-                                              QString *error)
+std::shared_ptr<ChannelModel> channelFromJson(std::shared_ptr<ChannelModel> c, const RecordSource &json, QString *error)
 {
     FieldReader r(json);
     setAbsentDefaults(*c);
@@ -114,8 +113,7 @@ void ChannelModel::setFromM3u(QString streamId, QString name, QString streamIcon
 }
 
 namespace {
-std::shared_ptr<ContentModel> contentFromJson(std::shared_ptr<ContentModel> c, const RecordSource &json,
-                                              QString *error)
+std::shared_ptr<ContentModel> contentFromJson(std::shared_ptr<ContentModel> c, const RecordSource &json, QString *error)
 {
     FieldReader r(json);
     setAbsentDefaults(*c);

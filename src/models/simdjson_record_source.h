@@ -20,21 +20,14 @@ inline FieldValue fieldFromDom(simdjson::dom::element e)
 {
     using simdjson_source_detail::qstr;
     switch (e.type()) {
-    case simdjson::dom::element_type::STRING:
-        return FieldValue::fromString(qstr(std::string_view(e)));
-    case simdjson::dom::element_type::INT64:
-        return FieldValue::fromInteger(int64_t(e));
-    case simdjson::dom::element_type::UINT64:
-        return FieldValue::fromDouble(double(uint64_t(e)));
-    case simdjson::dom::element_type::DOUBLE:
-        return FieldValue::fromDouble(double(e));
-    case simdjson::dom::element_type::BOOL:
-        return FieldValue::fromBool(bool(e));
-    case simdjson::dom::element_type::NULL_VALUE:
-        return {};
+    case simdjson::dom::element_type::STRING: return FieldValue::fromString(qstr(std::string_view(e)));
+    case simdjson::dom::element_type::INT64: return FieldValue::fromInteger(int64_t(e));
+    case simdjson::dom::element_type::UINT64: return FieldValue::fromDouble(double(uint64_t(e)));
+    case simdjson::dom::element_type::DOUBLE: return FieldValue::fromDouble(double(e));
+    case simdjson::dom::element_type::BOOL: return FieldValue::fromBool(bool(e));
+    case simdjson::dom::element_type::NULL_VALUE: return {};
     case simdjson::dom::element_type::ARRAY:
-    case simdjson::dom::element_type::OBJECT:
-        return FieldValue::fromOther(QString::fromStdString(simdjson::minify(e)));
+    case simdjson::dom::element_type::OBJECT: return FieldValue::fromOther(QString::fromStdString(simdjson::minify(e)));
     }
     return {};
 }
@@ -95,8 +88,7 @@ inline FieldValue fieldFromOnDemand(simdjson::ondemand::value v)
             return FieldValue::fromBool(b);
         return {};
     }
-    case simdjson::ondemand::json_type::null:
-        return {};
+    case simdjson::ondemand::json_type::null: return {};
     case simdjson::ondemand::json_type::array: {
         simdjson::ondemand::array a;
         std::string_view raw;

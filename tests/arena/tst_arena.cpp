@@ -29,7 +29,8 @@ private Q_SLOTS:
         QTest::newRow("ascii") << QByteArray("http://line.example:8080/a/b/12631.ts");
         QTest::newRow("cjk") << QByteArray("JP: \xe6\x9d\xb1\xe4\xba\xac (1080p)");
         QTest::newRow("emoji") << QByteArray("UHD \xf0\x9f\x8f\x8e\xef\xb8\x8f");
-        QTest::newRow("invalid bytes") << QByteArray("a\xff\xfe" "b\xc3");
+        QTest::newRow("invalid bytes") << QByteArray("a\xff\xfe"
+                                                     "b\xc3");
         QTest::newRow("truncated sequence") << QByteArray("caf\xc3");
         QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbfname");
         QTest::newRow("surrounding spaces") << QByteArray("  \t name \r");
@@ -72,7 +73,7 @@ private Q_SLOTS:
         QStringList all;
         {
             StringArena arena;
-            for (int i = 0; i < 20000; ++i)  // several blocks
+            for (int i = 0; i < 20000; ++i) // several blocks
                 all.append(arena.fromUtf8(QByteArray::number(i) + "-name"));
         }
         // Grow, shrink and overwrite every other string; its neighbours keep their text.

@@ -21,7 +21,7 @@ class MemoryContentSource final : public ContentSource
 {
 public:
     std::chrono::milliseconds delay{0};
-    QString failOn;  // "movie-categories", "movies", "channels", ... throws there
+    QString failOn; // "movie-categories", "movies", "channels", ... throws there
     QStringList calls;
 
     QList<CategoryPtr> movieCategories, seriesCategories, channelCategories;
@@ -31,14 +31,14 @@ public:
 
     QCoro::Task<QList<CategoryPtr>> getCategories(ContentsType type) override
     {
-        const QString name = type == ContentsType::movie ? QStringLiteral("movie-categories")
-            : type == ContentsType::series               ? QStringLiteral("series-categories")
-                                                         : QStringLiteral("channel-categories");
+        const QString name = type == ContentsType::movie    ? QStringLiteral("movie-categories")
+                             : type == ContentsType::series ? QStringLiteral("series-categories")
+                                                            : QStringLiteral("channel-categories");
         co_await step(name);
         // Copies: the caller owns what it gets.
-        QList<CategoryPtr> list = type == ContentsType::movie ? movieCategories
-            : type == ContentsType::series                    ? seriesCategories
-                                                              : channelCategories;
+        QList<CategoryPtr> list = type == ContentsType::movie    ? movieCategories
+                                  : type == ContentsType::series ? seriesCategories
+                                                                 : channelCategories;
         co_return list;
     }
     QCoro::Task<QList<ContentPtr>> getContents(ContentsType type) override
@@ -78,10 +78,11 @@ inline CategoryPtr category(const QString &id, const QString &title = {})
 
 inline QList<CategoryPtr> withSpecials(ContentsType type, const QList<CategoryPtr> &provider)
 {
-    QList<CategoryPtr> out{
-        type == ContentsType::movie ? category(CategoryModel::CONTINUE_WATCHING, QStringLiteral("Resume to Watch"))
-                                    : category(CategoryModel::RECENT, QStringLiteral("Recently Viewed")),
-        category(CategoryModel::ALL, QStringLiteral("ALL")), category(CategoryModel::FAVORITES, QStringLiteral("Favorites"))};
+    QList<CategoryPtr> out{type == ContentsType::movie
+                               ? category(CategoryModel::CONTINUE_WATCHING, QStringLiteral("Resume to Watch"))
+                               : category(CategoryModel::RECENT, QStringLiteral("Recently Viewed")),
+                           category(CategoryModel::ALL, QStringLiteral("ALL")),
+                           category(CategoryModel::FAVORITES, QStringLiteral("Favorites"))};
     return out + provider;
 }
 

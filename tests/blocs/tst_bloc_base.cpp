@@ -17,16 +17,44 @@ struct PairState {
     int b = 0;
     QString note; // not part of the holder's equality
 
-    PairState withStatus(Step s) const { auto c = *this; c.status = s; return c; }
-    PairState withA(int v) const { auto c = *this; c.a = v; return c; }
-    PairState withB(int v) const { auto c = *this; c.b = v; return c; }
-    PairState withNote(const QString &n) const { auto c = *this; c.note = n; return c; }
+    PairState withStatus(Step s) const
+    {
+        auto c = *this;
+        c.status = s;
+        return c;
+    }
+    PairState withA(int v) const
+    {
+        auto c = *this;
+        c.a = v;
+        return c;
+    }
+    PairState withB(int v) const
+    {
+        auto c = *this;
+        c.b = v;
+        return c;
+    }
+    PairState withNote(const QString &n) const
+    {
+        auto c = *this;
+        c.note = n;
+        return c;
+    }
 };
 
-struct SetA { int value; int delayMs; };
-struct SetB { int value; int delayMs; };
-struct Touch { QString note; };
-struct Fail { };
+struct SetA {
+    int value;
+    int delayMs;
+};
+struct SetB {
+    int value;
+    int delayMs;
+};
+struct Touch {
+    QString note;
+};
+struct Fail {};
 
 } // namespace
 

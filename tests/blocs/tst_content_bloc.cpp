@@ -29,7 +29,8 @@ struct StatusRecorder {
 
 void fillCatalogue(MemoryContentSource &source)
 {
-    source.movieCategories = withSpecials(ContentsType::movie, {category(u"10"_s), category(u"11"_s), category(u"12"_s)});
+    source.movieCategories =
+        withSpecials(ContentsType::movie, {category(u"10"_s), category(u"11"_s), category(u"12"_s)});
     source.seriesCategories = withSpecials(ContentsType::series, {category(u"20"_s), category(u"21"_s)});
     source.channelCategories = withSpecials(ContentsType::channel, {category(u"30"_s), category(u"31"_s)});
     source.movies = {content(u"m1"_s, u"10"_s), content(u"m2"_s, u"12"_s), content(u"m3"_s, u"10"_s)};
@@ -44,7 +45,6 @@ QStringList ids(const QList<CategoryPtr> &list)
         out << c->id;
     return out;
 }
-
 
 } // namespace
 
@@ -85,11 +85,12 @@ private Q_SLOTS:
         QVERIFY(rec.seen.isEmpty()); // only queued
         QVERIFY(settle(*m_bloc));
         QCOMPARE(rec.seen, (QList<Status>{Status::LOADING, Status::LOADED}));
-        QCOMPARE(m_source->calls, (QStringList{u"movie-categories"_s, u"series-categories"_s,
-                                              u"channel-categories"_s, u"movies"_s, u"series"_s, u"channels"_s}));
+        QCOMPARE(m_source->calls, (QStringList{u"movie-categories"_s, u"series-categories"_s, u"channel-categories"_s,
+                                               u"movies"_s, u"series"_s, u"channels"_s}));
         const ContentState &s = m_bloc->state();
         // "11" has no film and "20" no series: gone; the special ones stay even when empty.
-        QCOMPARE(ids(s.movieCategories), (QStringList{u"continue-watching"_s, u"all"_s, u"favorites"_s, u"10"_s, u"12"_s}));
+        QCOMPARE(ids(s.movieCategories),
+                 (QStringList{u"continue-watching"_s, u"all"_s, u"favorites"_s, u"10"_s, u"12"_s}));
         QCOMPARE(ids(s.seriesCategories), (QStringList{u"recent"_s, u"all"_s, u"favorites"_s, u"21"_s}));
         QCOMPARE(ids(s.channelCategories), (QStringList{u"recent"_s, u"all"_s, u"favorites"_s, u"30"_s, u"31"_s}));
         QCOMPARE(s.movies, m_source->movies); // the very records, not copies
@@ -178,8 +179,8 @@ private Q_SLOTS:
         QTest::newRow("clear selection unchanged") << "channel -1" << L{};
         QTest::newRow("programmes") << "programs" << L{Status::UPDATE_PROGRAMS, Status::UPDATED_PROGRAMS};
         QTest::newRow("programme twice") << "program 3; program 3"
-                                         << L{Status::SELECT_PROGRAM, Status::SELECTED_PROGRAM,
-                                              Status::SELECT_PROGRAM, Status::SELECTED_PROGRAM};
+                                         << L{Status::SELECT_PROGRAM, Status::SELECTED_PROGRAM, Status::SELECT_PROGRAM,
+                                              Status::SELECTED_PROGRAM};
         QTest::newRow("clear all") << "clear" << L{Status::INIT};
     }
     void statusPairs()

@@ -26,7 +26,6 @@ QJsonObject json(const char *text)
     return doc.object();
 }
 
-
 // (Slashes are escaped in the JSON texts below: "\/" reads as "/".)
 // Seasons 1 and 2 described by the provider; episodes of seasons 1, 2 and 3.
 const char *DETAILS_MAP = R"({
@@ -128,18 +127,18 @@ private Q_SLOTS:
 
         QStringList episodes;
         for (const auto &e : s.episods)
-            episodes << QStringList{e->id, e->seriesId, e->title, e->season, e->icon, e->overview, e->duration,
-                                    e->extension}.join(u'|');
-        QCOMPARE(episodes, (QStringList{
-            u"101|12|Pilot|1|http://img/e101.jpg|It starts|1520|mkv"_s,
-            // No title: the series title and the episode number. No "info":
-            // the cover of the provider season whose number text is "1".
-            u"102|12|The Show-2|1|http://img/s1.jpg|||mp4"_s,
-            u"201|12|Back|2|http://img/s2.jpg|||mp4"_s,
-            // "info" that is not a map leaves every value empty.
-            u"301|12|Third|3||||mp4"_s,
-            // A numeric season never equals a season-number text: series icon.
-            u"1001|12|Late|10|http://img/show.jpg|||mp4"_s}));
+            episodes << QStringList{e->id,   e->seriesId, e->title,    e->season,
+                                    e->icon, e->overview, e->duration, e->extension}
+                            .join(u'|');
+        QCOMPARE(episodes, (QStringList{u"101|12|Pilot|1|http://img/e101.jpg|It starts|1520|mkv"_s,
+                                        // No title: the series title and the episode number. No "info":
+                                        // the cover of the provider season whose number text is "1".
+                                        u"102|12|The Show-2|1|http://img/s1.jpg|||mp4"_s,
+                                        u"201|12|Back|2|http://img/s2.jpg|||mp4"_s,
+                                        // "info" that is not a map leaves every value empty.
+                                        u"301|12|Third|3||||mp4"_s,
+                                        // A numeric season never equals a season-number text: series icon.
+                                        u"1001|12|Late|10|http://img/show.jpg|||mp4"_s}));
     }
 
     void episodeCoverComparesSeasonTextWithoutConversion()
@@ -183,7 +182,8 @@ private Q_SLOTS:
         QTest::newRow("list of maps") << QByteArray(R"({"episodes": [{"id": "1"}]})");
         QTest::newRow("empty inner list") << QByteArray(R"({"episodes": [[]]})");
         QTest::newRow("seasons a map") << QByteArray(R"({"seasons": {}, "episodes": {}})");
-        QTest::newRow("episode of a wrong type") << QByteArray(R"({"episodes": {"1": [{"id": "1", "container_extension": 4}]}})");
+        QTest::newRow("episode of a wrong type")
+            << QByteArray(R"({"episodes": {"1": [{"id": "1", "container_extension": 4}]}})");
     }
     void badDetailsFail()
     {
@@ -282,11 +282,21 @@ private Q_SLOTS:
         QTest::addColumn<bool>("liked");
         QTest::addColumn<QString>("seriesAfter");
         QTest::addColumn<QString>("episodsAfter");
-        QTest::newRow("first favourite episode") << "" << "" << true << ",12" << ",12-101";
-        QTest::newRow("series already favourite") << ",12" << "" << true << ",12" << ",12-101";
-        QTest::newRow("another episode already favourite") << "" << ",12-102" << true << "" << ",12-102,12-101";
-        QTest::newRow("other series' episode does not count") << "" << ",13-101" << true << ",12" << ",13-101,12-101";
-        QTest::newRow("unlike never touches the series") << "" << ",12-101" << false << "" << "";
+        QTest::newRow("first favourite episode") << ""
+                                                 << "" << true << ",12"
+                                                 << ",12-101";
+        QTest::newRow("series already favourite") << ",12"
+                                                  << "" << true << ",12"
+                                                  << ",12-101";
+        QTest::newRow("another episode already favourite") << ""
+                                                           << ",12-102" << true << ""
+                                                           << ",12-102,12-101";
+        QTest::newRow("other series' episode does not count") << ""
+                                                              << ",13-101" << true << ",12"
+                                                              << ",13-101,12-101";
+        QTest::newRow("unlike never touches the series") << ""
+                                                         << ",12-101" << false << ""
+                                                         << "";
     }
     void likeRulesForTheSeries()
     {

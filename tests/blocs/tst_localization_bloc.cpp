@@ -16,9 +16,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("picked");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("Brazilian Portuguese") << "pt_BR" << "pt_br";
-        QTest::newRow("upper case") << "DE" << "de";
-        QTest::newRow("already lower") << "he" << "he";
+        QTest::newRow("Brazilian Portuguese") << "pt_BR"
+                                              << "pt_br";
+        QTest::newRow("upper case") << "DE"
+                                    << "de";
+        QTest::newRow("already lower") << "he"
+                                       << "he";
     }
     void selectStoresLowerCaseAndPublishesSelectThenSelected()
     {

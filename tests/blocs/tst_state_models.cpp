@@ -14,7 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-
 QStringList column(const QAbstractItemModel &model, int role)
 {
     QStringList out;
@@ -59,18 +58,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("categoryId");
         QTest::addColumn<QString>("search");
         QTest::addColumn<QStringList>("ids");
-        QTest::newRow("no category: all") << ContentsType::movie << "" << "" << QStringList{"m1", "m2", "m3", "m4"};
-        QTest::newRow("all") << ContentsType::movie << "all" << "" << QStringList{"m1", "m2", "m3", "m4"};
-        QTest::newRow("one category") << ContentsType::movie << "10" << "" << QStringList{"m1", "m3"};
-        QTest::newRow("category and search") << ContentsType::movie << "10" << "BET" << QStringList{"m3"};
-        QTest::newRow("all and search") << ContentsType::movie << "all" << "alpha" << QStringList{"m1", "m3"};
-        QTest::newRow("unknown category") << ContentsType::movie << "99" << "" << QStringList{};
-        QTest::newRow("channels") << ContentsType::channel << "30" << "" << QStringList{"c1", "c2", "c3"};
-        QTest::newRow("accents fold too") << ContentsType::channel << "30" << "télé zÜ" << QStringList{"c3"};
-        QTest::newRow("match at the end") << ContentsType::channel << "all" << "ort" << QStringList{"c2"};
-        QTest::newRow("longer than any title") << ContentsType::movie << "all" << "alphabetical order" << QStringList{};
-        QTest::newRow("channel search") << ContentsType::channel << "all" << "news" << QStringList{"c1"};
-        QTest::newRow("no series") << ContentsType::series << "all" << "" << QStringList{};
+        QTest::newRow("no category: all") << ContentsType::movie << ""
+                                          << "" << QStringList{"m1", "m2", "m3", "m4"};
+        QTest::newRow("all") << ContentsType::movie << "all"
+                             << "" << QStringList{"m1", "m2", "m3", "m4"};
+        QTest::newRow("one category") << ContentsType::movie << "10"
+                                      << "" << QStringList{"m1", "m3"};
+        QTest::newRow("category and search") << ContentsType::movie << "10"
+                                             << "BET" << QStringList{"m3"};
+        QTest::newRow("all and search") << ContentsType::movie << "all"
+                                        << "alpha" << QStringList{"m1", "m3"};
+        QTest::newRow("unknown category") << ContentsType::movie << "99"
+                                          << "" << QStringList{};
+        QTest::newRow("channels") << ContentsType::channel << "30"
+                                  << "" << QStringList{"c1", "c2", "c3"};
+        QTest::newRow("accents fold too") << ContentsType::channel << "30"
+                                          << "télé zÜ" << QStringList{"c3"};
+        QTest::newRow("match at the end") << ContentsType::channel << "all"
+                                          << "ort" << QStringList{"c2"};
+        QTest::newRow("longer than any title") << ContentsType::movie << "all"
+                                               << "alphabetical order" << QStringList{};
+        QTest::newRow("channel search") << ContentsType::channel << "all"
+                                        << "news" << QStringList{"c1"};
+        QTest::newRow("no series") << ContentsType::series << "all"
+                                   << "" << QStringList{};
     }
     void itemsByCategoryAndSearch()
     {
@@ -109,7 +120,8 @@ private Q_SLOTS:
         categories.setBloc(m_bloc.get());
         QCOMPARE(column(categories, CategoryListModel::IdRole),
                  (QStringList{u"continue-watching"_s, u"all"_s, u"favorites"_s, u"10"_s, u"11"_s}));
-        QCOMPARE(column(categories, CategoryListModel::ItemCountRole), (QStringList{u"0"_s, u"4"_s, u"0"_s, u"2"_s, u"2"_s}));
+        QCOMPARE(column(categories, CategoryListModel::ItemCountRole),
+                 (QStringList{u"0"_s, u"4"_s, u"0"_s, u"2"_s, u"2"_s}));
         QCOMPARE(favourites.rowCount(), 0);
 
         QSignalSpy changed(&category, &QAbstractItemModel::dataChanged);
@@ -120,7 +132,8 @@ private Q_SLOTS:
         QVERIFY(changed.count() >= 1);
         QCOMPARE(category.index(1, 0).data(CatalogItemModel::LikedRole).toBool(), true);
         QCOMPARE(category.index(0, 0).data(CatalogItemModel::ProgressRole).toDouble(), 0.5);
-        QCOMPARE(column(categories, CategoryListModel::ItemCountRole), (QStringList{u"1"_s, u"4"_s, u"1"_s, u"2"_s, u"2"_s}));
+        QCOMPARE(column(categories, CategoryListModel::ItemCountRole),
+                 (QStringList{u"1"_s, u"4"_s, u"1"_s, u"2"_s, u"2"_s}));
         QCOMPARE(categories.indexOfId(u"10"_s), 3);
         QCOMPARE(category.indexOfId(u"m4"_s), 1);
         QCOMPARE(category.sourcePosition(1), 3);
@@ -155,7 +168,8 @@ private Q_SLOTS:
         everything.setAllSeasons(true);
         const QJsonObject details = QJsonDocument::fromJson(R"({"episodes": {
             "1": [{"id": "1", "title": "Pilot", "season": 1}, {"id": "2", "title": "Two", "season": 1}],
-            "2": [{"id": "3", "title": "Return", "season": 2}]}})").object();
+            "2": [{"id": "3", "title": "Return", "season": 2}]}})")
+                                        .object();
         bloc.loadEpisods(series, details);
         QVERIFY(settle(bloc));
         QCOMPARE(column(seasons, SeasonListModel::SeasonNumberRole), (QStringList{u"1"_s, u"2"_s}));

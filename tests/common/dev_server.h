@@ -37,10 +37,10 @@
 
 // One answer of the server, for tests that call it directly.
 struct DevAnswer {
-    int status = 0;  // 0: no answer
+    int status = 0; // 0: no answer
     QByteArray contentType;
     QByteArray body;
-    QHash<QByteArray, QByteArray> headers;  // lower-case names
+    QHash<QByteArray, QByteArray> headers; // lower-case names
     qint64 elapsedMs = 0;
 };
 
@@ -72,12 +72,13 @@ inline DevAnswer devFetch(const QString &url, const QByteArray &method = "GET", 
     return a;
 }
 
-class DevServer {
+class DevServer
+{
 public:
     // The accounts the server accepts.
     static constexpr const char *Username = "demo";
     static constexpr const char *Password = "demo-pass";
-    static constexpr const char *SpecialPassword = "p&ss #w?rd/+%";  // needs percent-encoding everywhere
+    static constexpr const char *SpecialPassword = "p&ss #w?rd/+%"; // needs percent-encoding everywhere
     static constexpr const char *TmdbKey = "dev-tmdb-key";
 
     explicit DevServer(const QStringList &flags = {}, int startTimeoutMs = 15000)

@@ -35,8 +35,9 @@ private:
     QString m_machineId;
 };
 
-const QString kHeader = QStringLiteral("\r\nPhysical Address    Transport Name\r\n"
-                                       "=================== ==========================================================\r\n");
+const QString kHeader =
+    QStringLiteral("\r\nPhysical Address    Transport Name\r\n"
+                   "=================== ==========================================================\r\n");
 
 } // namespace
 
@@ -52,32 +53,32 @@ private Q_SLOTS:
         QTest::newRow("one connected adapter, three spaces")
             << kHeader + "00-1A-2B-3C-4D-5E   \\Device\\Tcpip_{1B2C3D4E-0000-1111-2222-333344445555}\r\n"
             << "00:1A:2B:3C:4D:5E";
-        QTest::newRow("media disconnected is skipped")
-            << kHeader + "00-1A-2B-3C-4D-5E   Media disconnected\r\n" << "";
-        QTest::newRow("media disconnected in any letter case")
-            << kHeader + "AA-BB-CC-DD-EE-01   \\Device\\Tcpip_{A}\r\n"
-                         "AA-BB-CC-DD-EE-02   MEDIA DISCONNECTED\r\n"
-                         "AA-BB-CC-DD-EE-03   Media Disconnected\r\n"
-            << "AA:BB:CC:DD:EE:01";
-        QTest::newRow("two connected: the later wins")
-            << kHeader + "AA-BB-CC-DD-EE-01   \\Device\\Tcpip_{A}\r\n"
-                         "AA-BB-CC-DD-EE-02   \\Device\\Tcpip_{B}\r\n"
-            << "AA:BB:CC:DD:EE:02";
+        QTest::newRow("media disconnected is skipped") << kHeader + "00-1A-2B-3C-4D-5E   Media disconnected\r\n"
+                                                       << "";
+        QTest::newRow("media disconnected in any letter case") << kHeader
+                                                                      + "AA-BB-CC-DD-EE-01   \\Device\\Tcpip_{A}\r\n"
+                                                                        "AA-BB-CC-DD-EE-02   MEDIA DISCONNECTED\r\n"
+                                                                        "AA-BB-CC-DD-EE-03   Media Disconnected\r\n"
+                                                               << "AA:BB:CC:DD:EE:01";
+        QTest::newRow("two connected: the later wins") << kHeader
+                                                              + "AA-BB-CC-DD-EE-01   \\Device\\Tcpip_{A}\r\n"
+                                                                "AA-BB-CC-DD-EE-02   \\Device\\Tcpip_{B}\r\n"
+                                                       << "AA:BB:CC:DD:EE:02";
         QTest::newRow("disabled and absent adapters are skipped")
-            << kHeader + "AA-BB-CC-DD-EE-01   \\Device\\Tcpip_{A}\r\n"
-                         "N/A                 Hardware not present\r\n"
-                         "Disabled            Disconnected\r\n"
+            << kHeader
+                   + "AA-BB-CC-DD-EE-01   \\Device\\Tcpip_{A}\r\n"
+                     "N/A                 Hardware not present\r\n"
+                     "Disabled            Disconnected\r\n"
             << "AA:BB:CC:DD:EE:01";
         QTest::newRow("four spaces give an empty transport part that counts")
             << QStringLiteral("AA-BB-CC-DD-EE-01    \\Device\\Tcpip_{A}") << "AA:BB:CC:DD:EE:01";
-        QTest::newRow("address without transport ends the scan")
-            << kHeader + "AA-BB-CC-DD-EE-01   \\Device\\Tcpip_{A}\r\n"
-                         "AA-BB-CC-DD-EE-02\r\n"
-                         "AA-BB-CC-DD-EE-03   \\Device\\Tcpip_{C}\r\n"
-            << "AA:BB:CC:DD:EE:01";
+        QTest::newRow("address without transport ends the scan") << kHeader
+                                                                        + "AA-BB-CC-DD-EE-01   \\Device\\Tcpip_{A}\r\n"
+                                                                          "AA-BB-CC-DD-EE-02\r\n"
+                                                                          "AA-BB-CC-DD-EE-03   \\Device\\Tcpip_{C}\r\n"
+                                                                 << "AA:BB:CC:DD:EE:01";
         QTest::newRow("single space is no column break: the scan ends")
-            << QStringLiteral("AA-BB-CC-DD-EE-01 \\Device\\Tcpip_{A}\nAA-BB-CC-DD-EE-02   \\Device\\Tcpip_{B}")
-            << "";
+            << QStringLiteral("AA-BB-CC-DD-EE-01 \\Device\\Tcpip_{A}\nAA-BB-CC-DD-EE-02   \\Device\\Tcpip_{B}") << "";
         QTest::newRow("leading white space is trimmed")
             << QStringLiteral("\t  AA-BB-CC-DD-EE-01   \\Device\\Tcpip_{A}  \n") << "AA:BB:CC:DD:EE:01";
         QTest::newRow("Unix line ends") << QStringLiteral("AA-BB-CC-DD-EE-07   x\n") << "AA:BB:CC:DD:EE:07";
@@ -101,14 +102,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<bool>("systemAsked");
 
-        QTest::newRow("stored id first, system not asked")
-            << "11:22:33:44:55:66" << "AA:BB:CC:DD:EE:FF" << "{X}" << true << "11:22:33:44:55:66" << false;
-        QTest::newRow("adapter address") << "" << "AA:BB:CC:DD:EE:FF" << "{X}" << true << "AA:BB:CC:DD:EE:FF" << true;
+        QTest::newRow("stored id first, system not asked") << "11:22:33:44:55:66"
+                                                           << "AA:BB:CC:DD:EE:FF"
+                                                           << "{X}" << true << "11:22:33:44:55:66" << false;
+        QTest::newRow("adapter address") << ""
+                                         << "AA:BB:CC:DD:EE:FF"
+                                         << "{X}" << true << "AA:BB:CC:DD:EE:FF" << true;
         QTest::newRow("machine id without braces")
-            << "" << "" << "{4C4C4544-0042-3510-8052-B4C04F4E4E32}" << true << "4C4C4544-0042-3510-8052-B4C04F4E4E32"
-            << true;
-        QTest::newRow("nothing from the system") << "" << "" << "" << false << "" << true;
-        QTest::newRow("only braces from the system") << "" << "" << "{}" << false << "" << true;
+            << ""
+            << ""
+            << "{4C4C4544-0042-3510-8052-B4C04F4E4E32}" << true << "4C4C4544-0042-3510-8052-B4C04F4E4E32" << true;
+        QTest::newRow("nothing from the system") << ""
+                                                 << ""
+                                                 << "" << false << "" << true;
+        QTest::newRow("only braces from the system") << ""
+                                                     << ""
+                                                     << "{}" << false << "" << true;
     }
 
     void getDeviceId()

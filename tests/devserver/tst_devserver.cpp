@@ -42,9 +42,10 @@ QString asText(const QJsonValue &v)
     return v.isDouble() ? QString::number(v.toInteger()) : v.toString();
 }
 
-}  // namespace
+} // namespace
 
-class TestDevServer : public QObject {
+class TestDevServer : public QObject
+{
     Q_OBJECT
 
 private:
@@ -73,8 +74,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("query");
         QTest::addColumn<bool>("accepted");
         QTest::newRow("dev account") << u"username=demo&password=demo-pass"_s << true;
-        QTest::newRow("special password, encoded") << u"username=demo&password="_s + enc(DevServer::SpecialPassword)
-                                                   << true;
+        QTest::newRow("special password, encoded")
+            << u"username=demo&password="_s + enc(DevServer::SpecialPassword) << true;
         // Put in as it is, the password's "&" and "#" cut the request short.
         QTest::newRow("special password, not encoded") << u"username=demo&password=p&ss #w?rd/+%"_s << false;
         QTest::newRow("wrong password") << u"username=demo&password=nope"_s << false;
@@ -122,8 +123,8 @@ private Q_SLOTS:
         QCOMPARE(server.contains(u"time_now"_s), form != u"no_time_now");
         if (form == u"no_time_now")
             return;
-        const qint64 wall = QDateTime::fromString(server.value(u"time_now"_s).toString(), u"yyyy-MM-dd HH:mm:ss"_s)
-                                .toSecsSinceEpoch();
+        const qint64 wall =
+            QDateTime::fromString(server.value(u"time_now"_s).toString(), u"yyyy-MM-dd HH:mm:ss"_s).toSecsSinceEpoch();
         QCOMPARE(asText(stamp).toLongLong() - wall, qint64(offset));
     }
 
@@ -155,8 +156,9 @@ private Q_SLOTS:
         QTest::newRow("live") << u"get_live_categories"_s << u"get_live_streams"_s << u"stream_id"_s << 135
                               << QStringList{u"name"_s, u"stream_icon"_s, u"tv_archive"_s, u"epg_channel_id"_s};
         QTest::newRow("films") << u"get_vod_categories"_s << u"get_vod_streams"_s << u"stream_id"_s << 105
-                               << QStringList{u"name"_s, u"stream_icon"_s, u"rating"_s, u"rating_5based"_s,
-                                              u"container_extension"_s, u"added"_s, u"tmdb"_s};
+                               << QStringList{u"name"_s,          u"stream_icon"_s,         u"rating"_s,
+                                              u"rating_5based"_s, u"container_extension"_s, u"added"_s,
+                                              u"tmdb"_s};
         QTest::newRow("series") << u"get_series_categories"_s << u"get_series"_s << u"series_id"_s << 60
                                 << QStringList{u"name"_s, u"cover"_s, u"last_modified"_s, u"youtube_trailer"_s,
                                                u"rating"_s};
@@ -226,8 +228,8 @@ private Q_SLOTS:
         QFETCH(bool, expectList);
         const QJsonArray series = parse(get(api(u"get_series"_s)).body).toArray();
         const QString id = asText(series.at(seriesIndex)[u"series_id"_s]);
-        const QJsonObject o = parse(get(api(u"get_series_info&series_id="_s + id + u"&__sw=episodes="_s + form)).body)
-                                  .toObject();
+        const QJsonObject o =
+            parse(get(api(u"get_series_info&series_id="_s + id + u"&__sw=episodes="_s + form)).body).toObject();
         QVERIFY(o.value(u"info"_s).isObject());
         QVERIFY(o.value(u"seasons"_s).isArray());
         const QJsonValue episodes = o.value(u"episodes"_s);
@@ -256,8 +258,8 @@ private Q_SLOTS:
         }
         QVERIFY(episodeIds.size() >= groups.size() * 2);
         // Each episode can be played.
-        const Answer play = get(m_base + u"/series/demo/demo-pass/"_s + *episodeIds.begin() + u".mkv"_s,
-                                {{"Range", "bytes=0-15"}});
+        const Answer play =
+            get(m_base + u"/series/demo/demo-pass/"_s + *episodeIds.begin() + u".mkv"_s, {{"Range", "bytes=0-15"}});
         QCOMPARE(play.status, 206);
     }
 
@@ -268,10 +270,10 @@ private Q_SLOTS:
         const QJsonArray series = parse(get(api(u"get_series"_s)).body).toArray();
         bool found = false;
         for (int i = 2; i < series.size() && !found; i += 3) {
-            const QJsonObject o = parse(get(api(u"get_series_info&__sw=episodes=map&series_id="_s
-                                               + asText(series.at(i)[u"series_id"_s])))
-                                            .body)
-                                      .toObject();
+            const QJsonObject o =
+                parse(get(api(u"get_series_info&__sw=episodes=map&series_id="_s + asText(series.at(i)[u"series_id"_s])))
+                          .body)
+                    .toObject();
             found = o.value(u"episodes"_s).toObject().size() > o.value(u"seasons"_s).toArray().size();
         }
         QVERIFY(found);
@@ -289,8 +291,10 @@ private Q_SLOTS:
         QVERIFY(m_server->setSwitches({{u"clock_offset"_s, offset}}));
         const qint64 now = QDateTime::currentSecsSinceEpoch();
         // Channel 1 keeps an archive, channel 2 does not, channel 6 has no guide.
-        const QJsonArray archived = parse(get(api(u"get_simple_data_table&stream_id=1"_s)).body)[u"epg_listings"_s].toArray();
-        const QJsonArray plain = parse(get(api(u"get_simple_data_table&stream_id=2"_s)).body)[u"epg_listings"_s].toArray();
+        const QJsonArray archived =
+            parse(get(api(u"get_simple_data_table&stream_id=1"_s)).body)[u"epg_listings"_s].toArray();
+        const QJsonArray plain =
+            parse(get(api(u"get_simple_data_table&stream_id=2"_s)).body)[u"epg_listings"_s].toArray();
         const qint64 after = QDateTime::currentSecsSinceEpoch();
         const QJsonValue none = parse(get(api(u"get_simple_data_table&stream_id=6"_s)).body)[u"epg_listings"_s];
         QVERIFY(none.isArray() && none.toArray().isEmpty());
@@ -300,13 +304,15 @@ private Q_SLOTS:
             const qint64 start = p[u"start_timestamp"_s].toString().toLongLong();
             const qint64 stop = p[u"stop_timestamp"_s].toString().toLongLong();
             // Wall-clock texts are on the provider's clock.
-            QCOMPARE(QDateTime::fromString(p[u"start"_s].toString(), u"yyyy-MM-dd HH:mm:ss"_s).toSecsSinceEpoch() + offset,
+            QCOMPARE(QDateTime::fromString(p[u"start"_s].toString(), u"yyyy-MM-dd HH:mm:ss"_s).toSecsSinceEpoch()
+                         + offset,
                      start);
-            QCOMPARE(QDateTime::fromString(p[u"end"_s].toString(), u"yyyy-MM-dd HH:mm:ss"_s).toSecsSinceEpoch() + offset,
+            QCOMPARE(QDateTime::fromString(p[u"end"_s].toString(), u"yyyy-MM-dd HH:mm:ss"_s).toSecsSinceEpoch()
+                         + offset,
                      stop);
             QVERIFY(!QByteArray::fromBase64(p[u"title"_s].toString().toLatin1()).isEmpty());
             QVERIFY(!QByteArray::fromBase64(p[u"description"_s].toString().toLatin1()).isEmpty());
-            if (stop <= now || stop > after)  // a programme ending while the request ran could go either way
+            if (stop <= now || stop > after) // a programme ending while the request ran could go either way
                 QCOMPARE(p[u"has_archive"_s].toInt(), stop <= now ? 1 : 0);
             onAir += p[u"now_playing"_s].toInt();
         }
@@ -373,7 +379,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("range");
         QTest::addColumn<int>("status");
         QTest::addColumn<qint64>("first");
-        QTest::addColumn<qint64>("length");  // -1: to the end
+        QTest::addColumn<qint64>("length"); // -1: to the end
         QTest::newRow("whole") << QByteArray() << 200 << qint64(0) << qint64(-1);
         QTest::newRow("head") << QByteArray("bytes=0-99") << 206 << qint64(0) << qint64(100);
         QTest::newRow("middle") << QByteArray("bytes=5000-5999") << 206 << qint64(5000) << qint64(1000);
@@ -393,8 +399,7 @@ private Q_SLOTS:
         QCOMPARE(whole.headers.value("accept-ranges"), QByteArray("bytes"));
         const qint64 size = whole.body.size();
         QVERIFY(size > 100000);
-        const Answer a = get(url, range.isEmpty() ? Headers{}
-                                                  : Headers{{"Range", range}});
+        const Answer a = get(url, range.isEmpty() ? Headers{} : Headers{{"Range", range}});
         QCOMPARE(a.status, status);
         if (status == 416) {
             QCOMPARE(a.headers.value("content-range"), "bytes */" + QByteArray::number(size));
@@ -405,8 +410,8 @@ private Q_SLOTS:
         QCOMPARE(a.body, whole.body.mid(from, count));
         if (status == 206) {
             QCOMPARE(a.headers.value("content-range"), "bytes " + QByteArray::number(from) + '-'
-                                                          + QByteArray::number(from + count - 1) + '/'
-                                                          + QByteArray::number(size));
+                                                           + QByteArray::number(from + count - 1) + '/'
+                                                           + QByteArray::number(size));
         }
     }
 
@@ -417,7 +422,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("contentType");
         QTest::newRow("live ts") << u"/live/demo/demo-pass/1.ts"_s << 200 << QByteArray("video/mp2t");
         QTest::newRow("live short form") << u"/demo/demo-pass/2"_s << 200 << QByteArray("video/mp2t");
-        QTest::newRow("live hls") << u"/live/demo/demo-pass/1.m3u8"_s << 200 << QByteArray("application/vnd.apple.mpegurl");
+        QTest::newRow("live hls") << u"/live/demo/demo-pass/1.m3u8"_s << 200
+                                  << QByteArray("application/vnd.apple.mpegurl");
         QTest::newRow("hls segment") << u"/hls/seg001.ts"_s << 200 << QByteArray("video/mp2t");
         QTest::newRow("film mkv") << u"/movie/demo/demo-pass/300000.mkv"_s << 200 << QByteArray("video/x-matroska");
         QTest::newRow("film mp4") << u"/movie/demo/demo-pass/300001.mp4"_s << 200 << QByteArray("video/mp4");
@@ -489,27 +495,27 @@ private Q_SLOTS:
         QTest::addColumn<int>("items");         // -1: not checked
         QTest::addColumn<int>("minMs");
         QTest::newRow("none") << QJsonObject{} << u"get_vod_categories"_s << 200 << true << true << -1 << 0;
-        QTest::newRow("text body") << QJsonObject{{u"text_plain"_s, true}} << u"get_live_streams"_s << 200 << true << false
-                                   << 135 << 0;
+        QTest::newRow("text body") << QJsonObject{{u"text_plain"_s, true}} << u"get_live_streams"_s << 200 << true
+                                   << false << 135 << 0;
         QTest::newRow("text body, other action untouched")
             << QJsonObject{{u"text_plain"_s, true}, {u"only"_s, QJsonArray{u"get_live_streams"_s}}}
             << u"get_vod_streams"_s << 200 << true << true << 105 << 0;
-        QTest::newRow("malformed") << QJsonObject{{u"malformed"_s, true}} << u"get_series"_s << 200 << false << true << -1
-                                   << 0;
+        QTest::newRow("malformed") << QJsonObject{{u"malformed"_s, true}} << u"get_series"_s << 200 << false << true
+                                   << -1 << 0;
         QTest::newRow("http 500") << QJsonObject{{u"http500"_s, true}} << u"get_series"_s << 500 << false << false << -1
                                   << 0;
         QTest::newRow("empty lists") << QJsonObject{{u"empty"_s, true}} << u"get_vod_streams"_s << 200 << true << true
                                      << 0 << 0;
-        QTest::newRow("empty categories") << QJsonObject{{u"empty"_s, true}} << u"get_live_categories"_s << 200 << true
-                                          << true << 0 << 0;
+        QTest::newRow("empty categories")
+            << QJsonObject{{u"empty"_s, true}} << u"get_live_categories"_s << 200 << true << true << 0 << 0;
         QTest::newRow("slow") << QJsonObject{{u"delay_ms"_s, 400}} << u"get_vod_categories"_s << 200 << true << true
                               << -1 << 400;
         QTest::newRow("time-out") << QJsonObject{{u"timeout"_s, true}} << u"get_vod_categories"_s << 0 << false << false
                                   << -1 << 0;
         QTest::newRow("size") << QJsonObject{{u"size"_s, 1000}} << u"get_live_streams"_s << 200 << true << true << 450
                               << 0;
-        QTest::newRow("sign-in hit by 500") << QJsonObject{{u"http500"_s, true}} << QString() << 500 << false << false
-                                            << -1 << 0;
+        QTest::newRow("sign-in hit by 500")
+            << QJsonObject{{u"http500"_s, true}} << QString() << 500 << false << false << -1 << 0;
     }
     void failureSwitches()
     {
@@ -538,16 +544,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("url");
         QTest::addColumn<Headers>("headers");
         QTest::addColumn<int>("status");
-        QTest::newRow("path segment") << u"/sw,http500/player_api.php?username=demo&password=demo-pass"_s
-                                      << Headers{} << 500;
-        QTest::newRow("path segment with a double slash") << u"/sw,http500//player_api.php?username=demo&password=demo-pass"_s
-                                                          << Headers{} << 500;
+        QTest::newRow("path segment") << u"/sw,http500/player_api.php?username=demo&password=demo-pass"_s << Headers{}
+                                      << 500;
+        QTest::newRow("path segment with a double slash")
+            << u"/sw,http500//player_api.php?username=demo&password=demo-pass"_s << Headers{} << 500;
         QTest::newRow("header") << u"/player_api.php?username=demo&password=demo-pass"_s
                                 << Headers{{"X-Devserver-Switches", "http500"}} << 500;
-        QTest::newRow("query") << u"/player_api.php?username=demo&password=demo-pass&__sw=http500"_s
-                               << Headers{} << 500;
-        QTest::newRow("provider in a folder") << u"/c//player_api.php?username=demo&password=demo-pass"_s
-                                              << Headers{} << 200;
+        QTest::newRow("query") << u"/player_api.php?username=demo&password=demo-pass&__sw=http500"_s << Headers{}
+                               << 500;
+        QTest::newRow("provider in a folder")
+            << u"/c//player_api.php?username=demo&password=demo-pass"_s << Headers{} << 200;
         QTest::newRow("unknown switch") << u"/player_api.php?username=demo&password=demo-pass&__sw=nonsense"_s
                                         << Headers{} << 400;
     }
@@ -569,8 +575,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pictureKey");
         QTest::newRow("cast") << u"3/movie/1000/credits"_s << QString::fromLatin1(DevServer::TmdbKey) << 200
                               << u"profile_path"_s;
-        QTest::newRow("films of a person") << u"3/person/1234/movie_credits"_s << QString::fromLatin1(DevServer::TmdbKey)
-                                           << 200 << u"poster_path"_s;
+        QTest::newRow("films of a person")
+            << u"3/person/1234/movie_credits"_s << QString::fromLatin1(DevServer::TmdbKey) << 200 << u"poster_path"_s;
         QTest::newRow("wrong key") << u"3/movie/1000/credits"_s << u"null"_s << 401 << QString();
         QTest::newRow("empty film id") << u"3/movie//credits"_s << QString::fromLatin1(DevServer::TmdbKey) << 404
                                        << QString();

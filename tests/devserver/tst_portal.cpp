@@ -57,9 +57,10 @@ QStringList names(const QJsonArray &urls)
     return out;
 }
 
-}  // namespace
+} // namespace
 
-class TestPortal : public QObject {
+class TestPortal : public QObject
+{
     Q_OBJECT
 
 private:
@@ -68,7 +69,8 @@ private:
 
     QByteArray scrambled(const QJsonObject &fields)
     {
-        const QString data = m_encoder.customEncode(QString::fromUtf8(QJsonDocument(fields).toJson(QJsonDocument::Compact)));
+        const QString data =
+            m_encoder.customEncode(QString::fromUtf8(QJsonDocument(fields).toJson(QJsonDocument::Compact)));
         return QJsonDocument(QJsonObject{{u"data"_s, data}}).toJson(QJsonDocument::Compact);
     }
     Answer call(const QString &name, const QJsonObject &fields, DevServer *server = nullptr)
@@ -78,9 +80,9 @@ private:
     // The unscrambled sign-in answer (empty when there is none).
     QJsonObject authenticate(const QString &deviceId, DevServer *server = nullptr)
     {
-        const Answer a = call(u"authenticate"_s,
-                              {{u"app_device_id"_s, deviceId}, {u"app_type"_s, u"Windows"_s}, {u"version"_s, u"1.0.0"_s}},
-                              server);
+        const Answer a =
+            call(u"authenticate"_s,
+                 {{u"app_device_id"_s, deviceId}, {u"app_type"_s, u"Windows"_s}, {u"version"_s, u"1.0.0"_s}}, server);
         if (a.status != 200)
             return {};
         const QJsonValue data = object(a.body).value(u"data"_s);
@@ -91,14 +93,18 @@ private:
     static QJsonObject editFields(const QString &deviceId, const QString &mac, const QString &id, const QString &name,
                                   const QString &url)
     {
-        return {{u"app_device_id"_s, deviceId}, {u"playlist_id"_s, id},    {u"playlist_name"_s, name},
-                {u"playlist_url"_s, url},        {u"playlist_type"_s, u"general"_s}, {u"app_type"_s, u"Windows"_s},
-                {u"version"_s, u"1.0.0"_s},      {u"mac_address"_s, mac}};
+        return {{u"app_device_id"_s, deviceId},     {u"playlist_id"_s, id},
+                {u"playlist_name"_s, name},         {u"playlist_url"_s, url},
+                {u"playlist_type"_s, u"general"_s}, {u"app_type"_s, u"Windows"_s},
+                {u"version"_s, u"1.0.0"_s},         {u"mac_address"_s, mac}};
     }
     static QJsonObject deleteFields(const QString &deviceId, const QString &mac, const QString &id)
     {
-        return {{u"app_device_id"_s, deviceId}, {u"app_type"_s, u"Windows"_s}, {u"version"_s, u"1.0.0"_s},
-                {u"mac_address"_s, mac},        {u"playlist_id"_s, id}};
+        return {{u"app_device_id"_s, deviceId},
+                {u"app_type"_s, u"Windows"_s},
+                {u"version"_s, u"1.0.0"_s},
+                {u"mac_address"_s, mac},
+                {u"playlist_id"_s, id}};
     }
 
 private Q_SLOTS:
@@ -155,7 +161,8 @@ private Q_SLOTS:
             mac = signIn.value(u"mac_address"_s).toString();
             key = signIn.value(u"device_key"_s).toString();
 
-            Answer a = call(u"playlists"_s, editFields(id, mac, {}, u"First"_s, u"http://one.example/get.php"_s), &server);
+            Answer a =
+                call(u"playlists"_s, editFields(id, mac, {}, u"First"_s, u"http://one.example/get.php"_s), &server);
             QCOMPARE(a.status, 200);
             const QString firstId = asText(object(a.body).value(u"id"_s));
             QVERIFY(firstId.toLongLong() > 0);
@@ -195,24 +202,36 @@ private Q_SLOTS:
     void refusals_data()
     {
         QTest::addColumn<QString>("request");
-        QTest::addColumn<QJsonObject>("change");  // merged into a valid request of this device
+        QTest::addColumn<QJsonObject>("change"); // merged into a valid request of this device
         QTest::addColumn<int>("status");
 
-        QTest::newRow("edit the demonstration playlist") << u"playlists"_s << QJsonObject{{u"playlist_id"_s, u"0"_s}} << 403;
-        QTest::newRow("delete the demonstration playlist") << u"playlists/delete"_s << QJsonObject{{u"playlist_id"_s, u"0"_s}} << 403;
-        QTest::newRow("delete a path as id") << u"playlists/delete"_s << QJsonObject{{u"playlist_id"_s, u"../1"_s}} << 400;
+        QTest::newRow("edit the demonstration playlist")
+            << u"playlists"_s << QJsonObject{{u"playlist_id"_s, u"0"_s}} << 403;
+        QTest::newRow("delete the demonstration playlist")
+            << u"playlists/delete"_s << QJsonObject{{u"playlist_id"_s, u"0"_s}} << 403;
+        QTest::newRow("delete a path as id")
+            << u"playlists/delete"_s << QJsonObject{{u"playlist_id"_s, u"../1"_s}} << 400;
         QTest::newRow("edit a path as id") << u"playlists"_s << QJsonObject{{u"playlist_id"_s, u"1/../2"_s}} << 400;
-        QTest::newRow("delete an unknown playlist") << u"playlists/delete"_s << QJsonObject{{u"playlist_id"_s, u"987654"_s}} << 404;
-        QTest::newRow("edit an unknown playlist") << u"playlists"_s << QJsonObject{{u"playlist_id"_s, u"987654"_s}} << 404;
-        QTest::newRow("edit another device's playlist") << u"playlists"_s << QJsonObject{{u"playlist_id"_s, u"<theirs>"_s}} << 404;
-        QTest::newRow("another device's MAC address") << u"playlists"_s << QJsonObject{{u"mac_address"_s, u"00:1A:79:00:00:00"_s}} << 403;
-        QTest::newRow("unknown device") << u"playlists/delete"_s << QJsonObject{{u"app_device_id"_s, deviceIdOf(u"never-signed-in"_s)}} << 404;
-        QTest::newRow("name too long") << u"playlists"_s << QJsonObject{{u"playlist_name"_s, QString(201, u'n')}} << 400;
+        QTest::newRow("delete an unknown playlist")
+            << u"playlists/delete"_s << QJsonObject{{u"playlist_id"_s, u"987654"_s}} << 404;
+        QTest::newRow("edit an unknown playlist")
+            << u"playlists"_s << QJsonObject{{u"playlist_id"_s, u"987654"_s}} << 404;
+        QTest::newRow("edit another device's playlist")
+            << u"playlists"_s << QJsonObject{{u"playlist_id"_s, u"<theirs>"_s}} << 404;
+        QTest::newRow("another device's MAC address")
+            << u"playlists"_s << QJsonObject{{u"mac_address"_s, u"00:1A:79:00:00:00"_s}} << 403;
+        QTest::newRow("unknown device") << u"playlists/delete"_s
+                                        << QJsonObject{{u"app_device_id"_s, deviceIdOf(u"never-signed-in"_s)}} << 404;
+        QTest::newRow("name too long") << u"playlists"_s << QJsonObject{{u"playlist_name"_s, QString(201, u'n')}}
+                                       << 400;
         QTest::newRow("address missing") << u"playlists"_s << QJsonObject{{u"playlist_url"_s, QString()}} << 400;
-        QTest::newRow("control character in the name") << u"playlists"_s << QJsonObject{{u"playlist_name"_s, u"a\nb"_s}} << 400;
+        QTest::newRow("control character in the name")
+            << u"playlists"_s << QJsonObject{{u"playlist_name"_s, u"a\nb"_s}} << 400;
         QTest::newRow("id as a number, not text") << u"playlists/delete"_s << QJsonObject{{u"playlist_id"_s, 5}} << 400;
-        QTest::newRow("PIN of an unknown MAC address") << u"parent-control/update"_s << QJsonObject{{u"mac_address"_s, u"00:1A:79:00:00:00"_s}} << 404;
-        QTest::newRow("device id not Base64") << u"authenticate"_s << QJsonObject{{u"app_device_id"_s, u"not base64!"_s}} << 400;
+        QTest::newRow("PIN of an unknown MAC address")
+            << u"parent-control/update"_s << QJsonObject{{u"mac_address"_s, u"00:1A:79:00:00:00"_s}} << 404;
+        QTest::newRow("device id not Base64")
+            << u"authenticate"_s << QJsonObject{{u"app_device_id"_s, u"not base64!"_s}} << 400;
         QTest::newRow("device id empty") << u"authenticate"_s << QJsonObject{{u"app_device_id"_s, QString()}} << 400;
     }
     void refusals()
@@ -224,18 +243,21 @@ private Q_SLOTS:
         const QString mac = authenticate(id).value(u"mac_address"_s).toString();
         QVERIFY(!mac.isEmpty());
         // Another device's playlist is as unknown as a missing one.
-        const Answer other = call(u"playlists"_s, editFields(deviceIdOf(u"other-owner"_s),
-                                                             authenticate(deviceIdOf(u"other-owner"_s))
-                                                                 .value(u"mac_address"_s).toString(),
-                                                             {}, u"Theirs"_s, u"http://x.example/"_s));
+        const Answer other = call(
+            u"playlists"_s, editFields(deviceIdOf(u"other-owner"_s),
+                                       authenticate(deviceIdOf(u"other-owner"_s)).value(u"mac_address"_s).toString(),
+                                       {}, u"Theirs"_s, u"http://x.example/"_s));
         QCOMPARE(other.status, 200);
 
-        QJsonObject fields = request == u"playlists"_s ? editFields(id, mac, {}, u"Name"_s, u"http://a.example/"_s)
-                             : request == u"playlists/delete"_s ? deleteFields(id, mac, u"1"_s)
-                             : request == u"authenticate"_s
-                                 ? QJsonObject{{u"app_device_id"_s, id}, {u"app_type"_s, u"Windows"_s}, {u"version"_s, u"1"_s}}
-                                 : QJsonObject{{u"mac_address"_s, mac}, {u"parent_control"_s, u"1234"_s},
-                                               {u"app_type"_s, u"Windows"_s}, {u"version"_s, u"1"_s}};
+        QJsonObject fields =
+            request == u"playlists"_s          ? editFields(id, mac, {}, u"Name"_s, u"http://a.example/"_s)
+            : request == u"playlists/delete"_s ? deleteFields(id, mac, u"1"_s)
+            : request == u"authenticate"_s
+                ? QJsonObject{{u"app_device_id"_s, id}, {u"app_type"_s, u"Windows"_s}, {u"version"_s, u"1"_s}}
+                : QJsonObject{{u"mac_address"_s, mac},
+                              {u"parent_control"_s, u"1234"_s},
+                              {u"app_type"_s, u"Windows"_s},
+                              {u"version"_s, u"1"_s}};
         for (auto it = change.begin(); it != change.end(); ++it)
             fields.insert(it.key(), it.value());
         if (fields.value(u"playlist_id"_s) == u"<theirs>"_s)
@@ -253,8 +275,8 @@ private Q_SLOTS:
         const QByteArray b64 = QByteArray(R"({"app_device_id":"eA=="})").toBase64();
         const QString alphabet = PortalScramble::Settings().alphabet;
         // Everything after the split point is filler: unscrambles to null.
-        const QString secondEmpty = QString::fromLatin1(b64) + alphabet.at(int(b64.size()) + PortalScramble::SPLIT_OFFSET)
-                                    + alphabet.at(0);
+        const QString secondEmpty =
+            QString::fromLatin1(b64) + alphabet.at(int(b64.size()) + PortalScramble::SPLIT_OFFSET) + alphabet.at(0);
         auto wrap = [](const QString &data) {
             return QJsonDocument(QJsonObject{{u"data"_s, data}}).toJson(QJsonDocument::Compact);
         };
@@ -272,7 +294,8 @@ private Q_SLOTS:
     void unreadableBodies()
     {
         QFETCH(QByteArray, body);
-        for (const QString &name : {u"authenticate"_s, u"playlists"_s, u"playlists/delete"_s, u"parent-control/update"_s}) {
+        for (const QString &name :
+             {u"authenticate"_s, u"playlists"_s, u"playlists/delete"_s, u"parent-control/update"_s}) {
             const Answer a = send(m_server->portalApiBase() + name, "POST", body);
             QVERIFY2(a.status == 400, qPrintable(name + u": "_s + QString::number(a.status)));
             QCOMPARE(object(a.body).value(u"status"_s), QJsonValue(false));
@@ -289,12 +312,15 @@ private Q_SLOTS:
         const QString id = deviceIdOf(u"pin-device"_s);
         const QString mac = authenticate(id).value(u"mac_address"_s).toString();
         QCOMPARE(authenticate(id).value(u"parent_synced"_s).toString(), u"0"_s);
-        const Answer a = call(u"parent-control/update"_s, {{u"mac_address"_s, mac}, {u"parent_control"_s, u"4321"_s},
-                                                           {u"app_type"_s, u"Windows"_s}, {u"version"_s, u"1.0.0"_s}});
+        const Answer a = call(u"parent-control/update"_s, {{u"mac_address"_s, mac},
+                                                           {u"parent_control"_s, u"4321"_s},
+                                                           {u"app_type"_s, u"Windows"_s},
+                                                           {u"version"_s, u"1.0.0"_s}});
         QCOMPARE(a.status, 200);
         QCOMPARE(authenticate(id).value(u"parent_synced"_s).toString(), u"1"_s);
 
-        const QString inspect = m_server->baseUrl() + u"/__control/portal?mac_address="_s + QUrl::toPercentEncoding(mac);
+        const QString inspect =
+            m_server->baseUrl() + u"/__control/portal?mac_address="_s + QUrl::toPercentEncoding(mac);
         QCOMPARE(object(send(inspect + u"&pin=4321"_s, "GET").body).value(u"pin_matches"_s), QJsonValue(true));
         QCOMPARE(object(send(inspect + u"&pin=0000"_s, "GET").body).value(u"pin_matches"_s), QJsonValue(false));
     }
@@ -326,9 +352,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("portalStatus");
         QTest::addColumn<int>("minElapsedMs");
         QTest::addColumn<int>("providerStatus");
-        QTest::newRow("portal down") << QJsonObject{{u"http500"_s, true}, {u"only"_s, QJsonArray{u"portal"_s}}} << 500 << 0 << 200;
-        QTest::newRow("portal slow") << QJsonObject{{u"delay_ms"_s, 400}, {u"only"_s, QJsonArray{u"portal"_s}}} << 200 << 400 << 200;
-        QTest::newRow("provider down, portal up") << QJsonObject{{u"http500"_s, true}, {u"only"_s, QJsonArray{u"signin"_s}}} << 200 << 0 << 500;
+        QTest::newRow("portal down") << QJsonObject{{u"http500"_s, true}, {u"only"_s, QJsonArray{u"portal"_s}}} << 500
+                                     << 0 << 200;
+        QTest::newRow("portal slow") << QJsonObject{{u"delay_ms"_s, 400}, {u"only"_s, QJsonArray{u"portal"_s}}} << 200
+                                     << 400 << 200;
+        QTest::newRow("provider down, portal up")
+            << QJsonObject{{u"http500"_s, true}, {u"only"_s, QJsonArray{u"signin"_s}}} << 200 << 0 << 500;
     }
     void switches()
     {
@@ -338,7 +367,8 @@ private Q_SLOTS:
         QFETCH(int, providerStatus);
         QVERIFY(m_server->setSwitches(switches));
         const Answer a = call(u"authenticate"_s, {{u"app_device_id"_s, deviceIdOf(u"switch-device"_s)},
-                                                  {u"app_type"_s, u"Windows"_s}, {u"version"_s, u"1.0.0"_s}});
+                                                  {u"app_type"_s, u"Windows"_s},
+                                                  {u"version"_s, u"1.0.0"_s}});
         QCOMPARE(a.status, portalStatus);
         QVERIFY2(a.elapsedMs >= minElapsedMs, qPrintable(QString::number(a.elapsedMs)));
         QCOMPARE(send(m_server->playerApiUrl(), "GET").status, providerStatus);
@@ -373,20 +403,25 @@ private Q_SLOTS:
             QVERIFY(a.body.contains("name=\"mac_address\""));
             QVERIFY(a.body.contains("name=\"device_key\""));
         }
-        const QString list = web + u"playlists/?mac_address="_s + QUrl::toPercentEncoding(mac) + u"&device_key="_s + key;
+        const QString list =
+            web + u"playlists/?mac_address="_s + QUrl::toPercentEncoding(mac) + u"&device_key="_s + key;
         Answer a = send(list, "GET");
         QCOMPARE(a.status, 200);
         QVERIFY(a.body.contains(">Demo<"));
-        QCOMPARE(send(web + u"playlists/?mac_address="_s + QUrl::toPercentEncoding(mac) + u"&device_key=000000x"_s, "GET").status,
-                 403);
+        QCOMPARE(
+            send(web + u"playlists/?mac_address="_s + QUrl::toPercentEncoding(mac) + u"&device_key=000000x"_s, "GET")
+                .status,
+            403);
 
         // Added through the page: the name comes back escaped on the page and as it was through the API.
         const QString name = u"<script>alert('x')</script> Tom & \"Jerry\""_s;
         a = send(web + u"playlists/"_s, "POST",
-                 form({{u"mac_address"_s, mac}, {u"device_key"_s, key}, {u"name"_s, name},
+                 form({{u"mac_address"_s, mac},
+                       {u"device_key"_s, key},
+                       {u"name"_s, name},
                        {u"url"_s, u"http://web.example/get.php?username=a&password=b"_s}}),
                  "application/x-www-form-urlencoded");
-        QCOMPARE(a.status, 200);  // after the redirect to the list
+        QCOMPARE(a.status, 200); // after the redirect to the list
         QVERIFY(!a.body.contains("<script>"));
         QVERIFY(a.body.contains("&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt; Tom &amp; &quot;Jerry&quot;"));
         QVERIFY(a.body.contains("username=a&amp;password=b"));
@@ -394,8 +429,11 @@ private Q_SLOTS:
 
         // A playlist marked protected on the website cannot be changed through the app.
         a = send(web + u"playlists/"_s, "POST",
-                 form({{u"mac_address"_s, mac}, {u"device_key"_s, key}, {u"name"_s, u"Locked"_s},
-                       {u"url"_s, u"http://locked.example/"_s}, {u"protected"_s, u"1"_s}}),
+                 form({{u"mac_address"_s, mac},
+                       {u"device_key"_s, key},
+                       {u"name"_s, u"Locked"_s},
+                       {u"url"_s, u"http://locked.example/"_s},
+                       {u"protected"_s, u"1"_s}}),
                  "application/x-www-form-urlencoded");
         QCOMPARE(a.status, 200);
         const QJsonArray urls = authenticate(id).value(u"urls"_s).toArray();
@@ -405,9 +443,10 @@ private Q_SLOTS:
         QCOMPARE(a.status, 403);
 
         // A wrong key adds nothing.
-        a = send(web + u"playlists/"_s, "POST",
-                 form({{u"mac_address"_s, mac}, {u"device_key"_s, u"1"_s}, {u"name"_s, u"x"_s}, {u"url"_s, u"http://x/"_s}}),
-                 "application/x-www-form-urlencoded");
+        a = send(
+            web + u"playlists/"_s, "POST",
+            form({{u"mac_address"_s, mac}, {u"device_key"_s, u"1"_s}, {u"name"_s, u"x"_s}, {u"url"_s, u"http://x/"_s}}),
+            "application/x-www-form-urlencoded");
         QCOMPARE(a.status, 403);
         QCOMPARE(authenticate(id).value(u"urls"_s).toArray().size(), 3);
     }

@@ -74,37 +74,73 @@ private Q_SLOTS:
         QTest::addColumn<QString>("calls");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("watched twice") << "watched movie 7; watched movie 7" << "watched-movies" << "7,";
-        QTest::newRow("watched newest first") << "watched movie 7; watched movie 9" << "watched-movies" << "9,7,";
+        QTest::newRow("watched twice") << "watched movie 7; watched movie 7"
+                                       << "watched-movies"
+                                       << "7,";
+        QTest::newRow("watched newest first") << "watched movie 7; watched movie 9"
+                                              << "watched-movies"
+                                              << "9,7,";
         QTest::newRow("old entry not moved") << "watched movie 7; watched movie 9; watched movie 7"
-                                             << "watched-movies" << "9,7,";
-        QTest::newRow("liked once") << "liked movie 7" << "favorite-movies" << ",7";
-        QTest::newRow("liked twice") << "liked movie 7; liked movie 7" << "favorite-movies" << "";
-        QTest::newRow("favourites in added order") << "liked movie 7; liked movie 9" << "favorite-movies" << ",7,9";
+                                             << "watched-movies"
+                                             << "9,7,";
+        QTest::newRow("liked once") << "liked movie 7"
+                                    << "favorite-movies"
+                                    << ",7";
+        QTest::newRow("liked twice") << "liked movie 7; liked movie 7"
+                                     << "favorite-movies"
+                                     << "";
+        QTest::newRow("favourites in added order") << "liked movie 7; liked movie 9"
+                                                   << "favorite-movies"
+                                                   << ",7,9";
         QTest::newRow("unlike the middle one") << "liked movie 7; liked movie 8; liked movie 9; liked movie 8"
-                                               << "favorite-movies" << ",7,9";
-        QTest::newRow("resume rounds") << "resume movie 7 0.456" << "continue-watch-movies" << "7-0.46,";
-        QTest::newRow("resume replaced") << "resume movie 7 0.456; resume movie 7 0.5" << "continue-watch-movies"
+                                               << "favorite-movies"
+                                               << ",7,9";
+        QTest::newRow("resume rounds") << "resume movie 7 0.456"
+                                       << "continue-watch-movies"
+                                       << "7-0.46,";
+        QTest::newRow("resume replaced") << "resume movie 7 0.456; resume movie 7 0.5"
+                                         << "continue-watch-movies"
                                          << "7-0.50,";
         QTest::newRow("resume newest first") << "resume movie 7 0.1; resume movie 9 0.2; resume movie 7 0.3"
-                                             << "continue-watch-movies" << "7-0.30,9-0.20,";
-        QTest::newRow("resume of a series goes to films") << "resume series 4 0.25" << "continue-watch-movies"
+                                             << "continue-watch-movies"
+                                             << "7-0.30,9-0.20,";
+        QTest::newRow("resume of a series goes to films") << "resume series 4 0.25"
+                                                          << "continue-watch-movies"
                                                           << "4-0.25,";
-        QTest::newRow("episode resume") << "resume episod 12:55 0.3" << "continue-watch-episods" << "12:55-0.30,";
-        QTest::newRow("episode resume replaced") << "resume episod 12:55 0.3; resume episod 12:56 0.1; resume episod 12:55 0.9"
-                                                 << "continue-watch-episods" << "12:55-0.90,12:56-0.10,";
+        QTest::newRow("episode resume") << "resume episod 12:55 0.3"
+                                        << "continue-watch-episods"
+                                        << "12:55-0.30,";
+        QTest::newRow("episode resume replaced")
+            << "resume episod 12:55 0.3; resume episod 12:56 0.1; resume episod 12:55 0.9"
+            << "continue-watch-episods"
+            << "12:55-0.90,12:56-0.10,";
         QTest::newRow("resume removed") << "resume movie 7 0.4; resume movie 9 0.2; unresume 7"
-                                        << "continue-watch-movies" << "9-0.20,";
+                                        << "continue-watch-movies"
+                                        << "9-0.20,";
         QTest::newRow("remove of an absent id keeps the rest") << "resume movie 7 0.4; unresume 8"
-                                                               << "continue-watch-movies" << "7-0.40,";
+                                                               << "continue-watch-movies"
+                                                               << "7-0.40,";
         QTest::newRow("remove never touches episodes") << "resume episod 7:1 0.4; unresume 7"
-                                                       << "continue-watch-episods" << "7:1-0.40,";
-        QTest::newRow("progress above one kept in range") << "resume movie 7 1.7" << "continue-watch-movies" << "7-1.00,";
-        QTest::newRow("episode keys") << "watched episod 12-55; liked episod 12-55" << "watched-episods" << "12-55,";
-        QTest::newRow("episode favourite") << "liked episod 12-55" << "favorite-episods" << ",12-55";
-        QTest::newRow("series list") << "watched series 3" << "watched-series" << "3,";
-        QTest::newRow("channel list") << "watched channel 5; liked channel 5" << "watched-channels" << "5,";
-        QTest::newRow("channel favourites") << "watched channel 5; liked channel 5" << "favorite-channels" << ",5";
+                                                       << "continue-watch-episods"
+                                                       << "7:1-0.40,";
+        QTest::newRow("progress above one kept in range") << "resume movie 7 1.7"
+                                                          << "continue-watch-movies"
+                                                          << "7-1.00,";
+        QTest::newRow("episode keys") << "watched episod 12-55; liked episod 12-55"
+                                      << "watched-episods"
+                                      << "12-55,";
+        QTest::newRow("episode favourite") << "liked episod 12-55"
+                                           << "favorite-episods"
+                                           << ",12-55";
+        QTest::newRow("series list") << "watched series 3"
+                                     << "watched-series"
+                                     << "3,";
+        QTest::newRow("channel list") << "watched channel 5; liked channel 5"
+                                      << "watched-channels"
+                                      << "5,";
+        QTest::newRow("channel favourites") << "watched channel 5; liked channel 5"
+                                            << "favorite-channels"
+                                            << ",5";
     }
     void storedTexts()
     {
@@ -139,8 +175,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, calls);
         QCOMPARE(runCalls(*m_repo, calls), QList<bool>{false});
-        for (const QString &key : {StorageKeys::WATCHED_MOVIES, StorageKeys::FAVORITE_CHANNELS,
-                                   StorageKeys::CONTINUE_WATCH_MOVIES})
+        for (const QString &key :
+             {StorageKeys::WATCHED_MOVIES, StorageKeys::FAVORITE_CHANNELS, StorageKeys::CONTINUE_WATCH_MOVIES})
             QCOMPARE(m_storage->getStringData(key), QString());
     }
 

@@ -77,8 +77,7 @@ private Q_SLOTS:
         if (table.isEmpty()) {
             QVERIFY(!found.table);
             QVERIFY2(found.error.startsWith(
-                         u"AppLocalizations.delegate failed to load unsupported locale \"%1\". "_s
-                             .arg(locale)),
+                         u"AppLocalizations.delegate failed to load unsupported locale \"%1\". "_s.arg(locale)),
                      qPrintable(found.error));
         } else {
             QVERIFY(found.table);

@@ -68,8 +68,8 @@ TsFile readTs(const QString &path)
 // Keys whose English text every table keeps.
 const QSet<QString> &englishKept()
 {
-    static const QSet<QString> keys{u"clear_history"_s, u"hide_movie_category"_s, u"live"_s,
-                                    u"m3u_is_required"_s, u"sorting"_s, u"watch_now"_s};
+    static const QSet<QString> keys{
+        u"clear_history"_s, u"hide_movie_category"_s, u"live"_s, u"m3u_is_required"_s, u"sorting"_s, u"watch_now"_s};
     return keys;
 }
 
@@ -142,11 +142,9 @@ private Q_SLOTS:
             ids.append(m.id);
             QVERIFY2(m_english.contains(m.id), qPrintable(u"unknown key "_s + m.id));
             QCOMPARE(m.source, m_english.value(m.id));
-            QVERIFY2(m.translationType.isEmpty(),
-                     qPrintable(m.id + u" is marked "_s + m.translationType));
+            QVERIFY2(m.translationType.isEmpty(), qPrintable(m.id + u" is marked "_s + m.translationType));
             QVERIFY2(!m.translation.trimmed().isEmpty(), qPrintable(m.id + u" is empty"_s));
-            QVERIFY2(m.translation == m.translation.trimmed(),
-                     qPrintable(m.id + u" has surrounding blanks"_s));
+            QVERIFY2(m.translation == m.translation.trimmed(), qPrintable(m.id + u" has surrounding blanks"_s));
         }
         if (code == u"pt_BR") {
             QStringList ordered = AppLocalizationTable::keys();
@@ -174,8 +172,7 @@ private Q_SLOTS:
         if (!QFile::exists(tsPath(code)))
             QSKIP("string table not written yet");
 
-        const AppLocalizationLookup found =
-            lookupAppLocalizations(AppLocale::fromLanguageCode(code));
+        const AppLocalizationLookup found = lookupAppLocalizations(AppLocale::fromLanguageCode(code));
         QVERIFY(found.table);
         QCOMPARE(found.table->localeName(), code);
         QCOMPARE(found.table->missingKeys(), QStringList());
@@ -188,8 +185,7 @@ private Q_SLOTS:
             if (englishKept().contains(key)) {
                 QCOMPARE(text, english);
             } else if (code != u"en" && !allowed.contains(key)) {
-                QVERIFY2(text != english,
-                         qPrintable(u"%1: \"%2\" is still English"_s.arg(key, text)));
+                QVERIFY2(text != english, qPrintable(u"%1: \"%2\" is still English"_s.arg(key, text)));
             }
         }
         if (code == u"en") {

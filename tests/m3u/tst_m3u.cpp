@@ -25,18 +25,19 @@ QStringList describe(const M3uContents &c)
         out << u"ccat %1|%2"_qs.arg(x->id, x->title);
     for (const auto &x : c.movies)
         out << u"movie %1|%2|%3|%4|%5%6"_qs.arg(x->id, x->categoryId, x->title, x->m3uUrl,
-                                              x->liked ? u"L"_qs : QString(), x->watched ? u"W"_qs : QString());
+                                                x->liked ? u"L"_qs : QString(), x->watched ? u"W"_qs : QString());
     for (const auto &x : c.channels)
         out << u"channel %1|%2|%3|%4|%5%6"_qs.arg(x->id, x->categoryId, x->title, x->m3uUrl,
-                                                x->liked ? u"L"_qs : QString(), x->watched ? u"W"_qs : QString());
+                                                  x->liked ? u"L"_qs : QString(), x->watched ? u"W"_qs : QString());
     for (const auto &x : c.series) {
         QStringList seasons, episodes;
         for (const auto &s : x->seasons)
             seasons << s->title + u'=' + s->seasonNumber;
         for (const auto &e : x->episodes)
-            episodes << e->id + u'/' + e->season + (e->liked ? u"L"_qs : QString()) + (e->watched ? u"W"_qs : QString());
+            episodes << e->id + u'/' + e->season + (e->liked ? u"L"_qs : QString())
+                            + (e->watched ? u"W"_qs : QString());
         out << u"series %1|%2|%3|%4|%5|%6"_qs.arg(x->id, x->categoryId, x->title, seasons.join(u','),
-                                                 episodes.join(u','), x->liked ? u"L"_qs : QString());
+                                                  episodes.join(u','), x->liked ? u"L"_qs : QString());
     }
     return out;
 }
@@ -50,8 +51,10 @@ M3uContents streamed(const QByteArray &text, qsizetype step)
 }
 
 const QStringList kLiveSpecials{u"ccat recent|Recently Viewed"_qs, u"ccat all|ALL"_qs, u"ccat favorites|Favorites"_qs};
-const QStringList kMovieSpecials{u"mcat continue-watching|Resume to Watch"_qs, u"mcat all|ALL"_qs, u"mcat favorites|Favorites"_qs};
-const QStringList kSeriesSpecials{u"scat recent|Recently Viewed"_qs, u"scat all|ALL"_qs, u"scat favorites|Favorites"_qs};
+const QStringList kMovieSpecials{u"mcat continue-watching|Resume to Watch"_qs, u"mcat all|ALL"_qs,
+                                 u"mcat favorites|Favorites"_qs};
+const QStringList kSeriesSpecials{u"scat recent|Recently Viewed"_qs, u"scat all|ALL"_qs,
+                                  u"scat favorites|Favorites"_qs};
 } // namespace
 
 class TestM3u : public QObject
@@ -73,64 +76,81 @@ private Q_SLOTS:
             << QByteArray("#EXTINF:-1 tvg-name=\"A\" group-title=\"News,Local\",A\nhttp://h/live/1\n"
                           "#EXTINF:-1 tvg-name=\"B\" group-title=\"News,Local\",B\nhttp://h/movie/2\n")
             << (kMovieSpecials + QStringList{u"mcat News,Local|News,Local"_qs} + kLiveSpecials
-                + QStringList{u"ccat News|News"_qs, u"movie 1|News,Local|B|http://h/movie/2|"_qs, u"channel 0|News|A|http://h/live/1|"_qs});
+                + QStringList{u"ccat News|News"_qs, u"movie 1|News,Local|B|http://h/movie/2|"_qs,
+                              u"channel 0|News|A|http://h/live/1|"_qs});
         QTest::newRow("vod in a live address makes a film")
             << QByteArray("#EXTINF:-1 tvg-name=\"A\",A\nhttp://vod.h/live/1\n")
-            << (kMovieSpecials + QStringList{u"mcat Uncategorized|Uncategorized"_qs, u"movie 0|Uncategorized|A|http://vod.h/live/1|"_qs});
+            << (kMovieSpecials
+                + QStringList{u"mcat Uncategorized|Uncategorized"_qs,
+                              u"movie 0|Uncategorized|A|http://vod.h/live/1|"_qs});
         QTest::newRow("consecutive seasons and a return to season 1")
             << QByteArray("#EXTINF:-1 tvg-name=\"Show - X S01 E01\" group-title=\"TV\",x\nhttp://h/series/1.mp4\n"
                           "#EXTINF:-1 tvg-name=\"Show - X S01 E02\" group-title=\"TV\",x\nhttp://h/series/2.mp4\n"
                           "#EXTINF:-1 tvg-name=\"Show - X S02E01\" group-title=\"TV\",x\nhttp://h/series/3.mp4\n"
                           "#EXTINF:-1 tvg-name=\"Show - X S01E03\" group-title=\"TV\",x\nhttp://h/series/4.mp4\n")
-            << (kSeriesSpecials + QStringList{u"scat TV|TV"_qs,
-                u"series ShowX|TV|Show - X |Season 1=1,Season 2=2,Season 1=1|0/1,1/1,2/2,3/1|"_qs});
+            << (kSeriesSpecials
+                + QStringList{u"scat TV|TV"_qs,
+                              u"series ShowX|TV|Show - X |Season 1=1,Season 2=2,Season 1=1|0/1,1/1,2/2,3/1|"_qs});
         QTest::newRow("a series interrupted by another gives two records with one id")
             << QByteArray("#EXTINF:-1 tvg-name=\"A S01E01\",x\nhttp://h/series/1\n"
                           "#EXTINF:-1 tvg-name=\"B S01E01\",x\nhttp://h/series/2\n"
                           "#EXTINF:-1 tvg-name=\"A S01E02\",x\nhttp://h/series/3\n")
-            << (kSeriesSpecials + QStringList{u"scat Uncategorized|Uncategorized"_qs,
-                u"series A|Uncategorized|A |Season 1=1|0/1|"_qs, u"series B|Uncategorized|B |Season 1=1|1/1|"_qs,
-                u"series A|Uncategorized|A |Season 1=1|2/1|"_qs});
+            << (kSeriesSpecials
+                + QStringList{u"scat Uncategorized|Uncategorized"_qs, u"series A|Uncategorized|A |Season 1=1|0/1|"_qs,
+                              u"series B|Uncategorized|B |Season 1=1|1/1|"_qs,
+                              u"series A|Uncategorized|A |Season 1=1|2/1|"_qs});
         QTest::newRow("season tokens S10, S00, S123 and lower case")
             << QByteArray("#EXTINF:-1 tvg-name=\"A S10E01\",x\nhttp://h/series/1\n"
                           "#EXTINF:-1 tvg-name=\"A S00E01\",x\nhttp://h/series/2\n"
                           "#EXTINF:-1 tvg-name=\"A S123\",x\nhttp://h/series/3\n"
                           "#EXTINF:-1 tvg-name=\"A s01e01\",x\nhttp://h/series/4\n")
-            << (kSeriesSpecials + QStringList{u"scat Uncategorized|Uncategorized"_qs,
-                u"series A|Uncategorized|A |Season 10=10,Season 0=0,Season 12=12|0/10,1/0,2/12|"_qs});
+            << (kSeriesSpecials
+                + QStringList{u"scat Uncategorized|Uncategorized"_qs,
+                              u"series A|Uncategorized|A |Season 10=10,Season 0=0,Season 12=12|0/10,1/0,2/12|"_qs});
         QTest::newRow("skipped entries keep their index")
             << QByteArray("#EXTINF:-1 tvg-name=\"A\",A\n"
                           "#EXTINF:-1 tvg-name=\"B\",B\nnot an address\n"
                           "#EXTINF:-1 tvg-name=\"C\",C\nhttp://h/movies/3\n")
-            << (kMovieSpecials + QStringList{u"mcat Uncategorized|Uncategorized"_qs, u"movie 2|Uncategorized|C|http://h/movies/3|"_qs});
+            << (kMovieSpecials
+                + QStringList{u"mcat Uncategorized|Uncategorized"_qs,
+                              u"movie 2|Uncategorized|C|http://h/movies/3|"_qs});
         QTest::newRow("crlf line ends are not part of address or name")
             << QByteArray("#EXTM3U\r\n#EXTINF:-1 tvg-id=\"x\" group-title=\"G\",Name\r\nhttp://h/1.m3u8\r\n")
             << (kLiveSpecials + QStringList{u"ccat G|G"_qs, u"channel 0|G|Name|http://h/1.m3u8|"_qs});
         QTest::newRow("directive lines and logos are never the address")
-            << QByteArray("#EXTINF:-1 tvg-logo=\"http://img/l.png\",A\n#EXTVLCOPT:http-referrer=https://ref.example/vod\nhttp://h/live/1\n"
+            << QByteArray("#EXTINF:-1 "
+                          "tvg-logo=\"http://img/l.png\",A\n#EXTVLCOPT:http-referrer=https://ref.example/vod\nhttp://h/"
+                          "live/1\n"
                           "#EXTINF:-1 tvg-logo=\"http://img/movie/l.png\",B\n#EXTVLCOPT:http-user-agent=x\n")
-            << (kLiveSpecials + QStringList{u"ccat Uncategorized|Uncategorized"_qs, u"channel 0|Uncategorized|A|http://h/live/1|"_qs});
+            << (kLiveSpecials
+                + QStringList{u"ccat Uncategorized|Uncategorized"_qs,
+                              u"channel 0|Uncategorized|A|http://h/live/1|"_qs});
         QTest::newRow("last stream line when line 1 is not one")
             << QByteArray("#EXTINF:-1 tvg-name=\"A\",A\n#EXTGRP:x\nhttp://h/1\nhttp://h/2\n")
-            << (kLiveSpecials + QStringList{u"ccat Uncategorized|Uncategorized"_qs, u"channel 0|Uncategorized|A|http://h/2|"_qs});
-        QTest::newRow("address trimmed")
-            << QByteArray("#EXTINF:-1 tvg-name=\"A\",A\n  \thttp://h/1 \t\n")
-            << (kLiveSpecials + QStringList{u"ccat Uncategorized|Uncategorized"_qs, u"channel 0|Uncategorized|A|http://h/1|"_qs});
+            << (kLiveSpecials
+                + QStringList{u"ccat Uncategorized|Uncategorized"_qs, u"channel 0|Uncategorized|A|http://h/2|"_qs});
+        QTest::newRow("address trimmed") << QByteArray("#EXTINF:-1 tvg-name=\"A\",A\n  \thttp://h/1 \t\n")
+                                         << (kLiveSpecials
+                                             + QStringList{u"ccat Uncategorized|Uncategorized"_qs,
+                                                           u"channel 0|Uncategorized|A|http://h/1|"_qs});
         QTest::newRow("standard title after the first comma outside quotes")
             << QByteArray("#EXTINF:-1 tvg-id=\"a,b\" tvg-logo=\"\",  BBC One  \nhttp://h/1\n")
-            << (kLiveSpecials + QStringList{u"ccat Uncategorized|Uncategorized"_qs, u"channel 0|Uncategorized|BBC One|http://h/1|"_qs});
+            << (kLiveSpecials
+                + QStringList{u"ccat Uncategorized|Uncategorized"_qs,
+                              u"channel 0|Uncategorized|BBC One|http://h/1|"_qs});
         QTest::newRow("no name at all is Unknown; equals removed")
             << QByteArray("#EXTINF:-1 tvg-id=\"a\"\nhttp://h/1\n#EXTINF:-1 tvg-name=\"Sport=HD\",x\nhttp://h/2\n")
-            << (kLiveSpecials + QStringList{u"ccat Uncategorized|Uncategorized"_qs, u"channel 0|Uncategorized|Unknown|http://h/1|"_qs,
-                u"channel 1|Uncategorized|SportHD|http://h/2|"_qs});
+            << (kLiveSpecials
+                + QStringList{u"ccat Uncategorized|Uncategorized"_qs, u"channel 0|Uncategorized|Unknown|http://h/1|"_qs,
+                              u"channel 1|Uncategorized|SportHD|http://h/2|"_qs});
         QTest::newRow("first group title wins; display name needs a comma")
             << QByteArray("#EXTINF:-1 tvg-name=\"\" group-title=\"A\" group-title=\"B\",Shown\nhttp://h/1\n")
             << (kLiveSpecials + QStringList{u"ccat A|A"_qs, u"channel 0|A|Shown|http://h/1|"_qs});
         QTest::newRow("entry of one line is skipped")
-            << QByteArray("#EXTINF:-1 tvg-name=\"A\",A http://h/1")
-            << QStringList{};
+            << QByteArray("#EXTINF:-1 tvg-name=\"A\",A http://h/1") << QStringList{};
         QTest::newRow("mixed line ends and a header without tvg")
-            << QByteArray("#EXTM3U x-tvg-url=\"u\"\r\n#EXTINF:-1,A\nhttp://h/1\r\n\r\n#EXTINF:-1,B\r\nhttp://h/movie/2\n")
+            << QByteArray(
+                   "#EXTM3U x-tvg-url=\"u\"\r\n#EXTINF:-1,A\nhttp://h/1\r\n\r\n#EXTINF:-1,B\r\nhttp://h/movie/2\n")
             << (kMovieSpecials + QStringList{u"mcat Uncategorized|Uncategorized"_qs} + kLiveSpecials
                 + QStringList{u"ccat Uncategorized|Uncategorized"_qs, u"movie 1|Uncategorized|B|http://h/movie/2|"_qs,
                               u"channel 0|Uncategorized|A|http://h/1|"_qs});
@@ -200,10 +220,13 @@ private Q_SLOTS:
         QTest::newRow("binary") << binary;
         QTest::newRow("binary with markers") << (binary + "#EXTINF:tvg-\n" + binary + "#EXTINF:\nhttp://x/series/S01");
         QTest::newRow("no line feeds") << (QByteArray("#EXTINF:-1 tvg-name=\"a\",") + QByteArray(4 << 20, 'x'));
-        QTest::newRow("huge line") << (QByteArray("#EXTINF:-1 tvg-name=\"") + QByteArray(8 << 20, 'y') + "\"\nhttp://h/1\n");
+        QTest::newRow("huge line") << (QByteArray("#EXTINF:-1 tvg-name=\"") + QByteArray(8 << 20, 'y')
+                                       + "\"\nhttp://h/1\n");
         QTest::newRow("many markers") << QByteArray("#EXTINF:tvg-").repeated(200000);
-        QTest::newRow("invalid utf-8") << QByteArray("#EXTINF:-1 tvg-name=\"\xff\xfe\xc3\" group-title=\"\xe3\x81\",\xf0\x9f\nhttp://h/\xc0\xaf\n");
-        QTest::newRow("only carriage returns") << QByteArray("#EXTINF:-1 tvg-name=\"a\",a\rhttp://h/1\r").repeated(1000);
+        QTest::newRow("invalid utf-8") << QByteArray(
+            "#EXTINF:-1 tvg-name=\"\xff\xfe\xc3\" group-title=\"\xe3\x81\",\xf0\x9f\nhttp://h/\xc0\xaf\n");
+        QTest::newRow("only carriage returns")
+            << QByteArray("#EXTINF:-1 tvg-name=\"a\",a\rhttp://h/1\r").repeated(1000);
         QTest::newRow("unclosed quotes") << QByteArray("#EXTINF:-1 tvg-name=\"a group-title=\"b,c\nhttp://h/1\n");
         QTest::newRow("nul bytes") << QByteArray("#EXTINF:-1 tvg-name=\"a\0b\",a\nhttp://h/\0\n", 40);
     }
@@ -245,7 +268,7 @@ private Q_SLOTS:
 
         storage.saveBytesData(StorageKeys::SAVED_M3U_DATA, {});
         c = QCoro::waitFor(repo.parseM3U(base + u"/json"_qs));
-        QVERIFY(!c.valid);  // a JSON answer is not a playlist
+        QVERIFY(!c.valid); // a JSON answer is not a playlist
         c = QCoro::waitFor(repo.parseM3U(base + u"/missing"_qs));
         QVERIFY(!c.valid);
         QVERIFY(storage.getBytesData(StorageKeys::SAVED_M3U_DATA).isEmpty());

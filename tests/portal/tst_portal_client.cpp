@@ -129,7 +129,7 @@ private Q_SLOTS:
         g.platformName = u"Windows"_s;
         g.appVersion = u"1.0.0"_s;
         g.movieDbKey = u"settings-key"_s;
-        g.deviceId = u"test-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);  // a new device each test
+        g.deviceId = u"test-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces); // a new device each test
         makeClient();
     }
 
@@ -270,7 +270,7 @@ private Q_SLOTS:
     void addingSelectsOnlyTheFirst()
     {
         signIn();
-        makeClient();  // a holder without playlists, the device known to the portal
+        makeClient(); // a holder without playlists, the device known to the portal
         QVERIFY(await(m_repository->editPlaylist(QString(), u"First"_s, m_server->m3uUrl())));
         QTRY_COMPARE(holderIds().size(), 1);
         const QString first = holderIds().at(0);
@@ -288,7 +288,7 @@ private Q_SLOTS:
         QVERIFY(await(m_repository->editPlaylist(second, u"Renamed"_s, m_server->m3uUrl())));
         QTRY_COMPARE(m_playlists->state().playlists->at(1)->title, u"Renamed"_s);
         QCOMPARE(holderIds(), (QStringList{first, second}));
-        QCOMPARE(portalDevice().value(u"playlists"_s).toInt(), 3);  // with the demonstration
+        QCOMPARE(portalDevice().value(u"playlists"_s).toInt(), 3); // with the demonstration
     }
 
     void deletingMovesTheSelection_data()
@@ -296,7 +296,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("selected");
         QTest::addColumn<int>("deleted");
-        QTest::addColumn<int>("expected");  // index of the new selection; -1: catalogue cleared
+        QTest::addColumn<int>("expected"); // index of the new selection; -1: catalogue cleared
         QTest::newRow("selected middle of three") << 3 << 1 << 1 << 0;
         QTest::newRow("selected last of three") << 3 << 2 << 2 << 1;
         QTest::newRow("selected first of three") << 3 << 0 << 0 << 1;
@@ -329,7 +329,7 @@ private Q_SLOTS:
             QTest::qWait(100);
             QCOMPARE(m_contents->clears(), 0);
         }
-        QCOMPARE(portalDevice().value(u"playlists"_s).toInt(), count);  // the demonstration stays
+        QCOMPARE(portalDevice().value(u"playlists"_s).toInt(), count); // the demonstration stays
     }
 
     void refusedChangesGiveFalse_data()
@@ -388,25 +388,40 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<bool>("usable");
-        QTest::addColumn<QString>("deviceKey");   // run-time value
-        QTest::addColumn<QString>("storedKey");   // the store, which held "old-key"
-        QTest::addColumn<QString>("movieDbKey");  // the settings held "settings-key"
+        QTest::addColumn<QString>("deviceKey");  // run-time value
+        QTest::addColumn<QString>("storedKey");  // the store, which held "old-key"
+        QTest::addColumn<QString>("movieDbKey"); // the settings held "settings-key"
         QTest::addColumn<QString>("latest");
         const QByteArray w = R"("windows":{"version":"2.1.0"})";
-        QTest::newRow("complete") << R"({"device_key":"k1","mac_address":"m","tmdbKey":"t1",)" + w + "}" << true
-                                  << "k1" << "k1" << "t1" << "2.1.0";
-        QTest::newRow("tmdbKey absent keeps the settings key")
-            << R"({"device_key":"k1",)" + w + "}" << true << "k1" << "k1" << "settings-key" << "2.1.0";
+        QTest::newRow("complete") << R"({"device_key":"k1","mac_address":"m","tmdbKey":"t1",)" + w + "}" << true << "k1"
+                                  << "k1"
+                                  << "t1"
+                                  << "2.1.0";
+        QTest::newRow("tmdbKey absent keeps the settings key") << R"({"device_key":"k1",)" + w + "}" << true << "k1"
+                                                               << "k1"
+                                                               << "settings-key"
+                                                               << "2.1.0";
         QTest::newRow("tmdbKey null keeps the settings key")
-            << R"({"device_key":"k1","tmdbKey":null,)" + w + "}" << true << "k1" << "k1" << "settings-key" << "2.1.0";
-        QTest::newRow("numeric values as text")
-            << R"({"device_key":123456,"tmdbKey":42,)" + w + "}" << true << "123456" << "123456" << "42" << "2.1.0";
-        QTest::newRow("empty device key keeps the stored one")
-            << R"({"device_key":"",)" + w + "}" << true << "" << "old-key" << "settings-key" << "2.1.0";
+            << R"({"device_key":"k1","tmdbKey":null,)" + w + "}" << true << "k1"
+            << "k1"
+            << "settings-key"
+            << "2.1.0";
+        QTest::newRow("numeric values as text") << R"({"device_key":123456,"tmdbKey":42,)" + w + "}" << true << "123456"
+                                                << "123456"
+                                                << "42"
+                                                << "2.1.0";
+        QTest::newRow("empty device key keeps the stored one") << R"({"device_key":"",)" + w + "}" << true << ""
+                                                               << "old-key"
+                                                               << "settings-key"
+                                                               << "2.1.0";
         QTest::newRow("windows without version") << QByteArray(R"({"device_key":"k1","windows":{}})") << true << "k1"
-                                                 << "k1" << "settings-key" << "";
+                                                 << "k1"
+                                                 << "settings-key"
+                                                 << "";
         QTest::newRow("no windows object") << QByteArray(R"({"device_key":"k1","tmdbKey":"t1"})") << false << "k1"
-                                           << "k1" << "settings-key" << "";
+                                           << "k1"
+                                           << "settings-key"
+                                           << "";
     }
     void signInAnswerFields()
     {
@@ -440,8 +455,8 @@ private Q_SLOTS:
     {
         QCOMPARE(PlaylistRepository::requestText({{u"b"_s, u"1"_s}, {u"a"_s, u"q\"\\\n\x01"_s}}),
                  u"{\"b\":\"1\",\"a\":\"q\\\"\\\\\\n\\u0001\"}"_s);
-        const QJsonDocument doc = QJsonDocument::fromJson(
-            PlaylistRepository::requestText({{u"name"_s, u"Ä \"x\" \t/"_s}}).toUtf8());
+        const QJsonDocument doc =
+            QJsonDocument::fromJson(PlaylistRepository::requestText({{u"name"_s, u"Ä \"x\" \t/"_s}}).toUtf8());
         QCOMPARE(doc.object().value(u"name"_s).toString(), u"Ä \"x\" \t/"_s);
     }
 

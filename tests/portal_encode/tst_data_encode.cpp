@@ -13,7 +13,10 @@ namespace {
 
 const QString kAlphabet = Settings().alphabet;
 
-QString b64(const QByteArray &utf8) { return QString::fromLatin1(utf8.toBase64()); }
+QString b64(const QByteArray &utf8)
+{
+    return QString::fromLatin1(utf8.toBase64());
+}
 
 // A scrambled text put together by hand: split point k, filler, markers.
 QString scramble(const QString &base64, int k, const QString &filler, int markerK = -1, int markerN = -1)
@@ -28,7 +31,8 @@ const QByteArray kRequest =
 
 QString randomText(QRandomGenerator &rng)
 {
-    static const QString pool = QStringLiteral("abcXYZ019 \"\\/\n\t{}[]:,=+äöüßéñçø€£¥中文字日本語한국어Ωπ😀🎬📺\u0001\u007f");
+    static const QString pool =
+        QStringLiteral("abcXYZ019 \"\\/\n\t{}[]:,=+äöüßéñçø€£¥中文字日本語한국어Ωπ😀🎬📺\u0001\u007f");
     QString s;
     const int len = int(rng.bounded(0, 40));
     for (int i = 0; i < len; ++i) {
@@ -121,7 +125,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::newRow("request object") << QString::fromUtf8(kRequest);
-        QTest::newRow("non-ASCII") << QStringLiteral("{\"playlist_name\":\"Спорт 📺 日本語\",\"playlist_url\":\"http://x/ä\"}");
+        QTest::newRow("non-ASCII") << QStringLiteral(
+            "{\"playlist_name\":\"Спорт 📺 日本語\",\"playlist_url\":\"http://x/ä\"}");
         QTest::newRow("short object") << QStringLiteral("{}");
         QTest::newRow("one character") << QStringLiteral("1");
     }
@@ -212,7 +217,7 @@ private Q_SLOTS:
     {
         DataEncodeRepository client, portal;
         QRandomGenerator rng(20240611);
-        static const QStringList keys{"app_device_id", "app_type", "version", "mac_address", "playlist_id",
+        static const QStringList keys{"app_device_id", "app_type",     "version",       "mac_address",   "playlist_id",
                                       "playlist_name", "playlist_url", "playlist_type", "parent_control"};
         for (int i = 0; i < 10000; ++i) {
             QJsonObject request;

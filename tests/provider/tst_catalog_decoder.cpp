@@ -44,7 +44,10 @@ class TestCatalogDecoder : public QObject
 private Q_SLOTS:
     void filmFields()
     {
-        const QByteArray json = j("[{'name':'M\\u00fcller\\/Two','stream_id':126860,'stream_icon':'https:\\/\\/i\\/a.jpg', 'rating':5.2,'rating_5based':2.6,'added':'1620365477','category_id':'251','container_extension':'ts', 'tmdb':450564,'trailer':'abc'}, {'stream_id':'7','name':'','added':''}]");
+        const QByteArray json =
+            j("[{'name':'M\\u00fcller\\/Two','stream_id':126860,'stream_icon':'https:\\/\\/i\\/a.jpg', "
+              "'rating':5.2,'rating_5based':2.6,'added':'1620365477','category_id':'251','container_extension':'ts', "
+              "'tmdb':450564,'trailer':'abc'}, {'stream_id':'7','name':'','added':''}]");
         CatalogMarks marks;
         marks.favorites = {u"126860"_s};
         marks.watched = {u"7"_s};
@@ -64,7 +67,7 @@ private Q_SLOTS:
         QCOMPARE(a.trailer, u"abc"_s);
         QVERIFY(a.liked);
         QVERIFY(!a.watched);
-        QCOMPARE(a.progress, 0.45);  // the first resume entry of the id counts
+        QCOMPARE(a.progress, 0.45); // the first resume entry of the id counts
         const ContentModel &b = *films->at(1);
         QCOMPARE(b.title, u"Unknown"_s);
         QCOMPARE(b.rating, u"0"_s);
@@ -77,10 +80,11 @@ private Q_SLOTS:
 
     void seriesFields()
     {
-        const QByteArray json = j("[{'name':'Show','series_id':3319,'cover':'c.jpg','last_modified':'1765439938', 'youtube_trailer':'yt','category_id':374,'rating':'2.9','backdrop_path':['x']}]");
+        const QByteArray json = j("[{'name':'Show','series_id':3319,'cover':'c.jpg','last_modified':'1765439938', "
+                                  "'youtube_trailer':'yt','category_id':374,'rating':'2.9','backdrop_path':['x']}]");
         CatalogMarks marks;
         marks.favorites = {u"3319"_s};
-        marks.progress = {{u"3319"_s, 0.5}};  // series never carry a resume point
+        marks.progress = {{u"3319"_s, 0.5}}; // series never carry a resume point
         const auto series = CatalogDecoder::contents(json, ContentsType::series, marks);
         QVERIFY(series);
         QCOMPARE(series->size(), 1);
@@ -96,7 +100,9 @@ private Q_SLOTS:
 
     void channelFields()
     {
-        const QByteArray json = j("[{'name':'Sport=HD','stream_id':'8713','stream_icon':'','tv_archive':1, 'category_id':'100','stream_type':'live','epg_channel_id':null}, {'name':null,'stream_id':8714,'tv_archive':'1'}]");
+        const QByteArray json = j("[{'name':'Sport=HD','stream_id':'8713','stream_icon':'','tv_archive':1, "
+                                  "'category_id':'100','stream_type':'live','epg_channel_id':null}, "
+                                  "{'name':null,'stream_id':8714,'tv_archive':'1'}]");
         CatalogMarks marks;
         marks.favorites = {u"8714"_s};
         marks.watched = {u"8713"_s};
@@ -109,13 +115,14 @@ private Q_SLOTS:
         QVERIFY(channels->at(0)->watched);
         QVERIFY(!channels->at(0)->liked);
         QCOMPARE(channels->at(1)->title, u"Unknown"_s);
-        QVERIFY(!channels->at(1)->tvArchived);  // the text "1" is not the number 1
+        QVERIFY(!channels->at(1)->tvArchived); // the text "1" is not the number 1
         QVERIFY(channels->at(1)->liked);
     }
 
     void categoryFields()
     {
-        const auto list = CatalogDecoder::categories(j("[{'category_id':12,'category_name':'News'},{'category_id':'13'}]"));
+        const auto list =
+            CatalogDecoder::categories(j("[{'category_id':12,'category_name':'News'},{'category_id':'13'}]"));
         QVERIFY(list);
         QCOMPARE(list->size(), 2);
         QCOMPARE(list->at(0)->id, u"12"_s);
@@ -140,8 +147,8 @@ private Q_SLOTS:
                                     << u"9007199254740991"_s;
         QTest::newRow("long accents") << QJsonValue(longAccents) << QJsonValue(0) << longAccents << u"0"_s;
         QTest::newRow("empty name") << QJsonValue(u""_s) << QJsonValue(1.5) << u"Unknown"_s << u"1.5"_s;
-        QTest::newRow("null name, no id") << QJsonValue() << QJsonValue(QJsonValue::Undefined) << u"Unknown"_s
-                                          << u"null"_s;
+        QTest::newRow("null name, no id")
+            << QJsonValue() << QJsonValue(QJsonValue::Undefined) << u"Unknown"_s << u"null"_s;
     }
 
     void textsAndNumbers()

@@ -130,8 +130,8 @@ private Q_SLOTS:
         // The cache holds the provider's bytes exactly as they came.
         QCOMPARE(m_storage->getBytesData(StorageKeys::SAVED_MOVIES),
                  httpGet(m_server->playerApiUrl() + u"&action=get_vod_streams"_s));
-        QCOMPARE(cachedKeys(), (QStringList{StorageKeys::SAVED_MOVIES, StorageKeys::SAVED_SERIES,
-                                             StorageKeys::SAVED_CHANNELS}));
+        QCOMPARE(cachedKeys(),
+                 (QStringList{StorageKeys::SAVED_MOVIES, StorageKeys::SAVED_SERIES, StorageKeys::SAVED_CHANNELS}));
     }
 
     void marksFromTheDataBox()
@@ -153,8 +153,8 @@ private Q_SLOTS:
     void cacheDecision_data()
     {
         QTest::addColumn<QString>("period");
-        QTest::addColumn<int>("hoursOld");    // -1: no date stored
-        QTest::addColumn<bool>("cached");     // the list has a cached copy
+        QTest::addColumn<int>("hoursOld"); // -1: no date stored
+        QTest::addColumn<bool>("cached");  // the list has a cached copy
         QTest::addColumn<bool>("useCache");
         QTest::addColumn<bool>("dateReset");
         QTest::newRow("fresh copy is used") << QString() << 0 << true << true << false;
@@ -172,8 +172,9 @@ private Q_SLOTS:
         QFETCH(bool, cached);
         QFETCH(bool, useCache);
         QFETCH(bool, dateReset);
-        const QString stored = hoursOld < 0 ? QString()
-                                            : QDateTime::currentDateTime().addSecs(-3600LL * hoursOld).toString(u"yyyy-MM-dd HH"_s);
+        const QString stored =
+            hoursOld < 0 ? QString()
+                         : QDateTime::currentDateTime().addSecs(-3600LL * hoursOld).toString(u"yyyy-MM-dd HH"_s);
         m_storage->saveCoreData(StorageKeys::CONTENT_UPDATE_PERIOD, period);
         m_storage->saveCoreData(StorageKeys::SAVED_CONTENT_UPDATE_DATE, stored);
         m_storage->saveBytesData(StorageKeys::SAVED_MOVIES, cached ? QByteArray("[{\"stream_id\":1}]") : QByteArray());
@@ -200,8 +201,10 @@ private Q_SLOTS:
             QVERIFY(!await(m_content->getCategories(t)).isEmpty());
         const QString old = QDateTime::currentDateTime().addSecs(-25 * 3600).toString(u"yyyy-MM-dd HH"_s);
         m_storage->saveCoreData(StorageKeys::SAVED_CONTENT_UPDATE_DATE, old);
-        m_storage->saveBytesData(StorageKeys::SAVED_MOVIE_CATEGORIES, "[{\"category_id\":\"x\",\"category_name\":\"Old\"}]");
-        m_storage->saveBytesData(StorageKeys::SAVED_SERIES_CATEGORIES, "[{\"category_id\":\"y\",\"category_name\":\"Kept\"}]");
+        m_storage->saveBytesData(StorageKeys::SAVED_MOVIE_CATEGORIES,
+                                 "[{\"category_id\":\"x\",\"category_name\":\"Old\"}]");
+        m_storage->saveBytesData(StorageKeys::SAVED_SERIES_CATEGORIES,
+                                 "[{\"category_id\":\"y\",\"category_name\":\"Kept\"}]");
         const QList<CategoryPtr> films = await(m_content->getCategories(ContentsType::movie));
         const QList<CategoryPtr> series = await(m_content->getCategories(ContentsType::series));
         QVERIFY(films.size() > 4);
@@ -225,7 +228,7 @@ private Q_SLOTS:
         // nothing is cached.
         QFETCH(QJsonObject, switches);
         QVERIFY(m_server->setSwitches(switches));
-        m_content->setRequestTimeout(300ms);  // the server answers at once when it answers at all
+        m_content->setRequestTimeout(300ms); // the server answers at once when it answers at all
         for (ContentsType t : {ContentsType::movie, ContentsType::series, ContentsType::channel})
             QVERIFY(await(m_content->getCategories(t)).isEmpty());
         QVERIFY(await(m_content->getContents(ContentsType::movie)).isEmpty());
@@ -327,7 +330,7 @@ private Q_SLOTS:
         const GuideResult none = await(m_content->getPrograms(u"2"_s, true));
         QVERIFY(none.found);
         QVERIFY(none.programs.isEmpty());
-        QVERIFY(none.currentProgram);  // still on air, though not replayable
+        QVERIFY(none.currentProgram); // still on air, though not replayable
     }
 
     void channelWithoutGuide()
@@ -351,12 +354,12 @@ private Q_SLOTS:
         QVERIFY(films.size() >= 3);
         QVERIFY(!films.first()->title.isEmpty());
         // Same order as the movie database sends.
-        const QJsonArray raw = QJsonDocument::fromJson(httpGet(m_server->tmdbApiBase() + u"3/person/"_s
-                                                               + cast.first()->id + u"/movie_credits?api_key="_s
-                                                               + QString::fromLatin1(DevServer::TmdbKey)))
-                                   .object()
-                                   .value(u"cast"_s)
-                                   .toArray();
+        const QJsonArray raw =
+            QJsonDocument::fromJson(httpGet(m_server->tmdbApiBase() + u"3/person/"_s + cast.first()->id
+                                            + u"/movie_credits?api_key="_s + QString::fromLatin1(DevServer::TmdbKey)))
+                .object()
+                .value(u"cast"_s)
+                .toArray();
         QCOMPARE(films.size(), raw.size());
         for (int i = 0; i < raw.size(); ++i)
             QCOMPARE(films.at(i)->id, QString::number(raw.at(i)[u"id"_s].toInteger()));

@@ -114,14 +114,15 @@ private Q_SLOTS:
         QCOMPARE(g.serverTimeOffset, qint64(7200));
         QTRY_COMPARE(m_user->status(), UStatus::EXPIRE_UPDATED);
         QCOMPARE(m_user->expireAt(), u"1798761600"_s);
-        QCOMPARE(user.count(), 2);  // EXPIRE_UPDATE, then EXPIRE_UPDATED
+        QCOMPARE(user.count(), 2); // EXPIRE_UPDATE, then EXPIRE_UPDATED
     }
 
     void pathFormSignIn()
     {
-        const QString address = m_server->baseUrl() + u"/playlist/demo/"_s
-                                + QString::fromLatin1(QUrl::toPercentEncoding(QString::fromLatin1(DevServer::SpecialPassword)))
-                                + u"/m3u_plus"_s;
+        const QString address =
+            m_server->baseUrl() + u"/playlist/demo/"_s
+            + QString::fromLatin1(QUrl::toPercentEncoding(QString::fromLatin1(DevServer::SpecialPassword)))
+            + u"/m3u_plus"_s;
         QVERIFY(await(m_repository->checkIsXtreme(address)));
         QCOMPARE(AppGlobals::instance().providerPassword, QString::fromLatin1(DevServer::SpecialPassword));
     }
@@ -167,8 +168,8 @@ private Q_SLOTS:
         static QStringList logged;
         logged.clear();
         QLoggingCategory::setFilterRules(u"vantoro.*.debug=true"_s);
-        const QtMessageHandler previous = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext &, const QString &text) { logged << text; });
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) { logged << text; });
         const bool signedIn = await(m_repository->checkIsXtreme(accountAddress(password)));
         qInstallMessageHandler(previous);
         QLoggingCategory::setFilterRules(QString());
@@ -199,12 +200,12 @@ private Q_SLOTS:
         await(m_repository->select(QString(), true));
         QCOMPARE(m_storage->getCoreData(StorageKeys::RECENT_PLAYLIST_ID), u"7"_s);
         QCOMPARE(loads.count(), 1);
-        QCOMPARE(loads.first().first().toString(), QString());  // through the player API
+        QCOMPARE(loads.first().first().toString(), QString()); // through the player API
         QVERIFY(!AppGlobals::instance().isM3uPlaylist);
-        QCOMPARE(home.count(), 1);  // after the load was posted
+        QCOMPARE(home.count(), 1); // after the load was posted
         QTRY_COMPARE(m_playlists->status(), PStatus::SELECTED);
         QCOMPARE(m_playlists->selectedPlaylistId(), u"7"_s);
-        QCOMPARE(m_loads->calls().size(), 1);  // reporting the choice runs no second selection
+        QCOMPARE(m_loads->calls().size(), 1); // reporting the choice runs no second selection
         QCOMPARE(m_repository->getCurrentPlaylst()->id, u"7"_s);
     }
 
@@ -233,7 +234,7 @@ private Q_SLOTS:
         // A playlist that does not sign in is loaded as an M3U playlist.
         QCOMPARE(m_loads->calls().first(), chosen == u"8"_s ? m3u : QString());
         QCOMPARE(AppGlobals::instance().isM3uPlaylist, chosen == u"8"_s);
-        QCOMPARE(m_playlists->status(), PStatus::UPDATED);  // no navigation: the holder is not told
+        QCOMPARE(m_playlists->status(), PStatus::UPDATED); // no navigation: the holder is not told
     }
 
     void selectWithoutPlaylistsDoesNothing()

@@ -19,15 +19,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("username");
         QTest::addColumn<QString>("password");
 
-        QTest::newRow("query form with port") << u"http://host:8080/get.php?username=alice&password=s3cret&type=m3u_plus"_s
-                                              << u"http://host:8080"_s << u"alice"_s << u"s3cret"_s;
+        QTest::newRow("query form with port")
+            << u"http://host:8080/get.php?username=alice&password=s3cret&type=m3u_plus"_s << u"http://host:8080"_s
+            << u"alice"_s << u"s3cret"_s;
         QTest::newRow("two-segment path keeps its first segment")
             << u"http://host/c/get.php?UserName=alice&password=s3cret&username="_s << u"http://host/c/"_s << u"alice"_s
             << u"s3cret"_s;
         QTest::newRow("path form") << u"http://host:8080/playlist/alice/s3cret/m3u_plus"_s << u"http://host:8080"_s
                                    << u"alice"_s << u"s3cret"_s;
-        QTest::newRow("plain playlist file") << u"http://host/list.m3u"_s << u"http://host/list.m3u"_s << QString()
-                                             << QString();
+        QTest::newRow("plain playlist file")
+            << u"http://host/list.m3u"_s << u"http://host/list.m3u"_s << QString() << QString();
         QTest::newRow("keys of any case") << u"http://host/get.php?USERNAME=alice&PassWord=x&username=&password="_s
                                           << u"http://host"_s << u"alice"_s << u"x"_s;
         QTest::newRow("lower-case markers needed for the query form")
@@ -36,21 +37,21 @@ private Q_SLOTS:
         QTest::newRow("a later key overrides an earlier one")
             << u"http://host/get.php?username=first&password=p&Username=second"_s << u"http://host"_s << u"second"_s
             << u"p"_s;
-        QTest::newRow("first value of a repeated key") << u"http://host/get.php?username=a&username=b&password=p"_s
-                                                       << u"http://host"_s << u"a"_s << u"p"_s;
-        QTest::newRow("empty values are skipped") << u"http://host/get.php?username=&password=p"_s << u"http://host"_s
-                                                  << QString() << u"p"_s;
+        QTest::newRow("first value of a repeated key")
+            << u"http://host/get.php?username=a&username=b&password=p"_s << u"http://host"_s << u"a"_s << u"p"_s;
+        QTest::newRow("empty values are skipped")
+            << u"http://host/get.php?username=&password=p"_s << u"http://host"_s << QString() << u"p"_s;
         QTest::newRow("values percent-decoded")
             << u"http://host/get.php?username=al%40ice&password=p%26ss%20%23w%3Frd%2F%2B%25"_s << u"http://host"_s
             << u"al@ice"_s << u"p&ss #w?rd/+%"_s;
-        QTest::newRow("plus is a blank in a query") << u"http://host/get.php?username=a+b&password=p"_s
-                                                    << u"http://host"_s << u"a b"_s << u"p"_s;
-        QTest::newRow("https without port") << u"https://Host.Example/get.php?username=u&password=p"_s
-                                            << u"https://host.example"_s << u"u"_s << u"p"_s;
+        QTest::newRow("plus is a blank in a query")
+            << u"http://host/get.php?username=a+b&password=p"_s << u"http://host"_s << u"a b"_s << u"p"_s;
+        QTest::newRow("https without port")
+            << u"https://Host.Example/get.php?username=u&password=p"_s << u"https://host.example"_s << u"u"_s << u"p"_s;
         QTest::newRow("deep path") << u"http://host/a/b/get.php?username=u&password=p"_s << u"http://host/a/"_s
                                    << u"u"_s << u"p"_s;
-        QTest::newRow("path form without password") << u"http://host/playlist/alice"_s << u"http://host/playlist/alice"_s
-                                                    << QString() << QString();
+        QTest::newRow("path form without password")
+            << u"http://host/playlist/alice"_s << u"http://host/playlist/alice"_s << QString() << QString();
         QTest::newRow("path form, segments percent-decoded")
             << u"http://host/playlist/al%40ice/p%26ss/m3u"_s << u"http://host"_s << u"al@ice"_s << u"p&ss"_s;
         QTest::newRow("path form stops at the next /playlist/")
@@ -116,27 +117,28 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<qint64>("offset");
-        QTest::addColumn<QString>("expireAt");  // "<none>" when nothing is posted
+        QTest::addColumn<QString>("expireAt"); // "<none>" when nothing is posted
 
         // 2026-01-01 10:00:00 on the provider's clock; the instant is 12:00
         // of the device's zone: the provider is two hours behind.
         const qint64 noon = QDateTime(QDate(2026, 1, 1), QTime(12, 0)).toSecsSinceEpoch();
-        const QByteArray serverInfo = R"("server_info":{"time_now":"2026-01-01 10:00:00","timestamp_now":)"
-                                      + QByteArray::number(noon) + "}";
-        QTest::newRow("text expiry") << (R"({"user_info":{"exp_date":"1798761600"},)" + serverInfo + "}")
-                                     << true << qint64(7200) << u"1798761600"_s;
+        const QByteArray serverInfo =
+            R"("server_info":{"time_now":"2026-01-01 10:00:00","timestamp_now":)" + QByteArray::number(noon) + "}";
+        QTest::newRow("text expiry") << (R"({"user_info":{"exp_date":"1798761600"},)" + serverInfo + "}") << true
+                                     << qint64(7200) << u"1798761600"_s;
         QTest::newRow("numeric expiry as decimal text")
             << (R"({"user_info":{"exp_date":1798761600},)" + serverInfo + "}") << true << qint64(7200)
             << u"1798761600"_s;
-        QTest::newRow("null expiry posts nothing") << (R"({"user_info":{"exp_date":null},)" + serverInfo + "}")
-                                                   << true << qint64(7200) << u"<none>"_s;
-        QTest::newRow("absent expiry posts nothing") << (R"({"user_info":{},)" + serverInfo + "}") << true
-                                                     << qint64(7200) << u"<none>"_s;
-        QTest::newRow("timestamp as text") << QByteArray(R"({"user_info":{},"server_info":{"time_now":"2026-01-01 12:00:00","timestamp_now":")"
-                                                         + QByteArray::number(noon) + R"("}})")
-                                           << true << qint64(0) << u"<none>"_s;
-        QTest::newRow("refusal without server_info") << QByteArray(R"({"user_info":{"auth":0}})") << false
-                                                     << qint64(0) << u"<none>"_s;
+        QTest::newRow("null expiry posts nothing")
+            << (R"({"user_info":{"exp_date":null},)" + serverInfo + "}") << true << qint64(7200) << u"<none>"_s;
+        QTest::newRow("absent expiry posts nothing")
+            << (R"({"user_info":{},)" + serverInfo + "}") << true << qint64(7200) << u"<none>"_s;
+        QTest::newRow("timestamp as text")
+            << QByteArray(R"({"user_info":{},"server_info":{"time_now":"2026-01-01 12:00:00","timestamp_now":")"
+                          + QByteArray::number(noon) + R"("}})")
+            << true << qint64(0) << u"<none>"_s;
+        QTest::newRow("refusal without server_info")
+            << QByteArray(R"({"user_info":{"auth":0}})") << false << qint64(0) << u"<none>"_s;
         QTest::newRow("null user_info") << ("{\"user_info\":null," + serverInfo + "}") << false << qint64(0)
                                         << u"<none>"_s;
         QTest::newRow("server_info without time_now")

@@ -51,7 +51,8 @@ class TestRecords : public QObject
             for (int i = 0; i < mo.propertyCount(); ++i) {
                 const QMetaProperty p = mo.property(i);
                 if (p.readOnGadget(a.get()) != p.readOnGadget(other.get())) {
-                    qWarning() << "decoders disagree on" << p.name() << p.readOnGadget(a.get()) << p.readOnGadget(other.get());
+                    qWarning() << "decoders disagree on" << p.name() << p.readOnGadget(a.get())
+                               << p.readOnGadget(other.get());
                     return nullptr;
                 }
             }
@@ -75,25 +76,35 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QByteArray>("field");
         QTest::addColumn<QVariant>("expected");
-        QTest::newRow("equals removed") << QByteArray("{\"name\":\"Sport=HD\"}") << QByteArray("title") << QVariant(u"SportHD"_qs);
+        QTest::newRow("equals removed") << QByteArray("{\"name\":\"Sport=HD\"}") << QByteArray("title")
+                                        << QVariant(u"SportHD"_qs);
         QTest::newRow("no name") << QByteArray("{}") << QByteArray("title") << QVariant(u"Unknown"_qs);
         QTest::newRow("empty name") << QByteArray("{\"name\":\"\"}") << QByteArray("title") << QVariant(u"Unknown"_qs);
         QTest::newRow("null name") << QByteArray("{\"name\":null}") << QByteArray("title") << QVariant(u"Unknown"_qs);
-        QTest::newRow("numeric name as text") << QByteArray("{\"name\":12}") << QByteArray("title") << QVariant(u"12"_qs);
-        QTest::newRow("only equals") << QByteArray("{\"name\":\"==\"}") << QByteArray("title") << QVariant(QString(u""_qs));
-        QTest::newRow("archive text 1") << QByteArray("{\"tv_archive\":\"1\"}") << QByteArray("tvArchived") << QVariant(false);
-        QTest::newRow("archive number 1") << QByteArray("{\"tv_archive\":1}") << QByteArray("tvArchived") << QVariant(true);
+        QTest::newRow("numeric name as text")
+            << QByteArray("{\"name\":12}") << QByteArray("title") << QVariant(u"12"_qs);
+        QTest::newRow("only equals") << QByteArray("{\"name\":\"==\"}") << QByteArray("title")
+                                     << QVariant(QString(u""_qs));
+        QTest::newRow("archive text 1") << QByteArray("{\"tv_archive\":\"1\"}") << QByteArray("tvArchived")
+                                        << QVariant(false);
+        QTest::newRow("archive number 1")
+            << QByteArray("{\"tv_archive\":1}") << QByteArray("tvArchived") << QVariant(true);
         QTest::newRow("archive 0") << QByteArray("{\"tv_archive\":0}") << QByteArray("tvArchived") << QVariant(false);
         QTest::newRow("id number") << QByteArray("{\"stream_id\":12}") << QByteArray("id") << QVariant(u"12"_qs);
         QTest::newRow("id real") << QByteArray("{\"stream_id\":12.5}") << QByteArray("id") << QVariant(u"12.5"_qs);
         QTest::newRow("id absent") << QByteArray("{}") << QByteArray("id") << QVariant(u"null"_qs);
-        QTest::newRow("extension default") << QByteArray("{}") << QByteArray("containerExtension") << QVariant(u"ts"_qs);
-        QTest::newRow("category number") << QByteArray("{\"category_id\":7}") << QByteArray("categoryId") << QVariant(u"7"_qs);
+        QTest::newRow("extension default")
+            << QByteArray("{}") << QByteArray("containerExtension") << QVariant(u"ts"_qs);
+        QTest::newRow("category number") << QByteArray("{\"category_id\":7}") << QByteArray("categoryId")
+                                         << QVariant(u"7"_qs);
         QTest::newRow("category absent") << QByteArray("{}") << QByteArray("categoryId") << QVariant(QString());
         QTest::newRow("liked") << QByteArray("{\"liked\":true}") << QByteArray("liked") << QVariant(true);
-        QTest::newRow("icon number fails") << QByteArray("{\"stream_icon\":5}") << QByteArray("icon") << QVariant(u"<failed>"_qs);
-        QTest::newRow("liked text fails") << QByteArray("{\"liked\":\"1\"}") << QByteArray("liked") << QVariant(u"<failed>"_qs);
-        QTest::newRow("stream_type number fails") << QByteArray("{\"stream_type\":1}") << QByteArray("id") << QVariant(u"<failed>"_qs);
+        QTest::newRow("icon number fails")
+            << QByteArray("{\"stream_icon\":5}") << QByteArray("icon") << QVariant(u"<failed>"_qs);
+        QTest::newRow("liked text fails")
+            << QByteArray("{\"liked\":\"1\"}") << QByteArray("liked") << QVariant(u"<failed>"_qs);
+        QTest::newRow("stream_type number fails")
+            << QByteArray("{\"stream_type\":1}") << QByteArray("id") << QVariant(u"<failed>"_qs);
         QTest::newRow("added anything") << QByteArray("{\"added\":[1]}") << QByteArray("id") << QVariant(u"null"_qs);
     }
     void channel()
@@ -111,16 +122,22 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("expected");
         QTest::newRow("added absent") << QByteArray("{}") << QByteArray("added") << QVariant(u"0"_qs);
         QTest::newRow("added empty") << QByteArray("{\"added\":\"\"}") << QByteArray("added") << QVariant(u"0"_qs);
-        QTest::newRow("added number") << QByteArray("{\"added\":1700000000}") << QByteArray("added") << QVariant(u"1700000000"_qs);
+        QTest::newRow("added number") << QByteArray("{\"added\":1700000000}") << QByteArray("added")
+                                      << QVariant(u"1700000000"_qs);
         QTest::newRow("rating default") << QByteArray("{}") << QByteArray("rating") << QVariant(u"0.0"_qs);
-        QTest::newRow("rating number fails") << QByteArray("{\"rating\":7}") << QByteArray("rating") << QVariant(u"<failed>"_qs);
-        QTest::newRow("rating5 number fails") << QByteArray("{\"rating5\":3}") << QByteArray("id") << QVariant(u"<failed>"_qs);
-        QTest::newRow("title empty") << QByteArray("{\"title\":\"\"}") << QByteArray("title") << QVariant(u"Unknown"_qs);
-        QTest::newRow("title keeps equals") << QByteArray("{\"title\":\"A=B\"}") << QByteArray("title") << QVariant(u"A=B"_qs);
+        QTest::newRow("rating number fails")
+            << QByteArray("{\"rating\":7}") << QByteArray("rating") << QVariant(u"<failed>"_qs);
+        QTest::newRow("rating5 number fails")
+            << QByteArray("{\"rating5\":3}") << QByteArray("id") << QVariant(u"<failed>"_qs);
+        QTest::newRow("title empty") << QByteArray("{\"title\":\"\"}") << QByteArray("title")
+                                     << QVariant(u"Unknown"_qs);
+        QTest::newRow("title keeps equals")
+            << QByteArray("{\"title\":\"A=B\"}") << QByteArray("title") << QVariant(u"A=B"_qs);
         QTest::newRow("tmdb number") << QByteArray("{\"tmdb\":550}") << QByteArray("tmdb") << QVariant(u"550"_qs);
         QTest::newRow("progress int") << QByteArray("{\"progress\":1}") << QByteArray("progress") << QVariant(1.0);
         QTest::newRow("progress default") << QByteArray("{}") << QByteArray("progress") << QVariant(0.0);
-        QTest::newRow("progress text fails") << QByteArray("{\"progress\":\"0.5\"}") << QByteArray("progress") << QVariant(u"<failed>"_qs);
+        QTest::newRow("progress text fails")
+            << QByteArray("{\"progress\":\"0.5\"}") << QByteArray("progress") << QVariant(u"<failed>"_qs);
         QTest::newRow("watched") << QByteArray("{\"watched\":true}") << QByteArray("watched") << QVariant(true);
     }
     void content()
@@ -138,30 +155,55 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("field");
         QTest::addColumn<QVariant>("expected");
         const QString base = movieDbImageBaseUrl() + u"/t/p/w220_and_h330_face"_qs;
-        QTest::newRow("episode season default") << u"episod"_qs << QByteArray("{}") << QByteArray("season") << QVariant(u"1"_qs);
-        QTest::newRow("episode season number") << u"episod"_qs << QByteArray("{\"season\":2}") << QByteArray("season") << QVariant(u"2"_qs);
-        QTest::newRow("episode mp4") << u"episod"_qs << QByteArray("{}") << QByteArray("extension") << QVariant(u"mp4"_qs);
-        QTest::newRow("episode duration") << u"episod"_qs << QByteArray("{}") << QByteArray("duration") << QVariant(u"0"_qs);
-        QTest::newRow("episode duration number fails") << u"episod"_qs << QByteArray("{\"duration\":30}") << QByteArray("duration") << QVariant(u"<failed>"_qs);
-        QTest::newRow("cast no profile") << u"cast"_qs << QByteArray("{\"id\":1}") << QByteArray("icon") << QVariant(base);
-        QTest::newRow("cast profile") << u"cast"_qs << QByteArray("{\"profile_path\":\"/a.jpg\"}") << QByteArray("icon") << QVariant(base + u"/a.jpg"_qs);
-        QTest::newRow("cast movie vote") << u"castmovie"_qs << QByteArray("{\"vote_average\":7.25}") << QByteArray("voteAverage") << QVariant(u"7.25"_qs);
-        QTest::newRow("cast movie vote default") << u"castmovie"_qs << QByteArray("{}") << QByteArray("voteAverage") << QVariant(u"0.0"_qs);
-        QTest::newRow("playlist demo") << u"playlist"_qs << QByteArray("{\"id\":0,\"url\":\"http://x\"}") << QByteArray("isDemo") << QVariant(true);
-        QTest::newRow("playlist demo text") << u"playlist"_qs << QByteArray("{\"id\":\"0\",\"url\":\"http://x\"}") << QByteArray("isDemo") << QVariant(true);
-        QTest::newRow("playlist not demo") << u"playlist"_qs << QByteArray("{\"id\":10,\"url\":\"http://x\"}") << QByteArray("isDemo") << QVariant(false);
-        QTest::newRow("playlist protected number") << u"playlist"_qs << QByteArray("{\"id\":1,\"url\":\"u\",\"is_protected\":1}") << QByteArray("isProtected") << QVariant(true);
-        QTest::newRow("playlist protected absent") << u"playlist"_qs << QByteArray("{\"id\":1,\"url\":\"u\"}") << QByteArray("isProtected") << QVariant(false);
-        QTest::newRow("playlist no url fails") << u"playlist"_qs << QByteArray("{\"id\":1}") << QByteArray("id") << QVariant(u"<failed>"_qs);
-        QTest::newRow("playlist name") << u"playlist"_qs << QByteArray("{\"id\":1,\"url\":\"u\",\"name\":\"\"}") << QByteArray("title") << QVariant(u"Unknown"_qs);
-        QTest::newRow("program archive text") << u"program"_qs << QByteArray("{\"has_archive\":\"1\"}") << QByteArray("hasArchive") << QVariant(true);
-        QTest::newRow("program archive number") << u"program"_qs << QByteArray("{\"has_archive\":1}") << QByteArray("hasArchive") << QVariant(true);
-        QTest::newRow("program archive 0") << u"program"_qs << QByteArray("{\"has_archive\":0}") << QByteArray("hasArchive") << QVariant(false);
-        QTest::newRow("program start") << u"program"_qs << QByteArray("{\"start_timestamp\":1700000000}") << QByteArray("startTimestamp") << QVariant(u"1700000000"_qs);
-        QTest::newRow("program no description") << u"program"_qs << QByteArray("{}") << QByteArray("description") << QVariant(QString());
-        QTest::newRow("season name") << u"season"_qs << QByteArray("{\"season_number\":3}") << QByteArray("title") << QVariant(u"Unknown"_qs);
-        QTest::newRow("season number") << u"season"_qs << QByteArray("{\"season_number\":3}") << QByteArray("seasonNumber") << QVariant(u"3"_qs);
-        QTest::newRow("category title number") << u"category"_qs << QByteArray("{\"id\":5,\"title\":5}") << QByteArray("title") << QVariant(u"5"_qs);
+        QTest::newRow("episode season default")
+            << u"episod"_qs << QByteArray("{}") << QByteArray("season") << QVariant(u"1"_qs);
+        QTest::newRow("episode season number")
+            << u"episod"_qs << QByteArray("{\"season\":2}") << QByteArray("season") << QVariant(u"2"_qs);
+        QTest::newRow("episode mp4") << u"episod"_qs << QByteArray("{}") << QByteArray("extension")
+                                     << QVariant(u"mp4"_qs);
+        QTest::newRow("episode duration")
+            << u"episod"_qs << QByteArray("{}") << QByteArray("duration") << QVariant(u"0"_qs);
+        QTest::newRow("episode duration number fails")
+            << u"episod"_qs << QByteArray("{\"duration\":30}") << QByteArray("duration") << QVariant(u"<failed>"_qs);
+        QTest::newRow("cast no profile") << u"cast"_qs << QByteArray("{\"id\":1}") << QByteArray("icon")
+                                         << QVariant(base);
+        QTest::newRow("cast profile") << u"cast"_qs << QByteArray("{\"profile_path\":\"/a.jpg\"}") << QByteArray("icon")
+                                      << QVariant(base + u"/a.jpg"_qs);
+        QTest::newRow("cast movie vote") << u"castmovie"_qs << QByteArray("{\"vote_average\":7.25}")
+                                         << QByteArray("voteAverage") << QVariant(u"7.25"_qs);
+        QTest::newRow("cast movie vote default")
+            << u"castmovie"_qs << QByteArray("{}") << QByteArray("voteAverage") << QVariant(u"0.0"_qs);
+        QTest::newRow("playlist demo") << u"playlist"_qs << QByteArray("{\"id\":0,\"url\":\"http://x\"}")
+                                       << QByteArray("isDemo") << QVariant(true);
+        QTest::newRow("playlist demo text") << u"playlist"_qs << QByteArray("{\"id\":\"0\",\"url\":\"http://x\"}")
+                                            << QByteArray("isDemo") << QVariant(true);
+        QTest::newRow("playlist not demo") << u"playlist"_qs << QByteArray("{\"id\":10,\"url\":\"http://x\"}")
+                                           << QByteArray("isDemo") << QVariant(false);
+        QTest::newRow("playlist protected number")
+            << u"playlist"_qs << QByteArray("{\"id\":1,\"url\":\"u\",\"is_protected\":1}") << QByteArray("isProtected")
+            << QVariant(true);
+        QTest::newRow("playlist protected absent")
+            << u"playlist"_qs << QByteArray("{\"id\":1,\"url\":\"u\"}") << QByteArray("isProtected") << QVariant(false);
+        QTest::newRow("playlist no url fails")
+            << u"playlist"_qs << QByteArray("{\"id\":1}") << QByteArray("id") << QVariant(u"<failed>"_qs);
+        QTest::newRow("playlist name") << u"playlist"_qs << QByteArray("{\"id\":1,\"url\":\"u\",\"name\":\"\"}")
+                                       << QByteArray("title") << QVariant(u"Unknown"_qs);
+        QTest::newRow("program archive text")
+            << u"program"_qs << QByteArray("{\"has_archive\":\"1\"}") << QByteArray("hasArchive") << QVariant(true);
+        QTest::newRow("program archive number")
+            << u"program"_qs << QByteArray("{\"has_archive\":1}") << QByteArray("hasArchive") << QVariant(true);
+        QTest::newRow("program archive 0")
+            << u"program"_qs << QByteArray("{\"has_archive\":0}") << QByteArray("hasArchive") << QVariant(false);
+        QTest::newRow("program start") << u"program"_qs << QByteArray("{\"start_timestamp\":1700000000}")
+                                       << QByteArray("startTimestamp") << QVariant(u"1700000000"_qs);
+        QTest::newRow("program no description")
+            << u"program"_qs << QByteArray("{}") << QByteArray("description") << QVariant(QString());
+        QTest::newRow("season name") << u"season"_qs << QByteArray("{\"season_number\":3}") << QByteArray("title")
+                                     << QVariant(u"Unknown"_qs);
+        QTest::newRow("season number") << u"season"_qs << QByteArray("{\"season_number\":3}")
+                                       << QByteArray("seasonNumber") << QVariant(u"3"_qs);
+        QTest::newRow("category title number")
+            << u"category"_qs << QByteArray("{\"id\":5,\"title\":5}") << QByteArray("title") << QVariant(u"5"_qs);
     }
     void others()
     {

@@ -41,8 +41,7 @@ private Q_SLOTS:
             << QRect(0, 0, 2560, 1440) << QRect(320, 180, 1920, 1080);
         QTest::newRow("exact fit") << QRect(0, 0, 1920, 1080) << QRect(0, 0, 1920, 1080);
         QTest::newRow("smaller screen: clamped") << QRect(0, 0, 1600, 900) << QRect(0, 0, 1600, 900);
-        QTest::newRow("second screen with a task bar")
-            << QRect(1920, 40, 2560, 1400) << QRect(2240, 200, 1920, 1080);
+        QTest::newRow("second screen with a task bar") << QRect(1920, 40, 2560, 1400) << QRect(2240, 200, 1920, 1080);
         QTest::newRow("screen below the minimum: minimum at the corner")
             << QRect(0, 0, 1280, 720) << QRect(0, 0, 1300, 800);
     }
@@ -97,18 +96,21 @@ private Q_SLOTS:
         QTest::newRow("close hover colour") << "AppTheme.closeButtonColors.mouseOver.toString()" << QVariant("#ff5252");
         QTest::newRow("button pressed colour") << "AppTheme.buttonColors.mouseDown.toString()" << QVariant("#2196f3");
         QTest::newRow("height units") << "App.h(100) === App.screenHeight" << QVariant(true);
-        QTest::newRow("video height") << "Math.round(App.appHeight) === Math.round(App.screenHeight * 1.33)" << QVariant(true);
+        QTest::newRow("video height") << "Math.round(App.appHeight) === Math.round(App.screenHeight * 1.33)"
+                                      << QVariant(true);
         QTest::newRow("close handler") << "AppWindow.refuseClose" << QVariant(false);
         QTest::newRow("language") << "MyApp.languageCode.length > 0" << QVariant(true);
-        QTest::newRow("language holder") << "MyApp.localization.status === Enums.LocalizationProcessStatus.INIT" << QVariant(true);
+        QTest::newRow("language holder") << "MyApp.localization.status === Enums.LocalizationProcessStatus.INIT"
+                                         << QVariant(true);
     }
     void themeAndControllersReachQml()
     {
         QFETCH(QString, expression);
         QFETCH(QVariant, expected);
         QQmlComponent c(m_app->engine());
-        c.setData(QStringLiteral("import QtQml\nimport Vantoro\nQtObject { property var v: %1 }").arg(expression).toUtf8(),
-                  QUrl(QStringLiteral("qrc:/probe.qml")));
+        c.setData(
+            QStringLiteral("import QtQml\nimport Vantoro\nQtObject { property var v: %1 }").arg(expression).toUtf8(),
+            QUrl(QStringLiteral("qrc:/probe.qml")));
         std::unique_ptr<QObject> probe(c.create());
         QVERIFY2(probe, qPrintable(c.errorString()));
         const QVariant v = probe->property("v");

@@ -45,15 +45,33 @@ private Q_SLOTS:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("system");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("old Hebrew code") << "" << "iw" << "he";
-        QTest::newRow("old Indonesian code") << "" << "in" << "id";
-        QTest::newRow("unsupported Japanese") << "" << "ja" << "en";
-        QTest::newRow("old Yiddish code, unsupported") << "" << "ji" << "en";
-        QTest::newRow("Portuguese system gives Portugal") << "" << "pt" << "pt";
-        QTest::newRow("upper-case system code") << "" << "DE" << "de";
-        QTest::newRow("system locale unreadable") << "" << "" << "en";
-        QTest::newRow("stored Brazilian wins") << "pt_br" << "de" << "pt_br";
-        QTest::newRow("stored Portuguese wins") << "pt" << "iw" << "pt";
+        QTest::newRow("old Hebrew code") << ""
+                                         << "iw"
+                                         << "he";
+        QTest::newRow("old Indonesian code") << ""
+                                             << "in"
+                                             << "id";
+        QTest::newRow("unsupported Japanese") << ""
+                                              << "ja"
+                                              << "en";
+        QTest::newRow("old Yiddish code, unsupported") << ""
+                                                       << "ji"
+                                                       << "en";
+        QTest::newRow("Portuguese system gives Portugal") << ""
+                                                          << "pt"
+                                                          << "pt";
+        QTest::newRow("upper-case system code") << ""
+                                                << "DE"
+                                                << "de";
+        QTest::newRow("system locale unreadable") << ""
+                                                  << ""
+                                                  << "en";
+        QTest::newRow("stored Brazilian wins") << "pt_br"
+                                               << "de"
+                                               << "pt_br";
+        QTest::newRow("stored Portuguese wins") << "pt"
+                                                << "iw"
+                                                << "pt";
     }
     void languageResolution()
     {
@@ -120,20 +138,34 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected"); // "<absent>" when the key must be missing
-        QTest::newRow("plain") << QByteArray("API_URL=http://h/api/\n") << "API_URL" << "http://h/api/";
-        QTest::newRow("double quotes") << QByteArray("TMDB_KEY=\"abc\"") << "TMDB_KEY" << "abc";
-        QTest::newRow("single quotes") << QByteArray("TMDB_KEY='a b'") << "TMDB_KEY" << "a b";
-        QTest::newRow("unbalanced quote kept") << QByteArray("K=\"abc") << "K" << "\"abc";
-        QTest::newRow("spaces around") << QByteArray("  APP_VERSION = 1.0.0  \n") << "APP_VERSION" << "1.0.0";
-        QTest::newRow("value with =") << QByteArray("API_URL=http://h/?a=b") << "API_URL" << "http://h/?a=b";
-        QTest::newRow("value with #") << QByteArray("K=a#b") << "K" << "a#b";
-        QTest::newRow("CRLF lines") << QByteArray("A=1\r\nK=2\r\n") << "K" << "2";
-        QTest::newRow("empty value") << QByteArray("K=\n") << "K" << "";
-        QTest::newRow("comment line") << QByteArray("# K=1\n") << "K" << "<absent>";
-        QTest::newRow("indented comment") << QByteArray("   #K=1\nX=2") << "K" << "<absent>";
-        QTest::newRow("no equals sign") << QByteArray("K\n") << "K" << "<absent>";
-        QTest::newRow("empty key") << QByteArray("=v\n") << "" << "<absent>";
-        QTest::newRow("later line wins") << QByteArray("K=1\n\nK=2\n") << "K" << "2";
+        QTest::newRow("plain") << QByteArray("API_URL=http://h/api/\n") << "API_URL"
+                               << "http://h/api/";
+        QTest::newRow("double quotes") << QByteArray("TMDB_KEY=\"abc\"") << "TMDB_KEY"
+                                       << "abc";
+        QTest::newRow("single quotes") << QByteArray("TMDB_KEY='a b'") << "TMDB_KEY"
+                                       << "a b";
+        QTest::newRow("unbalanced quote kept") << QByteArray("K=\"abc") << "K"
+                                               << "\"abc";
+        QTest::newRow("spaces around") << QByteArray("  APP_VERSION = 1.0.0  \n") << "APP_VERSION"
+                                       << "1.0.0";
+        QTest::newRow("value with =") << QByteArray("API_URL=http://h/?a=b") << "API_URL"
+                                      << "http://h/?a=b";
+        QTest::newRow("value with #") << QByteArray("K=a#b") << "K"
+                                      << "a#b";
+        QTest::newRow("CRLF lines") << QByteArray("A=1\r\nK=2\r\n") << "K"
+                                    << "2";
+        QTest::newRow("empty value") << QByteArray("K=\n") << "K"
+                                     << "";
+        QTest::newRow("comment line") << QByteArray("# K=1\n") << "K"
+                                      << "<absent>";
+        QTest::newRow("indented comment") << QByteArray("   #K=1\nX=2") << "K"
+                                          << "<absent>";
+        QTest::newRow("no equals sign") << QByteArray("K\n") << "K"
+                                        << "<absent>";
+        QTest::newRow("empty key") << QByteArray("=v\n") << ""
+                                   << "<absent>";
+        QTest::newRow("later line wins") << QByteArray("K=1\n\nK=2\n") << "K"
+                                         << "2";
     }
     void envParsing()
     {
@@ -153,13 +185,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("portal");
         QTest::addColumn<QString>("movieDbKey");
         QTest::addColumn<QString>("version");
-        QTest::addColumn<QString>("playlistsPage");  // the portal website's page "Open Website" opens
+        QTest::addColumn<QString>("playlistsPage"); // the portal website's page "Open Website" opens
         QTest::newRow("all keys") << QByteArray("API_URL=http://127.0.0.1:1/api/\nTMDB_KEY=k\nAPP_VERSION=2.0.0\n"
                                                 "PORTAL_WEB_URL=http://127.0.0.1:1/portal/\n")
-                                  << "http://127.0.0.1:1/api/" << "k" << "2.0.0" << "http://127.0.0.1:1/portal/playlists/";
-        QTest::newRow("no movie-database key") << QByteArray("API_URL=http://x/\nAPP_VERSION=1.0.0\n")
-                                               << "http://x/" << "null" << "1.0.0" << "";
-        QTest::newRow("comments only") << QByteArray("# nothing set\n") << "" << "null" << "null" << "";
+                                  << "http://127.0.0.1:1/api/"
+                                  << "k"
+                                  << "2.0.0"
+                                  << "http://127.0.0.1:1/portal/playlists/";
+        QTest::newRow("no movie-database key") << QByteArray("API_URL=http://x/\nAPP_VERSION=1.0.0\n") << "http://x/"
+                                               << "null"
+                                               << "1.0.0"
+                                               << "";
+        QTest::newRow("comments only") << QByteArray("# nothing set\n") << ""
+                                       << "null"
+                                       << "null"
+                                       << "";
     }
     void startUpReadsSettings()
     {
@@ -197,11 +237,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("case_");
         QTest::addColumn<QString>("message");
-        QTest::newRow("settings file missing") << "missing" << "is missing";
-        QTest::newRow("settings file empty") << "empty" << "is empty";
-        QTest::newRow("settings file blank") << "blank" << "is empty";
-        QTest::newRow("storage folder cannot be made") << "nofolder" << "cannot create the storage folder";
-        QTest::newRow("core box corrupted") << "corrupt" << "hive-opal-xtream-box.hive";
+        QTest::newRow("settings file missing") << "missing"
+                                               << "is missing";
+        QTest::newRow("settings file empty") << "empty"
+                                             << "is empty";
+        QTest::newRow("settings file blank") << "blank"
+                                             << "is empty";
+        QTest::newRow("storage folder cannot be made") << "nofolder"
+                                                       << "cannot create the storage folder";
+        QTest::newRow("core box corrupted") << "corrupt"
+                                            << "hive-opal-xtream-box.hive";
     }
     void startUpFailures()
     {
@@ -211,7 +256,9 @@ private Q_SLOTS:
         QString data = dir.filePath("data");
         const QString env = dir.filePath(".env");
         if (case_ != u"missing")
-            writeFile(env, case_ == u"empty" ? QByteArray() : case_ == u"blank" ? QByteArray("\n  \n") : QByteArray("A=1\n"));
+            writeFile(env, case_ == u"empty"   ? QByteArray()
+                           : case_ == u"blank" ? QByteArray("\n  \n")
+                                               : QByteArray("A=1\n"));
         if (case_ == u"nofolder") {
             writeFile(dir.filePath("file"), "x");
             data = dir.filePath("file/data"); // a folder cannot live under a file
@@ -219,7 +266,8 @@ private Q_SLOTS:
         if (case_ == u"corrupt") {
             // A frame with a correct checksum but a key type the format does not have.
             QByteArray frame("\x09\0\0\0\x02", 5);
-            const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(frame.constData()), uInt(frame.size())));
+            const quint32 crc =
+                quint32(crc32(0, reinterpret_cast<const Bytef *>(frame.constData()), uInt(frame.size())));
             for (int i = 0; i < 4; ++i)
                 frame.append(char((crc >> (8 * i)) & 0xff));
             QDir().mkpath(data + "/localData");
@@ -254,8 +302,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("envText"); // "<none>": no file at all
         QTest::addColumn<QString>("needle");
-        QTest::newRow("missing") << "<none>" << "is missing";
-        QTest::newRow("empty") << "" << "is empty";
+        QTest::newRow("missing") << "<none>"
+                                 << "is missing";
+        QTest::newRow("empty") << ""
+                               << "is empty";
     }
     void executableExitsWithOneLine()
     {
@@ -266,7 +316,8 @@ private Q_SLOTS:
         if (envText != u"<none>")
             writeFile(env, envText.toUtf8());
         QDir(dir.path()).mkpath("runtime");
-        QFile::setPermissions(dir.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(dir.filePath("runtime"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QProcess p;
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         e.insert("VANTORO_DATA_DIR", dir.filePath("data"));

@@ -128,14 +128,26 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("expected");
         // Length 20: length, text key "ab", text value "xyz", checksum.
         QTest::newRow("text key, text value") << false << "ab" << 1 << QByteArray("xyz")
-                                              << frame("14000000" "01026162" "0403000000" "78797a");
+                                              << frame("14000000"
+                                                       "01026162"
+                                                       "0403000000"
+                                                       "78797a");
         QTest::newRow("integer key, null") << true << "7" << 0 << QByteArray()
-                                           << frame("0e000000" "0007000000" "00");
-        QTest::newRow("integer key little-endian, UTF-8 text")
-            << true << "16909060" << 1 << QByteArray("\xc3\xa9")
-            << frame("14000000" "0004030201" "0402000000" "c3a9");
-        QTest::newRow("deletion") << false << "k" << 2 << QByteArray() << frame("0b000000" "01016b");
-        QTest::newRow("empty text") << false << "e" << 1 << QByteArray() << frame("10000000" "010165" "0400000000");
+                                           << frame("0e000000"
+                                                    "0007000000"
+                                                    "00");
+        QTest::newRow("integer key little-endian, UTF-8 text") << true << "16909060" << 1 << QByteArray("\xc3\xa9")
+                                                               << frame("14000000"
+                                                                        "0004030201"
+                                                                        "0402000000"
+                                                                        "c3a9");
+        QTest::newRow("deletion") << false << "k" << 2 << QByteArray()
+                                  << frame("0b000000"
+                                           "01016b");
+        QTest::newRow("empty text") << false << "e" << 1 << QByteArray()
+                                    << frame("10000000"
+                                             "010165"
+                                             "0400000000");
     }
     void encodeFrame()
     {
@@ -163,7 +175,11 @@ private Q_SLOTS:
     {
         // Written elsewhere: replace, delete, integer key, null value.
         writeFile(path("hand.hive"), textFrame("a", "1") + textFrame("b", "2") + textFrame("a", "3")
-                                         + frame("0b000000" "010162") + frame("0e000000" "0009000000" "00"));
+                                         + frame("0b000000"
+                                                 "010162")
+                                         + frame("0e000000"
+                                                 "0009000000"
+                                                 "00"));
         QString error;
         auto box = HiveBox::open(m_dir.path(), QStringLiteral("hand"), &error);
         QVERIFY2(box, qPrintable(error));
@@ -190,8 +206,8 @@ private Q_SLOTS:
         QTest::newRow("flipped byte in the middle") << flipped << QStringList{"a"} << int(a.size());
         QTest::newRow("length below 8") << badLength << QStringList{"a", "b"} << int(a.size() + b.size());
         QTest::newRow("three stray bytes") << (a + "xyz") << QStringList{"a"} << int(a.size());
-        QTest::newRow("length beyond the end") << (a + QByteArray::fromHex("ff000000") + b)
-                                               << QStringList{"a"} << int(a.size());
+        QTest::newRow("length beyond the end")
+            << (a + QByteArray::fromHex("ff000000") + b) << QStringList{"a"} << int(a.size());
     }
     void damagedTail()
     {
@@ -228,12 +244,27 @@ private Q_SLOTS:
     void corruptFrameWithGoodChecksum_data()
     {
         QTest::addColumn<QByteArray>("badFrame");
-        QTest::newRow("unknown key type") << frame("0e000000" "0207000000" "00");
-        QTest::newRow("value not UTF-8") << frame("11000000" "010161" "0401000000" "ff");
-        QTest::newRow("key not UTF-8") << frame("0c000000" "0101c0" "00");
-        QTest::newRow("unsupported value type") << frame("0c000000" "010161" "03");
-        QTest::newRow("text longer than the frame") << frame("11000000" "010161" "0409000000" "61");
-        QTest::newRow("bytes after the value") << frame("0d000000" "010161" "00" "00");
+        QTest::newRow("unknown key type") << frame("0e000000"
+                                                   "0207000000"
+                                                   "00");
+        QTest::newRow("value not UTF-8") << frame("11000000"
+                                                  "010161"
+                                                  "0401000000"
+                                                  "ff");
+        QTest::newRow("key not UTF-8") << frame("0c000000"
+                                                "0101c0"
+                                                "00");
+        QTest::newRow("unsupported value type") << frame("0c000000"
+                                                         "010161"
+                                                         "03");
+        QTest::newRow("text longer than the frame") << frame("11000000"
+                                                             "010161"
+                                                             "0409000000"
+                                                             "61");
+        QTest::newRow("bytes after the value") << frame("0d000000"
+                                                        "010161"
+                                                        "00"
+                                                        "00");
     }
     void corruptFrameWithGoodChecksum()
     {
@@ -331,7 +362,8 @@ private Q_SLOTS:
         box = HiveBox::open(m_dir.path(), QStringLiteral("comp"));
         QCOMPARE(textOf(box, "key"), QByteArray("62"));
         QCOMPARE(textOf(box, "next"), QByteArray("x"));
-        QCOMPARE(QFileInfo(path("comp.hive")).size(), one.size() + HiveBox::encodeFrame(HiveKey::fromText("next"), HiveValue{false, "x"}).size());
+        QCOMPARE(QFileInfo(path("comp.hive")).size(),
+                 one.size() + HiveBox::encodeFrame(HiveKey::fromText("next"), HiveValue{false, "x"}).size());
     }
 
     void compactionKeepsEveryLiveEntry()
@@ -437,7 +469,8 @@ private Q_SLOTS:
         // Settled: still the same value, and the file holds the UTF-8 frame.
         QCOMPARE(box->text(HiveKey::fromText("saved-channels")), std::optional<QString>(text));
         QCOMPARE(box->entries().value(0).second.text, utf8);
-        QCOMPARE(readFile(path("big.hive")), HiveBox::encodeFrame(HiveKey::fromText("saved-channels"), HiveValue{false, utf8}));
+        QCOMPARE(readFile(path("big.hive")),
+                 HiveBox::encodeFrame(HiveKey::fromText("saved-channels"), HiveValue{false, utf8}));
         box->close();
         box = HiveBox::open(m_dir.path(), QStringLiteral("big"));
         QCOMPARE(textOf(box, "saved-channels"), utf8);

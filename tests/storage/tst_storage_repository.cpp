@@ -139,12 +139,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("watched");
         QTest::addColumn<QString>("favorite");
         QTest::addColumn<QString>("locked");
-        QTest::newRow("movie") << ContentsType::movie << "watched-movies" << "favorite-movies" << "locked-movies";
-        QTest::newRow("episod") << ContentsType::episod << "watched-episods" << "favorite-episods" << "";
-        QTest::newRow("series") << ContentsType::series << "watched-series" << "favorite-series" << "locked-series";
-        QTest::newRow("channel") << ContentsType::channel << "watched-channels" << "favorite-channels" << "locked-channels";
-        QTest::newRow("program") << ContentsType::program << "" << "" << "";
-        QTest::newRow("none") << ContentsType::none << "" << "" << "";
+        QTest::newRow("movie") << ContentsType::movie << "watched-movies"
+                               << "favorite-movies"
+                               << "locked-movies";
+        QTest::newRow("episod") << ContentsType::episod << "watched-episods"
+                                << "favorite-episods"
+                                << "";
+        QTest::newRow("series") << ContentsType::series << "watched-series"
+                                << "favorite-series"
+                                << "locked-series";
+        QTest::newRow("channel") << ContentsType::channel << "watched-channels"
+                                 << "favorite-channels"
+                                 << "locked-channels";
+        QTest::newRow("program") << ContentsType::program << ""
+                                 << ""
+                                 << "";
+        QTest::newRow("none") << ContentsType::none << ""
+                              << ""
+                              << "";
     }
     void keysByType()
     {
@@ -154,8 +166,8 @@ private Q_SLOTS:
         QFETCH(QString, locked);
         // Fill every list key; each type must read exactly its own.
         for (const char *k : {"watched-movies", "watched-episods", "watched-series", "watched-channels",
-                                 "favorite-movies", "favorite-episods", "favorite-series", "favorite-channels",
-                                 "locked-movies", "locked-episods", "locked-series", "locked-channels"})
+                              "favorite-movies", "favorite-episods", "favorite-series", "favorite-channels",
+                              "locked-movies", "locked-episods", "locked-series", "locked-channels"})
             m_repo->saveStringData(k, k + QStringLiteral(",x"));
         const auto expect = [](const QString &key) { return key.isEmpty() ? QStringList() : QStringList{key, "x"}; };
         QCOMPARE(m_repo->getWatchedContents(type), expect(watched));
@@ -201,15 +213,24 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("boxName");
-        QTest::newRow("digits") << "1234" << "zeb-1234";
-        QTest::newRow("upper case kept in the name") << "AbC" << "zeb-AbC";
-        QTest::newRow("uuid") << "3f2a-11ee-be56" << "zeb-3f2a-11ee-be56";
-        QTest::newRow("parent folder") << "../../evil" << "";
-        QTest::newRow("windows parent") << "..\\..\\evil" << "";
-        QTest::newRow("absolute") << "/etc/passwd" << "";
-        QTest::newRow("drive letter") << "C:\\evil" << "";
-        QTest::newRow("control character") << "12\n34" << "";
-        QTest::newRow("dots only") << ".." << "";
+        QTest::newRow("digits") << "1234"
+                                << "zeb-1234";
+        QTest::newRow("upper case kept in the name") << "AbC"
+                                                     << "zeb-AbC";
+        QTest::newRow("uuid") << "3f2a-11ee-be56"
+                              << "zeb-3f2a-11ee-be56";
+        QTest::newRow("parent folder") << "../../evil"
+                                       << "";
+        QTest::newRow("windows parent") << "..\\..\\evil"
+                                        << "";
+        QTest::newRow("absolute") << "/etc/passwd"
+                                  << "";
+        QTest::newRow("drive letter") << "C:\\evil"
+                                      << "";
+        QTest::newRow("control character") << "12\n34"
+                                           << "";
+        QTest::newRow("dots only") << ".."
+                                   << "";
     }
     void boxNames()
     {

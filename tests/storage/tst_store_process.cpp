@@ -91,7 +91,9 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         // A frame with a good checksum but key type 2.
-        QByteArray frame = QByteArray::fromHex("0e000000" "0207000000" "00");
+        QByteArray frame = QByteArray::fromHex("0e000000"
+                                               "0207000000"
+                                               "00");
         const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(frame.constData()), uInt(frame.size())));
         for (int i = 0; i < 4; ++i)
             frame.append(char((crc >> (8 * i)) & 0xFF));

@@ -29,12 +29,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("timeWithDate");
         QTest::addColumn<QString>("dateTime");
         // 2026-12-14 15:30 and 00:05 UTC
-        QTest::newRow("unset") << QString() << u"1797262200"_qs << u"03:30 PM"_qs << u"Dec 14 . 03:30 PM"_qs << u"03:30 PM, Dec 14 2026"_qs;
-        QTest::newRow("12-hour") << u"12-hour"_qs << u"1797262200"_qs << u"03:30 PM"_qs << u"Dec 14 . 03:30 PM"_qs << u"03:30 PM, Dec 14 2026"_qs;
-        QTest::newRow("24-hour") << u"24-hour"_qs << u"1797262200"_qs << u"15:30"_qs << u"Dec 14 . 15:30"_qs << u"15:30, Dec 14 2026"_qs;
-        QTest::newRow("other text is 12-hour") << u"24h"_qs << u"1797262200"_qs << u"03:30 PM"_qs << u"Dec 14 . 03:30 PM"_qs << u"03:30 PM, Dec 14 2026"_qs;
-        QTest::newRow("midnight 12-hour") << QString() << u"1797206700"_qs << u"12:05 AM"_qs << u"Dec 14 . 12:05 AM"_qs << u"12:05 AM, Dec 14 2026"_qs;
-        QTest::newRow("midnight 24-hour") << u"24-hour"_qs << u"1797206700"_qs << u"00:05"_qs << u"Dec 14 . 00:05"_qs << u"00:05, Dec 14 2026"_qs;
+        QTest::newRow("unset") << QString() << u"1797262200"_qs << u"03:30 PM"_qs << u"Dec 14 . 03:30 PM"_qs
+                               << u"03:30 PM, Dec 14 2026"_qs;
+        QTest::newRow("12-hour") << u"12-hour"_qs << u"1797262200"_qs << u"03:30 PM"_qs << u"Dec 14 . 03:30 PM"_qs
+                                 << u"03:30 PM, Dec 14 2026"_qs;
+        QTest::newRow("24-hour") << u"24-hour"_qs << u"1797262200"_qs << u"15:30"_qs << u"Dec 14 . 15:30"_qs
+                                 << u"15:30, Dec 14 2026"_qs;
+        QTest::newRow("other text is 12-hour") << u"24h"_qs << u"1797262200"_qs << u"03:30 PM"_qs
+                                               << u"Dec 14 . 03:30 PM"_qs << u"03:30 PM, Dec 14 2026"_qs;
+        QTest::newRow("midnight 12-hour") << QString() << u"1797206700"_qs << u"12:05 AM"_qs << u"Dec 14 . 12:05 AM"_qs
+                                          << u"12:05 AM, Dec 14 2026"_qs;
+        QTest::newRow("midnight 24-hour")
+            << u"24-hour"_qs << u"1797206700"_qs << u"00:05"_qs << u"Dec 14 . 00:05"_qs << u"00:05, Dec 14 2026"_qs;
     }
     void times()
     {
@@ -165,4 +171,3 @@ private Q_SLOTS:
 
 QTEST_GUILESS_MAIN(TestUtil)
 #include "tst_util.moc"
-

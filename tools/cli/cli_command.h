@@ -7,9 +7,9 @@
 // registers itself with a static CliRegistration. It prints JSON on standard
 // output and returns 0, or calls cliFail() for a one-line error and exit code 1.
 struct CliCommand {
-    QString name;    // first word on the command line, e.g. "store"
-    QString usage;   // one line shown by --help
-    std::function<int(const QStringList &args)> run;  // args after the name
+    QString name;                                    // first word on the command line, e.g. "store"
+    QString usage;                                   // one line shown by --help
+    std::function<int(const QStringList &args)> run; // args after the name
 };
 
 void registerCliCommand(CliCommand command);

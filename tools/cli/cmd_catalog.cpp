@@ -53,8 +53,9 @@ int runCatalog(const QStringList &args)
     return 0;
 }
 
-const CliRegistration registration({QStringLiteral("catalog"),
-                                    QStringLiteral("catalog FILE --kind live|vod|series   decode a provider list into records; "
-                                                   "count and time as JSON"),
-                                    runCatalog});
+const CliRegistration
+    registration({QStringLiteral("catalog"),
+                  QStringLiteral("catalog FILE --kind live|vod|series   decode a provider list into records; "
+                                 "count and time as JSON"),
+                  runCatalog});
 } // namespace

@@ -94,7 +94,7 @@ int runM3u(const QStringList &args)
     return 0;
 }
 
-const CliRegistration registration({QStringLiteral("m3u"),
-                                    QStringLiteral("m3u PATH [--dump]   parse a local M3U playlist; counts (or every record) as JSON"),
-                                    runM3u});
+const CliRegistration registration(
+    {QStringLiteral("m3u"),
+     QStringLiteral("m3u PATH [--dump]   parse a local M3U playlist; counts (or every record) as JSON"), runM3u});
 } // namespace

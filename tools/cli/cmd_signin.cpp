@@ -30,7 +30,7 @@ int runSignin(const QStringList &args)
     const QString address = args.first();
     const std::optional<ProviderAccount> account = PlaylistRepository::analyseAddress(address);
 
-    StorageRepository storage;  // the sign-in itself reads nothing from the store
+    StorageRepository storage; // the sign-in itself reads nothing from the store
     PlaylistRepository repository(storage);
     bool isXtreme = false;
     bool done = false;

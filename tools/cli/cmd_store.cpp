@@ -34,13 +34,14 @@ int runStore(const QStringList &args)
 
     QJsonObject out;
     for (const auto &[key, value] : box->entries())
-        out.insert(key.toString(), value.isNull ? QJsonValue(QJsonValue::Null) : QJsonValue(QString::fromUtf8(value.text)));
+        out.insert(key.toString(),
+                   value.isNull ? QJsonValue(QJsonValue::Null) : QJsonValue(QString::fromUtf8(value.text)));
     box->close();
     cliPrint(QJsonDocument(out).toJson(QJsonDocument::Compact));
     return 0;
 }
 
 const CliRegistration registration({QStringLiteral("store"),
-                                     QStringLiteral("store dump FOLDER BOX | store put FOLDER BOX KEY VALUE"),
-                                     runStore});
+                                    QStringLiteral("store dump FOLDER BOX | store put FOLDER BOX KEY VALUE"),
+                                    runStore});
 } // namespace

@@ -13,8 +13,7 @@ int runStrings(const QStringList &args)
 {
     if (args.size() != 1)
         return cliFail(QStringLiteral("usage: strings LANG"));
-    const AppLocalizationLookup found =
-        lookupAppLocalizations(AppLocale::fromLanguageCode(args.first()));
+    const AppLocalizationLookup found = lookupAppLocalizations(AppLocale::fromLanguageCode(args.first()));
     if (!found.table)
         return cliFail(found.error);
     QJsonObject table;

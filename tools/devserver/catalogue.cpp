@@ -12,21 +12,24 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const char *const Countries[] = {"UK", "US", "FR", "DE", "ES", "AR", "RU", "TR", "IT", "NL"};
-const char *const LiveTopics[] = {"News", "Sports", "Entertainment", "Movies", "Kids", "Documentary", "Music", "4K UHD"};
-const char *const Brands[] = {"BBC", "Sky", "ESPN", "Fox", "CNN", "Canal+", "TF1", "RTL", "ZDF", "Rai",
-                              "Télé Québec", "Первый канал", "الجزيرة", "Eurosport", "Nat Geo", "HBO"};
+const char *const LiveTopics[] = {"News", "Sports",      "Entertainment", "Movies",
+                                  "Kids", "Documentary", "Music",         "4K UHD"};
+const char *const Brands[] = {"BBC", "Sky", "ESPN",        "Fox",          "CNN",     "Canal+",    "TF1",     "RTL",
+                              "ZDF", "Rai", "Télé Québec", "Первый канал", "الجزيرة", "Eurosport", "Nat Geo", "HBO"};
 const char *const Words[] = {"News", "Sport", "Cinema", "Kids", "Music", "Docu", "Prime", "Gold", "Max", "Plus", "One"};
 const char *const Quality[] = {"", " HD", " FHD", " SD", " 4K", " ᴴᴰ"};
-const char *const Genres[] = {"Action", "Comedy", "Drama", "Thriller", "Animation", "Documentary", "Family", "Sci-Fi & Fantasy"};
+const char *const Genres[] = {"Action",    "Comedy",      "Drama",  "Thriller",
+                              "Animation", "Documentary", "Family", "Sci-Fi & Fantasy"};
 const char *const LangPrefix[] = {"EN - ", "FR - ", "DE - ", "", "4K - ", "|MULTI| "};
-const char *const Adjectives[] = {"Dark", "Silent", "Lost", "Last", "Broken", "Hidden", "Golden", "Crimson",
-                                  "Frozen", "Wild", "Secret", "Final", "Éternel", "Midnight"};
-const char *const Nouns[] = {"Night", "River", "Empire", "Storm", "Heart", "City", "Road", "Kingdom",
-                             "Shadow", "Mission", "Island", "Garden", "Promise", "Winter"};
-const char *const People[] = {"Anna Smith", "John García", "Maria Ivanov", "Kenji Tanaka", "Chloé Dubois",
-                              "Björn Andersson", "Fatima Haddad", "Zoë O'Connor"};
-const char *const Shows[] = {"Morning News", "Weather", "Football Tonight", "Cooking Together", "Wildlife",
-                             "Late Show", "Cartoon Hour", "Documentary: The Sea", "World Report", "Music Charts"};
+const char *const Adjectives[] = {"Dark",    "Silent", "Lost", "Last",   "Broken", "Hidden",  "Golden",
+                                  "Crimson", "Frozen", "Wild", "Secret", "Final",  "Éternel", "Midnight"};
+const char *const Nouns[] = {"Night",   "River",  "Empire",  "Storm",  "Heart",  "City",    "Road",
+                             "Kingdom", "Shadow", "Mission", "Island", "Garden", "Promise", "Winter"};
+const char *const People[] = {"Anna Smith",   "John García",     "Maria Ivanov",  "Kenji Tanaka",
+                              "Chloé Dubois", "Björn Andersson", "Fatima Haddad", "Zoë O'Connor"};
+const char *const Shows[] = {"Morning News", "Weather",     "Football Tonight", "Cooking Together",
+                             "Wildlife",     "Late Show",   "Cartoon Hour",     "Documentary: The Sea",
+                             "World Report", "Music Charts"};
 
 constexpr qint64 EpisodeBase = 10000000;
 constexpr qint64 AddedBase = 1500000000;
@@ -41,11 +44,12 @@ QString filmTitle(quint64 h)
     return pick(Adjectives, h) + u' ' + pick(Nouns, h >> 8);
 }
 
-}  // namespace
+} // namespace
 
 quint64 mixHash(quint64 a, quint64 b, quint64 c)
 {
-    quint64 x = a * 0x9E3779B97F4A7C15ULL ^ (b + 0x632BE59BD9B4E019ULL) * 0xBF58476D1CE4E5B9ULL ^ c * 0x94D049BB133111EBULL;
+    quint64 x =
+        a * 0x9E3779B97F4A7C15ULL ^ (b + 0x632BE59BD9B4E019ULL) * 0xBF58476D1CE4E5B9ULL ^ c * 0x94D049BB133111EBULL;
     x ^= x >> 30;
     x *= 0xBF58476D1CE4E5B9ULL;
     x ^= x >> 27;
@@ -134,7 +138,7 @@ QString Catalogue::channelName(int index) const
     const int cat = categoryOf(Live, index);
     const QString country = QString::fromUtf8(Countries[mixHash(Live + 11, cat) % std::size(Countries)]);
     if (index % 50 == 7)
-        return country + u": "_s + pick(Brands, h) + u" Sport=HD"_s;  // providers do put "=" in names
+        return country + u": "_s + pick(Brands, h) + u" Sport=HD"_s; // providers do put "=" in names
     QString name = country + u": "_s + pick(Brands, h);
     if ((h >> 16) % 3)
         name += u' ' + pick(Words, h >> 20);
@@ -248,8 +252,8 @@ QByteArray Catalogue::itemsJson(Kind kind, const QString &origin, const QString 
             j.field("cast", pick(People, h) + u", "_s + pick(People, h >> 8));
             j.field("director", pick(People, h >> 16));
             j.field("genre", pick(Genres, h >> 24));
-            const QString date = QString::asprintf("%d-%02d-%02d", 1990 + int(h % 35), 1 + int((h >> 8) % 12),
-                                                   1 + int((h >> 12) % 28));
+            const QString date =
+                QString::asprintf("%d-%02d-%02d", 1990 + int(h % 35), 1 + int((h >> 8) % 12), 1 + int((h >> 12) % 28));
             j.field("releaseDate", date);
             j.field("release_date", date);
             j.field("last_modified", QString::number(added));
@@ -411,8 +415,9 @@ QList<Catalogue::Programme> Catalogue::programmes(int channelIndex, qint64 now) 
         const qint64 start = first + k * Slot;
         const quint64 h = mixHash(7, channelIndex, start);
         const QString show = pick(Shows, h);
-        list.append({start, start + Slot, show, show + u" on "_s + channelName(channelIndex) + u" — part "_s
-                                                    + QString::number(1 + (h >> 8) % 9) + u'.'});
+        list.append(
+            {start, start + Slot, show,
+             show + u" on "_s + channelName(channelIndex) + u" — part "_s + QString::number(1 + (h >> 8) % 9) + u'.'});
     }
     return list;
 }

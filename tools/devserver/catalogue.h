@@ -12,7 +12,8 @@
 //
 // Ids: live channels 1.., films 300000.., series 600000..; an episode's id is
 // 10000000 + series index * 100 + season * 10 + episode number.
-class Catalogue {
+class Catalogue
+{
 public:
     enum Kind { Live, Vod, Series };
 
@@ -68,7 +69,7 @@ private:
 quint64 mixHash(quint64 a, quint64 b = 0, quint64 c = 0);
 
 // One entry of a fixed word list, chosen by a hash.
-template <std::size_t N>
+template<std::size_t N>
 QString pick(const char *const (&list)[N], quint64 h)
 {
     return QString::fromUtf8(list[h % N]);

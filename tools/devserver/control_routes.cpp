@@ -35,4 +35,4 @@ const RouteRegistration registration([](RouteTable &routes, ServerState &state) 
     });
 });
 
-}  // namespace
+} // namespace

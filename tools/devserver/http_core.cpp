@@ -47,7 +47,8 @@ HttpResponse HttpResponse::text(int status, const QByteArray &body)
 
 void RouteTable::add(const QByteArray &method, const QString &pattern, const QString &scope, RouteHandler handler)
 {
-    add(method, pattern, [scope](const HttpRequest &) { return scope; }, std::move(handler));
+    add(
+        method, pattern, [scope](const HttpRequest &) { return scope; }, std::move(handler));
 }
 
 void RouteTable::add(const QByteArray &method, const QString &pattern,
@@ -58,8 +59,8 @@ void RouteTable::add(const QByteArray &method, const QString &pattern,
     auto literals = [](const Route &r) {
         return std::count_if(r.pattern.begin(), r.pattern.end(), [](const QString &p) { return !p.startsWith(u'{'); });
     };
-    auto it = std::find_if(m_routes.begin(), m_routes.end(),
-                           [&](const Route &r) { return literals(r) < literals(route); });
+    auto it =
+        std::find_if(m_routes.begin(), m_routes.end(), [&](const Route &r) { return literals(r) < literals(route); });
     m_routes.insert(it, std::move(route));
 }
 

@@ -16,14 +16,14 @@ class ServerState;
 // one by one, so an encoded "/" or "&" inside a value never splits it.
 struct HttpRequest {
     QByteArray method;
-    QByteArray target;                          // as sent: path and query, still encoded
-    QStringList segments;                       // decoded path segments, empty ones dropped
-    QList<QPair<QString, QString>> queryItems;  // decoded, in order; "+" stays "+"
-    QHash<QByteArray, QByteArray> headers;      // lower-case names
+    QByteArray target;                         // as sent: path and query, still encoded
+    QStringList segments;                      // decoded path segments, empty ones dropped
+    QList<QPair<QString, QString>> queryItems; // decoded, in order; "+" stays "+"
+    QHash<QByteArray, QByteArray> headers;     // lower-case names
     QByteArray body;
-    QHash<QString, QString> params;             // captures of the matched route pattern
-    Switches switches;                          // switches in force for this request
-    QString scope;                              // what the failure switches test against
+    QHash<QString, QString> params; // captures of the matched route pattern
+    Switches switches;              // switches in force for this request
+    QString scope;                  // what the failure switches test against
 
     [[nodiscard]] QString query(const QString &key, const QString &fallback = {}) const;
     [[nodiscard]] bool hasQuery(const QString &key) const;
@@ -41,7 +41,7 @@ struct HttpResponse {
     QByteArray contentType = "application/json";
     QByteArray body;
     QList<QPair<QByteArray, QByteArray>> headers;
-    bool rangeable = false;  // answer "Range" requests with 206 and the asked bytes
+    bool rangeable = false; // answer "Range" requests with 206 and the asked bytes
     // Set when the answer is not ready yet (media still being made); called
     // with the function that sends the answer later.
     std::function<void(Responder)> deferred;
@@ -62,7 +62,8 @@ struct Route {
     RouteHandler handler;
 };
 
-class RouteTable {
+class RouteTable
+{
 public:
     void add(const QByteArray &method, const QString &pattern, const QString &scope, RouteHandler handler);
     void add(const QByteArray &method, const QString &pattern, std::function<QString(const HttpRequest &)> scope,

@@ -61,11 +61,9 @@ bool parseRange(const QByteArray &header, qint64 size, qint64 *first, qint64 *la
     return okA && okB && *first >= 0 && *first <= *last && *first < size;
 }
 
-}  // namespace
+} // namespace
 
-HttpServer::HttpServer(ServerState &state, QObject *parent)
-    : QObject(parent)
-    , m_state(state)
+HttpServer::HttpServer(ServerState &state, QObject *parent) : QObject(parent), m_state(state)
 {
     connect(&m_server, &QTcpServer::newConnection, this, &HttpServer::onConnection);
 }
@@ -145,13 +143,15 @@ void HttpServer::dispatch(QTcpSocket *socket, HttpRequest request)
         if (item.isEmpty())
             continue;
         const qsizetype eq = item.indexOf('=');
-        request.queryItems.append({decode(eq < 0 ? item : item.left(eq)), decode(eq < 0 ? QByteArray() : item.mid(eq + 1))});
+        request.queryItems.append(
+            {decode(eq < 0 ? item : item.left(eq)), decode(eq < 0 ? QByteArray() : item.mid(eq + 1))});
     }
 
     // Switches: the server's, then the request's own.
     request.switches = m_state.switches();
     QString error;
-    if (!request.segments.isEmpty() && (request.segments.first() == u"sw" || request.segments.first().startsWith(u"sw,"))) {
+    if (!request.segments.isEmpty()
+        && (request.segments.first() == u"sw" || request.segments.first().startsWith(u"sw,"))) {
         if (!request.switches.applyText(request.segments.takeFirst().mid(2), &error))
             return send(guard, request, HttpResponse::text(400, error.toUtf8()));
     }
@@ -175,10 +175,10 @@ void HttpServer::dispatch(QTcpSocket *socket, HttpRequest request)
         if (m_state.options().verbose)
             std::fprintf(stderr, "%s %s: holding the answer back (time-out switch)\n", request.method.constData(),
                          qPrintable(request.scope));
-        return;  // the connection stays open and silent until the client gives up
+        return; // the connection stays open and silent until the client gives up
     }
-    HttpResponse response = hit && request.switches.http500 ? HttpResponse::text(500, "Internal Server Error\n")
-                                                            : route->handler(request);
+    HttpResponse response =
+        hit && request.switches.http500 ? HttpResponse::text(500, "Internal Server Error\n") : route->handler(request);
     const int delay = hit ? request.switches.delayMs : 0;
     auto finish = [this, guard, request, delay](HttpResponse r) {
         if (delay > 0)
@@ -223,7 +223,7 @@ void HttpServer::send(QPointer<QTcpSocket> socket, const HttpRequest &request, H
             if (parseRange(range, size, &first, &last)) {
                 status = 206;
                 headers.emplaceBack("Content-Range", QByteArray("bytes ") + QByteArray::number(first) + '-'
-                                                     + QByteArray::number(last) + '/' + QByteArray::number(size));
+                                                         + QByteArray::number(last) + '/' + QByteArray::number(size));
                 body = body.mid(first, last - first + 1);
             } else {
                 status = 416;

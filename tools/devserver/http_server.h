@@ -12,7 +12,8 @@ class ServerState;
 // A small HTTP/1.1 server: keep-alive, one request at a time per connection,
 // answers that can wait (slow-answer switch, media still being made) or never
 // come (time-out switch), and byte ranges.
-class HttpServer : public QObject {
+class HttpServer : public QObject
+{
     Q_OBJECT
 public:
     explicit HttpServer(ServerState &state, QObject *parent = nullptr);

@@ -21,7 +21,7 @@ QByteArray drawPng(const QString &key, QSize size, bool person)
     const QString cacheKey = key + u'@' + QString::number(size.width()) + u'x' + QString::number(size.height());
     if (auto it = cache.constFind(cacheKey); it != cache.constEnd())
         return *it;
-    quint64 fnv = 1469598103934665603ULL;  // FNV-1a: the same name gives the same picture in every run
+    quint64 fnv = 1469598103934665603ULL; // FNV-1a: the same name gives the same picture in every run
     for (const QChar c : key)
         fnv = (fnv ^ c.unicode()) * 1099511628211ULL;
     const quint64 h = mixHash(fnv, size.width());
@@ -90,4 +90,4 @@ const RouteRegistration registration([](RouteTable &routes, ServerState &) {
     });
 });
 
-}  // namespace
+} // namespace

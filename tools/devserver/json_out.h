@@ -6,12 +6,10 @@
 // Writes JSON the way PHP panels do: "\/" for every slash and \uXXXX for
 // everything outside ASCII (UTF-16 units, so emoji become surrogate pairs).
 // Appends straight into one buffer, so a 250,000-item list is built quickly.
-class JsonOut {
+class JsonOut
+{
 public:
-    explicit JsonOut(QByteArray &out)
-        : m_out(out)
-    {
-    }
+    explicit JsonOut(QByteArray &out) : m_out(out) {}
 
     void beginObject() { open('{'); }
     void endObject() { close('}'); }

@@ -19,14 +19,16 @@ int main(int argc, char **argv)
     parser.setApplicationDescription(u"Development stand-in for an IPTV provider (player API, M3U, guide, streams, "
                                      "movie database) and for the playlist portal. Listens on 127.0.0.1 only."_s);
     parser.addHelpOption();
-    const QCommandLineOption port(u"port"_s, u"Port to listen on; 0 picks a free one (default 8808)."_s, u"N"_s, u"8808"_s);
-    const QCommandLineOption size(u"size"_s, u"Catalogue size: live + films + series (default 300)."_s, u"N"_s, u"300"_s);
+    const QCommandLineOption port(u"port"_s, u"Port to listen on; 0 picks a free one (default 8808)."_s, u"N"_s,
+                                  u"8808"_s);
+    const QCommandLineOption size(u"size"_s, u"Catalogue size: live + films + series (default 300)."_s, u"N"_s,
+                                  u"300"_s);
     const QCommandLineOption mediaDir(u"media-dir"_s, u"Folder for the generated media."_s, u"DIR"_s);
     const QCommandLineOption tmdbKey(u"tmdb-key"_s, u"API key the movie-database stand-in accepts."_s, u"KEY"_s,
                                      u"dev-tmdb-key"_s);
     const QCommandLineOption account(u"account"_s, u"Extra account USER:PASSWORD (repeatable)."_s, u"USER:PASSWORD"_s);
-    const QCommandLineOption switches(u"switches"_s, u"Switches as a comma list, e.g. text,delay=300,only=get_series."_s,
-                                      u"LIST"_s);
+    const QCommandLineOption switches(u"switches"_s,
+                                      u"Switches as a comma list, e.g. text,delay=300,only=get_series."_s, u"LIST"_s);
     const QCommandLineOption clockOffset(u"clock-offset"_s, u"Provider clock N seconds behind the device's."_s, u"N"_s);
     const QCommandLineOption delay(u"delay"_s, u"Delay every answer by MS milliseconds."_s, u"MS"_s);
     const QCommandLineOption timeout(u"timeout"_s, u"Never answer."_s);
@@ -34,8 +36,10 @@ int main(int argc, char **argv)
     const QCommandLineOption malformed(u"malformed"_s, u"Send broken JSON."_s);
     const QCommandLineOption http500(u"http500"_s, u"Answer with HTTP 500."_s);
     const QCommandLineOption empty(u"empty"_s, u"Send empty lists."_s);
-    const QCommandLineOption portalDb(u"portal-db"_s, u"SQLite file of the portal's devices and playlists "
-                                                      "(default: portal.sqlite in the media folder)."_s, u"PATH"_s);
+    const QCommandLineOption portalDb(u"portal-db"_s,
+                                      u"SQLite file of the portal's devices and playlists "
+                                      "(default: portal.sqlite in the media folder)."_s,
+                                      u"PATH"_s);
     const QCommandLineOption latestVersion(u"latest-version"_s, u"App version the portal announces as the newest."_s,
                                            u"VERSION"_s, u"1.0.0"_s);
     const QCommandLineOption verbose(u"verbose"_s, u"Log each request (without accounts) on standard error."_s);
@@ -57,10 +61,9 @@ int main(int argc, char **argv)
     options.size = parser.value(size).toInt(&ok);
     if (!ok || options.size < 0 || options.size > 1000000)
         return fail(u"bad --size"_s);
-    options.mediaDir = parser.isSet(mediaDir)
-                           ? parser.value(mediaDir)
-                           : QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
-                                 + u"/vantoro-devserver"_s;
+    options.mediaDir = parser.isSet(mediaDir) ? parser.value(mediaDir)
+                                              : QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+                                                    + u"/vantoro-devserver"_s;
     options.tmdbKey = parser.value(tmdbKey);
     options.portalDb = parser.isSet(portalDb) ? parser.value(portalDb) : options.mediaDir + u"/portal.sqlite"_s;
     options.latestAppVersion = parser.value(latestVersion);
@@ -80,9 +83,9 @@ int main(int argc, char **argv)
         flagSwitches << u"offset="_s + parser.value(clockOffset);
     if (parser.isSet(delay))
         flagSwitches << u"delay="_s + parser.value(delay);
-    for (const auto &[option, name] : {std::pair{&timeout, "timeout"}, std::pair{&text, "text"},
-                                       std::pair{&malformed, "malformed"}, std::pair{&http500, "http500"},
-                                       std::pair{&empty, "empty"}}) {
+    for (const auto &[option, name] :
+         {std::pair{&timeout, "timeout"}, std::pair{&text, "text"}, std::pair{&malformed, "malformed"},
+          std::pair{&http500, "http500"}, std::pair{&empty, "empty"}}) {
         if (parser.isSet(*option))
             flagSwitches << QString::fromLatin1(name);
     }

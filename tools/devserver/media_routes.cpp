@@ -112,9 +112,9 @@ HttpResponse timeshift(ServerState &state, HttpRequest &request, const QString &
     const qint64 startEpoch = start.toSecsSinceEpoch() + request.switches.clockOffset;
     if (startEpoch > QDateTime::currentSecsSinceEpoch())
         return HttpResponse::text(404, "not in the archive yet\n");
-    return serveMedia(state, {u"live.ts"_s, "video/mp2t"},
-                      {{"X-Devserver-Start", QByteArray::number(startEpoch)},
-                       {"X-Devserver-Duration", QByteArray::number(minutes)}});
+    return serveMedia(
+        state, {u"live.ts"_s, "video/mp2t"},
+        {{"X-Devserver-Start", QByteArray::number(startEpoch)}, {"X-Devserver-Duration", QByteArray::number(minutes)}});
 }
 
 const RouteRegistration registration([](RouteTable &routes, ServerState &state) {
@@ -143,4 +143,4 @@ const RouteRegistration registration([](RouteTable &routes, ServerState &state) 
                });
 });
 
-}  // namespace
+} // namespace

@@ -10,9 +10,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const char SubRip[] =
-    "1\n00:00:00,500 --> 00:00:04,000\nHello from the test film.\n\n"
-    "2\n00:00:04,500 --> 00:00:09,500\nSecond line of English subtitles.\n";
+const char SubRip[] = "1\n00:00:00,500 --> 00:00:04,000\nHello from the test film.\n\n"
+                      "2\n00:00:04,500 --> 00:00:09,500\nSecond line of English subtitles.\n";
 
 const char Ass[] =
     "[Script Info]\nScriptType: v4.00+\nPlayResX: 320\nPlayResY: 180\n\n"
@@ -26,17 +25,60 @@ const char Ass[] =
 
 QStringList filmArgs(const QString &dir, bool mp4)
 {
-    QStringList a{u"-f"_s, u"lavfi"_s, u"-i"_s, u"testsrc2=size=320x180:rate=25:duration=10"_s,
-                  u"-f"_s, u"lavfi"_s, u"-i"_s, u"sine=frequency=440:sample_rate=44100:duration=10"_s,
-                  u"-f"_s, u"lavfi"_s, u"-i"_s, u"sine=frequency=880:sample_rate=44100:duration=10"_s,
-                  u"-i"_s, dir + u"/subs_en.srt"_s, u"-i"_s, dir + u"/subs_fr.ass"_s,
-                  u"-map"_s, u"0:v"_s, u"-map"_s, u"1:a"_s, u"-map"_s, u"2:a"_s, u"-map"_s, u"3:s"_s, u"-map"_s, u"4:s"_s,
-                  u"-c:v"_s, u"libx264"_s, u"-preset"_s, u"ultrafast"_s, u"-pix_fmt"_s, u"yuv420p"_s, u"-g"_s, u"25"_s,
-                  u"-c:a"_s, u"aac"_s, u"-b:a"_s, u"48k"_s,
-                  u"-metadata:s:a:0"_s, u"language=eng"_s, u"-metadata:s:a:0"_s, u"title=English"_s,
-                  u"-metadata:s:a:1"_s, u"language=fra"_s, u"-metadata:s:a:1"_s, u"title=Français"_s,
-                  u"-metadata:s:s:0"_s, u"language=eng"_s, u"-metadata:s:s:0"_s, u"title=English"_s,
-                  u"-metadata:s:s:1"_s, u"language=fra"_s, u"-metadata:s:s:1"_s, u"title=Français"_s};
+    QStringList a{u"-f"_s,
+                  u"lavfi"_s,
+                  u"-i"_s,
+                  u"testsrc2=size=320x180:rate=25:duration=10"_s,
+                  u"-f"_s,
+                  u"lavfi"_s,
+                  u"-i"_s,
+                  u"sine=frequency=440:sample_rate=44100:duration=10"_s,
+                  u"-f"_s,
+                  u"lavfi"_s,
+                  u"-i"_s,
+                  u"sine=frequency=880:sample_rate=44100:duration=10"_s,
+                  u"-i"_s,
+                  dir + u"/subs_en.srt"_s,
+                  u"-i"_s,
+                  dir + u"/subs_fr.ass"_s,
+                  u"-map"_s,
+                  u"0:v"_s,
+                  u"-map"_s,
+                  u"1:a"_s,
+                  u"-map"_s,
+                  u"2:a"_s,
+                  u"-map"_s,
+                  u"3:s"_s,
+                  u"-map"_s,
+                  u"4:s"_s,
+                  u"-c:v"_s,
+                  u"libx264"_s,
+                  u"-preset"_s,
+                  u"ultrafast"_s,
+                  u"-pix_fmt"_s,
+                  u"yuv420p"_s,
+                  u"-g"_s,
+                  u"25"_s,
+                  u"-c:a"_s,
+                  u"aac"_s,
+                  u"-b:a"_s,
+                  u"48k"_s,
+                  u"-metadata:s:a:0"_s,
+                  u"language=eng"_s,
+                  u"-metadata:s:a:0"_s,
+                  u"title=English"_s,
+                  u"-metadata:s:a:1"_s,
+                  u"language=fra"_s,
+                  u"-metadata:s:a:1"_s,
+                  u"title=Français"_s,
+                  u"-metadata:s:s:0"_s,
+                  u"language=eng"_s,
+                  u"-metadata:s:s:0"_s,
+                  u"title=English"_s,
+                  u"-metadata:s:s:1"_s,
+                  u"language=fra"_s,
+                  u"-metadata:s:s:1"_s,
+                  u"title=Français"_s};
     if (mp4)
         a << u"-c:s"_s << u"mov_text"_s << u"-movflags"_s << u"+faststart"_s << u"-f"_s << u"mp4"_s;
     else
@@ -46,19 +88,35 @@ QStringList filmArgs(const QString &dir, bool mp4)
 
 QStringList liveArgs()
 {
-    return {u"-f"_s, u"lavfi"_s, u"-i"_s, u"testsrc=size=320x180:rate=25:duration=10"_s,
-            u"-f"_s, u"lavfi"_s, u"-i"_s, u"sine=frequency=1000:sample_rate=44100:duration=10"_s,
-            u"-c:v"_s, u"libx264"_s, u"-preset"_s, u"ultrafast"_s, u"-pix_fmt"_s, u"yuv420p"_s, u"-g"_s, u"25"_s,
-            u"-c:a"_s, u"aac"_s, u"-b:a"_s, u"48k"_s, u"-metadata:s:a:0"_s, u"language=eng"_s, u"-f"_s, u"mpegts"_s};
+    return {u"-f"_s,
+            u"lavfi"_s,
+            u"-i"_s,
+            u"testsrc=size=320x180:rate=25:duration=10"_s,
+            u"-f"_s,
+            u"lavfi"_s,
+            u"-i"_s,
+            u"sine=frequency=1000:sample_rate=44100:duration=10"_s,
+            u"-c:v"_s,
+            u"libx264"_s,
+            u"-preset"_s,
+            u"ultrafast"_s,
+            u"-pix_fmt"_s,
+            u"yuv420p"_s,
+            u"-g"_s,
+            u"25"_s,
+            u"-c:a"_s,
+            u"aac"_s,
+            u"-b:a"_s,
+            u"48k"_s,
+            u"-metadata:s:a:0"_s,
+            u"language=eng"_s,
+            u"-f"_s,
+            u"mpegts"_s};
 }
 
-}  // namespace
+} // namespace
 
-MediaStore::MediaStore(const QString &dir, QObject *parent)
-    : QObject(parent)
-    , m_dir(dir + u"/v1"_s)
-{
-}
+MediaStore::MediaStore(const QString &dir, QObject *parent) : QObject(parent), m_dir(dir + u"/v1"_s) {}
 
 bool MediaStore::complete() const
 {
@@ -122,30 +180,31 @@ void MediaStore::startNext()
     }
     QStringList args = m_jobs.first();
     const QString finalName = m_dir + u'/' + args.takeLast();
-    const QString partName = args.takeLast();  // what the job leaves behind: a file or a folder
+    const QString partName = args.takeLast(); // what the job leaves behind: a file or a folder
     if (finalName.endsWith(u"/hls"_s))
         QDir().mkpath(partName);
     auto *process = new QProcess(this);
     process->setProgram(u"ffmpeg"_s);
     process->setArguments(QStringList{u"-hide_banner"_s, u"-loglevel"_s, u"error"_s, u"-y"_s} + args);
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    connect(process, &QProcess::finished, this, [this, process, partName, finalName](int code, QProcess::ExitStatus st) {
-        process->deleteLater();
-        const bool made = st == QProcess::NormalExit && code == 0;
-        // Another server may have finished the same file first; then keep its copy.
-        if (!made || QFileInfo::exists(finalName) || !QDir().rename(partName, finalName)) {
-            if (QFileInfo(partName).isDir())
-                QDir(partName).removeRecursively();
-            else
-                QFile::remove(partName);
-        }
-        if (!QFileInfo::exists(finalName)) {
-            finish(false);
-            return;
-        }
-        m_jobs.removeFirst();
-        startNext();
-    });
+    connect(process, &QProcess::finished, this,
+            [this, process, partName, finalName](int code, QProcess::ExitStatus st) {
+                process->deleteLater();
+                const bool made = st == QProcess::NormalExit && code == 0;
+                // Another server may have finished the same file first; then keep its copy.
+                if (!made || QFileInfo::exists(finalName) || !QDir().rename(partName, finalName)) {
+                    if (QFileInfo(partName).isDir())
+                        QDir(partName).removeRecursively();
+                    else
+                        QFile::remove(partName);
+                }
+                if (!QFileInfo::exists(finalName)) {
+                    finish(false);
+                    return;
+                }
+                m_jobs.removeFirst();
+                startNext();
+            });
     connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError e) {
         if (e == QProcess::FailedToStart) {
             process->deleteLater();

@@ -13,7 +13,8 @@
 //   film.mp4  the same in MP4 (subtitles as mov_text)
 //   live.ts   10 s MPEG-TS with one audio track
 //   hls/      live.ts cut into 2 s segments with index.m3u8
-class MediaStore : public QObject {
+class MediaStore : public QObject
+{
     Q_OBJECT
 public:
     explicit MediaStore(const QString &dir, QObject *parent = nullptr);
@@ -32,6 +33,6 @@ private:
     QString m_dir;
     enum class Status { Unknown, Making, Ready, Failed } m_status = Status::Unknown;
     QList<std::function<void(bool)>> m_waiting;
-    QList<QStringList> m_jobs;  // ffmpeg argument lists, the last element is the finished name
+    QList<QStringList> m_jobs; // ffmpeg argument lists, the last element is the finished name
     QHash<QString, QByteArray> m_cache;
 };

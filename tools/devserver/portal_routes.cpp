@@ -161,8 +161,8 @@ HttpResponse authenticate(ServerState &state, const HttpRequest &request)
         {u"parent_synced"_s, device->parentSynced},
         {u"urls"_s, urls},
     };
-    const QString scrambled = scrambler().customEncode(
-        QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact)));
+    const QString scrambled =
+        scrambler().customEncode(QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact)));
     return HttpResponse::json(QJsonDocument(QJsonObject{{u"data"_s, scrambled}}).toJson(QJsonDocument::Compact));
 }
 
@@ -200,13 +200,13 @@ HttpResponse savePlaylist(ServerState &state, const HttpRequest &request)
         if (existing->isProtected)
             return refuse({403, u"the playlist is protected"_s});
     }
-    const std::optional<PortalPlaylist> saved = state.portal().savePlaylist(device->deviceId, id, name, url, type, false);
+    const std::optional<PortalPlaylist> saved =
+        state.portal().savePlaylist(device->deviceId, id, name, url, type, false);
     if (!saved)
         return refuse({500, u"the playlist could not be stored"_s});
     // A new playlist can be given a hostile id on its way back.
-    return HttpResponse::json(
-        QJsonDocument(portalPlaylistJson(*saved, idText.isEmpty() ? hostileId : QString()))
-            .toJson(QJsonDocument::Compact));
+    return HttpResponse::json(QJsonDocument(portalPlaylistJson(*saved, idText.isEmpty() ? hostileId : QString()))
+                                  .toJson(QJsonDocument::Compact));
 }
 
 HttpResponse deletePlaylist(ServerState &state, const HttpRequest &request)
@@ -278,7 +278,7 @@ const RouteRegistration registration([](RouteTable &routes, ServerState &state) 
     routes.add("GET", u"/__control/portal"_s, QString(), [&state](HttpRequest &r) { return inspect(state, r); });
 });
 
-}  // namespace
+} // namespace
 
 QJsonObject portalPlaylistJson(const PortalPlaylist &p, const QString &idOverride)
 {

@@ -67,7 +67,7 @@ PortalPlaylist readPlaylist(const QSqlQuery &q)
 const QString DeviceColumns = u"device_id, mac_address, device_key, parent_synced, pin_hash"_s;
 const QString PlaylistColumns = u"id, name, url, type, is_protected, created_at"_s;
 
-}  // namespace
+} // namespace
 
 PortalPlaylist demoPlaylist(quint16 port)
 {
@@ -170,8 +170,9 @@ std::optional<PortalDevice> PortalStore::signIn(const QString &deviceId, const Q
     // A new device: a MAC address no other device has (the column is unique,
     // so a clash makes the insert fail and another address is drawn).
     for (int attempt = 0; attempt < 32; ++attempt) {
-        QSqlQuery q = prepared(m_connection, u"INSERT INTO devices (device_id, mac_address, device_key, app_type, version)"
-                                             " VALUES (?, ?, ?, ?, ?)"_s);
+        QSqlQuery q =
+            prepared(m_connection, u"INSERT INTO devices (device_id, mac_address, device_key, app_type, version)"
+                                   " VALUES (?, ?, ?, ?, ?)"_s);
         q.addBindValue(deviceId);
         q.addBindValue(newMacAddress());
         q.addBindValue(newDeviceKey());
@@ -188,8 +189,8 @@ QList<PortalPlaylist> PortalStore::playlists(const QString &deviceId, quint16 po
     QList<PortalPlaylist> out{demoPlaylist(port)};
     if (!isOpen())
         return out;
-    QSqlQuery q = prepared(m_connection,
-                           u"SELECT "_s + PlaylistColumns + u" FROM playlists WHERE device_id = ? ORDER BY id"_s);
+    QSqlQuery q =
+        prepared(m_connection, u"SELECT "_s + PlaylistColumns + u" FROM playlists WHERE device_id = ? ORDER BY id"_s);
     q.addBindValue(deviceId);
     if (q.exec()) {
         while (q.next())
@@ -202,8 +203,8 @@ std::optional<PortalPlaylist> PortalStore::playlist(const QString &deviceId, qin
 {
     if (!isOpen())
         return std::nullopt;
-    QSqlQuery q = prepared(m_connection,
-                           u"SELECT "_s + PlaylistColumns + u" FROM playlists WHERE device_id = ? AND id = ?"_s);
+    QSqlQuery q =
+        prepared(m_connection, u"SELECT "_s + PlaylistColumns + u" FROM playlists WHERE device_id = ? AND id = ?"_s);
     q.addBindValue(deviceId);
     q.addBindValue(id);
     if (!q.exec() || !q.next())

@@ -11,7 +11,7 @@ struct PortalDevice {
     QString deviceId;
     QString macAddress;
     QString deviceKey;
-    QString parentSynced = QStringLiteral("0");  // "1" once the app has sent its PIN
+    QString parentSynced = QStringLiteral("0"); // "1" once the app has sent its PIN
     bool pinSet = false;
 };
 
@@ -31,7 +31,8 @@ PortalPlaylist demoPlaylist(quint16 port);
 // The portal's devices and their playlists in an SQLite file, so edits survive a
 // restart of the server. Every statement takes its values as bound parameters.
 // The PIN is kept as a salted hash only.
-class PortalStore {
+class PortalStore
+{
 public:
     PortalStore() = default;
     ~PortalStore();

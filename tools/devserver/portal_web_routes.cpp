@@ -96,7 +96,10 @@ HttpResponse listPage(ServerState &state, const PortalDevice &device)
     for (const PortalPlaylist &p : state.portal().playlists(device.deviceId, state.port())) {
         rows += u"<tr><td>"_s + QString::number(p.id) + u"</td><td class=\"name\">"_s + escape(p.name)
                 + u"</td><td class=\"url\">"_s + escape(p.url) + u"</td><td>"_s
-                + (p.id == 0 ? u"demo"_s : p.isProtected ? u"protected"_s : QString()) + u"</td></tr>\n"_s;
+                + (p.id == 0       ? u"demo"_s
+                   : p.isProtected ? u"protected"_s
+                                   : QString())
+                + u"</td></tr>\n"_s;
     }
     const QString hidden = u"<input type=\"hidden\" name=\"mac_address\" value=\""_s + escape(device.macAddress)
                            + u"\">\n<input type=\"hidden\" name=\"device_key\" value=\""_s + escape(device.deviceKey)
@@ -140,12 +143,10 @@ HttpResponse addPlaylist(ServerState &state, const HttpRequest &request)
                     "most 200 characters.</p>\n"_s
                         + deviceForm(device->macAddress));
     }
-    if (!state.portal().savePlaylist(device->deviceId, 0, name, url, u"general"_s,
-                                     form.value(u"protected"_s) == u"1"))
+    if (!state.portal().savePlaylist(device->deviceId, 0, name, url, u"general"_s, form.value(u"protected"_s) == u"1"))
         return page(500, u"Playlist not added"_s, u"<p class=\"error\">The playlist could not be stored.</p>\n"_s);
     HttpResponse r = HttpResponse::text(303, "added\n");
-    r.headers.emplaceBack("Location", "/portal/playlists/?mac_address="
-                                          + QUrl::toPercentEncoding(device->macAddress)
+    r.headers.emplaceBack("Location", "/portal/playlists/?mac_address=" + QUrl::toPercentEncoding(device->macAddress)
                                           + "&device_key=" + QUrl::toPercentEncoding(device->deviceKey));
     return r;
 }
@@ -156,4 +157,4 @@ const RouteRegistration registration([](RouteTable &routes, ServerState &state) 
     routes.add("POST", u"/portal/playlists"_s, Scope, [&state](HttpRequest &r) { return addPlaylist(state, r); });
 });
 
-}  // namespace
+} // namespace

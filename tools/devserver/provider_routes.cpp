@@ -30,7 +30,7 @@ QByteArray signIn(const HttpRequest &request, const QString &username, const QSt
     j.field("auth", 1);
     j.field("status", "Active");
     const QString exp = request.switches.expDate;
-    constexpr qint64 Expiry = 1798761600;  // 2027-01-01
+    constexpr qint64 Expiry = 1798761600; // 2027-01-01
     if (exp == u"number")
         j.field("exp_date", Expiry);
     else if (exp == u"null")
@@ -72,25 +72,22 @@ HttpResponse playerApi(ServerState &state, HttpRequest &request)
 
     const bool empty = request.failureSwitchesApply() && request.switches.empty;
     const Catalogue catalogue = state.catalogue(request);
-    static const QHash<QString, Catalogue::Kind> categoryActions{
-        {u"get_live_categories"_s, Catalogue::Live},
-        {u"get_vod_categories"_s, Catalogue::Vod},
-        {u"get_series_categories"_s, Catalogue::Series}};
-    static const QHash<QString, Catalogue::Kind> itemActions{
-        {u"get_live_streams"_s, Catalogue::Live},
-        {u"get_vod_streams"_s, Catalogue::Vod},
-        {u"get_series"_s, Catalogue::Series}};
+    static const QHash<QString, Catalogue::Kind> categoryActions{{u"get_live_categories"_s, Catalogue::Live},
+                                                                 {u"get_vod_categories"_s, Catalogue::Vod},
+                                                                 {u"get_series_categories"_s, Catalogue::Series}};
+    static const QHash<QString, Catalogue::Kind> itemActions{{u"get_live_streams"_s, Catalogue::Live},
+                                                             {u"get_vod_streams"_s, Catalogue::Vod},
+                                                             {u"get_series"_s, Catalogue::Series}};
     if (categoryActions.contains(action))
         return HttpResponse::json(empty ? "[]" : catalogue.categoriesJson(categoryActions.value(action)));
     if (itemActions.contains(action)) {
         if (empty)
             return HttpResponse::json("[]");
         const QString category = request.query(u"category_id"_s);
-        const QString key = action + u'|' + QString::number(catalogue.size()) + u'|' + request.origin() + u'|'
-                            + category;
-        return HttpResponse::json(state.cachedBody(key, [&] {
-            return catalogue.itemsJson(itemActions.value(action), request.origin(), category);
-        }));
+        const QString key =
+            action + u'|' + QString::number(catalogue.size()) + u'|' + request.origin() + u'|' + category;
+        return HttpResponse::json(state.cachedBody(
+            key, [&] { return catalogue.itemsJson(itemActions.value(action), request.origin(), category); }));
     }
     if (action == u"get_vod_info") {
         const int index = catalogue.indexOf(Catalogue::Vod, request.query(u"vod_id"_s).toLongLong());
@@ -98,9 +95,9 @@ HttpResponse playerApi(ServerState &state, HttpRequest &request)
     }
     if (action == u"get_series_info") {
         const int index = catalogue.indexOf(Catalogue::Series, request.query(u"series_id"_s).toLongLong());
-        return HttpResponse::json(index < 0 ? R"({"seasons":[],"info":[],"episodes":[]})"
-                                            : catalogue.seriesInfoJson(index, request.origin(),
-                                                                       request.switches.episodesForm));
+        return HttpResponse::json(
+            index < 0 ? R"({"seasons":[],"info":[],"episodes":[]})"
+                      : catalogue.seriesInfoJson(index, request.origin(), request.switches.episodesForm));
     }
     if (action == u"get_short_epg" || action == u"get_simple_data_table") {
         const int index = catalogue.indexOf(Catalogue::Live, request.query(u"stream_id"_s).toLongLong());
@@ -111,8 +108,7 @@ HttpResponse playerApi(ServerState &state, HttpRequest &request)
         if (!ok || limit <= 0)
             limit = 4;
         return HttpResponse::json(catalogue.guideJson(index, QDateTime::currentSecsSinceEpoch(),
-                                                      request.switches.clockOffset,
-                                                      action == u"get_short_epg", limit));
+                                                      request.switches.clockOffset, action == u"get_short_epg", limit));
     }
     return HttpResponse::json("[]");
 }
@@ -131,19 +127,21 @@ HttpResponse m3uExport(ServerState &state, HttpRequest &request)
     r.headers.emplaceBack("Content-Disposition", "attachment; filename=\"playlist.m3u\"");
     r.body = request.failureSwitchesApply() && request.switches.empty
                  ? QByteArray("#EXTM3U\n")
-                 : state.cachedBody(u"m3u|"_s + QString::number(state.catalogue(request).size()) + u'|' + request.origin() + u'|' + username + u'|' + password,
+                 : state.cachedBody(u"m3u|"_s + QString::number(state.catalogue(request).size()) + u'|'
+                                        + request.origin() + u'|' + username + u'|' + password,
                                     [&] { return state.catalogue(request).m3u(request.origin(), username, password); });
     return r;
 }
 
 const RouteRegistration registration([](RouteTable &routes, ServerState &state) {
-    routes.add("GET", u"/player_api.php"_s,
-               [](const HttpRequest &r) {
-                   const QString action = r.query(u"action"_s);
-                   return action.isEmpty() ? u"signin"_s : action;
-               },
-               [&state](HttpRequest &r) { return playerApi(state, r); });
+    routes.add(
+        "GET", u"/player_api.php"_s,
+        [](const HttpRequest &r) {
+            const QString action = r.query(u"action"_s);
+            return action.isEmpty() ? u"signin"_s : action;
+        },
+        [&state](HttpRequest &r) { return playerApi(state, r); });
     routes.add("GET", u"/get.php"_s, u"m3u"_s, [&state](HttpRequest &r) { return m3uExport(state, r); });
 });
 
-}  // namespace
+} // namespace

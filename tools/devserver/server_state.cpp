@@ -1,8 +1,6 @@
 #include "server_state.h"
 
-ServerState::ServerState(ServerOptions options)
-    : m_options(std::move(options))
-    , m_media(m_options.mediaDir)
+ServerState::ServerState(ServerOptions options) : m_options(std::move(options)), m_media(m_options.mediaDir)
 {
     if (!m_options.portalDb.isEmpty())
         m_portal.open(m_options.portalDb);
@@ -12,9 +10,8 @@ ServerState::ServerState(ServerOptions options)
 
 bool ServerState::checkAccount(const QString &username, const QString &password) const
 {
-    return std::any_of(m_options.accounts.begin(), m_options.accounts.end(), [&](const Account &a) {
-        return a.username == username && a.password == password;
-    });
+    return std::any_of(m_options.accounts.begin(), m_options.accounts.end(),
+                       [&](const Account &a) { return a.username == username && a.password == password; });
 }
 
 Catalogue ServerState::catalogue(const HttpRequest &request) const

@@ -21,14 +21,15 @@ struct ServerOptions {
     QString mediaDir;
     QString tmdbKey = QStringLiteral("dev-tmdb-key");
     QList<Account> accounts;
-    QString portalDb;                                  // SQLite file of the portal's devices and playlists
-    QString latestAppVersion = QStringLiteral("1.0.0");  // what the portal announces as the newest app
+    QString portalDb;                                   // SQLite file of the portal's devices and playlists
+    QString latestAppVersion = QStringLiteral("1.0.0"); // what the portal announces as the newest app
     bool verbose = false;
 };
 
 // What every route file shares: the options, the switches in force, the
 // catalogue (generated on demand, nothing is held per item) and the media.
-class ServerState {
+class ServerState
+{
 public:
     explicit ServerState(ServerOptions options);
 
@@ -58,5 +59,5 @@ private:
     RouteTable m_routes;
     PortalStore m_portal;
     quint16 m_port = 0;
-    QCache<QString, QByteArray> m_bodies{400 * 1024};  // cost in KiB
+    QCache<QString, QByteArray> m_bodies{400 * 1024}; // cost in KiB
 };

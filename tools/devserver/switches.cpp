@@ -69,7 +69,7 @@ bool applyPair(Switches &s, const QString &rawKey, const QString &value, QString
     return ok;
 }
 
-}  // namespace
+} // namespace
 
 bool Switches::appliesTo(const QString &scope) const
 {

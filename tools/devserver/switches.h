@@ -10,19 +10,19 @@
 // or a first path segment "sw,<list>" (so a playlist address can carry them).
 // The text form is a comma list: "text,delay=300,only=get_live_streams".
 struct Switches {
-    qint64 clockOffset = 0;   // the provider's clock runs this many seconds behind the device's
-    int delayMs = 0;          // every answer waits this long
-    bool timeout = false;     // never answer
-    bool textPlain = false;   // JSON answers declared as text/plain
-    bool malformed = false;   // JSON answers broken (PHP warning + cut-off text)
-    bool http500 = false;     // answer 500
-    bool empty = false;       // empty lists
-    int size = -1;            // catalogue size; -1 keeps the server's
-    QString episodesForm;     // "map", "list" or "" (alternating by series)
-    QString expDate;          // "", "null", "absent", "number": form of user_info.exp_date
-    QString clockForm;        // "", "text" (timestamp_now as text), "no_time_now" (time_now left out)
-    QString hostileId;        // the portal sends a playlist with this id ("../evil"); "" sends none
-    QStringList only;         // the failure switches hit only these scopes (empty: all)
+    qint64 clockOffset = 0; // the provider's clock runs this many seconds behind the device's
+    int delayMs = 0;        // every answer waits this long
+    bool timeout = false;   // never answer
+    bool textPlain = false; // JSON answers declared as text/plain
+    bool malformed = false; // JSON answers broken (PHP warning + cut-off text)
+    bool http500 = false;   // answer 500
+    bool empty = false;     // empty lists
+    int size = -1;          // catalogue size; -1 keeps the server's
+    QString episodesForm;   // "map", "list" or "" (alternating by series)
+    QString expDate;        // "", "null", "absent", "number": form of user_info.exp_date
+    QString clockForm;      // "", "text" (timestamp_now as text), "no_time_now" (time_now left out)
+    QString hostileId;      // the portal sends a playlist with this id ("../evil"); "" sends none
+    QStringList only;       // the failure switches hit only these scopes (empty: all)
 
     [[nodiscard]] bool appliesTo(const QString &scope) const;
     // Applies "key=value" pairs of the text form; gives false and an error for an unknown key.

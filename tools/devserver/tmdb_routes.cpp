@@ -9,8 +9,8 @@ namespace {
 
 const char *const FirstNames[] = {"Anna", "John", "Maria", "Kenji", "Chloé", "Björn", "Fatima", "Zoë", "Ivan", "Mei"};
 const char *const LastNames[] = {"Smith", "García", "Ivanov", "Tanaka", "Dubois", "Rossi", "Öztürk", "O'Connor"};
-const char *const Titles[] = {"The Silent River", "Golden Empire", "Midnight Protocol", "Lost Garden",
-                              "Frozen Heart", "The Last Mission", "Crimson Road", "Hidden Kingdom"};
+const char *const Titles[] = {"The Silent River", "Golden Empire",    "Midnight Protocol", "Lost Garden",
+                              "Frozen Heart",     "The Last Mission", "Crimson Road",      "Hidden Kingdom"};
 
 HttpResponse tmdbError(int status, int code, const char *message)
 {
@@ -107,8 +107,8 @@ HttpResponse movieCredits(ServerState &state, HttpRequest &request)
             j.key("poster_path"), j.null();
         else
             j.field("poster_path", u"/m"_s + QString::number(movie) + u".png"_s);
-        j.field("release_date", QString::asprintf("%d-%02d-%02d", 1980 + int(h % 45), 1 + int((h >> 8) % 12),
-                                                  1 + int((h >> 16) % 28)));
+        j.field("release_date",
+                QString::asprintf("%d-%02d-%02d", 1980 + int(h % 45), 1 + int((h >> 8) % 12), 1 + int((h >> 16) % 28)));
         j.key("vote_average"), j.real(double(h % 90) / 10.0 + 1.0);
         j.field("vote_count", int(h % 5000));
         j.field("character", u"Role "_s + QString::number(k + 1));
@@ -129,4 +129,4 @@ const RouteRegistration registration([](RouteTable &routes, ServerState &state) 
                [&state](HttpRequest &r) { return movieCredits(state, r); });
 });
 
-}  // namespace
+} // namespace

@@ -10,7 +10,7 @@ const QList<int> &CategoryIndex::positions(const QString &categoryId) const
 bool CatalogFilter::isSpecialCategory(const QString &id)
 {
     return id == CategoryModel::ALL || id == CategoryModel::RECENT || id == CategoryModel::CONTINUE_WATCHING
-        || id == CategoryModel::FAVORITES;
+           || id == CategoryModel::FAVORITES;
 }
 
 QList<CategoryPtr> CatalogFilter::keepUsed(const QList<CategoryPtr> &categories, const CategoryIndex &items)

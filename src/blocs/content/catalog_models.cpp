@@ -1,6 +1,5 @@
 #include "catalog_models.h"
 
-
 #include "blocs/content/content_bloc.h"
 
 using Status = Enums::ContentProcessStatus;
@@ -43,8 +42,14 @@ bool marksChanged(Status status)
 }
 
 // Films and series have a resume point; channels do not.
-double progressOf(const ContentModel &c) { return c.progress; }
-double progressOf(const ChannelModel &) { return 0.0; }
+double progressOf(const ContentModel &c)
+{
+    return c.progress;
+}
+double progressOf(const ChannelModel &)
+{
+    return 0.0;
+}
 
 // Case-insensitive substring test for titles; ASCII folds without a table
 // lookup, which keeps a search over 100,000 titles within a frame.
@@ -253,7 +258,7 @@ void CatalogItemModel::setSearchText(const QString &text)
 bool CatalogItemModel::marksDecideRows() const
 {
     return m_categoryId == CategoryModel::FAVORITES || m_categoryId == CategoryModel::RECENT
-        || m_categoryId == CategoryModel::CONTINUE_WATCHING;
+           || m_categoryId == CategoryModel::CONTINUE_WATCHING;
 }
 
 void CatalogItemModel::onStateChanged()
@@ -295,7 +300,7 @@ void CatalogItemModel::fillRows(const QList<Ptr> &items)
         for (qsizetype i = 0; i < items.size(); ++i) {
             const auto &item = items[i];
             const bool kept = id == CategoryModel::FAVORITES ? item->liked
-                : id == CategoryModel::RECENT                ? item->watched
+                              : id == CategoryModel::RECENT  ? item->watched
                                                              : progressOf(*item) > 0.0;
             if (kept && matches(item))
                 m_rows.push_back(int(i));
@@ -357,9 +362,9 @@ int CatalogItemModel::indexOfId(const QString &id) const
     const ContentState &s = m_bloc->state();
     for (int row = 0; row < rowCount(); ++row) {
         const int p = sourcePosition(row);
-        const QString &itemId = m_kind == ContentsType::channel ? s.channels[p]->id
-            : m_kind == ContentsType::series                    ? s.series[p]->id
-                                                                : s.movies[p]->id;
+        const QString &itemId = m_kind == ContentsType::channel  ? s.channels[p]->id
+                                : m_kind == ContentsType::series ? s.series[p]->id
+                                                                 : s.movies[p]->id;
         if (itemId == id)
             return row;
     }
@@ -412,9 +417,18 @@ QVariant CatalogItemModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> CatalogItemModel::roleNames() const
 {
-    return {{IdRole, "id"},           {TitleRole, "title"},         {IconRole, "icon"},
-            {CategoryIdRole, "categoryId"}, {LikedRole, "liked"},   {WatchedRole, "watched"},
-            {ProgressRole, "progress"}, {M3uUrlRole, "m3uUrl"},     {ExtensionRole, "extension"},
-            {RatingRole, "rating"},   {AddedRole, "added"},         {TrailerRole, "trailer"},
-            {TmdbRole, "tmdb"},       {TvArchivedRole, "tvArchived"}};
+    return {{IdRole, "id"},
+            {TitleRole, "title"},
+            {IconRole, "icon"},
+            {CategoryIdRole, "categoryId"},
+            {LikedRole, "liked"},
+            {WatchedRole, "watched"},
+            {ProgressRole, "progress"},
+            {M3uUrlRole, "m3uUrl"},
+            {ExtensionRole, "extension"},
+            {RatingRole, "rating"},
+            {AddedRole, "added"},
+            {TrailerRole, "trailer"},
+            {TmdbRole, "tmdb"},
+            {TvArchivedRole, "tvArchived"}};
 }

@@ -53,7 +53,7 @@ private:
 
     QPointer<ContentBloc> m_bloc;
     Enums::ContentsType m_kind = Enums::ContentsType::movie;
-    const void *m_listData = nullptr;  // identity of the list shown
+    const void *m_listData = nullptr; // identity of the list shown
     qsizetype m_categoryCount = 0;
     int m_all = 0, m_watched = 0, m_withProgress = 0, m_liked = 0;
 };
@@ -75,8 +75,20 @@ class VANTORO_EXPORT CatalogItemModel : public QAbstractListModel
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Roles {
-        IdRole = Qt::UserRole + 1, TitleRole, IconRole, CategoryIdRole, LikedRole, WatchedRole, ProgressRole,
-        M3uUrlRole, ExtensionRole, RatingRole, AddedRole, TrailerRole, TmdbRole, TvArchivedRole
+        IdRole = Qt::UserRole + 1,
+        TitleRole,
+        IconRole,
+        CategoryIdRole,
+        LikedRole,
+        WatchedRole,
+        ProgressRole,
+        M3uUrlRole,
+        ExtensionRole,
+        RatingRole,
+        AddedRole,
+        TrailerRole,
+        TmdbRole,
+        TvArchivedRole
     };
     Q_ENUM(Roles)
 

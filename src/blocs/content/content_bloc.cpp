@@ -65,17 +65,15 @@ void releaseOffThread(LoadedLists lists)
 
 LoadedLists listsOf(const ContentState &s)
 {
-    return LoadedLists{s.movieCategories, s.seriesCategories, s.channelCategories, s.movies, s.series, s.channels,
-                       s.index};
+    return LoadedLists{
+        s.movieCategories, s.seriesCategories, s.channelCategories, s.movies, s.series, s.channels, s.index};
 }
 
 } // namespace
 
-ContentBloc::ContentBloc(ContentSource &source, PlayerRepository &player, StorageRepository &storage,
-                         QObject *parent)
+ContentBloc::ContentBloc(ContentSource &source, PlayerRepository &player, StorageRepository &storage, QObject *parent)
     : Bloc(ContentState{}, parent), m_source(source), m_player(player), m_storage(storage)
-{
-}
+{}
 
 ContentBloc::~ContentBloc() = default;
 
@@ -137,9 +135,18 @@ void ContentBloc::clear()
     dispatch(&ContentBloc::onClear, ClearContents{});
 }
 
-ContentPtr ContentBloc::findMovie(const QString &id) const { return findById(state().movies, id); }
-ContentPtr ContentBloc::findSeries(const QString &id) const { return findById(state().series, id); }
-ChannelPtr ContentBloc::findChannel(const QString &id) const { return findById(state().channels, id); }
+ContentPtr ContentBloc::findMovie(const QString &id) const
+{
+    return findById(state().movies, id);
+}
+ContentPtr ContentBloc::findSeries(const QString &id) const
+{
+    return findById(state().series, id);
+}
+ChannelPtr ContentBloc::findChannel(const QString &id) const
+{
+    return findById(state().channels, id);
+}
 
 // ---- handlers ----
 
@@ -204,7 +211,7 @@ QCoro::Task<> ContentBloc::onLoadContents(LoadContents event)
     if (!self)
         co_return;
     if (generation != m_loadGeneration) {
-        releaseOffThread(std::move(lists));  // overtaken by a newer load or a clear
+        releaseOffThread(std::move(lists)); // overtaken by a newer load or a clear
         co_return;
     }
     if (failed) {
@@ -267,8 +274,7 @@ QCoro::Task<> ContentBloc::onWatch(WatchedContent event)
         if (const auto channel = findById(s.channels, event.id))
             channel->watched = true;
         break;
-    default:
-        break;
+    default: break;
     }
     emitStatus(Status::WATCHED);
     co_return;
@@ -293,8 +299,7 @@ QCoro::Task<> ContentBloc::onLike(LikedContent event)
         if (const auto channel = findById(s.channels, event.id))
             channel->liked = event.liked;
         break;
-    default:
-        co_return;  // no list of this kind: no closing state
+    default: co_return; // no list of this kind: no closing state
     }
     emitStatus(Status::LIKED);
 }
@@ -349,8 +354,7 @@ QCoro::Task<> ContentBloc::onClearLocalContent(ClearLocalContent event)
         for (const ChannelPtr &channel : s.channels)
             channel->watched = false;
         break;
-    default:
-        break;
+    default: break;
     }
     emitStatus(Status::CLEARED);
 }

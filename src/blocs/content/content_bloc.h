@@ -38,8 +38,7 @@ class VANTORO_EXPORT ContentBloc : public Bloc<ContentState>, public ContentLoad
 public:
     using Status = Enums::ContentProcessStatus;
 
-    ContentBloc(ContentSource &source, PlayerRepository &player, StorageRepository &storage,
-                QObject *parent = nullptr);
+    ContentBloc(ContentSource &source, PlayerRepository &player, StorageRepository &storage, QObject *parent = nullptr);
     ~ContentBloc() override;
 
     [[nodiscard]] Status status() const { return state().status; }
@@ -90,7 +89,6 @@ private:
     QCoro::Task<> onUpdatePrograms(UpdatePrograms event);
     QCoro::Task<> onSelectProgram(SelectProgram event);
     QCoro::Task<> onClear(ClearContents event);
-
 
     ContentSource &m_source;
     PlayerRepository &m_player;

@@ -7,8 +7,7 @@
 #include "shared/utils/enums.h"
 
 // Events of ContentBloc; each is a small immutable value.
-struct ContentEvent {
-};
+struct ContentEvent {};
 
 // Load the catalogue of the selected playlist: through the provider's player
 // API when `m3uUrl` is empty, else from the M3U playlist at that address.
@@ -27,7 +26,7 @@ struct ClearContentSearch : ContentEvent {
 struct LikedContent : ContentEvent {
     ContentsType contentType = ContentsType::none;
     QString id;
-    bool liked = false;  // the new value
+    bool liked = false; // the new value
 };
 
 struct WatchedContent : ContentEvent {
@@ -37,7 +36,7 @@ struct WatchedContent : ContentEvent {
 
 struct AddToContinueMovies : ContentEvent {
     QString id;
-    double progress = 0.0;  // share of the film played, 0..1
+    double progress = 0.0; // share of the film played, 0..1
 };
 
 struct RemoveFromContinueMovies : ContentEvent {
@@ -62,5 +61,4 @@ struct SelectProgram : ContentEvent {
     int index = -1;
 };
 
-struct ClearContents : ContentEvent {
-};
+struct ClearContents : ContentEvent {};

@@ -28,7 +28,7 @@ struct VANTORO_EXPORT ContentState {
     QString secondSearchTitle;
     int selectedChannelCategoryIndex = -1;
     int selectedChannelIndex = -1;
-    std::optional<QList<ProgramPtr>> programs;  // absent until the catch-up screen sets them
+    std::optional<QList<ProgramPtr>> programs; // absent until the catch-up screen sets them
     int selectedProgramIndex = -1;
     // Category positions of the three item lists; made with them at LOADED,
     // null while the lists are empty. Not part of the equality.

@@ -145,8 +145,8 @@ QVariant EpisodListModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> EpisodListModel::roleNames() const
 {
-    return {{IdRole, "id"},         {SeriesIdRole, "seriesId"}, {TitleRole, "title"},
-            {IconRole, "icon"},     {SeasonRole, "season"},     {ExtensionRole, "extension"},
-            {DurationRole, "duration"}, {OverviewRole, "overview"}, {M3uUrlRole, "m3uUrl"},
-            {LikedRole, "liked"},   {WatchedRole, "watched"},   {ProgressRole, "progress"}};
+    return {
+        {IdRole, "id"},         {SeriesIdRole, "seriesId"},   {TitleRole, "title"},       {IconRole, "icon"},
+        {SeasonRole, "season"}, {ExtensionRole, "extension"}, {DurationRole, "duration"}, {OverviewRole, "overview"},
+        {M3uUrlRole, "m3uUrl"}, {LikedRole, "liked"},         {WatchedRole, "watched"},   {ProgressRole, "progress"}};
 }

@@ -34,7 +34,7 @@ Q_SIGNALS:
 private:
     void reset();
     QPointer<EpisodsBloc> m_bloc;
-    QList<SeasonPtr> m_seasons;  // the holder's list (shared, not copied)
+    QList<SeasonPtr> m_seasons; // the holder's list (shared, not copied)
 };
 
 // The episodes of the selected season (or of every season with
@@ -48,8 +48,18 @@ class VANTORO_EXPORT EpisodListModel : public QAbstractListModel
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Roles {
-        IdRole = Qt::UserRole + 1, SeriesIdRole, TitleRole, IconRole, SeasonRole, ExtensionRole, DurationRole,
-        OverviewRole, M3uUrlRole, LikedRole, WatchedRole, ProgressRole
+        IdRole = Qt::UserRole + 1,
+        SeriesIdRole,
+        TitleRole,
+        IconRole,
+        SeasonRole,
+        ExtensionRole,
+        DurationRole,
+        OverviewRole,
+        M3uUrlRole,
+        LikedRole,
+        WatchedRole,
+        ProgressRole
     };
     Q_ENUM(Roles)
 

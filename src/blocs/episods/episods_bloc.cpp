@@ -35,9 +35,8 @@ QString partAfterLast(const QString &key, QChar sep)
 
 bool anyEntryOfSeries(const QStringList &entries, const QString &seriesId)
 {
-    return std::any_of(entries.cbegin(), entries.cend(), [&](const QString &entry) {
-        return !entry.isEmpty() && partBefore(entry, u'-') == seriesId;
-    });
+    return std::any_of(entries.cbegin(), entries.cend(),
+                       [&](const QString &entry) { return !entry.isEmpty() && partBefore(entry, u'-') == seriesId; });
 }
 
 QString textOf(const QJsonObject &map, QLatin1StringView key, const QString &absent)
@@ -211,11 +210,9 @@ bool SeriesEpisodes::build(const ContentModel &series, const QJsonObject &detail
     return true;
 }
 
-EpisodsBloc::EpisodsBloc(StorageRepository &storage, PlayerRepository &player, ContentBloc &contents,
-                         QObject *parent)
+EpisodsBloc::EpisodsBloc(StorageRepository &storage, PlayerRepository &player, ContentBloc &contents, QObject *parent)
     : Bloc(EpisodsState{}, parent), m_storage(storage), m_player(player), m_contents(&contents)
-{
-}
+{}
 
 // ---- operations ----
 

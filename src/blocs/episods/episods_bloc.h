@@ -32,8 +32,7 @@ public:
     using Status = Enums::EpisodsProcessStatus;
 
     // `contents` receives the series-level watch and like; it must outlive this holder.
-    EpisodsBloc(StorageRepository &storage, PlayerRepository &player, ContentBloc &contents,
-                QObject *parent = nullptr);
+    EpisodsBloc(StorageRepository &storage, PlayerRepository &player, ContentBloc &contents, QObject *parent = nullptr);
 
     [[nodiscard]] Status status() const { return state().status; }
     [[nodiscard]] QString searchTitle() const { return state().searchTitle; }
@@ -68,7 +67,6 @@ private:
     QCoro::Task<> onLike(LikedEpisod event);
     QCoro::Task<> onAddToContinueEpisods(AddToContinueEpisods event);
 
-
     StorageRepository &m_storage;
     PlayerRepository &m_player;
     QPointer<ContentBloc> m_contents;
@@ -83,9 +81,9 @@ struct VANTORO_EXPORT SeriesEpisodes {
     QList<EpisodPtr> episods;
 
     struct Marks {
-        QStringList favorites;  // "series-episode" entries
-        QStringList watched;    // "series-episode" entries
-        QStringList resume;     // "series:episode-progress" entries
+        QStringList favorites; // "series-episode" entries
+        QStringList watched;   // "series-episode" entries
+        QStringList resume;    // "series:episode-progress" entries
     };
     static bool build(const ContentModel &series, const QJsonObject &details, const Marks &marks,
                       const QString &seasonWord, SeriesEpisodes *out);

@@ -6,8 +6,7 @@
 #include "models/content_model.h"
 
 // Events of EpisodsBloc.
-struct EpisodsEvent {
-};
+struct EpisodsEvent {};
 
 // Load the seasons and episodes of `content` from the provider's series
 // details (an empty object for a series of an M3U playlist).
@@ -25,8 +24,7 @@ struct SelectEpisod : EpisodsEvent {
     int index = -1;
 };
 
-struct ClearEpisods : EpisodsEvent {
-};
+struct ClearEpisods : EpisodsEvent {};
 
 // key: series id, "-", episode id.
 struct WatchedEpisod : EpisodsEvent {

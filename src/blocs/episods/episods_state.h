@@ -14,10 +14,10 @@ struct EpisodsState {
 
     Status status = Status::INIT;
     QList<SeasonPtr> seasons;
-    QList<EpisodPtr> episods;  // all episodes, season after season
+    QList<EpisodPtr> episods; // all episodes, season after season
     QString searchTitle;
     int selectedSeasonIndex = 0;
-    int selectedEpisodIndex = -1;  // in the selected season's episodes; -1 = none
+    int selectedEpisodIndex = -1; // in the selected season's episodes; -1 = none
 
     [[nodiscard]] EpisodsState copyWith(Status newStatus) const
     {
@@ -33,7 +33,7 @@ struct EpisodsState {
     [[nodiscard]] bool sameAs(const EpisodsState &other) const
     {
         return status == other.status && seasons == other.seasons && episods == other.episods
-            && searchTitle == other.searchTitle && selectedSeasonIndex == other.selectedSeasonIndex
-            && selectedEpisodIndex == other.selectedEpisodIndex;
+               && searchTitle == other.searchTitle && selectedSeasonIndex == other.selectedSeasonIndex
+               && selectedEpisodIndex == other.selectedEpisodIndex;
     }
 };

@@ -7,8 +7,7 @@ using Status = Enums::LocalizationProcessStatus;
 
 LocalizationBloc::LocalizationBloc(StorageRepository &storage, QObject *parent)
     : Bloc(LocalizationState{}, parent), m_storage(storage)
-{
-}
+{}
 
 void LocalizationBloc::selectLanguage(const QString &code)
 {

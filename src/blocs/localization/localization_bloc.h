@@ -18,7 +18,6 @@ class VANTORO_EXPORT LocalizationBloc : public Bloc<LocalizationState>
     Q_PROPERTY(Enums::LocalizationProcessStatus status READ status NOTIFY stateChanged)
     Q_PROPERTY(QString selectedCode READ selectedCode NOTIFY stateChanged)
 public:
-
     explicit LocalizationBloc(StorageRepository &storage, QObject *parent = nullptr);
 
     [[nodiscard]] Enums::LocalizationProcessStatus status() const { return state().status; }

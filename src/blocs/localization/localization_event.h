@@ -3,8 +3,7 @@
 #include <QString>
 
 // Events of LocalizationBloc.
-struct LocalizationEvent {
-};
+struct LocalizationEvent {};
 
 // The user picked a UI language (any case, e.g. "pt_BR").
 struct SelectLanguage : LocalizationEvent {

@@ -15,8 +15,7 @@ struct LocalizationState {
         s.status = newStatus;
         return s;
     }
-    [[nodiscard]] LocalizationState copyWith(Enums::LocalizationProcessStatus newStatus,
-                                             const QString &newCode) const
+    [[nodiscard]] LocalizationState copyWith(Enums::LocalizationProcessStatus newStatus, const QString &newCode) const
     {
         LocalizationState s = *this;
         s.status = newStatus;

@@ -6,8 +6,7 @@ using Status = Enums::PlayListProcessStatus;
 
 PlayListBloc::PlayListBloc(PlaylistRepository &repository, QObject *parent)
     : Bloc(PlayListState{}, parent), m_repository(repository)
-{
-}
+{}
 
 QVariantList PlayListBloc::playlistValues() const
 {

@@ -6,8 +6,7 @@
 #include "models/play_list_model.h"
 
 // Events of PlayListBloc.
-struct PlayListEvent {
-};
+struct PlayListEvent {};
 
 // The portal delivered (or changed) the device's playlists.
 struct UpdatePlayLists : PlayListEvent {

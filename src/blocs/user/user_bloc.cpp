@@ -4,9 +4,7 @@
 
 using Status = Enums::UserProcessStatus;
 
-UserBloc::UserBloc(QObject *parent) : Bloc(UserState{}, parent)
-{
-}
+UserBloc::UserBloc(QObject *parent) : Bloc(UserState{}, parent) {}
 
 void UserBloc::updateExpired(const QString &expireAt)
 {

@@ -3,8 +3,7 @@
 #include <QString>
 
 // Events of UserBloc.
-struct UserEvent {
-};
+struct UserEvent {};
 
 // The provider sent the account's expiry (epoch seconds as text).
 struct UserExpiredUpdate : UserEvent {

@@ -143,7 +143,7 @@ std::optional<std::vector<Run>> splitRuns(const QByteArray &json)
                 ++depth;
             } else if (c == '}' || c == ']') {
                 if (depth == 0) {
-                    closed = true;  // the list's own ']'
+                    closed = true; // the list's own ']'
                     break;
                 }
                 --depth;
@@ -152,7 +152,7 @@ std::optional<std::vector<Run>> splitRuns(const QByteArray &json)
             }
         }
         if (i >= n || i == elementStart)
-            return std::nullopt;  // cut off, or an empty element (",,")
+            return std::nullopt; // cut off, or an empty element (",,")
         if (closed || i - runStart >= BATCH) {
             runs.push_back({runStart, i - runStart});
             runStart = i + 1;
@@ -258,8 +258,7 @@ class SlotSource final : public RecordSource
 public:
     SlotSource(const std::array<QLatin1StringView, N> &keys, std::array<FieldValue, N> &values)
         : m_keys(keys), m_values(values)
-    {
-    }
+    {}
     [[nodiscard]] FieldValue value(QLatin1StringView key) const override
     {
         for (size_t i = 0; i < N; ++i) {
@@ -292,11 +291,25 @@ struct ItemKeys {
 constexpr ItemKeys kFilmKeys{"stream_id", "stream_icon", "trailer", "added"};
 constexpr ItemKeys kSeriesKeys{"series_id", "cover", "youtube_trailer", "last_modified"};
 
-enum ContentSlot { cId, cCategory, cTitle, cIcon, cRating, cRating5, cExtension, cAdded, cTrailer, cTmdb,
-                   cLiked, cWatched, cProgress, cCount };
+enum ContentSlot {
+    cId,
+    cCategory,
+    cTitle,
+    cIcon,
+    cRating,
+    cRating5,
+    cExtension,
+    cAdded,
+    cTrailer,
+    cTmdb,
+    cLiked,
+    cWatched,
+    cProgress,
+    cCount
+};
 const std::array<QLatin1StringView, cCount> kContentRecordKeys{
-    "id"_L1, "category_id"_L1, "title"_L1, "icon"_L1, "rating"_L1, "rating5"_L1, "extension"_L1,
-    "added"_L1, "trailer"_L1, "tmdb"_L1, "liked"_L1, "watched"_L1, "progress"_L1};
+    "id"_L1,    "category_id"_L1, "title"_L1, "icon"_L1,  "rating"_L1,  "rating5"_L1, "extension"_L1,
+    "added"_L1, "trailer"_L1,     "tmdb"_L1,  "liked"_L1, "watched"_L1, "progress"_L1};
 
 } // namespace
 
@@ -340,8 +353,8 @@ std::optional<QList<ContentPtr>> contents(const QByteArray &json, ContentsType t
     const ItemKeys &k = isFilm ? kFilmKeys : kSeriesKeys;
     // Provider keys in slot order; the last three slots are computed.
     const std::array<std::string_view, cLiked> providerKeys{
-        k.id, "category_id", "name", k.icon, "rating", "rating_5based", "container_extension", k.added,
-        k.trailer, "tmdb"};
+        k.id,    "category_id", "name", k.icon, "rating", "rating_5based", "container_extension",
+        k.added, k.trailer,     "tmdb"};
     // Category, rating, 5-based rating and extension repeat across the list.
     constexpr quint32 pooled = (1U << cCategory) | (1U << cRating) | (1U << cRating5) | (1U << cExtension);
 
@@ -374,11 +387,12 @@ std::optional<QList<ChannelPtr>> channels(const QByteArray &json, const CatalogM
     // The channel record reads the provider's own keys; "liked" and
     // "watched" are added from the user's lists.
     static constexpr std::array<std::string_view, 10> providerKeys{
-        "stream_id", "name", "stream_icon", "container_extension", "tv_archive", "category_id", "m3u_url",
+        "stream_id",   "name",  "stream_icon", "container_extension", "tv_archive", "category_id", "m3u_url",
         "stream_type", "liked", "watched"};
     static const std::array<QLatin1StringView, 10> recordKeys{
-        "stream_id"_L1, "name"_L1, "stream_icon"_L1, "container_extension"_L1, "tv_archive"_L1,
-        "category_id"_L1, "m3u_url"_L1, "stream_type"_L1, "liked"_L1, "watched"_L1};
+        "stream_id"_L1,  "name"_L1,        "stream_icon"_L1, "container_extension"_L1,
+        "tv_archive"_L1, "category_id"_L1, "m3u_url"_L1,     "stream_type"_L1,
+        "liked"_L1,      "watched"_L1};
     // Extension, category and stream type repeat across the list.
     constexpr quint32 pooled = (1U << 3) | (1U << 5) | (1U << 7);
     return decodeList<ChannelPtr>(json, [&](simdjson::dom::object object, RecordStore &store) {

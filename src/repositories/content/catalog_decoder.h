@@ -35,7 +35,7 @@ namespace CatalogDecoder {
 VANTORO_EXPORT std::optional<QList<CategoryPtr>> categories(const QByteArray &json);
 // Films ("get_vod_streams", type movie) or series ("get_series", type series).
 VANTORO_EXPORT std::optional<QList<ContentPtr>> contents(const QByteArray &json, ContentsType type,
-                                                        const CatalogMarks &marks = {});
+                                                         const CatalogMarks &marks = {});
 // Live channels ("get_live_streams").
 VANTORO_EXPORT std::optional<QList<ChannelPtr>> channels(const QByteArray &json, const CatalogMarks &marks = {});
 

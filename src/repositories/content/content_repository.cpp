@@ -46,9 +46,7 @@ std::optional<qint64> providerTime(const QJsonValue &value, qint64 offset)
 } // namespace
 
 ContentRepository::ContentRepository(StorageRepository &storage, QNetworkAccessManager *http, QObject *parent)
-    : QObject(parent),
-      m_storage(storage),
-      m_http(http ? http : MyHttpOverrides::createHttpClient(this))
+    : QObject(parent), m_storage(storage), m_http(http ? http : MyHttpOverrides::createHttpClient(this))
 {
     m_m3u = new M3uRepository(storage, m_http, this);
 }
@@ -58,14 +56,10 @@ ContentRepository::~ContentRepository() = default;
 QString ContentRepository::cacheKey(ContentsType type, bool isCategory)
 {
     switch (type) {
-    case ContentsType::movie:
-        return isCategory ? StorageKeys::SAVED_MOVIE_CATEGORIES : StorageKeys::SAVED_MOVIES;
-    case ContentsType::series:
-        return isCategory ? StorageKeys::SAVED_SERIES_CATEGORIES : StorageKeys::SAVED_SERIES;
-    case ContentsType::channel:
-        return isCategory ? StorageKeys::SAVED_CHANNEL_CATEGORIES : StorageKeys::SAVED_CHANNELS;
-    default:
-        return {};
+    case ContentsType::movie: return isCategory ? StorageKeys::SAVED_MOVIE_CATEGORIES : StorageKeys::SAVED_MOVIES;
+    case ContentsType::series: return isCategory ? StorageKeys::SAVED_SERIES_CATEGORIES : StorageKeys::SAVED_SERIES;
+    case ContentsType::channel: return isCategory ? StorageKeys::SAVED_CHANNEL_CATEGORIES : StorageKeys::SAVED_CHANNELS;
+    default: return {};
     }
 }
 
@@ -224,8 +218,9 @@ QCoro::Task<QList<ContentPtr>> ContentRepository::getContents(ContentsType type)
 QCoro::Task<QList<ChannelPtr>> ContentRepository::getChannels()
 {
     const CatalogMarks m = marks(ContentsType::channel);
-    auto loading = loadList<QList<ChannelPtr>>(ContentsType::channel, false, u"get_live_streams"_s,
-                                               [m](const QByteArray &bytes) { return CatalogDecoder::channels(bytes, m); });
+    auto loading =
+        loadList<QList<ChannelPtr>>(ContentsType::channel, false, u"get_live_streams"_s,
+                                    [m](const QByteArray &bytes) { return CatalogDecoder::channels(bytes, m); });
     std::optional<QList<ChannelPtr>> list = co_await std::move(loading);
     co_return list ? *list : QList<ChannelPtr>();
 }
@@ -339,8 +334,9 @@ QCoro::Task<QList<CastPtr>> ContentRepository::getCasts(QString movieDbId)
     const std::optional<QByteArray> body = co_await std::move(fetching);
     if (!body)
         co_return {};
-    co_return castList<CastPtr>(*body, [](const RecordSource &s) { return CastModel::fromJson(s); })
-        .value_or(QList<CastPtr>());
+    co_return castList<CastPtr>(*body, [](const RecordSource &s) {
+        return CastModel::fromJson(s);
+    }).value_or(QList<CastPtr>());
 }
 
 QCoro::Task<QList<CastMoviePtr>> ContentRepository::getMoviesOfCast(QString personId)
@@ -351,8 +347,9 @@ QCoro::Task<QList<CastMoviePtr>> ContentRepository::getMoviesOfCast(QString pers
     const std::optional<QByteArray> body = co_await std::move(fetching);
     if (!body)
         co_return {};
-    co_return castList<CastMoviePtr>(*body, [](const RecordSource &s) { return CastMovieModel::fromJson(s); })
-        .value_or(QList<CastMoviePtr>());
+    co_return castList<CastMoviePtr>(*body, [](const RecordSource &s) {
+        return CastMovieModel::fromJson(s);
+    }).value_or(QList<CastMoviePtr>());
 }
 
 QCoro::Task<M3uContents> ContentRepository::parseM3U(QString address)

@@ -27,17 +27,17 @@ class StorageRepository;
 
 // What the cache holds for one list, and whether to use it.
 struct VANTORO_EXPORT SavedData {
-    QString key;      // the data-box key of the list; empty for a kind without one
-    QByteArray data;  // the provider's bytes as received; empty when the list is to be fetched
-    bool failed = false;  // the decision itself failed (a bad period or date setting)
+    QString key;         // the data-box key of the list; empty for a kind without one
+    QByteArray data;     // the provider's bytes as received; empty when the list is to be fetched
+    bool failed = false; // the decision itself failed (a bad period or date setting)
 };
 
 // One channel's guide. `found` is false when the provider sent none or the
 // request failed (the screens then show no programme).
 struct VANTORO_EXPORT GuideResult {
     bool found = false;
-    QList<ProgramPtr> programs;  // in the provider's order
-    ProgramPtr currentProgram;   // the programme on air now; null when none spans the present
+    QList<ProgramPtr> programs; // in the provider's order
+    ProgramPtr currentProgram;  // the programme on air now; null when none spans the present
 };
 
 // The provider's catalogue through its player API: categories and items of

@@ -36,7 +36,7 @@ qsizetype find(QByteArrayView hay, QByteArrayView needle, qsizetype from = 0)
         return -1;
     const char *const base = hay.data();
     const char *p = base + from;
-    const char *const last = base + hay.size() - needle.size();  // last possible start
+    const char *const last = base + hay.size() - needle.size(); // last possible start
     const char first = needle.front();
     const size_t rest = size_t(needle.size() - 1);
     while (p <= last) {
@@ -87,7 +87,7 @@ QString text(QByteArrayView v)
 // The first occurrence of each attribute the parse reads, found in one pass
 // over the "=\"" places of the line instead of one search per key.
 struct Attributes {
-    qsizetype name = -1, logo = -1, group = -1;  // where each value starts
+    qsizetype name = -1, logo = -1, group = -1; // where each value starts
 };
 
 Attributes findAttributes(QByteArrayView line)
@@ -218,26 +218,26 @@ struct M3uParser::State {
     M3uContents out;
     QHash<QString, CategoryPtr> movieCats, seriesCats, channelCats;
     ContentPtr lastSeries;
-    StringArena strings;  // the texts the records keep
+    StringArena strings; // the texts the records keep
     QByteArray lastLogoRaw;
     QString lastLogo;
     RecordSlab<ContentModel> movieSlab;
     RecordSlab<ChannelModel> channelSlab;
     RecordSlab<EpisodModel> episodSlab;
 
-    qint64 index = 0;       // index of the next entry
-    bool started = false;   // the first "#EXTINF:" has been seen
+    qint64 index = 0;     // index of the next entry
+    bool started = false; // the first "#EXTINF:" has been seen
     bool sawTvg = false;
-    QByteArray pending;     // streaming: the entry not complete yet
-    qsizetype scanned = 0;  // streaming: no marker in pending before this
-    QByteArray edge;        // streaming: the last bytes fed, for a "tvg-" across pieces
+    QByteArray pending;    // streaming: the entry not complete yet
+    qsizetype scanned = 0; // streaming: no marker in pending before this
+    QByteArray edge;       // streaming: the last bytes fed, for a "tvg-" across pieces
     struct GroupCache {
         QByteArray raw;
         QString category;
         bool valid = false;
     };
     GroupCache groupCache[3];
-    bool consumed = false;  // the whole text went through consume()
+    bool consumed = false; // the whole text went through consume()
 
     // Returns the category id to keep on records (shared with the category).
     QString category(QHash<QString, CategoryPtr> &known, QList<CategoryPtr> &list, const QString &id)
@@ -245,8 +245,8 @@ struct M3uParser::State {
         const auto it = known.constFind(id);
         if (it != known.constEnd())
             return (*it)->id;
-        auto c = CategoryModel::fromJson(FieldList{{"id"_L1, FieldValue::fromString(id)},
-                                                   {"title"_L1, FieldValue::fromString(id)}});
+        auto c = CategoryModel::fromJson(
+            FieldList{{"id"_L1, FieldValue::fromString(id)}, {"title"_L1, FieldValue::fromString(id)}});
         known.insert(id, c);
         list.append(c);
         return c->id;
@@ -260,7 +260,7 @@ void M3uParser::State::entry(QByteArrayView e, qint64 idx)
 {
     const qsizetype nl0 = findChar(e, '\n', 0);
     if (nl0 < 0)
-        return;  // fewer than two lines
+        return; // fewer than two lines
     const QByteArrayView line0 = chompCr(e.first(nl0));
 
     // The stream address: line 1, else the last stream line after it.
@@ -342,13 +342,12 @@ void M3uParser::State::entry(QByteArrayView e, qint64 idx)
         out.channels.append(std::move(c));
         return;
     }
-    case Kind::Series:
-        break;
+    case Kind::Series: break;
     }
 
     const qsizetype token = seasonToken(name);
     if (token < 0)
-        return;  // no season: the entry is skipped
+        return; // no season: the entry is skipped
     const QString seriesTitle = name.left(token);
     QString seriesId = seriesTitle;
     seriesId.remove(u' ').remove(u'-');
@@ -369,19 +368,21 @@ void M3uParser::State::entry(QByteArrayView e, qint64 idx)
     // Consecutive episodes of one series share one record; a series that
     // comes back after another one starts a new record with the same id.
     if (!lastSeries || lastSeries->id != seriesId) {
-        auto s = ContentModel::fromJson(FieldList{{"id"_L1, FieldValue::fromString(seriesId)},
-                                                  {"category_id"_L1, FieldValue::fromString(seriesCat)},
-                                                  {"title"_L1, FieldValue::fromString(seriesTitle)},
-                                                  {"liked"_L1, FieldValue::fromBool(favSeries.contains(seriesId))},
-                                                  {"watched"_L1, FieldValue::fromBool(watchedSeries.contains(seriesId))}});
+        auto s =
+            ContentModel::fromJson(FieldList{{"id"_L1, FieldValue::fromString(seriesId)},
+                                             {"category_id"_L1, FieldValue::fromString(seriesCat)},
+                                             {"title"_L1, FieldValue::fromString(seriesTitle)},
+                                             {"liked"_L1, FieldValue::fromBool(favSeries.contains(seriesId))},
+                                             {"watched"_L1, FieldValue::fromBool(watchedSeries.contains(seriesId))}});
         if (!s)
             return;
         out.series.append(s);
         lastSeries = std::move(s);
     }
     if (lastSeries->seasons.isEmpty() || lastSeries->seasons.constLast()->seasonNumber != seasonNumber) {
-        if (auto season = SeasonModel::fromJson(FieldList{{"name"_L1, FieldValue::fromString(kSeasonPrefix + seasonNumber)},
-                                                          {"season_number"_L1, FieldValue::fromString(seasonNumber)}}))
+        if (auto season =
+                SeasonModel::fromJson(FieldList{{"name"_L1, FieldValue::fromString(kSeasonPrefix + seasonNumber)},
+                                                {"season_number"_L1, FieldValue::fromString(seasonNumber)}}))
             lastSeries->seasons.append(std::move(season));
     }
     lastSeries->episodes.append(std::move(episod));
@@ -496,7 +497,7 @@ M3uContents M3uParser::finish()
     M3uContents out = std::move(d->out);
     d->out = M3uContents();
     if (!d->sawTvg)
-        return M3uContents();  // not an extended playlist: six empty lists
+        return M3uContents(); // not an extended playlist: six empty lists
 
     for (auto [list, films] : {std::pair{&out.movieCategories, true}, std::pair{&out.seriesCategories, false},
                                std::pair{&out.channelCategories, false}}) {

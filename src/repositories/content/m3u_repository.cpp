@@ -18,8 +18,7 @@ Q_LOGGING_CATEGORY(lcM3u, "vantoro.m3u")
 
 M3uRepository::M3uRepository(StorageRepository &storage, QNetworkAccessManager *http, QObject *parent)
     : QObject(parent), m_storage(storage), m_http(http ? http : MyHttpOverrides::createHttpClient(this))
-{
-}
+{}
 
 M3uMarks M3uRepository::readMarks() const
 {

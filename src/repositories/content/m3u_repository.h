@@ -20,7 +20,8 @@ public:
     static constexpr std::chrono::seconds FETCH_TIMEOUT{180};
 
     // `http` defaults to a client of the process's HTTP factory.
-    explicit M3uRepository(StorageRepository &storage, QNetworkAccessManager *http = nullptr, QObject *parent = nullptr);
+    explicit M3uRepository(StorageRepository &storage, QNetworkAccessManager *http = nullptr,
+                           QObject *parent = nullptr);
 
     // The six lists of the playlist at `address` (playlist url, local path or
     // web address); `valid` false when getting the text or the parse failed.

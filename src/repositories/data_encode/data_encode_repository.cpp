@@ -7,8 +7,7 @@
 using namespace PortalScramble;
 
 DataEncodeRepository::DataEncodeRepository(Settings settings)
-    : m_settings(std::move(settings))
-    , m_random(QRandomGenerator::global()->generate())
+    : m_settings(std::move(settings)), m_random(QRandomGenerator::global()->generate())
 {
     Q_ASSERT(m_settings.isValid());
 }
@@ -76,8 +75,8 @@ std::optional<QJsonValue> DataEncodeRepository::customDecode(const QString &s, Q
         return QJsonValue(QJsonValue::Null);
 
     const QByteArray base64 = first.toUtf8() + second.toUtf8();
-    const auto decoded = QByteArray::fromBase64Encoding(
-        base64, QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded =
+        QByteArray::fromBase64Encoding(base64, QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
         return fail(QStringLiteral("the text is not Base64"));
 

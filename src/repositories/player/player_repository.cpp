@@ -27,10 +27,7 @@ int indexOfResumeEntry(const QStringList &entries, const QString &id)
 
 } // namespace
 
-PlayerRepository::PlayerRepository(StorageRepository &storage, QObject *parent)
-    : QObject(parent), m_storage(storage)
-{
-}
+PlayerRepository::PlayerRepository(StorageRepository &storage, QObject *parent) : QObject(parent), m_storage(storage) {}
 
 bool PlayerRepository::store(const QString &key, const QStringList &list)
 {
@@ -75,8 +72,8 @@ bool PlayerRepository::saveToContinueWatching(ContentsType type, const QString &
     if (!std::isfinite(progress))
         progress = 0.0;
     progress = std::clamp(progress, 0.0, 1.0);
-    const QString key = type == ContentsType::episod ? StorageKeys::CONTINUE_WATCH_EPISODS
-                                                     : StorageKeys::CONTINUE_WATCH_MOVIES;
+    const QString key =
+        type == ContentsType::episod ? StorageKeys::CONTINUE_WATCH_EPISODS : StorageKeys::CONTINUE_WATCH_MOVIES;
     QStringList list = m_storage.getStringData(key).split(u',');
     if (const int at = indexOfResumeEntry(list, id); at >= 0)
         list.removeAt(at);

@@ -89,8 +89,7 @@ QCoro::Task<std::unique_ptr<QNetworkReply>> PlaylistRepository::postPortal(QStri
     if (!self)
         co_return std::unique_ptr<QNetworkReply>();
     // Only the request name and the outcome are logged: bodies carry the PIN.
-    qCDebug(lcPortal).noquote() << name << "->"
-                                << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()
+    qCDebug(lcPortal).noquote() << name << "->" << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()
                                 << (reply->error() == QNetworkReply::NoError ? QString() : reply->errorString());
     co_return reply;
 }
@@ -219,7 +218,7 @@ QCoro::Task<> PlaylistRepository::loadLocalContents()
         m_portalRetryCount = 0;
         showNoConnectAlert([self] {
             if (self)
-                self->load();  // runs on its own; the dialog has closed
+                self->load(); // runs on its own; the dialog has closed
         });
         co_return;
     }
@@ -333,5 +332,5 @@ QCoro::Task<bool> PlaylistRepository::updatePin(QString pin)
                                                            {u"app_type"_s, globals.platformName},
                                                            {u"version"_s, globals.appVersion}});
     const std::unique_ptr<QNetworkReply> reply = co_await std::move(posting);
-    co_return self && reply && reply->error() == QNetworkReply::NoError;
+    co_return self &&reply && reply->error() == QNetworkReply::NoError;
 }

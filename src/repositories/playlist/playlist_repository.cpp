@@ -226,8 +226,8 @@ QCoro::Task<> PlaylistRepository::select(QString id, bool navigate)
 {
     QPointer<PlaylistRepository> self(this);
     QPointer<PlayListBloc> holder = m_playlists;
-    const QList<PlayListPtr> playlists = holder ? holder->state().playlists.value_or(QList<PlayListPtr>())
-                                                : QList<PlayListPtr>();
+    const QList<PlayListPtr> playlists =
+        holder ? holder->state().playlists.value_or(QList<PlayListPtr>()) : QList<PlayListPtr>();
     if (playlists.isEmpty())
         co_return;
 

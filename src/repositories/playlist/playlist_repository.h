@@ -26,15 +26,15 @@ class UserBloc;
 
 // The provider account a playlist address names.
 struct VANTORO_EXPORT ProviderAccount {
-    QString server;    // scheme://host[:port], with "/first-segment/" for deeper paths
-    QString username;  // percent-decoded
-    QString password;  // percent-decoded; never logged or shown
+    QString server;   // scheme://host[:port], with "/first-segment/" for deeper paths
+    QString username; // percent-decoded
+    QString password; // percent-decoded; never logged or shown
 };
 
 // What the provider's sign-in answer tells.
 struct VANTORO_EXPORT SignInAnswer {
-    qint64 serverTimeOffset = 0;       // provider clock zone minus the device's, in seconds
-    std::optional<QString> expireAt;   // user_info "exp_date" as text, when sent and not null
+    qint64 serverTimeOffset = 0;     // provider clock zone minus the device's, in seconds
+    std::optional<QString> expireAt; // user_info "exp_date" as text, when sent and not null
 };
 
 // The device's playlists: where they come from (the maker's playlist portal,
@@ -170,7 +170,7 @@ private:
     QPointer<PlayListBloc> m_playlists;
     QPointer<UserBloc> m_user;
     ContentLoadSink *m_contents = nullptr;
-    QPointer<QObject> m_contentsObject;  // the sink as a QObject, when it is one
+    QPointer<QObject> m_contentsObject; // the sink as a QObject, when it is one
     bool m_contentsIsObject = false;
 
     // The attached sink while it exists.

@@ -47,7 +47,10 @@ void appendU32(QByteArray &out, quint32 v)
     out.append(b, 4);
 }
 
-quint32 readU32(const char *p) { return qFromLittleEndian<quint32>(p); }
+quint32 readU32(const char *p)
+{
+    return qFromLittleEndian<quint32>(p);
+}
 
 // Everything of a frame before the value's payload bytes.
 QByteArray frameHead(const QByteArray &encodedKey, const std::optional<HiveValue> &value, quint32 length)
@@ -221,8 +224,8 @@ HiveBox::Replay HiveBox::replay(const QByteArray &data)
 QString HiveBox::fileBaseName(const QString &name)
 {
     const QString n = name.toLower();
-    if (n.isEmpty() || n.toUtf8().size() > 200 || n.startsWith(u'.') || n.endsWith(u'.')
-        || n.endsWith(u' ') || n.contains(QLatin1String("..")))
+    if (n.isEmpty() || n.toUtf8().size() > 200 || n.startsWith(u'.') || n.endsWith(u'.') || n.endsWith(u' ')
+        || n.contains(QLatin1String("..")))
         return {};
     for (const QChar c : n) {
         const char16_t u = c.unicode();
@@ -266,7 +269,10 @@ public:
 
     bool lock(const QString &lockPath, QString *error);
     void unlockAndRemove();
-    void start() { m_thread = std::thread([this] { run(); }); }
+    void start()
+    {
+        m_thread = std::thread([this] { run(); });
+    }
     void enqueue(Job job)
     {
         {
@@ -342,7 +348,8 @@ bool HiveBoxWriter::lock(const QString &lockPath, QString *error)
             *error = QStringLiteral("box %1 is in use by another process").arg(m_path);
             return false;
         }
-        struct stat held {}, now {};
+        struct stat held {
+        }, now{};
         if (::fstat(fd, &held) == 0 && ::stat(p.constData(), &now) == 0 && held.st_ino == now.st_ino
             && held.st_dev == now.st_dev) {
             m_lockFd = fd;
@@ -518,7 +525,8 @@ void HiveBoxWriter::compact()
         return;
     }
     m_file.close();
-    const bool renamed = std::rename(QFile::encodeName(tmpPath).constData(), QFile::encodeName(m_path).constData()) == 0;
+    const bool renamed =
+        std::rename(QFile::encodeName(tmpPath).constData(), QFile::encodeName(m_path).constData()) == 0;
     if (!renamed)
         QFile::remove(tmpPath);
     if (!m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
@@ -617,9 +625,12 @@ std::shared_ptr<HiveBox> HiveBox::open(const QString &folder, const QString &nam
         if (r.validLength < size) {
             qCWarning(lcHiveBox).noquote()
                 << QStringLiteral("Recovering box %1: damaged frame at offset %2, %3 bytes cut")
-                       .arg(hivePath).arg(r.validLength).arg(size - r.validLength);
+                       .arg(hivePath)
+                       .arg(r.validLength)
+                       .arg(size - r.validLength);
             if (!w.m_file.resize(r.validLength))
-                return failOpen(QStringLiteral("cannot cut the damaged tail of %1: %2").arg(hivePath, w.m_file.errorString()));
+                return failOpen(
+                    QStringLiteral("cannot cut the damaged tail of %1: %2").arg(hivePath, w.m_file.errorString()));
         }
     } // the file's bytes are released here; only the values stay
 
@@ -636,9 +647,15 @@ std::shared_ptr<HiveBox> HiveBox::open(const QString &folder, const QString &nam
     return box;
 }
 
-HiveBox::~HiveBox() { close(); }
+HiveBox::~HiveBox()
+{
+    close();
+}
 
-QString HiveBox::filePath() const { return m_folder + u'/' + m_name + QStringLiteral(".hive"); }
+QString HiveBox::filePath() const
+{
+    return m_folder + u'/' + m_name + QStringLiteral(".hive");
+}
 
 bool HiveBox::contains(const HiveKey &key) const
 {
@@ -702,8 +719,14 @@ qsizetype HiveBox::size() const
     return m_map.size();
 }
 
-bool HiveBox::put(const HiveKey &key, const HiveValue &value) { return apply(key, value); }
-bool HiveBox::remove(const HiveKey &key) { return apply(key, std::nullopt); }
+bool HiveBox::put(const HiveKey &key, const HiveValue &value)
+{
+    return apply(key, value);
+}
+bool HiveBox::remove(const HiveKey &key)
+{
+    return apply(key, std::nullopt);
+}
 
 bool HiveBox::putText(const HiveKey &key, const QString &text)
 {
@@ -757,8 +780,7 @@ void HiveBox::settle(const QByteArray &encodedKey, quint64 seq, const QByteArray
     it->value.text = utf8;
 }
 
-void HiveBox::rollback(const QByteArray &encodedKey, quint64 seq, bool wasRemoval,
-                       std::optional<Slot> previous)
+void HiveBox::rollback(const QByteArray &encodedKey, quint64 seq, bool wasRemoval, std::optional<Slot> previous)
 {
     std::optional<Slot> restored;
     {
@@ -808,7 +830,10 @@ void HiveBox::clear()
     m_writer->enqueue(std::move(job));
 }
 
-bool HiveBox::flush() { return m_writer ? m_writer->flush() : false; }
+bool HiveBox::flush()
+{
+    return m_writer ? m_writer->flush() : false;
+}
 
 void HiveBox::close()
 {
@@ -820,7 +845,19 @@ void HiveBox::close()
     m_writer.reset();
 }
 
-bool HiveBox::isOpen() const { return bool(m_writer); }
-qint64 HiveBox::appendPosition() const { return m_writer ? m_writer->m_end : 0; }
-qint64 HiveBox::deadFrames() const { return m_writer ? m_writer->m_dead : 0; }
-int HiveBox::compactions() const { return m_writer ? m_writer->m_compactions : 0; }
+bool HiveBox::isOpen() const
+{
+    return bool(m_writer);
+}
+qint64 HiveBox::appendPosition() const
+{
+    return m_writer ? m_writer->m_end : 0;
+}
+qint64 HiveBox::deadFrames() const
+{
+    return m_writer ? m_writer->m_dead : 0;
+}
+int HiveBox::compactions() const
+{
+    return m_writer ? m_writer->m_compactions : 0;
+}

@@ -28,7 +28,7 @@ struct VANTORO_EXPORT HiveKey {
     static HiveKey fromText(const QString &k) { return {false, 0, k.toUtf8()}; }
     // The key's frame bytes (type byte and payload); empty for a text over 255 bytes.
     [[nodiscard]] QByteArray encoded() const;
-    [[nodiscard]] QString toString() const;  // integer keys as their decimal text
+    [[nodiscard]] QString toString() const; // integer keys as their decimal text
     bool operator==(const HiveKey &o) const = default;
 };
 
@@ -50,10 +50,10 @@ public:
             qint64 offset = 0;
             quint32 length = 0;
         };
-        QHash<QByteArray, Entry> entries;  // live entries by encoded key
-        qint64 validLength = 0; // bytes up to the first damaged frame (the whole input when none)
+        QHash<QByteArray, Entry> entries; // live entries by encoded key
+        qint64 validLength = 0;           // bytes up to the first damaged frame (the whole input when none)
         qint64 deadFrames = 0;
-        QString error;          // set when a frame with a good checksum cannot be decoded
+        QString error; // set when a frame with a good checksum cannot be decoded
     };
 
     // Frame bytes of one write; a null `value` encodes a deletion frame.
@@ -132,12 +132,12 @@ private:
                                        std::optional<Slot> previous);
     // Replaces the pending text of the entry written by `seq` by its UTF-8 bytes.
     void settle(const QByteArray &encodedKey, quint64 seq, const QByteArray &utf8);
-    QHash<quint64, std::optional<Slot>> m_failedPrevious;  // by sequence number of a failed write
+    QHash<quint64, std::optional<Slot>> m_failedPrevious; // by sequence number of a failed write
 
     QString m_folder;
     QString m_name;
     mutable std::mutex m_mapMutex;
-    QHash<QByteArray, Slot> m_map;  // by encoded key
+    QHash<QByteArray, Slot> m_map; // by encoded key
     quint64 m_seq = 0;
     std::unique_ptr<HiveBoxWriter> m_writer;
 };

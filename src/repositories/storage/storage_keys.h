@@ -19,13 +19,13 @@ inline const QString DEVICE_ID = QStringLiteral("device-id");
 inline const QString LOCK_CODE = QStringLiteral("lock-code");
 // The parental PIN while none is stored.
 inline const QString LOCK_CODE_DEFAULT = QStringLiteral("5826");
-inline const QString MAC_LOCK = QStringLiteral("mac-lock");  // read only; default "off"
+inline const QString MAC_LOCK = QStringLiteral("mac-lock"); // read only; default "off"
 inline const QString CONTENT_UPDATE_PERIOD = QStringLiteral("content-update-period");
 inline const QString SAVED_CONTENT_UPDATE_DATE = QStringLiteral("saved-content-update-date");
 inline const QString TIME_FORMAT = QStringLiteral("time-format");
 inline const QString SORT_CHANNEL_TYPE = QStringLiteral("sort-channel-type");
 inline const QString VISIBLE_ARCHIVE_ICON = QStringLiteral("visible-archive-icon");
-inline const QString CHANNEL_AUTO_PLAY = QStringLiteral("channel-auto-play");  // read only
+inline const QString CHANNEL_AUTO_PLAY = QStringLiteral("channel-auto-play"); // read only
 inline const QString SUBTITLE_COLOR = QStringLiteral("subtitle-color");
 inline const QString SUBTITLE_BACKGROUND_COLOR = QStringLiteral("subtitle-background-color");
 inline const QString SUBTITLE_SIZE = QStringLiteral("subtitle-size");
@@ -40,7 +40,7 @@ inline const QString SAVED_MOVIES = QStringLiteral("saved-movies");
 inline const QString SAVED_SERIES = QStringLiteral("saved-series");
 inline const QString SAVED_CHANNELS = QStringLiteral("saved-channels");
 inline const QString SAVED_M3U_DATA = QStringLiteral("saved-m3u-data");
-inline const QString USER_AGENT = QStringLiteral("user-agent");  // read only; default "Vantoro"
+inline const QString USER_AGENT = QStringLiteral("user-agent"); // read only; default "Vantoro"
 
 inline const QString WATCHED_MOVIES = QStringLiteral("watched-movies");
 inline const QString WATCHED_SERIES = QStringLiteral("watched-series");
@@ -62,8 +62,8 @@ inline const QString CATEGORY_ORDER_CHANNEL = QStringLiteral("category-order-cha
 // The catalogue caches blanked together when the catalogue is refreshed;
 // "saved-content-update-date" is not one of them.
 inline const QStringList LOCAL_CONTENTS_KEYS = {
-    SAVED_MOVIE_CATEGORIES, SAVED_SERIES_CATEGORIES, SAVED_CHANNEL_CATEGORIES,
-    SAVED_MOVIES, SAVED_SERIES, SAVED_CHANNELS, SAVED_M3U_DATA};
+    SAVED_MOVIE_CATEGORIES, SAVED_SERIES_CATEGORIES, SAVED_CHANNEL_CATEGORIES, SAVED_MOVIES, SAVED_SERIES,
+    SAVED_CHANNELS,         SAVED_M3U_DATA};
 
 // Key of each kind's list; empty for a kind without one.
 inline QString watchedKey(ContentsType type)

@@ -35,8 +35,14 @@ struct OpenResult {
 StorageRepository::StorageRepository(QObject *parent) : QObject(parent) {}
 StorageRepository::~StorageRepository() = default;
 
-void StorageRepository::setStoragePath(const QString &path) { m_storagePath = path; }
-QString StorageRepository::storagePath() const { return m_storagePath; }
+void StorageRepository::setStoragePath(const QString &path)
+{
+    m_storagePath = path;
+}
+QString StorageRepository::storagePath() const
+{
+    return m_storagePath;
+}
 
 QCoro::Task<std::shared_ptr<HiveBox>> StorageRepository::openBox(QString name)
 {
@@ -60,9 +66,8 @@ QCoro::Task<std::shared_ptr<HiveBox>> StorageRepository::openBox(QString name)
     // in the future's own store would hold the box (and its lock) open until
     // the pool thread lets go of the task, after this box may be reopened.
     auto holder = std::make_shared<OpenResult>();
-    QFuture<void> future = QtConcurrent::run([folder = m_storagePath, name, holder] {
-        holder->box = HiveBox::open(folder, name, &holder->error);
-    });
+    QFuture<void> future = QtConcurrent::run(
+        [folder = m_storagePath, name, holder] { holder->box = HiveBox::open(folder, name, &holder->error); });
     if (!fileName.isEmpty())
         m_openings.insert(fileName, future);
     co_await future;
@@ -130,9 +135,18 @@ void StorageRepository::closeDataStorage(const QString &id)
     }
 }
 
-QString StorageRepository::errorString() const { return m_error; }
-bool StorageRepository::isCoreOpen() const { return bool(m_coreHive); }
-bool StorageRepository::isDataOpen() const { return bool(m_dataHive); }
+QString StorageRepository::errorString() const
+{
+    return m_error;
+}
+bool StorageRepository::isCoreOpen() const
+{
+    return bool(m_coreHive);
+}
+bool StorageRepository::isDataOpen() const
+{
+    return bool(m_dataHive);
+}
 
 QString StorageRepository::getCoreData(const QString &key, const QString &defaultVal) const
 {
@@ -145,7 +159,10 @@ void StorageRepository::saveCoreData(const QString &key, const QString &value)
         m_coreHive->putText(HiveKey::fromText(key), value);
 }
 
-QString StorageRepository::getStringData(const QString &key) const { return textOf(m_dataHive, key, {}); }
+QString StorageRepository::getStringData(const QString &key) const
+{
+    return textOf(m_dataHive, key, {});
+}
 
 // A large text is handed to the box as it is: its conversion to UTF-8 runs on
 // the box's writer thread, so a catalogue-sized write never holds the caller.
@@ -170,7 +187,10 @@ void StorageRepository::saveBytesData(const QString &key, const QByteArray &utf8
 }
 
 // An absent or empty value gives one empty item, as QString::split does.
-QStringList StorageRepository::getListData(const QString &key) const { return getStringData(key).split(u','); }
+QStringList StorageRepository::getListData(const QString &key) const
+{
+    return getStringData(key).split(u',');
+}
 
 void StorageRepository::saveListData(const QString &key, const QStringList &list)
 {

@@ -34,14 +34,11 @@ QString DateFormatter::format(const QDateTime &time) const
         }
     }
     if (twelveHour && !m_pattern.contains(u'a'))
-        qt.replace(u'h', u'H');  // never met: "hh" always comes with "a"
+        qt.replace(u'h', u'H'); // never met: "hh" always comes with "a"
     return QLocale(QLocale::English).toString(time.toLocalTime(), qt);
 }
 
-UtilRepository::UtilRepository(StorageRepository &storage, QObject *parent)
-    : QObject(parent), m_storage(storage)
-{
-}
+UtilRepository::UtilRepository(StorageRepository &storage, QObject *parent) : QObject(parent), m_storage(storage) {}
 
 bool UtilRepository::is24Hour() const
 {

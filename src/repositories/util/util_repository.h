@@ -42,7 +42,6 @@ class VANTORO_EXPORT UtilRepository : public QObject
 public:
     explicit UtilRepository(StorageRepository &storage, QObject *parent = nullptr);
 
-
     // The "time-format" setting is read at each call; anything but
     // "24-hour" (absence included) means the 12-hour clock.
     [[nodiscard]] DateFormatter getTimeFormat(bool visiableDate = false) const;

@@ -28,9 +28,8 @@ PlayerRepository &AppServices::player()
 
 PlaylistRepository &AppServices::playlist()
 {
-    return lazy(m_playlist, [this] {
-        return std::make_unique<PlaylistRepository>(storage(), nullptr, nullptr, &dataEncode());
-    });
+    return lazy(m_playlist,
+                [this] { return std::make_unique<PlaylistRepository>(storage(), nullptr, nullptr, &dataEncode()); });
 }
 
 ContentRepository &AppServices::content()

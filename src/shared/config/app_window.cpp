@@ -23,7 +23,10 @@ AppWindow::~AppWindow()
         s_instance = nullptr;
 }
 
-AppWindow *AppWindow::instance() { return s_instance; }
+AppWindow *AppWindow::instance()
+{
+    return s_instance;
+}
 
 AppWindow *AppWindow::create(QQmlEngine *, QJSEngine *)
 {

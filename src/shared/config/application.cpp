@@ -27,20 +27,18 @@ StartOptions StartOptions::fromEnvironment()
     return o;
 }
 
-Application::Application(StartOptions options, QObject *parent)
-    : QObject(parent), m_options(std::move(options))
+Application::Application(StartOptions options, QObject *parent) : QObject(parent), m_options(std::move(options))
 {
     // Cached images: the platform's cache folder, or beside an overridden data folder.
-    m_cacheFolder = m_options.dataFolder.isEmpty()
-                        ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
-                        : m_options.dataFolder + QStringLiteral("/cache");
+    m_cacheFolder = m_options.dataFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
+                                                   : m_options.dataFolder + QStringLiteral("/cache");
     if (m_cacheFolder.isEmpty())
         m_cacheFolder = QDir::tempPath() + QStringLiteral("/Vantoro-cache");
     if (m_options.dataFolder.isEmpty()) {
         m_options.dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         if (m_options.dataFolder.isEmpty())
-            m_options.dataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-                                   + QStringLiteral("/Vantoro");
+            m_options.dataFolder =
+                QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Vantoro");
     }
     if (m_options.envFile.isEmpty())
         m_options.envFile = QCoreApplication::applicationDirPath() + QStringLiteral("/.env");
@@ -88,8 +86,9 @@ QCoro::Task<Application::Result> Application::start()
     StorageRepository &storage = services.storage();
     storage.setStoragePath(globals.storagePath);
     if (!co_await storage.initCoreStorage())
-        co_return fail(Result::SetupFailed, QStringLiteral("Vantoro: cannot open the store in %1: %2")
-                                                .arg(globals.storagePath, storage.errorString()));
+        co_return fail(
+            Result::SetupFailed,
+            QStringLiteral("Vantoro: cannot open the store in %1: %2").arg(globals.storagePath, storage.errorString()));
 
     EnvFile env;
     if (!env.load(m_options.envFile))
@@ -101,8 +100,8 @@ QCoro::Task<Application::Result> Application::start()
     globals.appVersion = env.value(QStringLiteral("APP_VERSION"), absent);
     globals.movieDbApiUrl = env.value(QStringLiteral("TMDB_API_URL"), AppGlobals::MOVIE_DB_API_URL_DEFAULT);
     globals.movieDbImageUrl = env.value(QStringLiteral("TMDB_IMAGE_URL"), AppGlobals::MOVIE_DB_IMAGE_URL_DEFAULT);
-    qCInfo(lcStartup) << "settings from" << m_options.envFile << "portal" << globals.portalBaseUrl
-                      << "version" << globals.appVersion;
+    qCInfo(lcStartup) << "settings from" << m_options.envFile << "portal" << globals.portalBaseUrl << "version"
+                      << globals.appVersion;
 
     // The window: its controller takes charge once QML has created it.
     AppFonts::loadRoboto();

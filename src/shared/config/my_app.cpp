@@ -42,7 +42,10 @@ MyApp::~MyApp()
         s_instance = nullptr;
 }
 
-MyApp *MyApp::instance() { return s_instance; }
+MyApp *MyApp::instance()
+{
+    return s_instance;
+}
 
 MyApp *MyApp::create(QQmlEngine *, QJSEngine *)
 {

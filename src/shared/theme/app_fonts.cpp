@@ -14,16 +14,11 @@ struct Style {
     qreal letterSpacing;
 };
 constexpr Style TEXT_DARK_THEME[] = {
-    {"displayLarge", AppFonts::fontWeightLight, 16, 0.8},
-    {"displayMedium", AppFonts::fontWeightLight, 14, -0.4},
-    {"headlineLarge", AppFonts::fontWeightBold, 32, 0.4},
-    {"headlineMedium", AppFonts::fontWeightMedium, 22, 1.0},
-    {"headlineSmall", AppFonts::fontWeightMedium, 18, 0.4},
-    {"titleLarge", AppFonts::fontWeightMedium, 20, 0.8},
-    {"titleMedium", AppFonts::fontWeightMedium, 16, 0.8},
-    {"titleSmall", AppFonts::fontWeightMedium, 14, 0.8},
-    {"bodyLarge", AppFonts::fontWeightRegular, 16, 0.8},
-    {"bodyMedium", AppFonts::fontWeightRegular, 14, -0.4},
+    {"displayLarge", AppFonts::fontWeightLight, 16, 0.8},   {"displayMedium", AppFonts::fontWeightLight, 14, -0.4},
+    {"headlineLarge", AppFonts::fontWeightBold, 32, 0.4},   {"headlineMedium", AppFonts::fontWeightMedium, 22, 1.0},
+    {"headlineSmall", AppFonts::fontWeightMedium, 18, 0.4}, {"titleLarge", AppFonts::fontWeightMedium, 20, 0.8},
+    {"titleMedium", AppFonts::fontWeightMedium, 16, 0.8},   {"titleSmall", AppFonts::fontWeightMedium, 14, 0.8},
+    {"bodyLarge", AppFonts::fontWeightRegular, 16, 0.8},    {"bodyMedium", AppFonts::fontWeightRegular, 14, -0.4},
     {"bodySmall", AppFonts::fontWeightRegular, 12, -0.4},
 };
 } // namespace

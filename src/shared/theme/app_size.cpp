@@ -19,5 +19,11 @@ void AppSize::follow(QScreen *screen)
     Q_EMIT screenChanged();
 }
 
-qreal AppSize::screenWidth() const { return m_screen ? m_screen->size().width() : 0; }
-qreal AppSize::screenHeight() const { return m_screen ? m_screen->size().height() : 0; }
+qreal AppSize::screenWidth() const
+{
+    return m_screen ? m_screen->size().width() : 0;
+}
+qreal AppSize::screenHeight() const
+{
+    return m_screen ? m_screen->size().height() : 0;
+}

@@ -5,13 +5,11 @@ namespace Languages {
 const QStringList &supportedCodes()
 {
     static const QStringList codes = {
-        QStringLiteral("ar"), QStringLiteral("fr"), QStringLiteral("pt_BR"), QStringLiteral("es"),
-        QStringLiteral("th"), QStringLiteral("tr"), QStringLiteral("el"), QStringLiteral("sk"),
-        QStringLiteral("da"), QStringLiteral("en"), QStringLiteral("it"), QStringLiteral("sr"),
-        QStringLiteral("hi"), QStringLiteral("de"), QStringLiteral("he"), QStringLiteral("pl"),
-        QStringLiteral("pt"), QStringLiteral("sq"), QStringLiteral("bg"), QStringLiteral("uk"),
-        QStringLiteral("nl"), QStringLiteral("id"), QStringLiteral("ru"), QStringLiteral("sv"),
-        QStringLiteral("zh"),
+        QStringLiteral("ar"), QStringLiteral("fr"), QStringLiteral("pt_BR"), QStringLiteral("es"), QStringLiteral("th"),
+        QStringLiteral("tr"), QStringLiteral("el"), QStringLiteral("sk"),    QStringLiteral("da"), QStringLiteral("en"),
+        QStringLiteral("it"), QStringLiteral("sr"), QStringLiteral("hi"),    QStringLiteral("de"), QStringLiteral("he"),
+        QStringLiteral("pl"), QStringLiteral("pt"), QStringLiteral("sq"),    QStringLiteral("bg"), QStringLiteral("uk"),
+        QStringLiteral("nl"), QStringLiteral("id"), QStringLiteral("ru"),    QStringLiteral("sv"), QStringLiteral("zh"),
     };
     return codes;
 }

@@ -28,7 +28,7 @@ private:
         std::size_t used = 0;
 
         // Left uninitialised: a slot is only touched when a record is made in it.
-        Block() {}  // NOLINT(modernize-use-equals-default): "= default" would zero the storage
+        Block() {} // NOLINT(modernize-use-equals-default): "= default" would zero the storage
         Block(const Block &) = delete;
         Block &operator=(const Block &) = delete;
         ~Block()

@@ -31,7 +31,7 @@ private:
     char16_t *reserve(qsizetype n);
     QString commit(char16_t *begin, qsizetype n);
 
-    QString::DataPointer m_block;  // holds the current block
+    QString::DataPointer m_block; // holds the current block
     char16_t *m_next = nullptr;
     char16_t *m_end = nullptr;
 };
