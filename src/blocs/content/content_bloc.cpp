@@ -11,6 +11,7 @@
 #include "repositories/player/player_repository.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
+#include "shared/utils/app_globals.h"
 #include "shared/utils/logging.h"
 
 using namespace std::chrono_literals;
@@ -86,9 +87,20 @@ const QStringList &ContentBloc::specialCategoryIds()
 
 // ---- operations ----
 
+void ContentBloc::loadContents(PlaylistContextPtr context)
+{
+    dispatch(&ContentBloc::onLoadContents, LoadContents{{}, std::move(context)});
+}
 void ContentBloc::loadContents(const QString &m3uUrl)
 {
-    dispatch(&ContentBloc::onLoadContents, LoadContents{{}, m3uUrl});
+    const AppGlobals &globals = AppGlobals::instance();
+    auto context = std::make_shared<PlaylistContext>();
+    context->address = m3uUrl;
+    context->isM3u = !m3uUrl.isEmpty();
+    context->providerApiUrl = globals.providerApiUrl;
+    context->serverTimeOffset = globals.serverTimeOffset;
+    context->data = m_storage.currentData();
+    loadContents(PlaylistContextPtr(std::move(context)));
 }
 void ContentBloc::searchTitle(const QString &title)
 {
@@ -162,14 +174,23 @@ QCoro::Task<> ContentBloc::onLoadContents(LoadContents event)
     });
     releaseOffThread(std::move(previous));
 
+    // A load overtaken by a newer load or a clear stops at its next await:
+    // it fetches nothing more, from a provider that may no longer be the one.
+    const auto overtaken = [&] { return !self || generation != m_loadGeneration; };
+    const PlaylistContextPtr context = event.context;
     LoadedLists lists;
     bool failed = false;
     try {
-        if (!event.m3uUrl.isEmpty()) {
+        if (!context) {
+            failed = true;
+        } else if (context->isM3u) {
             // A failed parse gives no lists at all, which reads as six empty ones.
-            M3uContents m3u = co_await m_source.parseM3U(event.m3uUrl);
-            if (!self)
+            auto parsing = m_source.parseM3U(context, context->address);
+            M3uContents m3u = co_await std::move(parsing);
+            if (overtaken()) {
+                releaseOffThread(std::move(lists));
                 co_return;
+            }
             if (m3u.valid) {
                 lists.movieCategories = std::move(m3u.movieCategories);
                 lists.seriesCategories = std::move(m3u.seriesCategories);
@@ -179,28 +200,52 @@ QCoro::Task<> ContentBloc::onLoadContents(LoadContents event)
                 lists.channels = std::move(m3u.channels);
             }
         } else {
-            lists.movieCategories = co_await m_source.getCategories(ContentsType::movie);
-            if (!self)
+            auto movieCategories = m_source.getCategories(context, ContentsType::movie);
+            lists.movieCategories = co_await std::move(movieCategories);
+            if (overtaken()) {
+                releaseOffThread(std::move(lists));
                 co_return;
-            lists.seriesCategories = co_await m_source.getCategories(ContentsType::series);
-            if (!self)
+            }
+            auto seriesCategories = m_source.getCategories(context, ContentsType::series);
+            lists.seriesCategories = co_await std::move(seriesCategories);
+            if (overtaken()) {
+                releaseOffThread(std::move(lists));
                 co_return;
-            lists.channelCategories = co_await m_source.getCategories(ContentsType::channel);
-            if (!self)
+            }
+            auto channelCategories = m_source.getCategories(context, ContentsType::channel);
+            lists.channelCategories = co_await std::move(channelCategories);
+            if (overtaken()) {
+                releaseOffThread(std::move(lists));
                 co_return;
-            lists.movies = co_await m_source.getContents(ContentsType::movie);
-            if (!self)
+            }
+            auto movies = m_source.getContents(context, ContentsType::movie);
+            lists.movies = co_await std::move(movies);
+            if (overtaken()) {
+                releaseOffThread(std::move(lists));
                 co_return;
-            lists.series = co_await m_source.getContents(ContentsType::series);
-            if (!self)
+            }
+            auto series = m_source.getContents(context, ContentsType::series);
+            lists.series = co_await std::move(series);
+            if (overtaken()) {
+                releaseOffThread(std::move(lists));
                 co_return;
-            lists.channels = co_await m_source.getChannels();
+            }
+            auto channels = m_source.getChannels(context);
+            lists.channels = co_await std::move(channels);
+            if (overtaken()) {
+                releaseOffThread(std::move(lists));
+                co_return;
+            }
+        }
+        if (!failed) {
+            // (The future is named: GCC 12 destroys temporaries of a co_await
+            // expression twice.)
+            QFuture<LoadedLists> indexing = QtConcurrent::run(indexAndFilter, std::move(lists));
+            co_await indexing;
+            lists = indexing.takeResult();
             if (!self)
                 co_return;
         }
-        lists = co_await QtConcurrent::run(indexAndFilter, std::move(lists));
-        if (!self)
-            co_return;
     } catch (const std::exception &e) {
         qCWarning(lcBloc) << "catalogue load failed:" << e.what();
         failed = true;

@@ -55,7 +55,11 @@ public:
     static const QStringList &specialCategoryIds();
 
     // ---- operations: each queues its event and returns at once ----
-    Q_INVOKABLE void loadContents(const QString &m3uUrl = {}) override;
+    void loadContents(PlaylistContextPtr context) override;
+    // A load for the current data box and the process's provider values, for
+    // tools and tests that run without a selection: an empty address loads
+    // through the player API, any other one as an M3U playlist.
+    void loadContents(const QString &m3uUrl = {});
     Q_INVOKABLE void searchTitle(const QString &title);
     Q_INVOKABLE void clearSearch(bool resetSelection);
     Q_INVOKABLE void liked(Enums::ContentsType contentType, const QString &id, bool liked);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "repositories/playlist/playlist_context.h"
+
 #include <QList>
 #include <QString>
 
@@ -12,7 +14,7 @@ struct ContentEvent {};
 // Load the catalogue of the selected playlist: through the provider's player
 // API when `m3uUrl` is empty, else from the M3U playlist at that address.
 struct LoadContents : ContentEvent {
-    QString m3uUrl;
+    PlaylistContextPtr context;
 };
 
 struct SearchContentTitle : ContentEvent {

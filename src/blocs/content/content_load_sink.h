@@ -4,10 +4,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "repositories/playlist/playlist_context.h"
 #include "shared/utils/vantoro_export.h"
 
-// Where the playlist repository reaches the catalogue: a selection posts the
-// catalogue load, deleting the last playlist clears the catalogue. The
+// Where the selection coordinator reaches the catalogue: a selection posts the
+// catalogue load for its context, deleting the last playlist clears the
+// catalogue. The
 // catalogue state holder implements it (its `loadContents` and `clear` only
 // queue events); ContentLoadRecorder stands in where no catalogue holder is
 // wired.
@@ -15,9 +17,9 @@ class VANTORO_EXPORT ContentLoadSink
 {
 public:
     virtual ~ContentLoadSink();
-    // An empty address loads through the provider's player API; otherwise
-    // the M3U playlist at that address is loaded.
-    virtual void loadContents(const QString &m3uUrl = {}) = 0;
+    // Loads the catalogue of `context`: through the provider's player API, or
+    // for an M3U playlist from its address. A newer load or a clear overtakes it.
+    virtual void loadContents(PlaylistContextPtr context) = 0;
     // Empties the catalogue (no playlist is left to show).
     virtual void clear() = 0;
 };
@@ -29,17 +31,20 @@ class VANTORO_EXPORT ContentLoadRecorder : public QObject, public ContentLoadSin
 public:
     using QObject::QObject;
 
-    void loadContents(const QString &m3uUrl = {}) override
+    void loadContents(PlaylistContextPtr context) override
     {
-        m_calls.append(m3uUrl);
-        Q_EMIT loadRequested(m3uUrl);
+        m_calls.append(context ? context->m3uUrl() : QString());
+        m_contexts.append(context);
+        Q_EMIT loadRequested(context ? context->m3uUrl() : QString());
     }
     void clear() override
     {
         ++m_clears;
         Q_EMIT clearRequested();
     }
+    // The M3U address of each load (empty for a player-API one), and its context.
     [[nodiscard]] const QStringList &calls() const { return m_calls; }
+    [[nodiscard]] const QList<PlaylistContextPtr> &contexts() const { return m_contexts; }
     [[nodiscard]] int clears() const { return m_clears; }
 
 Q_SIGNALS:
@@ -48,5 +53,6 @@ Q_SIGNALS:
 
 private:
     QStringList m_calls;
+    QList<PlaylistContextPtr> m_contexts;
     int m_clears = 0;
 };

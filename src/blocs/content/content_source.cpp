@@ -4,22 +4,26 @@
 
 ContentSource::~ContentSource() = default;
 
-QCoro::Task<QList<CategoryPtr>> ContentRepositorySource::getCategories(ContentsType type)
+QCoro::Task<QList<CategoryPtr>> ContentRepositorySource::getCategories(PlaylistContextPtr context, ContentsType type)
 {
-    co_return co_await m_repository.getCategories(type);
+    auto loading = m_repository.getCategories(std::move(context), type);
+    co_return co_await std::move(loading);
 }
 
-QCoro::Task<QList<ContentPtr>> ContentRepositorySource::getContents(ContentsType type)
+QCoro::Task<QList<ContentPtr>> ContentRepositorySource::getContents(PlaylistContextPtr context, ContentsType type)
 {
-    co_return co_await m_repository.getContents(type);
+    auto loading = m_repository.getContents(std::move(context), type);
+    co_return co_await std::move(loading);
 }
 
-QCoro::Task<QList<ChannelPtr>> ContentRepositorySource::getChannels()
+QCoro::Task<QList<ChannelPtr>> ContentRepositorySource::getChannels(PlaylistContextPtr context)
 {
-    co_return co_await m_repository.getChannels();
+    auto loading = m_repository.getChannels(std::move(context));
+    co_return co_await std::move(loading);
 }
 
-QCoro::Task<M3uContents> ContentRepositorySource::parseM3U(QString url)
+QCoro::Task<M3uContents> ContentRepositorySource::parseM3U(PlaylistContextPtr context, QString url)
 {
-    co_return co_await m_repository.parseM3U(std::move(url));
+    auto loading = m_repository.parseM3U(std::move(context), std::move(url));
+    co_return co_await std::move(loading);
 }

@@ -8,6 +8,7 @@
 #include "models/channel_model.h"
 #include "models/content_model.h"
 #include "repositories/content/m3u_parser.h"
+#include "repositories/playlist/playlist_context.h"
 #include "shared/utils/enums.h"
 #include "shared/utils/vantoro_export.h"
 
@@ -20,20 +21,20 @@ class VANTORO_EXPORT ContentSource
 {
 public:
     virtual ~ContentSource();
-    virtual QCoro::Task<QList<CategoryPtr>> getCategories(ContentsType type) = 0;
-    virtual QCoro::Task<QList<ContentPtr>> getContents(ContentsType type) = 0;
-    virtual QCoro::Task<QList<ChannelPtr>> getChannels() = 0;
-    virtual QCoro::Task<M3uContents> parseM3U(QString url) = 0;
+    virtual QCoro::Task<QList<CategoryPtr>> getCategories(PlaylistContextPtr context, ContentsType type) = 0;
+    virtual QCoro::Task<QList<ContentPtr>> getContents(PlaylistContextPtr context, ContentsType type) = 0;
+    virtual QCoro::Task<QList<ChannelPtr>> getChannels(PlaylistContextPtr context) = 0;
+    virtual QCoro::Task<M3uContents> parseM3U(PlaylistContextPtr context, QString url) = 0;
 };
 
 class VANTORO_EXPORT ContentRepositorySource final : public ContentSource
 {
 public:
     explicit ContentRepositorySource(ContentRepository &repository) : m_repository(repository) {}
-    QCoro::Task<QList<CategoryPtr>> getCategories(ContentsType type) override;
-    QCoro::Task<QList<ContentPtr>> getContents(ContentsType type) override;
-    QCoro::Task<QList<ChannelPtr>> getChannels() override;
-    QCoro::Task<M3uContents> parseM3U(QString url) override;
+    QCoro::Task<QList<CategoryPtr>> getCategories(PlaylistContextPtr context, ContentsType type) override;
+    QCoro::Task<QList<ContentPtr>> getContents(PlaylistContextPtr context, ContentsType type) override;
+    QCoro::Task<QList<ChannelPtr>> getChannels(PlaylistContextPtr context) override;
+    QCoro::Task<M3uContents> parseM3U(PlaylistContextPtr context, QString url) override;
 
 private:
     ContentRepository &m_repository;

@@ -1,11 +1,9 @@
 #include "playlist_bloc.h"
 
-#include "repositories/playlist/playlist_repository.h"
 
 using Status = Enums::PlayListProcessStatus;
 
-PlayListBloc::PlayListBloc(PlaylistRepository &repository, QObject *parent)
-    : Bloc(PlayListState{}, parent), m_repository(repository)
+PlayListBloc::PlayListBloc(QObject *parent) : Bloc(PlayListState{}, parent)
 {}
 
 QVariantList PlayListBloc::playlistValues() const
@@ -21,9 +19,9 @@ void PlayListBloc::updatePlayLists(const QList<PlayListPtr> &playlists)
     dispatch(&PlayListBloc::onUpdatePlayLists, UpdatePlayLists{{}, playlists});
 }
 
-void PlayListBloc::selectPlayList(const QString &id, bool alreadySelected)
+void PlayListBloc::selectPlayList(const QString &id)
 {
-    dispatch(&PlayListBloc::onSelectPlayList, SelectPlayList{{}, id, alreadySelected});
+    dispatch(&PlayListBloc::onSelectPlayList, SelectPlayList{{}, id});
 }
 
 QCoro::Task<> PlayListBloc::onUpdatePlayLists(UpdatePlayLists event)
@@ -34,12 +32,6 @@ QCoro::Task<> PlayListBloc::onUpdatePlayLists(UpdatePlayLists event)
 
 QCoro::Task<> PlayListBloc::onSelectPlayList(SelectPlayList event)
 {
-    QPointer<PlayListBloc> self(this);
-    if (!event.alreadySelected) {
-        auto selecting = m_repository.select(event.id, false);
-        co_await std::move(selecting);
-    }
-    if (!self)
-        co_return;
     emitWith([&](const PlayListState &s) { return s.copyWithSelected(Status::SELECTED, event.id); });
+    co_return;
 }

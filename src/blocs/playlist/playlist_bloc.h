@@ -7,12 +7,10 @@
 #include "playlist_event.h"
 #include "playlist_state.h"
 
-class PlaylistRepository;
 
 // Holds the device's playlists as the portal delivers them and the id of the
-// selected one. Selecting through it runs the playlist selection of
-// PlaylistRepository (unless that selection is reporting its own choice) and
-// then publishes SELECTED with the id, whether or not the selection worked.
+// selected one. It only holds what it is told: the selection coordinator runs
+// selections and reports them here.
 class VANTORO_EXPORT PlayListBloc : public Bloc<PlayListState>
 {
     Q_OBJECT
@@ -22,7 +20,7 @@ class VANTORO_EXPORT PlayListBloc : public Bloc<PlayListState>
     Q_PROPERTY(QVariantList playlists READ playlistValues NOTIFY stateChanged)
     Q_PROPERTY(QString selectedPlaylistId READ selectedPlaylistId NOTIFY stateChanged)
 public:
-    explicit PlayListBloc(PlaylistRepository &repository, QObject *parent = nullptr);
+    explicit PlayListBloc(QObject *parent = nullptr);
 
     [[nodiscard]] Enums::PlayListProcessStatus status() const { return state().status; }
     [[nodiscard]] QString selectedPlaylistId() const { return state().selectedPlaylistId.value_or(QString()); }
@@ -31,8 +29,8 @@ public:
 
     // Queues an UpdatePlayLists event.
     void updatePlayLists(const QList<PlayListPtr> &playlists);
-    // Queues a SelectPlayList event.
-    Q_INVOKABLE void selectPlayList(const QString &id, bool alreadySelected = false);
+    // Queues a SelectPlayList event: publishes SELECTED with `id`.
+    void selectPlayList(const QString &id);
 
 protected:
     bool isSameState(const PlayListState &a, const PlayListState &b) const override { return a == b; }
@@ -41,5 +39,4 @@ private:
     QCoro::Task<> onUpdatePlayLists(UpdatePlayLists event);
     QCoro::Task<> onSelectPlayList(SelectPlayList event);
 
-    PlaylistRepository &m_repository;
 };

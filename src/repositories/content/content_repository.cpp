@@ -48,7 +48,7 @@ std::optional<qint64> providerTime(const QJsonValue &value, qint64 offset)
 ContentRepository::ContentRepository(StorageRepository &storage, QNetworkAccessManager *http, QObject *parent)
     : QObject(parent), m_storage(storage), m_http(http ? http : MyHttpOverrides::createHttpClient(this))
 {
-    m_m3u = new M3uRepository(storage, m_http, this);
+    m_m3u = new M3uRepository(m_http, this);
 }
 
 ContentRepository::~ContentRepository() = default;
@@ -67,7 +67,7 @@ QString ContentRepository::cacheKey(ContentsType type, bool isCategory)
 // that finds it older than the period (in days, "content-update-period",
 // 1 when unset) or finds the list's cache empty resets it to now and asks
 // for a fetch; otherwise the cached bytes are used.
-SavedData ContentRepository::getSavedData(ContentsType type, bool isCategory)
+SavedData ContentRepository::getSavedData(const PlaylistContext &context, ContentsType type, bool isCategory)
 {
     SavedData saved;
     saved.key = cacheKey(type, isCategory);
@@ -86,7 +86,7 @@ SavedData ContentRepository::getSavedData(ContentsType type, bool isCategory)
         saved.failed = true;
         return saved;
     }
-    QByteArray cached = m_storage.getBytesData(saved.key);
+    QByteArray cached = context.data.bytes(saved.key);
     if (dateText.isEmpty() || date.secsTo(now) / 3600 >= qint64(period) * 24 || cached.isEmpty()) {
         m_storage.saveCoreData(StorageKeys::SAVED_CONTENT_UPDATE_DATE, now.toString(kDateFormat));
         return saved;
@@ -95,21 +95,21 @@ SavedData ContentRepository::getSavedData(ContentsType type, bool isCategory)
     return saved;
 }
 
-CatalogMarks ContentRepository::marks(ContentsType type) const
+CatalogMarks ContentRepository::marks(const PlaylistData &data, ContentsType type)
 {
     CatalogMarks m;
-    const QStringList favorites = m_storage.getFavoriteContents(type);
-    const QStringList watched = m_storage.getWatchedContents(type);
+    const QStringList favorites = data.favorites(type);
+    const QStringList watched = data.watched(type);
     m.favorites = QSet<QString>(favorites.begin(), favorites.end());
     m.watched = QSet<QString>(watched.begin(), watched.end());
     if (type == ContentsType::movie)
-        m.progress = CatalogMarks::parseResumeEntries(m_storage.getListData(StorageKeys::CONTINUE_WATCH_MOVIES));
+        m.progress = CatalogMarks::parseResumeEntries(data.list(StorageKeys::CONTINUE_WATCH_MOVIES));
     return m;
 }
 
-QUrl ContentRepository::actionUrl(const QString &action)
+QUrl ContentRepository::actionUrl(const PlaylistContext &context, const QString &action)
 {
-    return QUrl(AppGlobals::instance().providerApiUrl + u"&action="_s + action);
+    return QUrl(context.providerApiUrl + u"&action="_s + action);
 }
 
 QCoro::Task<std::optional<QByteArray>> ContentRepository::fetch(QUrl url)
@@ -150,11 +150,13 @@ QCoro::Task<std::optional<QByteArray>> ContentRepository::fetch(QUrl url)
 }
 
 template<typename List, typename Decode>
-QCoro::Task<std::optional<List>> ContentRepository::loadList(ContentsType type, bool isCategory, QString action,
-                                                             Decode decode)
+QCoro::Task<std::optional<List>> ContentRepository::loadList(PlaylistContextPtr context, ContentsType type,
+                                                             bool isCategory, QString action, Decode decode)
 {
     QPointer<ContentRepository> self(this);
-    const SavedData saved = getSavedData(type, isCategory);
+    if (!context)
+        co_return std::nullopt;
+    const SavedData saved = getSavedData(*context, type, isCategory);
     if (saved.failed)
         co_return std::nullopt;
     if (!saved.data.isEmpty()) {
@@ -168,7 +170,7 @@ QCoro::Task<std::optional<List>> ContentRepository::loadList(ContentsType type, 
     }
     if (!self)
         co_return std::nullopt;
-    auto fetching = fetch(actionUrl(action));
+    auto fetching = fetch(actionUrl(*context, action));
     const std::optional<QByteArray> body = co_await std::move(fetching);
     if (!self || !body)
         co_return std::nullopt;
@@ -180,12 +182,13 @@ QCoro::Task<std::optional<List>> ContentRepository::loadList(ContentsType type, 
     std::optional<List> list = decoding.takeResult();
     if (!self || !list)
         co_return std::nullopt;
+    // The list goes into the box of the playlist it was fetched for.
     if (!list->isEmpty())
-        m_storage.saveBytesData(saved.key, bytes);
+        context->data.saveBytes(saved.key, bytes);
     co_return list;
 }
 
-QCoro::Task<QList<CategoryPtr>> ContentRepository::getCategories(ContentsType type)
+QCoro::Task<QList<CategoryPtr>> ContentRepository::getCategories(PlaylistContextPtr context, ContentsType type)
 {
     QString action;
     switch (type) {
@@ -195,7 +198,7 @@ QCoro::Task<QList<CategoryPtr>> ContentRepository::getCategories(ContentsType ty
     default: co_return {};
     }
     auto loading = loadList<QList<CategoryPtr>>(
-        type, true, action, [](const QByteArray &bytes) { return CatalogDecoder::categories(bytes); });
+        std::move(context), type, true, action, [](const QByteArray &bytes) { return CatalogDecoder::categories(bytes); });
     std::optional<QList<CategoryPtr>> list = co_await std::move(loading);
     if (!list)
         co_return {};
@@ -203,38 +206,43 @@ QCoro::Task<QList<CategoryPtr>> ContentRepository::getCategories(ContentsType ty
     co_return *list;
 }
 
-QCoro::Task<QList<ContentPtr>> ContentRepository::getContents(ContentsType type)
+QCoro::Task<QList<ContentPtr>> ContentRepository::getContents(PlaylistContextPtr context, ContentsType type)
 {
-    if (type != ContentsType::movie && type != ContentsType::series)
+    if (!context || (type != ContentsType::movie && type != ContentsType::series))
         co_return {};
-    const CatalogMarks m = marks(type);
+    const CatalogMarks m = marks(context->data, type);
     auto loading = loadList<QList<ContentPtr>>(
-        type, false, type == ContentsType::movie ? u"get_vod_streams"_s : u"get_series"_s,
+        std::move(context), type, false, type == ContentsType::movie ? u"get_vod_streams"_s : u"get_series"_s,
         [type, m](const QByteArray &bytes) { return CatalogDecoder::contents(bytes, type, m); });
     std::optional<QList<ContentPtr>> list = co_await std::move(loading);
     co_return list ? *list : QList<ContentPtr>();
 }
 
-QCoro::Task<QList<ChannelPtr>> ContentRepository::getChannels()
+QCoro::Task<QList<ChannelPtr>> ContentRepository::getChannels(PlaylistContextPtr context)
 {
-    const CatalogMarks m = marks(ContentsType::channel);
+    if (!context)
+        co_return {};
+    const CatalogMarks m = marks(context->data, ContentsType::channel);
     auto loading =
-        loadList<QList<ChannelPtr>>(ContentsType::channel, false, u"get_live_streams"_s,
+        loadList<QList<ChannelPtr>>(std::move(context), ContentsType::channel, false, u"get_live_streams"_s,
                                     [m](const QByteArray &bytes) { return CatalogDecoder::channels(bytes, m); });
     std::optional<QList<ChannelPtr>> list = co_await std::move(loading);
     co_return list ? *list : QList<ChannelPtr>();
 }
 
-QCoro::Task<> ContentRepository::clearLocalContentsData()
+QCoro::Task<> ContentRepository::clearLocalContentsData(PlaylistContextPtr context)
 {
-    m_storage.clearLocalContentsData();
+    if (context)
+        context->data.clearLocalContents();
     co_return;
 }
 
-QCoro::Task<QJsonObject> ContentRepository::getDetails(ContentsType type, QString id)
+QCoro::Task<QJsonObject> ContentRepository::getDetails(PlaylistContextPtr context, ContentsType type, QString id)
 {
+    if (!context)
+        co_return {};
     const QString action = type == ContentsType::movie ? u"get_vod_info&vod_id="_s : u"get_series_info&series_id="_s;
-    auto fetching = fetch(actionUrl(action + encoded(id)));
+    auto fetching = fetch(actionUrl(*context, action + encoded(id)));
     const std::optional<QByteArray> body = co_await std::move(fetching);
     if (!body)
         co_return {};
@@ -242,9 +250,13 @@ QCoro::Task<QJsonObject> ContentRepository::getDetails(ContentsType type, QStrin
     co_return doc.isObject() ? doc.object() : QJsonObject();
 }
 
-QCoro::Task<GuideResult> ContentRepository::getPrograms(QString streamId, bool isOnlyReply)
+QCoro::Task<GuideResult> ContentRepository::getPrograms(PlaylistContextPtr context, QString streamId,
+                                                        bool isOnlyReply)
 {
-    auto fetching = fetch(actionUrl(u"get_simple_data_table&stream_id="_s + encoded(streamId)));
+    if (!context)
+        co_return {};
+    const qint64 offset = context->serverTimeOffset;
+    auto fetching = fetch(actionUrl(*context, u"get_simple_data_table&stream_id="_s + encoded(streamId)));
     const std::optional<QByteArray> body = co_await std::move(fetching);
     if (!body)
         co_return {};
@@ -255,7 +267,6 @@ QCoro::Task<GuideResult> ContentRepository::getPrograms(QString streamId, bool i
     if (listings.isUndefined() || listings.isNull() || !listings.isArray())
         co_return {};
 
-    const qint64 offset = AppGlobals::instance().serverTimeOffset;
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     GuideResult result;
     for (const QJsonValue &item : listings.toArray()) {
@@ -352,7 +363,7 @@ QCoro::Task<QList<CastMoviePtr>> ContentRepository::getMoviesOfCast(QString pers
     }).value_or(QList<CastMoviePtr>());
 }
 
-QCoro::Task<M3uContents> ContentRepository::parseM3U(QString address)
+QCoro::Task<M3uContents> ContentRepository::parseM3U(PlaylistContextPtr context, QString address)
 {
-    return m_m3u->parseM3U(std::move(address));
+    return m_m3u->parseM3U(context ? context->data : PlaylistData(), std::move(address));
 }

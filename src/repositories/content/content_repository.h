@@ -18,6 +18,7 @@
 #include "models/program_model.h"
 #include "repositories/content/catalog_decoder.h"
 #include "repositories/content/m3u_parser.h"
+#include "repositories/playlist/playlist_context.h"
 #include "shared/utils/enums.h"
 #include "shared/utils/vantoro_export.h"
 
@@ -46,6 +47,11 @@ struct VANTORO_EXPORT GuideResult {
 // one film or series; the programme guide of a channel; cast and filmography
 // from the movie database; and the M3U playlists (through the M3U loader it
 // owns). Every operation catches its failures and gives an empty result.
+//
+// Provider operations work for the playlist context they are given: its
+// provider address, and its own data box for caches and marks, whichever
+// playlist is selected by the time an answer arrives. Whether an answer is
+// still wanted is the caller's decision.
 class VANTORO_EXPORT ContentRepository : public QObject
 {
     Q_OBJECT
@@ -58,29 +64,30 @@ public:
     ~ContentRepository() override;
 
     // Cache decision for one list (see the .cpp); no asynchrony involved.
-    [[nodiscard]] SavedData getSavedData(ContentsType type, bool isCategory);
+    [[nodiscard]] SavedData getSavedData(const PlaylistContext &context, ContentsType type, bool isCategory);
     // Cache key of a list; empty for a kind without one.
     [[nodiscard]] static QString cacheKey(ContentsType type, bool isCategory);
 
     // Categories with the three special ones in front; empty on any failure.
-    QCoro::Task<QList<CategoryPtr>> getCategories(ContentsType type);
+    QCoro::Task<QList<CategoryPtr>> getCategories(PlaylistContextPtr context, ContentsType type);
     // Films (movie) or series (series) marked with favourites, watched and resume points.
-    QCoro::Task<QList<ContentPtr>> getContents(ContentsType type);
-    QCoro::Task<QList<ChannelPtr>> getChannels();
-    // Blanks the catalogue caches of the current data box (the update date stays).
-    QCoro::Task<> clearLocalContentsData();
+    QCoro::Task<QList<ContentPtr>> getContents(PlaylistContextPtr context, ContentsType type);
+    QCoro::Task<QList<ChannelPtr>> getChannels(PlaylistContextPtr context);
+    // Blanks the catalogue caches of the context's data box (the update date stays).
+    QCoro::Task<> clearLocalContentsData(PlaylistContextPtr context);
     // The provider's details object of a film (movie) or series (any other type); empty on failure.
-    QCoro::Task<QJsonObject> getDetails(ContentsType type, QString id);
+    QCoro::Task<QJsonObject> getDetails(PlaylistContextPtr context, ContentsType type, QString id);
 
     // The guide of one channel; with `isOnlyReply` only programmes in the archive.
-    QCoro::Task<GuideResult> getPrograms(QString streamId, bool isOnlyReply = false);
+    QCoro::Task<GuideResult> getPrograms(PlaylistContextPtr context, QString streamId, bool isOnlyReply = false);
 
     // Cast of a film by its movie-database id, and films of a person.
     QCoro::Task<QList<CastPtr>> getCasts(QString movieDbId);
     QCoro::Task<QList<CastMoviePtr>> getMoviesOfCast(QString personId);
 
-    // The six lists of an M3U playlist (saved copy, local file or web address).
-    QCoro::Task<M3uContents> parseM3U(QString address);
+    // The six lists of an M3U playlist (saved copy, local file or web address),
+    // marked from and cached in the context's data box.
+    QCoro::Task<M3uContents> parseM3U(PlaylistContextPtr context, QString address);
 
     // Transfer time-out of every request (default REQUEST_TIMEOUT).
     void setRequestTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
@@ -89,16 +96,17 @@ private:
     // The body of a successful GET, with room for the JSON decoder's padding;
     // nullopt on a network error, a time-out or an HTTP error status.
     QCoro::Task<std::optional<QByteArray>> fetch(QUrl url);
-    // providerApiUrl + "&action=" + action (+ any further query text).
-    [[nodiscard]] static QUrl actionUrl(const QString &action);
+    // The context's providerApiUrl + "&action=" + action (+ any further query text).
+    [[nodiscard]] static QUrl actionUrl(const PlaylistContext &context, const QString &action);
     // Bytes of one list: the cached copy when the decision says so and it
     // decodes to a list with elements, else the provider's answer. `decode`
     // runs on a worker thread; the answer is cached only once its records
     // built and only when the list is not empty.
     template<typename List, typename Decode>
-    QCoro::Task<std::optional<List>> loadList(ContentsType type, bool isCategory, QString action, Decode decode);
+    QCoro::Task<std::optional<List>> loadList(PlaylistContextPtr context, ContentsType type, bool isCategory,
+                                              QString action, Decode decode);
 
-    [[nodiscard]] CatalogMarks marks(ContentsType type) const;
+    [[nodiscard]] static CatalogMarks marks(const PlaylistData &data, ContentsType type);
 
     StorageRepository &m_storage;
     QPointer<QNetworkAccessManager> m_http;

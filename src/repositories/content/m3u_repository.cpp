@@ -16,21 +16,21 @@
 
 Q_LOGGING_CATEGORY(lcM3u, "vantoro.m3u")
 
-M3uRepository::M3uRepository(StorageRepository &storage, QNetworkAccessManager *http, QObject *parent)
-    : QObject(parent), m_storage(storage), m_http(http ? http : MyHttpOverrides::createHttpClient(this))
+M3uRepository::M3uRepository(QNetworkAccessManager *http, QObject *parent)
+    : QObject(parent), m_http(http ? http : MyHttpOverrides::createHttpClient(this))
 {}
 
-M3uMarks M3uRepository::readMarks() const
+M3uMarks M3uRepository::readMarks(const PlaylistData &data)
 {
     M3uMarks m;
-    m.favoriteMovies = m_storage.getFavoriteContents(ContentsType::movie);
-    m.watchedMovies = m_storage.getWatchedContents(ContentsType::movie);
-    m.favoriteSeries = m_storage.getFavoriteContents(ContentsType::series);
-    m.watchedSeries = m_storage.getWatchedContents(ContentsType::series);
-    m.favoriteEpisods = m_storage.getFavoriteContents(ContentsType::episod);
-    m.watchedEpisods = m_storage.getWatchedContents(ContentsType::episod);
-    m.favoriteChannels = m_storage.getFavoriteContents(ContentsType::channel);
-    m.watchedChannels = m_storage.getWatchedContents(ContentsType::channel);
+    m.favoriteMovies = data.favorites(ContentsType::movie);
+    m.watchedMovies = data.watched(ContentsType::movie);
+    m.favoriteSeries = data.favorites(ContentsType::series);
+    m.watchedSeries = data.watched(ContentsType::series);
+    m.favoriteEpisods = data.favorites(ContentsType::episod);
+    m.watchedEpisods = data.watched(ContentsType::episod);
+    m.favoriteChannels = data.favorites(ContentsType::channel);
+    m.watchedChannels = data.watched(ContentsType::channel);
     return m;
 }
 
@@ -63,25 +63,25 @@ QCoro::Task<std::optional<QByteArray>> M3uRepository::loadText(QString address)
     co_return body;
 }
 
-QCoro::Task<M3uContents> M3uRepository::parseM3U(QString address)
+QCoro::Task<M3uContents> M3uRepository::parseM3U(PlaylistData data, QString address)
 {
     QPointer<M3uRepository> self(this);
     // The saved copy wins, even when the playlist's address has changed
     // since; only clearing the local contents blanks it. A text loaded from
     // the file or the address is saved when it is not empty.
-    std::optional<QByteArray> text = m_storage.getBytesData(StorageKeys::SAVED_M3U_DATA);
+    std::optional<QByteArray> text = data.bytes(StorageKeys::SAVED_M3U_DATA);
     if (text->isEmpty()) {
         auto load = loadText(address);
         text = co_await std::move(load);
         if (!self || !text)
             co_return M3uContents::failed();
         if (!text->isEmpty())
-            m_storage.saveBytesData(StorageKeys::SAVED_M3U_DATA, *text);
+            data.saveBytes(StorageKeys::SAVED_M3U_DATA, *text);
     }
 
     // A 50 MB playlist takes a good part of a second: parse on a worker
     // thread and take the records back on this one.
-    const M3uMarks marks = readMarks();
+    const M3uMarks marks = readMarks(data);
     QByteArray bytes = *text;
     QFuture<M3uContents> parsing = QtConcurrent::run([bytes, marks] { return M3uParser::parse(bytes, marks); });
     co_await parsing;

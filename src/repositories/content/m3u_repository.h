@@ -6,10 +6,10 @@
 #include <chrono>
 
 #include "repositories/content/m3u_parser.h"
+#include "repositories/storage/playlist_data.h"
 #include "shared/utils/vantoro_export.h"
 
 class QNetworkAccessManager;
-class StorageRepository;
 
 // Loads an M3U playlist (the saved copy, a local file or a web address) and
 // parses it off the UI thread. The content repository delegates to it.
@@ -20,19 +20,18 @@ public:
     static constexpr std::chrono::seconds FETCH_TIMEOUT{180};
 
     // `http` defaults to a client of the process's HTTP factory.
-    explicit M3uRepository(StorageRepository &storage, QNetworkAccessManager *http = nullptr,
-                           QObject *parent = nullptr);
+    explicit M3uRepository(QNetworkAccessManager *http = nullptr, QObject *parent = nullptr);
 
     // The six lists of the playlist at `address` (playlist url, local path or
-    // web address); `valid` false when getting the text or the parse failed.
-    QCoro::Task<M3uContents> parseM3U(QString address);
+    // web address), marked from `data` (the playlist's box, which also keeps
+    // the saved copy); `valid` false when getting the text or the parse failed.
+    QCoro::Task<M3uContents> parseM3U(PlaylistData data, QString address);
 
 private:
     // The playlist text from a local file or the address, or nullopt on a
     // failure of the whole load.
     QCoro::Task<std::optional<QByteArray>> loadText(QString address);
-    [[nodiscard]] M3uMarks readMarks() const;
+    [[nodiscard]] static M3uMarks readMarks(const PlaylistData &data);
 
-    StorageRepository &m_storage;
     QPointer<QNetworkAccessManager> m_http;
 };

@@ -8,10 +8,7 @@
 #include <QNetworkReply>
 #include <QUrl>
 #include <QCoroNetworkReply>
-#include <QCoroTimer>
 
-#include "blocs/content/content_load_sink.h"
-#include "blocs/playlist/playlist_bloc.h"
 #include "models/record_source.h"
 #include "repositories/data_encode/data_encode_repository.h"
 #include "repositories/storage/storage_keys.h"
@@ -127,38 +124,32 @@ bool PlaylistRepository::applySignIn(const QJsonObject &answer)
     return true;
 }
 
-QCoro::Task<> PlaylistRepository::load()
+QCoro::Task<std::optional<QJsonObject>> PlaylistRepository::authenticate()
 {
     QPointer<PlaylistRepository> self(this);
     const AppGlobals &globals = AppGlobals::instance();
-    Q_EMIT portalSignInStarted();
     auto posting = postPortal(u"authenticate"_s, {{u"app_device_id"_s, deviceIdField()},
                                                   {u"app_type"_s, globals.platformName},
                                                   {u"version"_s, globals.appVersion}});
     const std::unique_ptr<QNetworkReply> reply = co_await std::move(posting);
     if (!self)
-        co_return;
-    const std::optional<QJsonObject> answer = reply ? readSignInAnswer(*reply) : std::nullopt;
+        co_return std::nullopt;
+    std::optional<QJsonObject> answer = reply ? readSignInAnswer(*reply) : std::nullopt;
     if (!answer || !applySignIn(*answer)) {
-        qCDebug(lcPortal) << "no usable sign-in answer; trying the stored copy";
-        auto offline = loadLocalContents();
-        co_await std::move(offline);
-        co_return;
+        qCDebug(lcPortal) << "no usable sign-in answer";
+        co_return std::nullopt;
     }
-    m_portalRetryCount = 0;
     if (fieldText(*answer, "parent_synced"_L1, u"0"_s) != u"1") {
         auto sending = updatePin(UtilRepository::lockCode(m_storage));
         co_await std::move(sending);
         if (!self)
-            co_return;
+            co_return std::nullopt;
     }
-    auto publishing = loadData(false, *answer);
-    co_await std::move(publishing);
+    co_return answer;
 }
 
-QCoro::Task<> PlaylistRepository::loadData(bool fromStorage, QJsonObject answer)
+std::optional<QList<PlayListPtr>> PlaylistRepository::readPlaylists(bool fromStorage, const QJsonObject &answer)
 {
-    QPointer<PlaylistRepository> self(this);
     QJsonValue urls;
     if (fromStorage) {
         const QString stored = m_storage.getCoreData(StorageKeys::PLAYLISTS);
@@ -166,7 +157,7 @@ QCoro::Task<> PlaylistRepository::loadData(bool fromStorage, QJsonObject answer)
             const QJsonDocument doc = QJsonDocument::fromJson(stored.toUtf8());
             if (!doc.isArray()) {
                 qCDebug(lcPortal) << "the stored playlists are not a list";
-                co_return;
+                return std::nullopt;
             }
             urls = doc.array();
         }
@@ -174,10 +165,10 @@ QCoro::Task<> PlaylistRepository::loadData(bool fromStorage, QJsonObject answer)
         urls = answer.value("urls"_L1);
     }
     if (urls.isNull() || urls.isUndefined())
-        co_return;
+        return std::nullopt;
     if (!urls.isArray()) {
         qCDebug(lcPortal) << "the playlists are not a list";
-        co_return;
+        return std::nullopt;
     }
     const QJsonArray entries = urls.toArray();
     QList<PlayListPtr> playlists;
@@ -187,59 +178,28 @@ QCoro::Task<> PlaylistRepository::loadData(bool fromStorage, QJsonObject answer)
         PlayListPtr p = entry.isObject() ? PlayListModel::fromJson(JsonObjectSource(object)) : nullptr;
         if (!p) {
             qCDebug(lcPortal) << "a playlist entry cannot be read";
-            co_return;
+            return std::nullopt;
         }
         playlists.append(std::move(p));
     }
     m_storage.saveCoreData(StorageKeys::PLAYLISTS,
                            QString::fromUtf8(QJsonDocument(entries).toJson(QJsonDocument::Compact)));
-    if (m_playlists)
-        m_playlists->updatePlayLists(playlists);
-    auto waiting = QCoro::sleepFor(PUBLISH_DELAY);
-    co_await std::move(waiting);
-    if (!self)
-        co_return;
-    auto selecting = select(QString(), true);
-    co_await std::move(selecting);
+    return playlists;
 }
 
-QCoro::Task<> PlaylistRepository::loadLocalContents()
+bool PlaylistRepository::hasStoredPlaylists() const
 {
-    QPointer<PlaylistRepository> self(this);
-    if (!m_storage.getCoreData(StorageKeys::PLAYLISTS).isEmpty()) {
-        AppGlobals &globals = AppGlobals::instance();
-        globals.deviceKey = m_storage.getCoreData(StorageKeys::DEVICE_KEY);
-        globals.macAddress = m_storage.getCoreData(StorageKeys::MAC_ADDRESS);
-        auto publishing = loadData(true);
-        co_await std::move(publishing);
-        co_return;
-    }
-    if (m_portalRetryCount >= PORTAL_ATTEMPTS - 1) {
-        m_portalRetryCount = 0;
-        showNoConnectAlert([self] {
-            if (self)
-                self->load(); // runs on its own; the dialog has closed
-        });
-        co_return;
-    }
-    ++m_portalRetryCount;
-    auto again = load();
-    co_await std::move(again);
+    return !m_storage.getCoreData(StorageKeys::PLAYLISTS).isEmpty();
 }
 
-void PlaylistRepository::showNoConnectAlert(std::function<void()> retry)
+void PlaylistRepository::restoreIdentity()
 {
-    m_retry = std::move(retry);
-    Q_EMIT noConnection();
+    AppGlobals &globals = AppGlobals::instance();
+    globals.deviceKey = m_storage.getCoreData(StorageKeys::DEVICE_KEY);
+    globals.macAddress = m_storage.getCoreData(StorageKeys::MAC_ADDRESS);
 }
 
-void PlaylistRepository::retryConnection()
-{
-    if (const std::function<void()> retry = std::exchange(m_retry, {}))
-        retry();
-}
-
-QCoro::Task<bool> PlaylistRepository::editPlaylist(QString id, QString name, QString address)
+QCoro::Task<PlayListPtr> PlaylistRepository::editPlaylist(QString id, QString name, QString address)
 {
     QPointer<PlaylistRepository> self(this);
     const AppGlobals &globals = AppGlobals::instance();
@@ -252,32 +212,15 @@ QCoro::Task<bool> PlaylistRepository::editPlaylist(QString id, QString name, QSt
                                                {u"version"_s, globals.appVersion},
                                                {u"mac_address"_s, globals.macAddress}});
     const std::unique_ptr<QNetworkReply> reply = co_await std::move(posting);
-    if (!self || !reply || reply->error() != QNetworkReply::NoError || !m_playlists)
-        co_return false;
+    if (!self || !reply || reply->error() != QNetworkReply::NoError)
+        co_return PlayListPtr();
     const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll());
     const QJsonObject object = doc.object();
-    const PlayListPtr saved = doc.isObject() ? PlayListModel::fromJson(JsonObjectSource(object)) : nullptr;
+    PlayListPtr saved = doc.isObject() ? PlayListModel::fromJson(JsonObjectSource(object)) : nullptr;
     // A record without an id could be neither selected nor deleted.
     if (!saved || saved->id.isEmpty())
-        co_return false;
-
-    QList<PlayListPtr> playlists = m_playlists->state().playlists.value_or(QList<PlayListPtr>());
-    bool appended = false;
-    if (!id.isEmpty()) {
-        for (PlayListPtr &p : playlists) {
-            if (p->id == id) {
-                p = saved;
-                break;
-            }
-        }
-    } else {
-        playlists.append(saved);
-        appended = true;
-    }
-    m_playlists->updatePlayLists(playlists);
-    if (appended && playlists.size() == 1)
-        m_playlists->selectPlayList(saved->id, false);
-    co_return true;
+        co_return PlayListPtr();
+    co_return saved;
 }
 
 QCoro::Task<bool> PlaylistRepository::deletePlaylist(QString id)
@@ -290,36 +233,13 @@ QCoro::Task<bool> PlaylistRepository::deletePlaylist(QString id)
                                                       {u"mac_address"_s, globals.macAddress},
                                                       {u"playlist_id"_s, id}});
     const std::unique_ptr<QNetworkReply> reply = co_await std::move(posting);
-    if (!self || !reply || reply->error() != QNetworkReply::NoError || !m_playlists)
+    if (!self || !reply || reply->error() != QNetworkReply::NoError)
         co_return false;
     const QJsonValue status = QJsonDocument::fromJson(reply->readAll()).object().value("status"_L1);
     if (!status.isBool() || !status.toBool())
         co_return false;
-
-    // The deleted playlist's box is closed (when it is the one in use, the
-    // selection below opens another); its file stays on disk.
+    // The deleted playlist's box is closed; its file stays on disk.
     m_storage.closeDataStorage(id);
-
-    QList<PlayListPtr> playlists = m_playlists->state().playlists.value_or(QList<PlayListPtr>());
-    qsizetype index = -1;
-    for (qsizetype i = 0; i < playlists.size(); ++i) {
-        if (playlists.at(i)->id == id) {
-            index = i;
-            break;
-        }
-    }
-    if (index < 0)
-        co_return false;
-    if (m_playlists->state().selectedPlaylistId == id) {
-        if (playlists.size() < 2) {
-            if (ContentLoadSink *sink = contents())
-                sink->clear();
-        } else {
-            m_playlists->selectPlayList(playlists.at(index == 0 ? 1 : index - 1)->id, false);
-        }
-    }
-    playlists.removeAt(index);
-    m_playlists->updatePlayLists(playlists);
     co_return true;
 }
 
@@ -332,5 +252,5 @@ QCoro::Task<bool> PlaylistRepository::updatePin(QString pin)
                                                            {u"app_type"_s, globals.platformName},
                                                            {u"version"_s, globals.appVersion}});
     const std::unique_ptr<QNetworkReply> reply = co_await std::move(posting);
-    co_return self &&reply && reply->error() == QNetworkReply::NoError;
+    co_return self && reply && reply->error() == QNetworkReply::NoError;
 }

@@ -9,9 +9,6 @@
 #include <QCoroNetworkReply>
 #include <QCoroTimer>
 
-#include "blocs/content/content_load_sink.h"
-#include "blocs/playlist/playlist_bloc.h"
-#include "blocs/user/user_bloc.h"
 #include "models/record_source.h"
 #include "repositories/data_encode/data_encode_repository.h"
 #include "repositories/storage/storage_keys.h"
@@ -51,27 +48,15 @@ PlaylistRepository::PlaylistRepository(StorageRepository &storage, QNetworkAcces
 
 PlaylistRepository::~PlaylistRepository() = default;
 
-void PlaylistRepository::attach(PlayListBloc *playlists, UserBloc *user, ContentLoadSink *contents)
-{
-    m_playlists = playlists;
-    m_user = user;
-    m_contents = contents;
-    m_contentsObject = dynamic_cast<QObject *>(contents);
-    m_contentsIsObject = m_contentsObject != nullptr;
-}
-
-ContentLoadSink *PlaylistRepository::contents() const
-{
-    // A sink that is a QObject (the catalogue holder) may go before this.
-    return !m_contentsIsObject || m_contentsObject ? m_contents : nullptr;
-}
-
 std::optional<ProviderAccount> PlaylistRepository::analyseAddress(const QString &address)
 {
     ProviderAccount account;
     if (address.contains("username="_L1) && address.contains("password="_L1)) {
-        const QUrl url(address);
-        if (!url.isValid() || url.scheme().isEmpty())
+        // "host:8080/get.php?..." names no scheme (a URI parser would take
+        // "host" for one): such an address is meant as http.
+        const QString trimmed = address.trimmed();
+        const QUrl url(trimmed.contains("://"_L1) ? trimmed : "http://"_L1 + trimmed);
+        if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty())
             return std::nullopt;
         QString host = url.host(QUrl::FullyEncoded);
         if (host.contains(u':'))
@@ -162,12 +147,11 @@ std::optional<SignInAnswer> PlaylistRepository::parseSignIn(const QByteArray &bo
     return answer;
 }
 
-QCoro::Task<bool> PlaylistRepository::login()
+QCoro::Task<std::optional<SignInAnswer>> PlaylistRepository::signIn(QString apiUrl)
 {
-    AppGlobals &globals = AppGlobals::instance();
-    const QUrl url(globals.providerApiUrl);
-    if (!m_http || !url.isValid())
-        co_return false;
+    const QUrl url(apiUrl);
+    if (!m_http || !url.isValid() || url.scheme().isEmpty())
+        co_return std::nullopt;
     QPointer<PlaylistRepository> self(this);
     std::unique_ptr<QNetworkReply> reply(m_http->get(MyHttpOverrides::request(url, m_signInTimeout)));
     // Awaited objects are named: GCC 12 destroys temporaries of a co_await
@@ -175,100 +159,16 @@ QCoro::Task<bool> PlaylistRepository::login()
     QNetworkReply *pending = reply.get();
     co_await pending;
     if (!self)
-        co_return false;
+        co_return std::nullopt;
     if (reply->error() != QNetworkReply::NoError) {
         // Qt's error text repeats the whole address, password included: log
         // the error code and status instead.
         qCDebug(lcProvider).noquote() << "sign-in failed:" << MyHttpOverrides::redacted(url) << reply->error()
                                       << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        co_return false;
+        co_return std::nullopt;
     }
-    const std::optional<SignInAnswer> answer = parseSignIn(reply->readAll());
-    if (!answer) {
+    std::optional<SignInAnswer> answer = parseSignIn(reply->readAll());
+    if (!answer)
         qCDebug(lcProvider).noquote() << "sign-in refused:" << MyHttpOverrides::redacted(url);
-        co_return false;
-    }
-    globals.serverTimeOffset = answer->serverTimeOffset;
-    if (answer->expireAt && m_user)
-        m_user->updateExpired(*answer->expireAt);
-    co_return true;
-}
-
-QCoro::Task<bool> PlaylistRepository::checkIsXtreme(QString address)
-{
-    const std::optional<ProviderAccount> account = analyseAddress(address);
-    if (!account)
-        co_return true;
-    AppGlobals &globals = AppGlobals::instance();
-    globals.serverUrl = account->server;
-    globals.providerUsername = account->username;
-    globals.providerPassword = account->password;
-    globals.providerApiUrl = providerApiUrl(*account);
-    auto signingIn = login();
-    co_return co_await std::move(signingIn);
-}
-
-PlayListPtr PlaylistRepository::getCurrentPlaylst() const
-{
-    if (!m_playlists)
-        return nullptr;
-    const PlayListState &state = m_playlists->state();
-    if (!state.playlists || !state.selectedPlaylistId)
-        return nullptr;
-    for (const PlayListPtr &p : *state.playlists) {
-        if (p->id == *state.selectedPlaylistId)
-            return p;
-    }
-    return nullptr;
-}
-
-QCoro::Task<> PlaylistRepository::select(QString id, bool navigate)
-{
-    QPointer<PlaylistRepository> self(this);
-    QPointer<PlayListBloc> holder = m_playlists;
-    const QList<PlayListPtr> playlists =
-        holder ? holder->state().playlists.value_or(QList<PlayListPtr>()) : QList<PlayListPtr>();
-    if (playlists.isEmpty())
-        co_return;
-
-    QString wanted = id;
-    if (wanted.isEmpty()) {
-        const QString recent = m_storage.getCoreData(StorageKeys::RECENT_PLAYLIST_ID);
-        wanted = recent.isEmpty() ? playlists.first()->id : recent;
-    }
-    PlayListPtr chosen = playlists.first();
-    for (const PlayListPtr &p : playlists) {
-        if (p->id == wanted) {
-            chosen = p;
-            break;
-        }
-    }
-    m_storage.saveCoreData(StorageKeys::RECENT_PLAYLIST_ID, chosen->id);
-
-    auto opening = m_storage.initDataStroage(chosen->id);
-    const bool opened = co_await std::move(opening);
-    if (!self || !opened)
-        co_return;
-    if (navigate && holder)
-        holder->selectPlayList(chosen->id, true);
-
-    const QString userAgent = m_storage.getStringData(StorageKeys::USER_AGENT);
-    AppConstants::userAgent() = userAgent.isEmpty() ? AppConstants::USER_AGENT_DEFAULT : userAgent;
-
-    auto checking = checkIsXtreme(chosen->url);
-    const bool isXtreme = co_await std::move(checking);
-    if (!self)
-        co_return;
-    AppGlobals::instance().isM3uPlaylist = !isXtreme;
-    qCDebug(lcProvider).noquote() << "playlist" << chosen->id << "selected, catalogue through"
-                                  << (isXtreme ? "the player API" : "its M3U address");
-    if (ContentLoadSink *sink = contents())
-        sink->loadContents(isXtreme ? QString() : chosen->url);
-
-    if (navigate) {
-        auto waiting = QCoro::sleepFor(m_navigateDelay);
-        co_await std::move(waiting);
-        if (self)
-            Q_EMIT navigateHome();
-    }
+    co_return answer;
 }

@@ -21,11 +21,6 @@ QString textOf(const std::shared_ptr<HiveBox> &box, const QString &key, const QS
     return box->text(HiveKey::fromText(key)).value_or(fallback);
 }
 
-QStringList splitList(const QString &text)
-{
-    return text.isEmpty() ? QStringList() : text.split(u',');
-}
-
 struct OpenResult {
     std::shared_ptr<HiveBox> box;
     QString error;
@@ -113,13 +108,27 @@ QString StorageRepository::setBoxName(const QString &id)
 QCoro::Task<bool> StorageRepository::initDataStroage(const QString &id)
 {
     QPointer<StorageRepository> self(this);
-    auto task = openBox(setBoxName(id));
-    auto box = co_await std::move(task);
-    if (!self || !box)
+    auto task = openDataBox(id);
+    const PlaylistData data = co_await std::move(task);
+    if (!self || !data.isOpen())
         co_return false;
-    m_dataHive = std::move(box);
-    Q_EMIT dataBoxChanged();
+    setCurrentData(data);
     co_return true;
+}
+
+QCoro::Task<PlaylistData> StorageRepository::openDataBox(QString id)
+{
+    auto task = openBox(setBoxName(id));
+    std::shared_ptr<HiveBox> box = co_await std::move(task);
+    co_return PlaylistData(std::move(box));
+}
+
+void StorageRepository::setCurrentData(const PlaylistData &data)
+{
+    if (m_dataHive == data.box())
+        return;
+    m_dataHive = data.box();
+    Q_EMIT dataBoxChanged();
 }
 
 void StorageRepository::closeDataStorage(const QString &id)
@@ -161,64 +170,52 @@ void StorageRepository::saveCoreData(const QString &key, const QString &value)
 
 QString StorageRepository::getStringData(const QString &key) const
 {
-    return textOf(m_dataHive, key, {});
+    return currentData().text(key);
 }
 
-// A large text is handed to the box as it is: its conversion to UTF-8 runs on
-// the box's writer thread, so a catalogue-sized write never holds the caller.
 void StorageRepository::saveStringData(const QString &key, const QString &value)
 {
-    if (m_dataHive)
-        m_dataHive->putText(HiveKey::fromText(key), value);
+    currentData().saveText(key, value);
 }
 
 QByteArray StorageRepository::getBytesData(const QString &key) const
 {
-    if (!m_dataHive)
-        return {};
-    const auto v = m_dataHive->value(HiveKey::fromText(key));
-    return v ? v->text : QByteArray();
+    return currentData().bytes(key);
 }
 
 void StorageRepository::saveBytesData(const QString &key, const QByteArray &utf8)
 {
-    if (m_dataHive)
-        m_dataHive->put(HiveKey::fromText(key), {false, utf8});
+    currentData().saveBytes(key, utf8);
 }
 
-// An absent or empty value gives one empty item, as QString::split does.
 QStringList StorageRepository::getListData(const QString &key) const
 {
-    return getStringData(key).split(u',');
+    return currentData().list(key);
 }
 
 void StorageRepository::saveListData(const QString &key, const QStringList &list)
 {
-    saveStringData(key, list.join(u','));
+    currentData().saveList(key, list);
 }
 
 QStringList StorageRepository::getWatchedContents(ContentsType type) const
 {
-    const QString key = StorageKeys::watchedKey(type);
-    return key.isEmpty() ? QStringList() : splitList(getStringData(key));
+    return currentData().watched(type);
 }
 
 QStringList StorageRepository::getFavoriteContents(ContentsType type) const
 {
-    const QString key = StorageKeys::favoriteKey(type);
-    return key.isEmpty() ? QStringList() : splitList(getStringData(key));
+    return currentData().favorites(type);
 }
 
 QStringList StorageRepository::getLockedCategories(ContentsType type) const
 {
-    const QString key = StorageKeys::lockedCategoriesKey(type);
-    return key.isEmpty() ? QStringList() : splitList(getStringData(key));
+    return currentData().lockedCategories(type);
 }
 
 void StorageRepository::clearLocalContentsData()
 {
-    for (const QString &key : StorageKeys::LOCAL_CONTENTS_KEYS)
-        saveStringData(key, QString());
+    currentData().clearLocalContents();
 }
 
 bool StorageRepository::waitForWrites()

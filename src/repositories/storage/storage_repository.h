@@ -8,6 +8,7 @@
 #include <QHash>
 #include <memory>
 
+#include "repositories/storage/playlist_data.h"
 #include "shared/utils/enums.h"
 #include "shared/utils/vantoro_export.h"
 
@@ -35,6 +36,13 @@ public:
     [[nodiscard]] static QString setBoxName(const QString &id);
     // Open the data box of playlist `id` and make it the current one.
     QCoro::Task<bool> initDataStroage(const QString &id);
+    // Opens the data box of playlist `id` without making it current; a value
+    // without a box when it cannot be opened.
+    QCoro::Task<PlaylistData> openDataBox(QString id);
+    // The data box that the key operations below read and write (the selected
+    // playlist's); setting it announces dataBoxChanged when it differs.
+    void setCurrentData(const PlaylistData &data);
+    [[nodiscard]] PlaylistData currentData() const { return PlaylistData(m_dataHive); }
     // Closes the data box of playlist `id` when it is open (the current one
     // included, which leaves no data box current). Its file stays on disk.
     void closeDataStorage(const QString &id);

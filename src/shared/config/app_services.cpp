@@ -7,53 +7,20 @@
 #include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
 
-AppServices::AppServices() = default;
-AppServices::~AppServices() = default;
+AppServices::AppServices()
+    : m_storage(std::make_unique<StorageRepository>()), m_dataEncode(std::make_unique<DataEncodeRepository>()),
+      m_util(std::make_unique<UtilRepository>(*m_storage)), m_player(std::make_unique<PlayerRepository>(*m_storage)),
+      m_content(std::make_unique<ContentRepository>(*m_storage)),
+      m_playlist(std::make_unique<PlaylistRepository>(*m_storage, nullptr, nullptr, m_dataEncode.get()))
+{}
 
-AppServices &AppServices::instance()
+AppServices::~AppServices()
 {
-    static AppServices services;
-    return services;
-}
-
-StorageRepository &AppServices::storage()
-{
-    return lazy(m_storage, [] { return std::make_unique<StorageRepository>(); });
-}
-
-PlayerRepository &AppServices::player()
-{
-    return lazy(m_player, [this] { return std::make_unique<PlayerRepository>(storage()); });
-}
-
-PlaylistRepository &AppServices::playlist()
-{
-    return lazy(m_playlist,
-                [this] { return std::make_unique<PlaylistRepository>(storage(), nullptr, nullptr, &dataEncode()); });
-}
-
-ContentRepository &AppServices::content()
-{
-    return lazy(m_content, [this] { return std::make_unique<ContentRepository>(storage()); });
-}
-
-UtilRepository &AppServices::util()
-{
-    return lazy(m_util, [this] { return std::make_unique<UtilRepository>(storage()); });
-}
-
-DataEncodeRepository &AppServices::dataEncode()
-{
-    return lazy(m_dataEncode, [] { return std::make_unique<DataEncodeRepository>(); });
-}
-
-void AppServices::reset()
-{
+    // Dependants first: later repositories hold references to earlier ones.
     m_playlist.reset();
     m_content.reset();
-    // Dependants first: later repositories hold references to the storage.
     m_player.reset();
-    m_dataEncode.reset();
     m_util.reset();
+    m_dataEncode.reset();
     m_storage.reset();
 }

@@ -50,7 +50,7 @@ Application::~Application()
     m_engine.reset();
     m_root.reset();
     m_window.reset();
-    AppServices::instance().reset();
+    m_services.reset();
 }
 
 QQuickWindow *Application::window() const
@@ -75,7 +75,7 @@ QCoro::Task<Application::Result> Application::start()
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     // Date data: every locale's data is built into Qt; nothing to load.
 
-    AppServices &services = AppServices::instance();
+    AppServices &services = *m_services;
     globals.platformName = QStringLiteral("Windows"); // the portal knows the product by this name
 
     globals.storagePath = QDir(m_options.dataFolder).filePath(QStringLiteral("localData"));
@@ -85,7 +85,9 @@ QCoro::Task<Application::Result> Application::start()
 
     StorageRepository &storage = services.storage();
     storage.setStoragePath(globals.storagePath);
-    if (!co_await storage.initCoreStorage())
+    auto opening = storage.initCoreStorage();
+    const bool opened = co_await std::move(opening);
+    if (!opened)
         co_return fail(
             Result::SetupFailed,
             QStringLiteral("Vantoro: cannot open the store in %1: %2").arg(globals.storagePath, storage.errorString()));
@@ -106,7 +108,7 @@ QCoro::Task<Application::Result> Application::start()
     // The window: its controller takes charge once QML has created it.
     AppFonts::loadRoboto();
     m_window = std::make_unique<AppWindow>();
-    m_root = std::make_unique<MyApp>(storage, Languages::systemLanguageCode());
+    m_root = std::make_unique<MyApp>(services, Languages::systemLanguageCode());
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/"));

@@ -8,6 +8,7 @@
 
 #include "shared/utils/vantoro_export.h"
 
+class AppServices;
 class AppWindow;
 class MyApp;
 class QQmlApplicationEngine;
@@ -59,6 +60,8 @@ public:
     [[nodiscard]] MyApp *root() const { return m_root.get(); }
     [[nodiscard]] AppWindow *appWindow() const { return m_window.get(); }
     [[nodiscard]] QQmlApplicationEngine *engine() const { return m_engine.get(); }
+    // The repositories of this run (the composition root builds them once).
+    [[nodiscard]] AppServices &services() const { return *m_services; }
 
     static inline const QString SHELL_URL = QStringLiteral("qrc:/Vantoro/views/app/Main.qml");
 
@@ -68,6 +71,7 @@ private:
     StartOptions m_options;
     QString m_cacheFolder;
     QString m_error;
+    std::unique_ptr<AppServices> m_services;
     std::unique_ptr<AppWindow> m_window;
     std::unique_ptr<MyApp> m_root;
     std::unique_ptr<QQmlApplicationEngine> m_engine;

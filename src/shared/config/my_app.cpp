@@ -9,6 +9,7 @@
 #include "blocs/episods/episods_bloc.h"
 #include "blocs/localization/localization_bloc.h"
 #include "blocs/playlist/playlist_bloc.h"
+#include "blocs/selection/selection_coordinator.h"
 #include "blocs/user/user_bloc.h"
 #include "repositories/playlist/playlist_repository.h"
 #include "repositories/util/util_repository.h"
@@ -23,19 +24,28 @@ namespace {
 MyApp *s_instance = nullptr;
 }
 
-MyApp::MyApp(StorageRepository &storage, const QString &systemLanguage, QObject *parent)
-    : QObject(parent), m_storage(storage), m_resolvedCode(resolveLanguage(storage, systemLanguage))
+MyApp::MyApp(AppServices &services, const QString &systemLanguage, QObject *parent)
+    : QObject(parent), m_services(services), m_storage(services.storage()),
+      m_resolvedCode(resolveLanguage(services.storage(), systemLanguage))
 {
     s_instance = this;
+    m_localization = new LocalizationBloc(m_storage, this);
+    connect(m_localization, &BlocObject::stateChanged, this, &MyApp::applyLanguage);
+    m_playlists = new PlayListBloc(this);
+    m_user = new UserBloc(this);
+    m_contentSource = std::make_unique<ContentRepositorySource>(services.content());
+    m_content = new ContentBloc(*m_contentSource, services.player(), m_storage, this);
+    m_episods = new EpisodsBloc(m_storage, services.player(), *m_content, this);
+    // The coordinator publishes selections, account expiry and catalogue
+    // loads to the holders above.
+    m_selection = new SelectionCoordinator(m_storage, services.playlist(), *m_playlists, *m_user, *m_content, this);
     applyLanguage();
-    // The playlist repository posts selections and account expiry to the
-    // root's holders, catalogue loads and clears to the catalogue holder.
-    AppServices::instance().playlist().attach(playlists(), user(), content());
 }
 
 MyApp::~MyApp()
 {
-    // The catalogue holder goes before the source it loads through.
+    // The coordinator and the catalogue holder go before the source it loads through.
+    delete m_selection;
     delete m_episods;
     delete m_content;
     if (s_instance == this)
@@ -65,56 +75,15 @@ QString MyApp::resolveLanguage(StorageRepository &storage, const QString &system
     return chosen;
 }
 
-LocalizationBloc *MyApp::localization()
-{
-    if (!m_localization) {
-        m_localization = new LocalizationBloc(m_storage, this);
-        connect(m_localization, &BlocObject::stateChanged, this, &MyApp::applyLanguage);
-    }
-    return m_localization;
-}
-
-PlayListBloc *MyApp::playlists()
-{
-    if (!m_playlists)
-        m_playlists = new PlayListBloc(AppServices::instance().playlist(), this);
-    return m_playlists;
-}
-
-UserBloc *MyApp::user()
-{
-    if (!m_user)
-        m_user = new UserBloc(this);
-    return m_user;
-}
-
 QCoro::Task<> MyApp::startPortalSignIn()
 {
     QPointer<MyApp> self(this);
-    AppServices &services = AppServices::instance();
-    auto identifying = services.util().getDeviceId();
+    auto identifying = m_services.util().getDeviceId();
     const bool ready = co_await std::move(identifying);
     if (!self || !ready)
         co_return;
-    auto signingIn = services.playlist().load();
+    auto signingIn = m_selection->loadPortal();
     co_await std::move(signingIn);
-}
-
-ContentBloc *MyApp::content()
-{
-    if (!m_content) {
-        AppServices &services = AppServices::instance();
-        m_contentSource = std::make_unique<ContentRepositorySource>(services.content());
-        m_content = new ContentBloc(*m_contentSource, services.player(), m_storage, this);
-    }
-    return m_content;
-}
-
-EpisodsBloc *MyApp::episods()
-{
-    if (!m_episods)
-        m_episods = new EpisodsBloc(m_storage, AppServices::instance().player(), *content(), this);
-    return m_episods;
 }
 
 QStringList MyApp::supportedLocales()

@@ -10,24 +10,23 @@
 
 #include "shared/utils/vantoro_export.h"
 
+class AppServices;
 class ContentBloc;
 class ContentSource;
 class EpisodsBloc;
 class LocalizationBloc;
 class PlayListBloc;
+class SelectionCoordinator;
 class UserBloc;
 class StorageRepository;
 class QQmlEngine;
 class QJSEngine;
 
-// The root of the screen tree: owns the state holders (each created on its
-// first lookup and then shared), resolves the UI language at first start and
-// gives the shell its locale, rebuilt whenever LocalizationBloc publishes.
-// Another holder joins like `localization`: a CONSTANT pointer property whose
-// getter creates the holder (parented to the root) on first use.
-//
-// The playlist repository posts to `playlists`, `user` and `content`
-// (attached on construction).
+// The root of the screen tree: builds the state holders and the selection
+// coordinator once, from the repositories it is given, resolves the UI
+// language at first start and gives the shell its locale, rebuilt whenever
+// LocalizationBloc publishes. Another holder joins like `localization`: a
+// CONSTANT pointer property, made in the constructor and parented to the root.
 class VANTORO_EXPORT MyApp : public QObject
 {
     Q_OBJECT
@@ -38,13 +37,14 @@ class VANTORO_EXPORT MyApp : public QObject
     Q_PROPERTY(UserBloc *user READ user CONSTANT)
     Q_PROPERTY(ContentBloc *content READ content CONSTANT)
     Q_PROPERTY(EpisodsBloc *episods READ episods CONSTANT)
+    Q_PROPERTY(SelectionCoordinator *selection READ selection CONSTANT)
     Q_PROPERTY(QString languageCode READ languageCode NOTIFY localeChanged)
     Q_PROPERTY(QString localeName READ localeName NOTIFY localeChanged)
     Q_PROPERTY(QStringList supportedLocales READ supportedLocales CONSTANT)
 public:
     // Resolves the language with the system language `systemLanguage` (empty
     // when the system locale could not be read).
-    MyApp(StorageRepository &storage, const QString &systemLanguage, QObject *parent = nullptr);
+    MyApp(AppServices &services, const QString &systemLanguage, QObject *parent = nullptr);
     ~MyApp() override;
     static MyApp *instance();
     static MyApp *create(QQmlEngine *, QJSEngine *);
@@ -54,13 +54,14 @@ public:
     // it is supported, else "en"; that choice is stored.
     static QString resolveLanguage(StorageRepository &storage, const QString &systemLanguage);
 
-    LocalizationBloc *localization();
-    // The catalogue (loading through the registry's content repository, the
-    // history through its player repository) and the open series' episodes.
-    ContentBloc *content();
-    EpisodsBloc *episods();
-    PlayListBloc *playlists();
-    UserBloc *user();
+    [[nodiscard]] LocalizationBloc *localization() const { return m_localization; }
+    // The catalogue (loading through the content repository, the history
+    // through the player repository) and the open series' episodes.
+    [[nodiscard]] ContentBloc *content() const { return m_content; }
+    [[nodiscard]] EpisodsBloc *episods() const { return m_episods; }
+    [[nodiscard]] PlayListBloc *playlists() const { return m_playlists; }
+    [[nodiscard]] UserBloc *user() const { return m_user; }
+    [[nodiscard]] SelectionCoordinator *selection() const { return m_selection; }
 
     // Start-up hook until the splash screen exists (it takes this over): gets
     // the device identifier, then signs in to the portal (which publishes the
@@ -79,6 +80,7 @@ Q_SIGNALS:
 private:
     void applyLanguage();
 
+    AppServices &m_services;
     StorageRepository &m_storage;
     QString m_resolvedCode;
     QString m_languageCode;
@@ -89,4 +91,5 @@ private:
     EpisodsBloc *m_episods = nullptr;
     PlayListBloc *m_playlists = nullptr;
     UserBloc *m_user = nullptr;
+    SelectionCoordinator *m_selection = nullptr;
 };
