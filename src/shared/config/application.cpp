@@ -85,7 +85,8 @@ QCoro::Task<Application::Result> Application::start()
 
     StorageRepository &storage = services.storage();
     storage.setStoragePath(globals.storagePath);
-    if (!co_await storage.initCoreStorage())
+    const bool coreOpened = co_await storage.initCoreStorage();
+    if (!coreOpened)
         co_return fail(
             Result::SetupFailed,
             QStringLiteral("Vantoro: cannot open the store in %1: %2").arg(globals.storagePath, storage.errorString()));
