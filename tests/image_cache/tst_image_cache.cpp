@@ -74,8 +74,12 @@ private Q_SLOTS:
     void clientsOnSeveralThreadsHaveFoldersOfTheirOwn()
     {
         QTemporaryDir root;
+        // The one shared cache of earlier builds goes.
+        QVERIFY(QDir(root.path()).mkpath(u"data8/3"_s));
+        QVERIFY(QDir(root.path()).mkpath(u"prepared"_s));
         QQmlEngine engine;
         MyHttpOverrides::install(engine, root.path());
+        QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
         QQmlNetworkAccessManagerFactory *factory = engine.networkAccessManagerFactory();
         QVERIFY(factory);
 

@@ -11,6 +11,8 @@
 #include <QQmlEngine>
 #include <QQmlNetworkAccessManagerFactory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Adds the default user agent to every request that does not carry one.
@@ -116,6 +118,12 @@ QString MyHttpOverrides::redacted(const QUrl &url)
 
 void MyHttpOverrides::install(QQmlEngine &engine, const QString &cacheFolder)
 {
+    // Earlier builds kept one cache directly in the folder ("data<version>"
+    // and "prepared"); nothing reads it any more.
+    QDir folder(cacheFolder);
+    const QStringList leftovers = folder.entryList({u"data*"_s, u"prepared"_s}, QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &name : leftovers)
+        QDir(folder.filePath(name)).removeRecursively();
     // The engine takes no ownership of its factory; one per engine lives until
     // the engine is destroyed.
     auto *factory = new ImageClientFactory(cacheFolder);
