@@ -103,7 +103,11 @@ QCoro::Task<int> run(int size, int rounds)
     QTemporaryDir dir;
     StorageRepository storage;
     storage.setStoragePath(dir.filePath(u"localData"_s));
-    if (!co_await storage.initCoreStorage() || !co_await storage.initDataStroage(u"bench"_s)) {
+    const bool coreOpened = co_await storage.initCoreStorage();
+    bool dataOpened = false;
+    if (coreOpened)
+        dataOpened = co_await storage.initDataStroage(u"bench"_s);
+    if (!dataOpened) {
         std::fprintf(stderr, "cannot open the store\n");
         co_return 1;
     }
@@ -131,7 +135,8 @@ QCoro::Task<int> run(int size, int rounds)
     for (int r = 0; r < rounds; ++r) {
         clock.restart();
         watch.start();
-        if (!co_await load(bloc)) {
+        const bool warmOk = co_await load(bloc);
+        if (!warmOk) {
             std::fprintf(stderr, "warm load did not reach LOADED\n");
             co_return 1;
         }

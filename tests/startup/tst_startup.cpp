@@ -371,7 +371,7 @@ private Q_SLOTS:
             nam = engine.networkAccessManager();
             auto *cache = qobject_cast<QNetworkDiskCache *>(nam->cache());
             QVERIFY(cache);
-            QCOMPARE(cache->cacheDirectory(), cacheDir.path() + u'/');
+            QVERIFY(cache->cacheDirectory().startsWith(cacheDir.path() + u'/'));
         } else {
             nam = MyHttpOverrides::createHttpClient(owner.get());
         }

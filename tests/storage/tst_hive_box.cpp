@@ -340,9 +340,19 @@ private Q_SLOTS:
         QVERIFY(HiveBox::open(m_dir.path(), QStringLiteral("locked")));
     }
 
+    void compactionAfter62Writes_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("plain folder") << QString();
+        // Outside any one ANSI code page of Windows.
+        QTest::newRow("non-ASCII folder") << QStringLiteral("Ωмега é");
+    }
     void compactionAfter62Writes()
     {
-        auto box = HiveBox::open(m_dir.path(), QStringLiteral("comp"));
+        QFETCH(QString, folder);
+        const QString dir = m_dir.filePath(folder);
+        const auto path = [&](const char *file) { return QDir(dir).filePath(QLatin1String(file)); };
+        auto box = HiveBox::open(dir, QStringLiteral("comp"));
         QVERIFY(box);
         for (int i = 1; i <= 61; ++i)
             box->put(HiveKey::fromText("key"), {false, QByteArray::number(i)});
@@ -359,11 +369,28 @@ private Q_SLOTS:
         box->put(HiveKey::fromText("next"), {false, "x"});
         QVERIFY(box->flush());
         box->close();
-        box = HiveBox::open(m_dir.path(), QStringLiteral("comp"));
+        box = HiveBox::open(dir, QStringLiteral("comp"));
+        QVERIFY(box);
         QCOMPARE(textOf(box, "key"), QByteArray("62"));
         QCOMPARE(textOf(box, "next"), QByteArray("x"));
         QCOMPARE(QFileInfo(path("comp.hive")).size(),
                  one.size() + HiveBox::encodeFrame(HiveKey::fromText("next"), HiveValue{false, "x"}).size());
+    }
+
+    void replaceFileReplacesTheTarget_data() { compactionAfter62Writes_data(); }
+    void replaceFileReplacesTheTarget()
+    {
+        QFETCH(QString, folder);
+        const QDir dir(m_dir.filePath(folder));
+        QVERIFY(dir.mkpath(QStringLiteral(".")));
+        writeFile(dir.filePath(QStringLiteral("é.hivec")), "new");
+        writeFile(dir.filePath(QStringLiteral("é.hive")), "old and longer");
+        QVERIFY(HiveBox::replaceFile(dir.filePath(QStringLiteral("é.hivec")), dir.filePath(QStringLiteral("é.hive"))));
+        QCOMPARE(readFile(dir.filePath(QStringLiteral("é.hive"))), QByteArray("new"));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("é.hivec"))));
+        // A missing source leaves the target alone.
+        QVERIFY(!HiveBox::replaceFile(dir.filePath(QStringLiteral("gone")), dir.filePath(QStringLiteral("é.hive"))));
+        QCOMPARE(readFile(dir.filePath(QStringLiteral("é.hive"))), QByteArray("new"));
     }
 
     void compactionKeepsEveryLiveEntry()

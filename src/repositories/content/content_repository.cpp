@@ -13,6 +13,7 @@
 #include "repositories/content/m3u_repository.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
+#include "repositories/util/provider_clock.h"
 #include "shared/extensions/my_http_overrides.h"
 #include "shared/utils/app_globals.h"
 #include "shared/utils/logging.h"
@@ -22,7 +23,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kDateFormat = u"yyyy-MM-dd HH"_s;
-const QString kGuideTimeFormat = u"yyyy-MM-dd HH:mm:ss"_s;
 
 // A value that goes into a query or a path: percent-encoded, so that an id
 // or key cannot add query keys or change the path. Plain ids stay as they are.
@@ -37,7 +37,7 @@ std::optional<qint64> providerTime(const QJsonValue &value, qint64 offset)
 {
     if (!value.isString())
         return std::nullopt;
-    const QDateTime t = QDateTime::fromString(value.toString(), kGuideTimeFormat);
+    const QDateTime t = ProviderClock::fromWallClock(value.toString());
     if (!t.isValid())
         return std::nullopt;
     return t.toSecsSinceEpoch() + offset;

@@ -13,6 +13,7 @@
 #include "repositories/data_encode/data_encode_repository.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
+#include "repositories/util/provider_clock.h"
 #include "shared/extensions/my_http_overrides.h"
 #include "shared/utils/app_globals.h"
 #include "shared/utils/logging.h"
@@ -131,7 +132,7 @@ std::optional<SignInAnswer> PlaylistRepository::parseSignIn(const QByteArray &bo
     const QJsonValue timeNow = serverInfo.value("time_now"_L1);
     if (!timeNow.isString())
         return std::nullopt;
-    const QDateTime wallClock = QDateTime::fromString(timeNow.toString(), u"yyyy-MM-dd HH:mm:ss"_s);
+    const QDateTime wallClock = ProviderClock::fromWallClock(timeNow.toString());
     if (!wallClock.isValid())
         return std::nullopt;
     bool ok = false;

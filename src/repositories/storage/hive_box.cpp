@@ -22,6 +22,12 @@
 #else
 #include <QLockFile>
 #endif
+#if defined(Q_OS_WIN)
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
 
 Q_LOGGING_CATEGORY(lcHiveBox, "vantoro.store")
 
@@ -525,8 +531,7 @@ void HiveBoxWriter::compact()
         return;
     }
     m_file.close();
-    const bool renamed =
-        std::rename(QFile::encodeName(tmpPath).constData(), QFile::encodeName(m_path).constData()) == 0;
+    const bool renamed = HiveBox::replaceFile(tmpPath, m_path);
     if (!renamed)
         QFile::remove(tmpPath);
     if (!m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
@@ -546,6 +551,19 @@ void HiveBoxWriter::compact()
 }
 
 // ---------------------------------------------------------------------------
+
+bool HiveBox::replaceFile(const QString &from, const QString &to)
+{
+#if defined(Q_OS_WIN)
+    // The C runtime's rename neither replaces an existing file nor takes
+    // paths outside the ANSI code page.
+    const std::wstring source = QDir::toNativeSeparators(from).toStdWString();
+    const std::wstring target = QDir::toNativeSeparators(to).toStdWString();
+    return MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+#else
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+#endif
+}
 
 std::shared_ptr<HiveBox> HiveBox::open(const QString &folder, const QString &name, QString *error)
 {

@@ -72,6 +72,10 @@ public:
     [[nodiscard]] static std::shared_ptr<HiveBox> open(const QString &folder, const QString &name,
                                                        QString *error = nullptr);
 
+    // Renames `from` to `to`, replacing an existing `to` (on every platform,
+    // with paths in any script). False when the file could not be moved.
+    static bool replaceFile(const QString &from, const QString &to);
+
     ~HiveBox();
     HiveBox(const HiveBox &) = delete;
     HiveBox &operator=(const HiveBox &) = delete;

@@ -28,6 +28,7 @@ public:
     static QString redacted(const QUrl &url);
 
     // Makes `engine` load network images and other remote QML content through
-    // clients of this factory, with a disk cache in `cacheFolder`.
+    // clients of this factory, each with a disk cache in a numbered subfolder
+    // of `cacheFolder` that no other live client uses.
     static void install(QQmlEngine &engine, const QString &cacheFolder);
 };

@@ -36,7 +36,8 @@ public:
         process.setProgram(program);
         process.setArguments({});
         process.start(QIODevice::ReadOnly);
-        if (!co_await qCoro(process).waitForStarted())
+        const bool started = co_await qCoro(process).waitForStarted();
+        if (!started)
             co_return QString();
         co_await qCoro(process).waitForFinished(std::chrono::seconds(30));
         if (process.state() != QProcess::NotRunning) {
