@@ -1,12 +1,8 @@
 #include "playlist_bloc.h"
 
-#include "repositories/playlist/playlist_repository.h"
-
 using Status = Enums::PlayListProcessStatus;
 
-PlayListBloc::PlayListBloc(PlaylistRepository &repository, QObject *parent)
-    : Bloc(PlayListState{}, parent), m_repository(repository)
-{}
+PlayListBloc::PlayListBloc(QObject *parent) : Bloc(PlayListState{}, parent) {}
 
 QVariantList PlayListBloc::playlistValues() const
 {
@@ -21,9 +17,21 @@ void PlayListBloc::updatePlayLists(const QList<PlayListPtr> &playlists)
     dispatch(&PlayListBloc::onUpdatePlayLists, UpdatePlayLists{{}, playlists});
 }
 
-void PlayListBloc::selectPlayList(const QString &id, bool alreadySelected)
+void PlayListBloc::selectPlayList(const QString &id)
 {
-    dispatch(&PlayListBloc::onSelectPlayList, SelectPlayList{{}, id, alreadySelected});
+    dispatch(&PlayListBloc::onSelectPlayList, SelectPlayList{{}, id});
+}
+
+void PlayListBloc::announceChanges(const PlayListState &before, const PlayListState &after)
+{
+    const int rowBefore = m_model.selectedRow();
+    if (before.playlists != after.playlists)
+        m_model.setPlaylists(after.playlists.value_or(QList<PlayListPtr>()));
+    if (before.selectedPlaylistId != after.selectedPlaylistId)
+        m_model.setSelectedId(after.selectedPlaylistId.value_or(QString()));
+    announce(before.status, after.status, &PlayListBloc::statusChanged);
+    announce(before.selectedPlaylistId, after.selectedPlaylistId, &PlayListBloc::selectedPlaylistIdChanged);
+    announce(rowBefore, m_model.selectedRow(), &PlayListBloc::selectedIndexChanged);
 }
 
 QCoro::Task<> PlayListBloc::onUpdatePlayLists(UpdatePlayLists event)
@@ -34,12 +42,7 @@ QCoro::Task<> PlayListBloc::onUpdatePlayLists(UpdatePlayLists event)
 
 QCoro::Task<> PlayListBloc::onSelectPlayList(SelectPlayList event)
 {
-    QPointer<PlayListBloc> self(this);
-    if (!event.alreadySelected) {
-        auto selecting = m_repository.select(event.id, false);
-        co_await std::move(selecting);
-    }
-    if (!self)
-        co_return;
     emitWith([&](const PlayListState &s) { return s.copyWithSelected(Status::SELECTED, event.id); });
+    Q_EMIT playlistSelected(event.id);
+    co_return;
 }

@@ -13,9 +13,7 @@ struct UpdatePlayLists : PlayListEvent {
     QList<PlayListPtr> playlists;
 };
 
-// A playlist was picked. `alreadySelected` is true only when the playlist
-// selection itself reports what it chose, so the two never call each other.
+// A playlist was selected.
 struct SelectPlayList : PlayListEvent {
     QString id;
-    bool alreadySelected = false;
 };

@@ -276,7 +276,14 @@ QCoro::Task<bool> PlaylistRepository::editPlaylist(QString id, QString name, QSt
     }
     m_playlists->updatePlayLists(playlists);
     if (appended && playlists.size() == 1)
-        m_playlists->selectPlayList(saved->id, false);
+        QMetaObject::invokeMethod(
+            this,
+            [this, id = saved->id] {
+                select(id, false);
+                if (m_playlists)
+                    m_playlists->selectPlayList(id);
+            },
+            Qt::QueuedConnection);
     co_return true;
 }
 
@@ -315,7 +322,14 @@ QCoro::Task<bool> PlaylistRepository::deletePlaylist(QString id)
             if (ContentLoadSink *sink = contents())
                 sink->clear();
         } else {
-            m_playlists->selectPlayList(playlists.at(index == 0 ? 1 : index - 1)->id, false);
+            QMetaObject::invokeMethod(
+                this,
+                [this, id = playlists.at(index == 0 ? 1 : index - 1)->id] {
+                    select(id, false);
+                    if (m_playlists)
+                        m_playlists->selectPlayList(id);
+                },
+                Qt::QueuedConnection);
         }
     }
     playlists.removeAt(index);

@@ -250,7 +250,7 @@ QCoro::Task<> PlaylistRepository::select(QString id, bool navigate)
     if (!self || !opened)
         co_return;
     if (navigate && holder)
-        holder->selectPlayList(chosen->id, true);
+        holder->selectPlayList(chosen->id);
 
     const QString userAgent = m_storage.getStringData(StorageKeys::USER_AGENT);
     AppConstants::userAgent() = userAgent.isEmpty() ? AppConstants::USER_AGENT_DEFAULT : userAgent;

@@ -77,7 +77,7 @@ LocalizationBloc *MyApp::localization()
 PlayListBloc *MyApp::playlists()
 {
     if (!m_playlists)
-        m_playlists = new PlayListBloc(AppServices::instance().playlist(), this);
+        m_playlists = new PlayListBloc(this);
     return m_playlists;
 }
 
