@@ -45,23 +45,35 @@ bool TitleMatcher::matches(QStringView title) const
     const qsizetype n = m_needle.size();
     if (n == 0)
         return true;
-    const char16_t *h = title.utf16();
     const qsizetype size = title.size();
+    if (n > size && m_asciiNeedle)
+        return false;
+    // Lower-case the title into a small buffer, one UTF-16 unit for one:
+    // that holds for every character but U+0130 (which lower-cases to two)
+    // and those outside the BMP; those titles are compared as copies.
+    constexpr qsizetype BUFFER = 256;
+    char16_t buffer[BUFFER];
+    if (size > BUFFER)
+        return title.toString().toLower().contains(m_needle);
+    const char16_t *h = title.utf16();
+    bool ascii = true;
     for (qsizetype i = 0; i < size; ++i) {
-        if (h[i] >= 128) // lower-case mapping may change the length: compare copies
+        const char16_t c = h[i];
+        if (c < 128) {
+            buffer[i] = asciiLower(c);
+            continue;
+        }
+        if (c == 0x130 || QChar::isSurrogate(c))
             return title.toString().toLower().contains(m_needle);
+        ascii = false;
+        buffer[i] = QChar::toLower(c);
     }
-    if (!m_asciiNeedle || n > size)
+    if (ascii && !m_asciiNeedle)
         return false;
     const auto *needle = reinterpret_cast<const char16_t *>(m_needle.utf16());
     const char16_t first = needle[0];
     for (qsizetype i = 0; i + n <= size; ++i) {
-        if (asciiLower(h[i]) != first)
-            continue;
-        qsizetype j = 1;
-        while (j < n && asciiLower(h[i + j]) == needle[j])
-            ++j;
-        if (j == n)
+        if (buffer[i] == first && std::equal(needle + 1, needle + n, buffer + i + 1))
             return true;
     }
     return false;

@@ -142,33 +142,35 @@ void CategoryListModel::rebuild()
         }
         // Then the categories of the matching items, by their first match.
         struct Hit {
+            int first = -1;
+            int count = 0;
+        };
+        indexItemCategories();
+        std::vector<Hit> byNumber(size_t(m_itemCategoryIds.size()));
+        withItems(m_source, m_kind, [&](const auto &items) {
+            for (qsizetype i = 0; i < items.size() && !byNumber.empty(); ++i) {
+                if (!matcher.matches(items[i]->title))
+                    continue;
+                Hit &hit = byNumber[size_t(m_itemCategory[size_t(i)])];
+                hit.first = hit.count == 0 ? int(i) : hit.first;
+                ++hit.count;
+            }
+        });
+        struct Found {
             int first;
             int count;
             QString id;
         };
-        std::vector<Hit> hits;
-        if (index) {
-            withItems(m_source, m_kind, [&](const auto &items) {
-                for (auto it = index->all().cbegin(); it != index->all().cend(); ++it) {
-                    if (listed.contains(it.key()))
-                        continue;
-                    Hit hit{-1, 0, it.key()};
-                    for (const int p : it.value()) {
-                        if (matcher.matches(items[p]->title)) {
-                            hit.first = hit.first < 0 ? p : hit.first;
-                            ++hit.count;
-                        }
-                    }
-                    if (hit.count > 0)
-                        hits.push_back(std::move(hit));
-                }
-            });
+        std::vector<Found> hits;
+        for (size_t k = 0; k < byNumber.size(); ++k) {
+            if (byNumber[k].count > 0 && !listed.contains(m_itemCategoryIds[qsizetype(k)]))
+                hits.push_back({byNumber[k].first, byNumber[k].count, m_itemCategoryIds[qsizetype(k)]});
         }
-        std::sort(hits.begin(), hits.end(), [](const Hit &a, const Hit &b) { return a.first < b.first; });
+        std::sort(hits.begin(), hits.end(), [](const Found &a, const Found &b) { return a.first < b.first; });
         QHash<QString, CategoryPtr> byId;
         for (const CategoryPtr &c : all)
             byId.insert(c->id, c);
-        for (const Hit &hit : hits) {
+        for (const Found &hit : hits) {
             if (const CategoryPtr known = byId.value(hit.id)) {
                 add(known, hit.count);
             } else if (m_kind != ContentsType::channel) {
@@ -181,6 +183,26 @@ void CategoryListModel::rebuild()
     endResetModel();
     if (before != count())
         Q_EMIT countChanged();
+}
+
+void CategoryListModel::indexItemCategories()
+{
+    if (m_itemCategoryKind == m_kind && m_itemCategoryRevision == m_source.catalogRevision)
+        return;
+    m_itemCategoryKind = m_kind;
+    m_itemCategoryRevision = m_source.catalogRevision;
+    m_itemCategoryIds.clear();
+    const qsizetype size = withItems(m_source, m_kind, [](const auto &items) { return items.size(); });
+    m_itemCategory.assign(size_t(size), 0);
+    const CategoryIndex *index = categoryIndexOf(m_source, m_kind);
+    if (!index)
+        return;
+    for (auto it = index->all().cbegin(); it != index->all().cend(); ++it) {
+        const int number = int(m_itemCategoryIds.size());
+        m_itemCategoryIds << it.key();
+        for (const int p : it.value())
+            m_itemCategory[size_t(p)] = number;
+    }
 }
 
 void CategoryListModel::countSpecials()

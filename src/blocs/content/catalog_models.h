@@ -65,6 +65,7 @@ private:
     void rebuild();
     void countSpecials();
     void onMarks(Enums::ContentsType kind);
+    void indexItemCategories();
 
     QPointer<ContentBloc> m_bloc;
     Enums::ContentsType m_kind = Enums::ContentsType::movie;
@@ -72,6 +73,12 @@ private:
     ContentState m_source; // the lists the rows were made from
     QList<CategoryPtr> m_rows;
     std::vector<int> m_counts; // per row; -1 for a special row
+    // For a search: the category of each item as a number, in one array, so
+    // that a search walks the items once in list order.
+    std::vector<int> m_itemCategory;
+    QStringList m_itemCategoryIds; // number -> category id
+    quint64 m_itemCategoryRevision = 0;
+    Enums::ContentsType m_itemCategoryKind = Enums::ContentsType::none;
     int m_all = 0, m_watched = 0, m_withProgress = 0, m_liked = 0;
 };
 
