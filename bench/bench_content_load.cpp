@@ -124,7 +124,8 @@ QCoro::Task<int> run(int size, int rounds)
     const bool coldOk = co_await load(bloc);
     out[u"cold_load_ms"_s] = clock.elapsed();
     out[u"cold_longest_stall_ms"_s] = watch.stop();
-    out[u"items"_s] = bloc.movieCount() + bloc.seriesCount() + bloc.channelCount();
+    out[u"items"_s] =
+        int(bloc.state().movies.size()) + int(bloc.state().series.size()) + int(bloc.state().channels.size());
     if (!coldOk) {
         std::fprintf(stderr, "cold load did not reach LOADED\n");
         co_return 1;
@@ -145,9 +146,9 @@ QCoro::Task<int> run(int size, int rounds)
     }
     out[u"warm_load_ms"_s] = warmMs;
     out[u"warm_longest_stall_ms"_s] = warmStall;
-    out[u"movies"_s] = bloc.movieCount();
-    out[u"series"_s] = bloc.seriesCount();
-    out[u"channels"_s] = bloc.channelCount();
+    out[u"movies"_s] = int(bloc.state().movies.size());
+    out[u"series"_s] = int(bloc.state().series.size());
+    out[u"channels"_s] = int(bloc.state().channels.size());
 
     // Switching a list model between categories of the loaded catalogue.
     CatalogItemModel model;

@@ -30,14 +30,19 @@
 //   {
 //       Q_OBJECT
 //       QML_ELEMENT
-//       Q_PROPERTY(int count READ count NOTIFY stateChanged)
+//       Q_PROPERTY(int count READ count NOTIFY countChanged)
 //   public:
 //       explicit CounterBloc(QObject *parent = nullptr) : Bloc(CounterState{}, parent) {}
 //       int count() const { return state().count; }
 //       Q_INVOKABLE void increment(int by) { dispatch(&CounterBloc::onIncrement, Increment{by}); }
+//   Q_SIGNALS:
+//       void countChanged();
+//       void added(int by);                     // a one-off outcome, with its data
 //   protected:
 //       bool isSameState(const CounterState &a, const CounterState &b) const override
 //       { return a.status == b.status && a.count == b.count; }   // the fields that count
+//       void announceChanges(const CounterState &before, const CounterState &after) override
+//       { announce(before.count, after.count, &CounterBloc::countChanged); }
 //   private:
 //       QCoro::Task<> onIncrement(Increment e)  // takes the event by value
 //       {
@@ -46,11 +51,15 @@
 //           co_await someRepository.work();
 //           if (!self) co_return;               // the holder may be gone after an await
 //           emitWith([&](const CounterState &s) { return s.withStatus(X::ADDED).withCount(s.count + e.by); });
+//           Q_EMIT added(e.by);
 //       }
 //   };
 //
-// QML reads the state through the holder's properties, all announced by
-// `stateChanged`. C++ listeners may connect to `stateChanged` and read `state()`.
+// What QML sees: every property has a change signal of its own, emitted by
+// the holder's announceChanges() only when that field differs between the
+// state replaced and the state published. Outcomes that happen once (a load
+// failed, a record was marked) are signals that carry their data.
+// `stateChanged` stays for C++ listeners that read the whole state().
 
 #include <QCoroTask>
 #include <QMetaObject>
@@ -72,7 +81,8 @@ public:
     [[nodiscard]] int runningHandlers() const { return m_running; }
 
 Q_SIGNALS:
-    // A new state was published; read it with state() or the holder's properties.
+    // A new state was published; read it with state(). QML binds to the
+    // per-field signals instead.
     void stateChanged();
     void runningHandlersChanged();
 
@@ -98,13 +108,39 @@ protected:
     // listeners care about. An emitted state that is the same is dropped.
     [[nodiscard]] virtual bool isSameState(const State &a, const State &b) const = 0;
 
+    // Called once for every published state, before it is stored: a holder
+    // fills in what follows from the change itself (a list revision).
+    virtual void stamp(const State &current, State &next) const
+    {
+        Q_UNUSED(current);
+        Q_UNUSED(next);
+    }
+
+    // Called once for every published state, after stateChanged: emits the
+    // change signals of the fields that differ between `before` and `after`.
+    virtual void announceChanges(const State &before, const State &after)
+    {
+        Q_UNUSED(before);
+        Q_UNUSED(after);
+    }
+
+    // Emits `signal` of this holder when `a` and `b` differ.
+    template<typename T, typename Holder>
+    void announce(const T &a, const T &b, void (Holder::*signal)())
+    {
+        if (!(a == b))
+            Q_EMIT(static_cast<Holder *>(this)->*signal)();
+    }
+
     // Publishes `next` unless it is the same as the current state.
     void emitState(State next)
     {
         if (isSameState(m_state, next))
             return;
-        m_state = std::move(next);
+        stamp(m_state, next);
+        const State before = std::exchange(m_state, std::move(next));
         Q_EMIT stateChanged();
+        announceChanges(before, m_state);
     }
 
     // Publishes make(current state): the copy starts from the state of this moment.
@@ -146,10 +182,11 @@ private:
     State m_state;
 };
 
-// Points a model's `slot` at `bloc` and moves the model's stateChanged
-// connection with it; false when `bloc` is already the one.
-template<typename Holder, typename OnChange>
-bool rebindBloc(QPointer<Holder> &slot, Holder *bloc, QObject *receiver, OnChange onChange)
+// Points a model's `slot` at `bloc`: drops every connection from the old
+// holder to `receiver` and lets `connectTo(bloc)` make the new ones; false
+// when `bloc` is already the one.
+template<typename Holder, typename ConnectTo>
+bool rebindBloc(QPointer<Holder> &slot, Holder *bloc, QObject *receiver, ConnectTo connectTo)
 {
     if (slot == bloc)
         return false;
@@ -157,6 +194,6 @@ bool rebindBloc(QPointer<Holder> &slot, Holder *bloc, QObject *receiver, OnChang
         QObject::disconnect(slot, nullptr, receiver, nullptr);
     slot = bloc;
     if (slot)
-        QObject::connect(slot, &BlocObject::stateChanged, receiver, onChange);
+        connectTo(bloc);
     return true;
 }

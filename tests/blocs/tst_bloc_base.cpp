@@ -61,20 +61,31 @@ struct Fail {};
 class PairBloc : public Bloc<PairState>
 {
     Q_OBJECT
-    Q_PROPERTY(int a READ a NOTIFY stateChanged)
+    Q_PROPERTY(int a READ a NOTIFY aChanged)
+    Q_PROPERTY(int b READ b NOTIFY bChanged)
 public:
     PairBloc() : Bloc(PairState{}) {}
     int a() const { return state().a; }
+    int b() const { return state().b; }
     void setA(int v, int delayMs) { dispatch(&PairBloc::onSetA, SetA{v, delayMs}); }
     void setB(int v, int delayMs) { dispatch(&PairBloc::onSetB, SetB{v, delayMs}); }
     void touch(const QString &note) { dispatch(&PairBloc::onTouch, Touch{note}); }
     void fail() { dispatch(&PairBloc::onFail, Fail{}); }
     QList<PairState> seen;
 
+Q_SIGNALS:
+    void aChanged();
+    void bChanged();
+
 protected:
     bool isSameState(const PairState &x, const PairState &y) const override
     {
         return x.status == y.status && x.a == y.a && x.b == y.b;
+    }
+    void announceChanges(const PairState &before, const PairState &after) override
+    {
+        announce(before.a, after.a, &PairBloc::aChanged);
+        announce(before.b, after.b, &PairBloc::bChanged);
     }
 
 private:
@@ -184,12 +195,32 @@ private Q_SLOTS:
         QTest::qWait(60); // the handler resumes, sees the holder gone and ends
     }
 
-    void propertyIsAnnouncedByStateChanged()
+    void eachFieldAnnouncesOnlyItsOwnChange()
     {
         PairBloc bloc;
-        const QMetaProperty p = bloc.metaObject()->property(bloc.metaObject()->indexOfProperty("a"));
-        QVERIFY(p.hasNotifySignal());
-        QCOMPARE(p.notifySignal().name(), QByteArray("stateChanged"));
+        for (const char *name : {"a", "b"}) {
+            const QMetaProperty p = bloc.metaObject()->property(bloc.metaObject()->indexOfProperty(name));
+            QCOMPARE(p.notifySignal().name(), QByteArray(name) + "Changed");
+        }
+        QSignalSpy state(&bloc, &BlocObject::stateChanged);
+        QSignalSpy a(&bloc, &PairBloc::aChanged);
+        QSignalSpy b(&bloc, &PairBloc::bChanged);
+        // A_START changes only the status: no field signal.
+        bloc.setA(4, 20);
+        QTRY_COMPARE(state.count(), 1);
+        QCOMPARE(a.count(), 0);
+        QTRY_COMPARE(state.count(), 2);
+        QCOMPARE(a.count(), 1);
+        QCOMPARE(b.count(), 0);
+        bloc.setB(6, 0);
+        QTRY_COMPARE(state.count(), 3);
+        QCOMPARE(a.count(), 1);
+        QCOMPARE(b.count(), 1);
+        // The same value again changes the status only.
+        bloc.setA(4, 0);
+        QTRY_COMPARE(state.count(), 5);
+        QCOMPARE(a.count(), 1);
+        QCOMPARE(bloc.a(), 4);
     }
 };
 

@@ -120,7 +120,7 @@ private Q_SLOTS:
         m_bloc->loadContents(u"/nowhere.m3u"_s);
         QVERIFY(settle(*m_bloc));
         QCOMPARE(rec.seen, (QList<Status>{Status::LOADING, Status::LOADED}));
-        QCOMPARE(m_bloc->movieCount() + m_bloc->seriesCount() + m_bloc->channelCount(), 0);
+        QCOMPARE(m_bloc->state().movies.size() + m_bloc->state().series.size() + m_bloc->state().channels.size(), 0);
     }
 
     void failureGivesFailedWithEmptyLists_data()
@@ -139,7 +139,7 @@ private Q_SLOTS:
         m_bloc->loadContents();
         QVERIFY(settle(*m_bloc));
         QCOMPARE(rec.seen, (QList<Status>{Status::LOADING, Status::FAILED}));
-        QCOMPARE(m_bloc->movieCount() + m_bloc->seriesCount() + m_bloc->channelCount(), 0);
+        QCOMPARE(m_bloc->state().movies.size() + m_bloc->state().series.size() + m_bloc->state().channels.size(), 0);
         QVERIFY(m_bloc->state().movieCategories.isEmpty());
     }
 
@@ -390,7 +390,7 @@ private Q_SLOTS:
         QVERIFY(rec.seen.indexOf(Status::SEARCHED) < rec.seen.indexOf(Status::LOADED));
         QCOMPARE(m_bloc->secondSearchTitle(), u"abc"_s);
         QCOMPARE(m_bloc->selectedChannelCategoryIndex(), 3);
-        QCOMPARE(m_bloc->movieCount(), 3);
+        QCOMPARE(m_bloc->state().movies.size(), 3);
         // And the search saw the load's emptied lists while it ran.
         const ContentState &searched = rec.states[rec.seen.indexOf(Status::SEARCHED)];
         QVERIFY(searched.movies.isEmpty());
@@ -425,7 +425,7 @@ private Q_SLOTS:
         m_bloc->clear(); // the selected playlist was deleted meanwhile
         QVERIFY(settle(*m_bloc));
         QCOMPARE(m_bloc->status(), Status::INIT);
-        QCOMPARE(m_bloc->movieCount(), 0);
+        QCOMPARE(m_bloc->state().movies.size(), 0);
 
         // The provider load takes six calls, the M3U load one: the M3U load,
         // sent last, finishes first, and the older load must not overwrite it.
@@ -435,7 +435,7 @@ private Q_SLOTS:
         m_bloc->loadContents(u"/second.m3u"_s);
         QVERIFY(settle(*m_bloc));
         QCOMPARE(m_bloc->status(), Status::LOADED);
-        QCOMPARE(m_bloc->movieCount(), 1);
+        QCOMPARE(m_bloc->state().movies.size(), 1);
         QCOMPARE(m_bloc->state().movies.first()->id, u"0"_s);
     }
 

@@ -248,7 +248,7 @@ private Q_SLOTS:
         QCOMPARE(m_bloc->status(), Status::INIT);
         QCOMPARE(m_bloc->searchTitle(), QString());
         QCOMPARE(m_bloc->selectedSeasonIndex(), 0);
-        QCOMPARE(m_bloc->episodCount(), 0);
+        QCOMPARE(m_bloc->state().episods.size(), 0);
     }
 
     void firstWatchedEpisodeMarksTheSeries()

@@ -72,13 +72,13 @@ private Q_SLOTS:
                                           << "" << QStringList{};
         QTest::newRow("channels") << ContentsType::channel << "30"
                                   << "" << QStringList{"c1", "c2", "c3"};
-        QTest::newRow("accents fold too") << ContentsType::channel << "30"
-                                          << "télé zÜ" << QStringList{"c3"};
-        QTest::newRow("match at the end") << ContentsType::channel << "all"
+        QTest::newRow("accents lower-case too") << ContentsType::channel << "30"
+                                                << "télé zÜ" << QStringList{"c3"};
+        QTest::newRow("match at the end") << ContentsType::channel << ""
                                           << "ort" << QStringList{"c2"};
         QTest::newRow("longer than any title") << ContentsType::movie << "all"
                                                << "alphabetical order" << QStringList{};
-        QTest::newRow("channel search") << ContentsType::channel << "all"
+        QTest::newRow("channel search") << ContentsType::channel << ""
                                         << "news" << QStringList{"c1"};
         QTest::newRow("no series") << ContentsType::series << "all"
                                    << "" << QStringList{};

@@ -50,7 +50,7 @@ private:
         m_repository->setSignInTimeout(2000ms);
         m_repository->setNavigateDelay(20ms);
         m_repository->setPortalTimeout(2000ms);
-        m_playlists = new PlayListBloc(*m_repository);
+        m_playlists = new PlayListBloc;
         m_user = new UserBloc;
         m_contents = new ContentLoadRecorder;
         m_repository->attach(m_playlists, m_user, m_contents);
@@ -314,6 +314,8 @@ private Q_SLOTS:
         const QStringList ids = addPlaylists(count);
         QCOMPARE(ids.size(), count);
         QTRY_COMPARE(m_playlists->selectedPlaylistId(), ids.first());
+        if (selected != 0)
+            m_repository->select(ids.at(selected), false);
         m_playlists->selectPlayList(ids.at(selected));
         QTRY_COMPARE(m_playlists->selectedPlaylistId(), ids.at(selected));
         QTRY_COMPARE(m_contents->calls().size(), selected == 0 ? 1 : 2);
@@ -467,6 +469,7 @@ private Q_SLOTS:
         signIn();
         const QString evil = u"../evil"_s;
         QVERIFY(holderIds().contains(evil));
+        m_repository->select(evil, false);
         m_playlists->selectPlayList(evil);
         QTRY_COMPARE(m_playlists->selectedPlaylistId(), evil);
         QTRY_COMPARE(m_contents->calls().size(), 2);

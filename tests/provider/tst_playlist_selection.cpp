@@ -77,7 +77,7 @@ private Q_SLOTS:
         m_repository = new PlaylistRepository(*m_storage);
         m_repository->setSignInTimeout(1500ms);
         m_repository->setNavigateDelay(100ms);
-        m_playlists = new PlayListBloc(*m_repository);
+        m_playlists = new PlayListBloc;
         m_user = new UserBloc;
         m_loads = new ContentLoadRecorder;
         m_repository->attach(m_playlists, m_user, m_loads);
@@ -257,34 +257,27 @@ private Q_SLOTS:
         QCOMPARE(AppConstants::userAgent(), u"Vantoro"_s);
     }
 
-    void holderSelectRunsTheSelection()
+    void holderSelectOnlyPublishes()
     {
+        // The holder holds state: a selection published to it runs nothing.
         publish({playlist(u"7"_s, m_server->m3uUrl()), playlist(u"8"_s, m_server->m3uUrl())});
         QSignalSpy changed(m_playlists, &BlocObject::stateChanged);
-        m_playlists->selectPlayList(u"8"_s, false);
+        m_playlists->selectPlayList(u"8"_s);
         QTRY_COMPARE(m_playlists->status(), PStatus::SELECTED);
         QCOMPARE(m_playlists->selectedPlaylistId(), u"8"_s);
-        QCOMPARE(m_loads->calls(), QStringList{QString()});
-        QCOMPARE(m_storage->getCoreData(StorageKeys::RECENT_PLAYLIST_ID), u"8"_s);
         QCOMPARE(changed.count(), 1);
-        // Reported choices publish at once without selecting again.
-        m_playlists->selectPlayList(u"7"_s, true);
+        QTest::qWait(50);
+        QVERIFY(m_loads->calls().isEmpty());
+        QVERIFY(m_storage->getCoreData(StorageKeys::RECENT_PLAYLIST_ID).isEmpty());
+        // A selection with navigation reports its choice to the holder.
+        await(m_repository->select(u"7"_s, true));
         QTRY_COMPARE(m_playlists->selectedPlaylistId(), u"7"_s);
         QCOMPARE(m_loads->calls().size(), 1);
     }
 
-    void holderSelectPublishesEvenWhenTheSelectionFails()
-    {
-        // No playlists: the selection ends silently, the id is still published.
-        m_playlists->selectPlayList(u"3"_s, false);
-        QTRY_COMPARE(m_playlists->status(), PStatus::SELECTED);
-        QCOMPARE(m_playlists->selectedPlaylistId(), u"3"_s);
-        QVERIFY(m_loads->calls().isEmpty());
-    }
-
     void updatingKeepsTheSelection()
     {
-        m_playlists->selectPlayList(u"7"_s, true);
+        m_playlists->selectPlayList(u"7"_s);
         QTRY_COMPARE(m_playlists->status(), PStatus::SELECTED);
         const QList<PlayListPtr> lists{playlist(u"7"_s, u"a"_s), playlist(u"9"_s, u"b"_s)};
         publish(lists);

@@ -28,6 +28,8 @@ public:
     // Positions of the items whose categoryId is `categoryId`, in list order.
     [[nodiscard]] const QList<int> &positions(const QString &categoryId) const;
     [[nodiscard]] bool hasItems(const QString &categoryId) const { return m_positions.contains(categoryId); }
+    // Every category id that items carry, with its positions (no order).
+    [[nodiscard]] const QHash<QString, QList<int>> &all() const { return m_positions; }
 
 private:
     QHash<QString, QList<int>> m_positions;
@@ -38,6 +40,21 @@ struct VANTORO_EXPORT CatalogIndex {
     CategoryIndex movies;
     CategoryIndex series;
     CategoryIndex channels;
+};
+
+// The screens' title test: the text, lower-cased, is a substring of the
+// title, lower-cased (full Unicode lower-case mapping, as QString::toLower).
+// Titles in ASCII, nearly all of them, are compared in place without a copy.
+class VANTORO_EXPORT TitleMatcher
+{
+public:
+    explicit TitleMatcher(const QString &text);
+    [[nodiscard]] bool isEmpty() const { return m_needle.isEmpty(); }
+    [[nodiscard]] bool matches(QStringView title) const;
+
+private:
+    QString m_needle;   // lower-cased
+    bool m_asciiNeedle; // an ASCII title can only hold an ASCII needle
 };
 
 namespace CatalogFilter {

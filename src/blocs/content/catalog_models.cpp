@@ -1,8 +1,11 @@
 #include "catalog_models.h"
 
-#include "blocs/content/content_bloc.h"
+#include <QSet>
+#include <algorithm>
+#include <numeric>
 
-using Status = Enums::ContentProcessStatus;
+#include "blocs/content/catalog_index.h"
+#include "blocs/content/content_bloc.h"
 
 namespace {
 
@@ -26,19 +29,15 @@ const CategoryIndex *categoryIndexOf(const ContentState &s, ContentsType kind)
     }
 }
 
-// Identity of the item list of a kind: the list's data and size.
-std::pair<const void *, qsizetype> itemListIdentity(const ContentState &s, ContentsType kind)
+// Calls `f` with the item list of the kind.
+template<typename F>
+decltype(auto) withItems(const ContentState &s, ContentsType kind, F &&f)
 {
     switch (kind) {
-    case ContentsType::series: return {s.series.constData(), s.series.size()};
-    case ContentsType::channel: return {s.channels.constData(), s.channels.size()};
-    default: return {s.movies.constData(), s.movies.size()};
+    case ContentsType::series: return f(s.series);
+    case ContentsType::channel: return f(s.channels);
+    default: return f(s.movies);
     }
-}
-
-bool marksChanged(Status status)
-{
-    return status == Status::LIKED || status == Status::WATCHED || status == Status::CLEARED;
 }
 
 // Films and series have a resume point; channels do not.
@@ -51,45 +50,28 @@ double progressOf(const ChannelModel &)
     return 0.0;
 }
 
-// Case-insensitive substring test for titles; ASCII folds without a table
-// lookup, which keeps a search over 100,000 titles within a frame.
-class TitleMatcher
+// The rows a search never lists by name.
+bool neverMatchedByName(const QString &id)
 {
-public:
-    explicit TitleMatcher(const QString &needle)
-    {
-        m_needle.reserve(needle.size());
-        for (const QChar c : needle)
-            m_needle.push_back(fold(c.unicode()));
-    }
-    [[nodiscard]] bool matches(QStringView title) const
-    {
-        const qsizetype n = qsizetype(m_needle.size());
-        if (n == 0)
-            return true;
-        const char16_t *h = title.utf16();
-        const char16_t first = m_needle[0];
-        for (qsizetype i = 0; i + n <= title.size(); ++i) {
-            if (fold(h[i]) != first)
-                continue;
-            qsizetype j = 1;
-            while (j < n && fold(h[i + j]) == m_needle[size_t(j)])
-                ++j;
-            if (j == n)
-                return true;
-        }
-        return false;
-    }
+    return id == CategoryModel::ALL || id == CategoryModel::RECENT || id == CategoryModel::FAVORITES;
+}
 
-private:
-    static char16_t fold(char16_t c)
-    {
-        if (c < 128)
-            return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
-        return QChar::toCaseFolded(c);
+const QString &unknownPrefix()
+{
+    static const QString prefix = QStringLiteral("Unknown-");
+    return prefix;
+}
+
+// Name of the category `id` of the list, or the name a search gives a
+// category that is not listed.
+QString categoryName(const QList<CategoryPtr> &categories, const QString &id)
+{
+    for (const CategoryPtr &c : categories) {
+        if (c->id == id)
+            return c->title;
     }
-    std::vector<char16_t> m_needle;
-};
+    return unknownPrefix() + id;
+}
 
 } // namespace
 
@@ -99,9 +81,17 @@ CategoryListModel::CategoryListModel(QObject *parent) : QAbstractListModel(paren
 
 void CategoryListModel::setBloc(ContentBloc *bloc)
 {
-    if (!rebindBloc(m_bloc, bloc, this, [this] { onStateChanged(); }))
+    const bool changed = rebindBloc(m_bloc, bloc, this, [this](ContentBloc *b) {
+        connect(b, &ContentBloc::catalogRevisionChanged, this, [this] {
+            if (m_bloc->state().catalogRevision != m_source.catalogRevision)
+                rebuild();
+        });
+        connect(b, &ContentBloc::recordMarked, this, [this](Enums::ContentsType kind) { onMarks(kind); });
+        connect(b, &ContentBloc::historyCleared, this, &CategoryListModel::onMarks);
+    });
+    if (!changed)
         return;
-    reset();
+    rebuild();
     Q_EMIT blocChanged();
 }
 
@@ -110,73 +100,145 @@ void CategoryListModel::setKind(Enums::ContentsType kind)
     if (m_kind == kind)
         return;
     m_kind = kind;
-    reset();
+    rebuild();
     Q_EMIT kindChanged();
 }
 
-void CategoryListModel::reset()
+void CategoryListModel::setSearchText(const QString &text)
 {
-    const qsizetype before = m_categoryCount;
+    if (m_searchText == text)
+        return;
+    m_searchText = text;
+    rebuild();
+    Q_EMIT searchTextChanged();
+}
+
+void CategoryListModel::rebuild()
+{
+    const int before = count();
     beginResetModel();
-    if (m_bloc) {
-        const QList<CategoryPtr> &list = categoriesOf(m_bloc->state(), m_kind);
-        m_listData = list.constData();
-        m_categoryCount = list.size();
+    m_source = m_bloc ? m_bloc->state() : ContentState();
+    m_rows.clear();
+    m_counts.clear();
+    const QList<CategoryPtr> &all = categoriesOf(m_source, m_kind);
+    const CategoryIndex *index = categoryIndexOf(m_source, m_kind);
+    const auto sizeOf = [index](const QString &id) { return index ? int(index->positions(id).size()) : 0; };
+    const auto add = [this](const CategoryPtr &category, int itemCount) {
+        m_rows.append(category);
+        m_counts.push_back(CatalogFilter::isSpecialCategory(category->id) ? -1 : itemCount);
+    };
+    const TitleMatcher matcher(m_searchText);
+    if (matcher.isEmpty()) {
+        for (const CategoryPtr &c : all)
+            add(c, sizeOf(c->id));
     } else {
-        m_listData = nullptr;
-        m_categoryCount = 0;
+        // Categories by name, in list order.
+        QSet<QString> listed;
+        for (const CategoryPtr &c : all) {
+            if (!neverMatchedByName(c->id) && matcher.matches(c->title)) {
+                add(c, sizeOf(c->id));
+                listed.insert(c->id);
+            }
+        }
+        // Then the categories of the matching items, by their first match.
+        struct Hit {
+            int first = -1;
+            int count = 0;
+        };
+        indexItemCategories();
+        std::vector<Hit> byNumber(size_t(m_itemCategoryIds.size()));
+        withItems(m_source, m_kind, [&](const auto &items) {
+            for (qsizetype i = 0; i < items.size() && !byNumber.empty(); ++i) {
+                if (!matcher.matches(items[i]->title))
+                    continue;
+                Hit &hit = byNumber[size_t(m_itemCategory[size_t(i)])];
+                hit.first = hit.count == 0 ? int(i) : hit.first;
+                ++hit.count;
+            }
+        });
+        struct Found {
+            int first;
+            int count;
+            QString id;
+        };
+        std::vector<Found> hits;
+        for (size_t k = 0; k < byNumber.size(); ++k) {
+            if (byNumber[k].count > 0 && !listed.contains(m_itemCategoryIds[qsizetype(k)]))
+                hits.push_back({byNumber[k].first, byNumber[k].count, m_itemCategoryIds[qsizetype(k)]});
+        }
+        std::sort(hits.begin(), hits.end(), [](const Found &a, const Found &b) { return a.first < b.first; });
+        QHash<QString, CategoryPtr> byId;
+        for (const CategoryPtr &c : all)
+            byId.insert(c->id, c);
+        for (const Found &hit : hits) {
+            if (const CategoryPtr known = byId.value(hit.id)) {
+                add(known, hit.count);
+            } else if (m_kind != ContentsType::channel) {
+                // A film or series whose category the provider does not list.
+                add(CategoryModel::make(hit.id, unknownPrefix() + hit.id), hit.count);
+            }
+        }
     }
     countSpecials();
     endResetModel();
-    if (before != m_categoryCount)
+    if (before != count())
         Q_EMIT countChanged();
+}
+
+void CategoryListModel::indexItemCategories()
+{
+    if (m_itemCategoryKind == m_kind && m_itemCategoryRevision == m_source.catalogRevision)
+        return;
+    m_itemCategoryKind = m_kind;
+    m_itemCategoryRevision = m_source.catalogRevision;
+    m_itemCategoryIds.clear();
+    const qsizetype size = withItems(m_source, m_kind, [](const auto &items) { return items.size(); });
+    m_itemCategory.assign(size_t(size), 0);
+    const CategoryIndex *index = categoryIndexOf(m_source, m_kind);
+    if (!index)
+        return;
+    for (auto it = index->all().cbegin(); it != index->all().cend(); ++it) {
+        const int number = int(m_itemCategoryIds.size());
+        m_itemCategoryIds << it.key();
+        for (const int p : it.value())
+            m_itemCategory[size_t(p)] = number;
+    }
 }
 
 void CategoryListModel::countSpecials()
 {
     m_all = m_watched = m_withProgress = m_liked = 0;
-    if (!m_bloc)
-        return;
-    const auto count = [this](const auto &items) {
+    withItems(m_source, m_kind, [this](const auto &items) {
         m_all = int(items.size());
         for (const auto &item : items) {
             m_watched += item->watched ? 1 : 0;
             m_liked += item->liked ? 1 : 0;
             m_withProgress += progressOf(*item) > 0.0 ? 1 : 0;
         }
-    };
-    const ContentState &s = m_bloc->state();
-    switch (m_kind) {
-    case ContentsType::series: count(s.series); break;
-    case ContentsType::channel: count(s.channels); break;
-    default: count(s.movies); break;
-    }
+    });
 }
 
-void CategoryListModel::onStateChanged()
+void CategoryListModel::onMarks(Enums::ContentsType kind)
 {
-    const QList<CategoryPtr> &list = categoriesOf(m_bloc->state(), m_kind);
-    if (list.constData() != m_listData || list.size() != m_categoryCount) {
-        reset();
+    if (kind != m_kind || m_rows.isEmpty())
         return;
-    }
-    if (marksChanged(m_bloc->state().status) && m_categoryCount > 0) {
-        countSpecials();
-        Q_EMIT dataChanged(index(0), index(int(m_categoryCount) - 1), {ItemCountRole});
+    countSpecials();
+    for (int row = 0; row < count(); ++row) {
+        if (m_counts[size_t(row)] < 0)
+            Q_EMIT dataChanged(index(row), index(row), {ItemCountRole});
     }
 }
 
 int CategoryListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_categoryCount);
+    return parent.isValid() ? 0 : count();
 }
 
 QVariant CategoryListModel::data(const QModelIndex &index, int role) const
 {
-    if (!m_bloc || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const ContentState &s = m_bloc->state();
-    const CategoryPtr &category = categoriesOf(s, m_kind).at(index.row());
+    const CategoryPtr &category = m_rows.at(index.row());
     switch (role) {
     case IdRole: return category->id;
     case Qt::DisplayRole:
@@ -192,8 +254,7 @@ QVariant CategoryListModel::data(const QModelIndex &index, int role) const
             return m_withProgress;
         if (id == CategoryModel::FAVORITES)
             return m_liked;
-        const CategoryIndex *categoryIndex = categoryIndexOf(s, m_kind);
-        return categoryIndex ? int(categoryIndex->positions(id).size()) : 0;
+        return m_counts[size_t(index.row())];
     }
     default: return {};
     }
@@ -206,11 +267,8 @@ QHash<int, QByteArray> CategoryListModel::roleNames() const
 
 int CategoryListModel::indexOfId(const QString &id) const
 {
-    if (!m_bloc)
-        return -1;
-    const QList<CategoryPtr> &list = categoriesOf(m_bloc->state(), m_kind);
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        if (list[i]->id == id)
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        if (m_rows[i]->id == id)
             return int(i);
     }
     return -1;
@@ -222,9 +280,17 @@ CatalogItemModel::CatalogItemModel(QObject *parent) : QAbstractListModel(parent)
 
 void CatalogItemModel::setBloc(ContentBloc *bloc)
 {
-    if (!rebindBloc(m_bloc, bloc, this, [this] { onStateChanged(); }))
+    const bool changed = rebindBloc(m_bloc, bloc, this, [this](ContentBloc *b) {
+        connect(b, &ContentBloc::catalogRevisionChanged, this, [this] {
+            if (m_bloc->state().catalogRevision != m_source.catalogRevision)
+                rebuild();
+        });
+        connect(b, &ContentBloc::recordMarked, this, &CatalogItemModel::onRecordMarked);
+        connect(b, &ContentBloc::historyCleared, this, &CatalogItemModel::onHistoryCleared);
+    });
+    if (!changed)
         return;
-    refilter();
+    rebuild();
     Q_EMIT blocChanged();
 }
 
@@ -233,7 +299,7 @@ void CatalogItemModel::setKind(Enums::ContentsType kind)
     if (m_kind == kind)
         return;
     m_kind = kind;
-    refilter();
+    rebuild();
     Q_EMIT kindChanged();
 }
 
@@ -242,7 +308,7 @@ void CatalogItemModel::setCategoryId(const QString &id)
     if (m_categoryId == id)
         return;
     m_categoryId = id;
-    refilter();
+    rebuild();
     Q_EMIT categoryIdChanged();
 }
 
@@ -251,7 +317,7 @@ void CatalogItemModel::setSearchText(const QString &text)
     if (m_searchText == text)
         return;
     m_searchText = text;
-    refilter();
+    rebuild();
     Q_EMIT searchTextChanged();
 }
 
@@ -261,111 +327,157 @@ bool CatalogItemModel::marksDecideRows() const
            || m_categoryId == CategoryModel::CONTINUE_WATCHING;
 }
 
-void CatalogItemModel::onStateChanged()
+const QString &CatalogItemModel::idAt(int position) const
 {
-    const ContentState &s = m_bloc->state();
-    const auto [data, size] = itemListIdentity(s, m_kind);
-    if (data != m_listData || size != m_listSize) {
-        refilter();
-        return;
-    }
-    if (!marksChanged(s.status))
+    return withItems(m_source, m_kind,
+                     [position](const auto &items) -> const QString & { return items[position]->id; });
+}
+
+void CatalogItemModel::onRecordMarked(Enums::ContentsType kind, const QString &id)
+{
+    if (kind != m_kind || !m_bloc)
         return;
     if (marksDecideRows()) {
-        refilter();
-    } else if (rowCount() > 0) {
-        Q_EMIT dataChanged(index(0), index(rowCount() - 1), {LikedRole, WatchedRole, ProgressRole});
+        applyRows(filteredRows());
+        return;
     }
+    for (int row = 0; row < rowCount(); ++row) {
+        if (idAt(m_rows[size_t(row)]) == id)
+            Q_EMIT dataChanged(index(row), index(row), {LikedRole, WatchedRole, ProgressRole});
+    }
+}
+
+void CatalogItemModel::onHistoryCleared(Enums::ContentsType kind)
+{
+    if (kind != m_kind || !m_bloc)
+        return;
+    if (marksDecideRows())
+        applyRows(filteredRows());
+    else if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0), index(rowCount() - 1), {LikedRole, WatchedRole, ProgressRole});
 }
 
 template<typename Ptr>
-void CatalogItemModel::fillRows(const QList<Ptr> &items)
+std::vector<int> CatalogItemModel::rowsOf(const QList<Ptr> &items) const
 {
-    const bool searching = !m_searchText.isEmpty();
+    std::vector<int> rows;
     const TitleMatcher matcher(m_searchText);
-    const auto matches = [&](const Ptr &item) { return !searching || matcher.matches(item->title); };
+    const bool channels = m_kind == ContentsType::channel;
+    const auto keepIf = [&](auto &&keep) {
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            if (keep(*items[i]))
+                rows.push_back(int(i));
+        }
+    };
+    const auto titled = [&](const auto &item) { return matcher.matches(item.title); };
     const QString &id = m_categoryId;
     if (id.isEmpty() || id == CategoryModel::ALL) {
-        if (!searching) {
-            m_identity = true;
-            return;
+        if (matcher.isEmpty() || (channels && !id.isEmpty())) {
+            rows.resize(size_t(items.size()));
+            std::iota(rows.begin(), rows.end(), 0);
+        } else {
+            keepIf(titled);
         }
-        for (qsizetype i = 0; i < items.size(); ++i) {
-            if (matches(items[i]))
-                m_rows.push_back(int(i));
+    } else if (id == CategoryModel::FAVORITES) {
+        keepIf([&](const auto &item) { return item.liked && (channels || titled(item)); });
+    } else if (id == CategoryModel::CONTINUE_WATCHING) {
+        keepIf([&](const auto &item) { return progressOf(item) > 0.0 && titled(item); });
+    } else if (id == CategoryModel::RECENT && channels) {
+        // The stored order, most recently first-watched first; the first
+        // channel of each id.
+        const QStringList watched = m_bloc ? m_bloc->watchedIds(m_kind) : QStringList();
+        QHash<QString, int> first;
+        for (const QString &w : watched)
+            first.insert(w, -1);
+        for (qsizetype i = 0; i < items.size() && !first.isEmpty(); ++i) {
+            const auto it = first.find(items[i]->id);
+            if (it != first.end() && *it < 0)
+                *it = int(i);
         }
-        return;
-    }
-    if (marksDecideRows()) {
-        for (qsizetype i = 0; i < items.size(); ++i) {
-            const auto &item = items[i];
-            const bool kept = id == CategoryModel::FAVORITES ? item->liked
-                              : id == CategoryModel::RECENT  ? item->watched
-                                                             : progressOf(*item) > 0.0;
-            if (kept && matches(item))
-                m_rows.push_back(int(i));
+        QSet<int> taken;
+        for (const QString &w : watched) {
+            const int p = first.value(w, -1);
+            if (p >= 0 && !taken.contains(p)) {
+                taken.insert(p);
+                rows.push_back(p);
+            }
         }
-        return;
+    } else if (id == CategoryModel::RECENT) {
+        keepIf([&](const auto &item) { return item.watched && titled(item); });
+    } else if (const CategoryIndex *index = categoryIndexOf(m_source, m_kind)) {
+        const QList<int> &positions = index->positions(id);
+        const bool byName = matcher.isEmpty() || matcher.matches(categoryName(categoriesOf(m_source, m_kind), id));
+        rows.reserve(size_t(positions.size()));
+        for (const int p : positions) {
+            if (byName || titled(*items[p]))
+                rows.push_back(p);
+        }
     }
-    const CategoryIndex *categoryIndex = categoryIndexOf(m_bloc->state(), m_kind);
-    if (!categoryIndex)
-        return;
-    const QList<int> &positions = categoryIndex->positions(id);
-    m_rows.reserve(positions.size());
-    for (const int p : positions) {
-        if (matches(items[p]))
-            m_rows.push_back(p);
-    }
+    return rows;
 }
 
-void CatalogItemModel::refilter()
+std::vector<int> CatalogItemModel::filteredRows() const
+{
+    return withItems(m_source, m_kind, [this](const auto &items) { return rowsOf(items); });
+}
+
+void CatalogItemModel::rebuild()
 {
     const int before = rowCount();
     beginResetModel();
-    m_rows.clear();
-    m_rows.shrink_to_fit();
-    m_identity = false;
-    m_listData = nullptr;
-    m_listSize = 0;
-    if (m_bloc) {
-        const ContentState &s = m_bloc->state();
-        std::tie(m_listData, m_listSize) = itemListIdentity(s, m_kind);
-        switch (m_kind) {
-        case ContentsType::series: fillRows(s.series); break;
-        case ContentsType::channel: fillRows(s.channels); break;
-        default: fillRows(s.movies); break;
-        }
-    }
+    m_source = m_bloc ? m_bloc->state() : ContentState();
+    m_rows = filteredRows();
     endResetModel();
     if (before != rowCount())
         Q_EMIT countChanged();
 }
 
+void CatalogItemModel::applyRows(std::vector<int> next)
+{
+    if (next == m_rows)
+        return;
+    const size_t n = m_rows.size();
+    const size_t m = next.size();
+    const auto firstDifference = [&] {
+        size_t i = 0;
+        while (i < std::min(n, m) && m_rows[i] == next[i])
+            ++i;
+        return i;
+    };
+    const size_t at = firstDifference();
+    if (m == n + 1 && std::equal(m_rows.begin() + long(at), m_rows.end(), next.begin() + long(at) + 1)) {
+        beginInsertRows({}, int(at), int(at));
+        m_rows = std::move(next);
+        endInsertRows();
+    } else if (n == m + 1 && std::equal(next.begin() + long(at), next.end(), m_rows.begin() + long(at) + 1)) {
+        beginRemoveRows({}, int(at), int(at));
+        m_rows = std::move(next);
+        endRemoveRows();
+    } else {
+        beginResetModel();
+        m_rows = std::move(next);
+        endResetModel();
+    }
+    if (n != m_rows.size())
+        Q_EMIT countChanged();
+}
+
 int CatalogItemModel::rowCount(const QModelIndex &parent) const
 {
-    if (parent.isValid())
-        return 0;
-    return m_identity ? int(m_listSize) : int(m_rows.size());
+    return parent.isValid() ? 0 : int(m_rows.size());
 }
 
 int CatalogItemModel::sourcePosition(int row) const
 {
     if (row < 0 || row >= rowCount())
         return -1;
-    return m_identity ? row : m_rows[size_t(row)];
+    return m_rows[size_t(row)];
 }
 
 int CatalogItemModel::indexOfId(const QString &id) const
 {
-    if (!m_bloc)
-        return -1;
-    const ContentState &s = m_bloc->state();
     for (int row = 0; row < rowCount(); ++row) {
-        const int p = sourcePosition(row);
-        const QString &itemId = m_kind == ContentsType::channel  ? s.channels[p]->id
-                                : m_kind == ContentsType::series ? s.series[p]->id
-                                                                 : s.movies[p]->id;
-        if (itemId == id)
+        if (idAt(m_rows[size_t(row)]) == id)
             return row;
     }
     return -1;
@@ -373,12 +485,11 @@ int CatalogItemModel::indexOfId(const QString &id) const
 
 QVariant CatalogItemModel::data(const QModelIndex &index, int role) const
 {
-    if (!m_bloc || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const ContentState &s = m_bloc->state();
-    const int p = sourcePosition(index.row());
+    const int p = m_rows[size_t(index.row())];
     if (m_kind == ContentsType::channel) {
-        const ChannelModel &c = *s.channels[p];
+        const ChannelModel &c = *m_source.channels[p];
         switch (role) {
         case IdRole: return c.id;
         case Qt::DisplayRole:
@@ -394,7 +505,7 @@ QVariant CatalogItemModel::data(const QModelIndex &index, int role) const
         default: return {};
         }
     }
-    const ContentModel &c = m_kind == ContentsType::series ? *s.series[p] : *s.movies[p];
+    const ContentModel &c = m_kind == ContentsType::series ? *m_source.series[p] : *m_source.movies[p];
     switch (role) {
     case IdRole: return c.id;
     case Qt::DisplayRole:

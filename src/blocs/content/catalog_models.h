@@ -11,16 +11,28 @@
 #include "blocs/content/content_bloc.h"
 
 // The category list of one kind (movie, series or channel) of the catalogue
-// holder, with the number of items of each row. Counts of provider categories
-// come from the holder's category index; the special rows ("all", "recent",
-// "continue-watching", "favorites") are counted in one pass when the marks
-// change.
+// holder, as the screens list it for a search text, with the number of items
+// of each row.
+//
+// Without a search text: the holder's categories. With one (compared
+// lower-cased, as a substring): first the categories whose name contains the
+// text ("all", "recent" and "favorites" never), then, in the order of the
+// first matching item, the category of every item whose title contains the
+// text; for films and series an item whose category is not listed brings a
+// row named "Unknown-" and the id. A provider category counts all its items
+// when its name contains the text, otherwise only the matching ones; the
+// special rows count all items, the watched ones ("recent"), those with a
+// resume point ("continue-watching") or the favourites.
+//
+// The model keeps the lists it was built from; a new catalogue reaches it as
+// a new catalogue revision, marks as recordMarked / historyCleared.
 class VANTORO_EXPORT CategoryListModel : public QAbstractListModel
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(ContentBloc *bloc READ bloc WRITE setBloc NOTIFY blocChanged)
     Q_PROPERTY(Enums::ContentsType kind READ kind WRITE setKind NOTIFY kindChanged)
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Roles { IdRole = Qt::UserRole + 1, TitleRole, ItemCountRole, SpecialRole };
@@ -32,7 +44,9 @@ public:
     void setBloc(ContentBloc *bloc);
     [[nodiscard]] Enums::ContentsType kind() const { return m_kind; }
     void setKind(Enums::ContentsType kind);
-    [[nodiscard]] int count() const { return int(m_categoryCount); }
+    [[nodiscard]] QString searchText() const { return m_searchText; }
+    void setSearchText(const QString &text);
+    [[nodiscard]] int count() const { return int(m_rows.size()); }
 
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
@@ -44,26 +58,43 @@ public:
 Q_SIGNALS:
     void blocChanged();
     void kindChanged();
+    void searchTextChanged();
     void countChanged();
 
 private:
-    void onStateChanged();
-    void reset();
+    void rebuild();
     void countSpecials();
+    void onMarks(Enums::ContentsType kind);
+    void indexItemCategories();
 
     QPointer<ContentBloc> m_bloc;
     Enums::ContentsType m_kind = Enums::ContentsType::movie;
-    const void *m_listData = nullptr; // identity of the list shown
-    qsizetype m_categoryCount = 0;
+    QString m_searchText;
+    ContentState m_source; // the lists the rows were made from
+    QList<CategoryPtr> m_rows;
+    std::vector<int> m_counts; // per row; -1 for a special row
+    // For a search: the category of each item as a number, in one array, so
+    // that a search walks the items once in list order.
+    std::vector<int> m_itemCategory;
+    QStringList m_itemCategoryIds; // number -> category id
+    quint64 m_itemCategoryRevision = 0;
+    Enums::ContentsType m_itemCategoryKind = Enums::ContentsType::none;
     int m_all = 0, m_watched = 0, m_withProgress = 0, m_liked = 0;
 };
 
-// The items of one kind of the catalogue holder, limited to one category and
-// to titles containing a search text. The rows are positions into the
-// holder's list, so no record is copied. "all" (or no category) lists every
-// item, "favorites" the liked ones, "recent" the watched ones,
-// "continue-watching" those with a resume point; any other id the items of
-// that category, straight from the category index. Every filter is one pass.
+// The items of one kind of the catalogue holder in one category, as the
+// screens list them for a search text (lower-cased substring of the title).
+// The rows are positions into the list the model was built from, so no
+// record is copied.
+//
+//   ""                  every item, or those whose title contains the text
+//   "all"               the same; live channels: every channel
+//   "favorites"         the liked ones (films, series: among the matching)
+//   "recent"            films, series: the watched ones among the matching;
+//                       live channels: the stored watched list's order
+//   "continue-watching" those with a resume point among the matching
+//   any other id        its items; only the matching ones when the
+//                       category's name does not contain the text
 class VANTORO_EXPORT CatalogItemModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -121,19 +152,22 @@ Q_SIGNALS:
     void countChanged();
 
 private:
-    void onStateChanged();
-    void refilter();
+    void rebuild();
+    void onRecordMarked(Enums::ContentsType kind, const QString &id);
+    void onHistoryCleared(Enums::ContentsType kind);
     [[nodiscard]] bool marksDecideRows() const;
+    [[nodiscard]] std::vector<int> filteredRows() const;
     template<typename Ptr>
-    void fillRows(const QList<Ptr> &items);
+    [[nodiscard]] std::vector<int> rowsOf(const QList<Ptr> &items) const;
+    // Moves to `next` by one insertion or removal when that is the change,
+    // otherwise by a reset.
+    void applyRows(std::vector<int> next);
+    [[nodiscard]] const QString &idAt(int position) const;
 
     QPointer<ContentBloc> m_bloc;
     Enums::ContentsType m_kind = Enums::ContentsType::movie;
     QString m_categoryId;
     QString m_searchText;
-    const void *m_listData = nullptr;
-    qsizetype m_listSize = 0;
-    // Every item in list order (no vector kept), or the positions in `m_rows`.
-    bool m_identity = false;
+    ContentState m_source; // the lists the rows point into
     std::vector<int> m_rows;
 };

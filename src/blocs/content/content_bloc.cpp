@@ -160,6 +160,35 @@ ChannelPtr ContentBloc::findChannel(const QString &id) const
     return findById(state().channels, id);
 }
 
+QStringList ContentBloc::watchedIds(Enums::ContentsType contentType) const
+{
+    if (!m_storage.isDataOpen())
+        return {};
+    QStringList ids = m_storage.getWatchedContents(contentType);
+    ids.removeAll(QString());
+    return ids;
+}
+
+// ---- publishing ----
+
+void ContentBloc::stamp(const ContentState &current, ContentState &next) const
+{
+    if (next.listsReplacedSince(current))
+        next.catalogRevision = current.catalogRevision + 1;
+}
+
+void ContentBloc::announceChanges(const ContentState &before, const ContentState &after)
+{
+    announce(before.status, after.status, &ContentBloc::statusChanged);
+    announce(before.secondSearchTitle, after.secondSearchTitle, &ContentBloc::secondSearchTitleChanged);
+    announce(before.selectedChannelCategoryIndex, after.selectedChannelCategoryIndex,
+             &ContentBloc::selectedChannelCategoryIndexChanged);
+    announce(before.selectedChannelIndex, after.selectedChannelIndex, &ContentBloc::selectedChannelIndexChanged);
+    announce(before.selectedProgramIndex, after.selectedProgramIndex, &ContentBloc::selectedProgramIndexChanged);
+    announce(before.programs, after.programs, &ContentBloc::programsChanged);
+    announce(before.catalogRevision, after.catalogRevision, &ContentBloc::catalogRevisionChanged);
+}
+
 // ---- handlers ----
 
 QCoro::Task<> ContentBloc::onLoadContents(LoadContents event)
@@ -261,6 +290,7 @@ QCoro::Task<> ContentBloc::onLoadContents(LoadContents event)
     }
     if (failed) {
         emitStatus(Status::FAILED);
+        Q_EMIT catalogueLoadFailed();
         co_return;
     }
     emitStatus(Status::LOADED, [&](ContentState &s) {
@@ -272,6 +302,7 @@ QCoro::Task<> ContentBloc::onLoadContents(LoadContents event)
         s.channels = std::move(lists.channels);
         s.index = std::move(lists.index);
     });
+    Q_EMIT catalogueLoaded(int(state().movies.size()), int(state().series.size()), int(state().channels.size()));
 }
 
 QCoro::Task<> ContentBloc::onSearchTitle(SearchContentTitle event)
@@ -322,6 +353,7 @@ QCoro::Task<> ContentBloc::onWatch(WatchedContent event)
     default: break;
     }
     emitStatus(Status::WATCHED);
+    Q_EMIT recordMarked(event.contentType, event.id);
     co_return;
 }
 
@@ -347,6 +379,7 @@ QCoro::Task<> ContentBloc::onLike(LikedContent event)
     default: co_return; // no list of this kind: no closing state
     }
     emitStatus(Status::LIKED);
+    Q_EMIT recordMarked(event.contentType, event.id);
 }
 
 QCoro::Task<> ContentBloc::onAddToContinueMovies(AddToContinueMovies event)
@@ -356,6 +389,7 @@ QCoro::Task<> ContentBloc::onAddToContinueMovies(AddToContinueMovies event)
     if (const auto movie = findById(state().movies, event.id))
         movie->progress = event.progress;
     emitStatus(Status::WATCHED);
+    Q_EMIT recordMarked(ContentsType::movie, event.id);
     co_return;
 }
 
@@ -366,6 +400,7 @@ QCoro::Task<> ContentBloc::onRemoveFromContinueMovies(RemoveFromContinueMovies e
     if (const auto movie = findById(state().movies, event.id))
         movie->progress = 0.0;
     emitStatus(Status::WATCHED);
+    Q_EMIT recordMarked(ContentsType::movie, event.id);
     co_return;
 }
 
@@ -402,6 +437,7 @@ QCoro::Task<> ContentBloc::onClearLocalContent(ClearLocalContent event)
     default: break;
     }
     emitStatus(Status::CLEARED);
+    Q_EMIT historyCleared(event.contentType);
 }
 
 QCoro::Task<> ContentBloc::onSelectChannel(SelectChannel event)

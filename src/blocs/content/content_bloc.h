@@ -21,20 +21,24 @@ class StorageRepository;
 // Every action publishes an opening and a closing status (SEARCH/SEARCHED,
 // WATCH/WATCHED, ...). A watch, like or resume event for a record that is not
 // in the loaded lists changes no record and still publishes its closing state.
+//
+// QML: each property has its own change signal; a new catalogue shows as a
+// new `catalogRevision`; outcomes come as signals (catalogueLoaded,
+// catalogueLoadFailed, recordMarked, historyCleared). The lists themselves
+// reach QML through CategoryListModel and CatalogItemModel.
 class VANTORO_EXPORT ContentBloc : public Bloc<ContentState>, public ContentLoadSink
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Provided by the application root")
-    Q_PROPERTY(Enums::ContentProcessStatus status READ status NOTIFY stateChanged)
-    Q_PROPERTY(QString secondSearchTitle READ secondSearchTitle NOTIFY stateChanged)
-    Q_PROPERTY(int selectedChannelCategoryIndex READ selectedChannelCategoryIndex NOTIFY stateChanged)
-    Q_PROPERTY(int selectedChannelIndex READ selectedChannelIndex NOTIFY stateChanged)
-    Q_PROPERTY(int selectedProgramIndex READ selectedProgramIndex NOTIFY stateChanged)
-    Q_PROPERTY(bool hasPrograms READ hasPrograms NOTIFY stateChanged)
-    Q_PROPERTY(int movieCount READ movieCount NOTIFY stateChanged)
-    Q_PROPERTY(int seriesCount READ seriesCount NOTIFY stateChanged)
-    Q_PROPERTY(int channelCount READ channelCount NOTIFY stateChanged)
+    Q_PROPERTY(Enums::ContentProcessStatus status READ status NOTIFY statusChanged)
+    Q_PROPERTY(QString secondSearchTitle READ secondSearchTitle NOTIFY secondSearchTitleChanged)
+    Q_PROPERTY(
+        int selectedChannelCategoryIndex READ selectedChannelCategoryIndex NOTIFY selectedChannelCategoryIndexChanged)
+    Q_PROPERTY(int selectedChannelIndex READ selectedChannelIndex NOTIFY selectedChannelIndexChanged)
+    Q_PROPERTY(int selectedProgramIndex READ selectedProgramIndex NOTIFY selectedProgramIndexChanged)
+    Q_PROPERTY(bool hasPrograms READ hasPrograms NOTIFY programsChanged)
+    Q_PROPERTY(qulonglong catalogRevision READ catalogRevision NOTIFY catalogRevisionChanged)
 public:
     using Status = Enums::ContentProcessStatus;
 
@@ -47,9 +51,7 @@ public:
     [[nodiscard]] int selectedChannelIndex() const { return state().selectedChannelIndex; }
     [[nodiscard]] int selectedProgramIndex() const { return state().selectedProgramIndex; }
     [[nodiscard]] bool hasPrograms() const { return state().programs.has_value(); }
-    [[nodiscard]] int movieCount() const { return int(state().movies.size()); }
-    [[nodiscard]] int seriesCount() const { return int(state().series.size()); }
-    [[nodiscard]] int channelCount() const { return int(state().channels.size()); }
+    [[nodiscard]] qulonglong catalogRevision() const { return state().catalogRevision; }
 
     // Ids of the categories the application puts in front of the provider's.
     static const QStringList &specialCategoryIds();
@@ -77,8 +79,33 @@ public:
     [[nodiscard]] ContentPtr findSeries(const QString &id) const;
     [[nodiscard]] ChannelPtr findChannel(const QString &id) const;
 
+    // The stored watched ids of a kind, most recently first-watched first,
+    // without empty entries; empty without a data box.
+    [[nodiscard]] QStringList watchedIds(Enums::ContentsType contentType) const;
+
+Q_SIGNALS:
+    void statusChanged();
+    void secondSearchTitleChanged();
+    void selectedChannelCategoryIndexChanged();
+    void selectedChannelIndexChanged();
+    void selectedProgramIndexChanged();
+    void programsChanged();
+    void catalogRevisionChanged();
+
+    // A load published its lists (counts of the three item lists).
+    void catalogueLoaded(int movies, int series, int channels);
+    // A load failed; the lists are empty.
+    void catalogueLoadFailed();
+    // The watched, liked or progress mark of the record(s) with this id
+    // changed in place (after WATCHED or LIKED was published).
+    void recordMarked(Enums::ContentsType contentType, const QString &id);
+    // Every record of the kind lost its watched mark and resume point (after CLEARED).
+    void historyCleared(Enums::ContentsType contentType);
+
 protected:
     bool isSameState(const ContentState &a, const ContentState &b) const override { return a.sameAs(b); }
+    void stamp(const ContentState &current, ContentState &next) const override;
+    void announceChanges(const ContentState &before, const ContentState &after) override;
 
 private:
     QCoro::Task<> onLoadContents(LoadContents event);

@@ -26,3 +26,15 @@ bool ContentState::sameAs(const ContentState &other) const
            // first text and drop the second: the text counts too.
            && secondSearchTitle == other.secondSearchTitle;
 }
+
+bool ContentState::listsReplacedSince(const ContentState &other) const
+{
+    // Both states are alive here, so shared list data compares by identity
+    // without the risk of a freed list's address being reused.
+    const auto replaced = [](const auto &a, const auto &b) {
+        return a.constData() != b.constData() || a.size() != b.size();
+    };
+    return replaced(movieCategories, other.movieCategories) || replaced(seriesCategories, other.seriesCategories)
+           || replaced(channelCategories, other.channelCategories) || replaced(movies, other.movies)
+           || replaced(series, other.series) || replaced(channels, other.channels);
+}

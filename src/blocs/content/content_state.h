@@ -30,9 +30,15 @@ struct VANTORO_EXPORT ContentState {
     int selectedChannelIndex = -1;
     std::optional<QList<ProgramPtr>> programs; // absent until the catch-up screen sets them
     int selectedProgramIndex = -1;
-    // Category positions of the three item lists; made with them at LOADED,
-    // null while the lists are empty. Not part of the equality.
+    // Category positions of the three item lists: derived from them, made
+    // with them at LOADED off the UI thread, null while the lists are empty.
+    // Not part of the equality.
     std::shared_ptr<const CatalogIndex> index;
+    // Bumped by the holder whenever one of the six lists is replaced by
+    // another list (a load, a clear); marking records in place keeps it.
+    // List models compare it to learn of a new catalogue. Not part of the
+    // equality.
+    quint64 catalogRevision = 0;
 
     [[nodiscard]] ContentState copyWith(Status newStatus) const
     {
@@ -48,4 +54,6 @@ struct VANTORO_EXPORT ContentState {
     // indexes and the search text. The programmes and their selection take
     // no part (their handlers always publish a pair of differing statuses).
     [[nodiscard]] bool sameAs(const ContentState &other) const;
+    // Whether one of the six lists is another list than in `other`.
+    [[nodiscard]] bool listsReplacedSince(const ContentState &other) const;
 };

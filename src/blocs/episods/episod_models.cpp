@@ -1,15 +1,16 @@
 #include "episod_models.h"
 
-using Status = Enums::EpisodsProcessStatus;
+#include "blocs/content/catalog_index.h"
 
 SeasonListModel::SeasonListModel(QObject *parent) : QAbstractListModel(parent) {}
 
 void SeasonListModel::setBloc(EpisodsBloc *bloc)
 {
-    const bool changed = rebindBloc(m_bloc, bloc, this, [this] {
-        const QList<SeasonPtr> &seasons = m_bloc->state().seasons;
-        if (seasons.constData() != m_seasons.constData() || seasons.size() != m_seasons.size())
-            reset();
+    const bool changed = rebindBloc(m_bloc, bloc, this, [this](EpisodsBloc *b) {
+        connect(b, &EpisodsBloc::listsRevisionChanged, this, [this] {
+            if (m_bloc->state().listsRevision != m_revision)
+                reset();
+        });
     });
     if (!changed)
         return;
@@ -22,6 +23,7 @@ void SeasonListModel::reset()
     const int before = rowCount();
     beginResetModel();
     m_seasons = m_bloc ? m_bloc->state().seasons : QList<SeasonPtr>();
+    m_revision = m_bloc ? m_bloc->state().listsRevision : 0;
     endResetModel();
     if (before != rowCount())
         Q_EMIT countChanged();
@@ -55,7 +57,13 @@ EpisodListModel::EpisodListModel(QObject *parent) : QAbstractListModel(parent) {
 
 void EpisodListModel::setBloc(EpisodsBloc *bloc)
 {
-    if (!rebindBloc(m_bloc, bloc, this, [this] { onStateChanged(); }))
+    const bool changed = rebindBloc(m_bloc, bloc, this, [this](EpisodsBloc *b) {
+        connect(b, &EpisodsBloc::listsRevisionChanged, this, &EpisodListModel::onSelectionChanged);
+        connect(b, &EpisodsBloc::searchTitleChanged, this, &EpisodListModel::onSelectionChanged);
+        connect(b, &EpisodsBloc::selectedSeasonIndexChanged, this, &EpisodListModel::onSelectionChanged);
+        connect(b, &EpisodsBloc::episodMarked, this, &EpisodListModel::onEpisodMarked);
+    });
+    if (!changed)
         return;
     refilter();
     Q_EMIT blocChanged();
@@ -78,16 +86,20 @@ QString selectedSeasonNumber(const EpisodsState &s)
 }
 } // namespace
 
-void EpisodListModel::onStateChanged()
+void EpisodListModel::onSelectionChanged()
 {
     const EpisodsState &s = m_bloc->state();
-    const bool sameSource = s.episods.constData() == m_source.constData() && s.episods.size() == m_source.size();
-    if (!sameSource || s.searchTitle != m_search || (!m_allSeasons && selectedSeasonNumber(s) != m_season)) {
+    if (s.listsRevision != m_revision || s.searchTitle != m_search
+        || (!m_allSeasons && selectedSeasonNumber(s) != m_season))
         refilter();
-        return;
+}
+
+void EpisodListModel::onEpisodMarked(const QString &episodId)
+{
+    for (size_t row = 0; row < m_rows.size(); ++row) {
+        if (m_rows[row]->id == episodId)
+            Q_EMIT dataChanged(index(int(row)), index(int(row)), {LikedRole, WatchedRole, ProgressRole});
     }
-    if ((s.status == Status::LIKED || s.status == Status::WATCHED) && rowCount() > 0)
-        Q_EMIT dataChanged(index(0), index(rowCount() - 1), {LikedRole, WatchedRole, ProgressRole});
 }
 
 void EpisodListModel::refilter()
@@ -98,17 +110,20 @@ void EpisodListModel::refilter()
     if (m_bloc) {
         const EpisodsState &s = m_bloc->state();
         m_source = s.episods;
+        m_revision = s.listsRevision;
         m_search = s.searchTitle;
         m_season = selectedSeasonNumber(s);
+        const TitleMatcher matcher(m_search);
         for (const EpisodPtr &e : std::as_const(m_source)) {
             if (!m_allSeasons && e->season != m_season)
                 continue;
-            if (!m_search.isEmpty() && !e->title.contains(m_search, Qt::CaseInsensitive))
+            if (!matcher.matches(e->title))
                 continue;
             m_rows.push_back(e);
         }
     } else {
         m_source = {};
+        m_revision = 0;
     }
     endResetModel();
     if (before != rowCount())

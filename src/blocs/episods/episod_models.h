@@ -35,10 +35,13 @@ private:
     void reset();
     QPointer<EpisodsBloc> m_bloc;
     QList<SeasonPtr> m_seasons; // the holder's list (shared, not copied)
+    quint64 m_revision = 0;
 };
 
 // The episodes of the selected season (or of every season with
-// `allSeasons`) whose titles contain the holder's search text.
+// `allSeasons`) whose titles contain the holder's search text (lower-cased
+// substring). New lists reach it as a new lists revision of the holder; a
+// marked episode as one changed row.
 class VANTORO_EXPORT EpisodListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -80,13 +83,15 @@ Q_SIGNALS:
     void countChanged();
 
 private:
-    void onStateChanged();
+    void onSelectionChanged();
+    void onEpisodMarked(const QString &episodId);
     void refilter();
 
     QPointer<EpisodsBloc> m_bloc;
     bool m_allSeasons = false;
     // What the rows were made from.
     QList<EpisodPtr> m_source;
+    quint64 m_revision = 0;
     QString m_season;
     QString m_search;
     std::vector<EpisodPtr> m_rows;

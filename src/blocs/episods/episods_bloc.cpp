@@ -270,6 +270,23 @@ QList<EpisodPtr> EpisodsBloc::episodsOfSeason(int seasonIndex) const
     return out;
 }
 
+// ---- publishing ----
+
+void EpisodsBloc::stamp(const EpisodsState &current, EpisodsState &next) const
+{
+    if (next.listsReplacedSince(current))
+        next.listsRevision = current.listsRevision + 1;
+}
+
+void EpisodsBloc::announceChanges(const EpisodsState &before, const EpisodsState &after)
+{
+    announce(before.status, after.status, &EpisodsBloc::statusChanged);
+    announce(before.searchTitle, after.searchTitle, &EpisodsBloc::searchTitleChanged);
+    announce(before.selectedSeasonIndex, after.selectedSeasonIndex, &EpisodsBloc::selectedSeasonIndexChanged);
+    announce(before.selectedEpisodIndex, after.selectedEpisodIndex, &EpisodsBloc::selectedEpisodIndexChanged);
+    announce(before.listsRevision, after.listsRevision, &EpisodsBloc::listsRevisionChanged);
+}
+
 // ---- handlers ----
 
 QCoro::Task<> EpisodsBloc::onLoadEpisods(LoadEpisods event)
@@ -280,6 +297,7 @@ QCoro::Task<> EpisodsBloc::onLoadEpisods(LoadEpisods event)
     });
     if (!event.content) {
         emitStatus(Status::FAILED);
+        Q_EMIT detailsFailed(QString());
         co_return;
     }
     if (AppGlobals::instance().isM3uPlaylist) {
@@ -288,6 +306,7 @@ QCoro::Task<> EpisodsBloc::onLoadEpisods(LoadEpisods event)
             s.seasons = event.content->seasons;
             s.episods = event.content->episodes;
         });
+        Q_EMIT detailsLoaded(event.content->id);
         co_return;
     }
     SeriesEpisodes::Marks marks;
@@ -298,12 +317,14 @@ QCoro::Task<> EpisodsBloc::onLoadEpisods(LoadEpisods event)
     if (!SeriesEpisodes::build(*event.content, event.details, marks,
                                AppLocalizations::instance()->text(QStringLiteral("season")), &built)) {
         emitStatus(Status::FAILED);
+        Q_EMIT detailsFailed(event.content->id);
         co_return;
     }
     emitStatus(Status::LOADED, [&](EpisodsState &s) {
         s.seasons = std::move(built.seasons);
         s.episods = std::move(built.episods);
     });
+    Q_EMIT detailsLoaded(event.content->id);
 }
 
 QCoro::Task<> EpisodsBloc::onSearchTitle(SearchEpisodsTitle event)
@@ -369,6 +390,7 @@ QCoro::Task<> EpisodsBloc::onWatch(WatchedEpisod event)
         }
     }
     emitStatus(Status::WATCHED);
+    Q_EMIT episodMarked(episodeId);
     co_return;
 }
 
@@ -390,6 +412,7 @@ QCoro::Task<> EpisodsBloc::onLike(LikedEpisod event)
         }
     }
     emitStatus(Status::LIKED);
+    Q_EMIT episodMarked(episodeId);
     co_return;
 }
 
@@ -405,5 +428,6 @@ QCoro::Task<> EpisodsBloc::onAddToContinueEpisods(AddToContinueEpisods event)
         }
     }
     emitStatus(Status::WATCHED);
+    Q_EMIT episodMarked(episodeId);
     co_return;
 }

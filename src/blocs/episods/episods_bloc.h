@@ -17,17 +17,20 @@ class StorageRepository;
 // history in step: the first watched episode of a series marks the series
 // watched, and the first favourite episode makes the series a favourite
 // (both through the catalogue holder).
+//
+// QML: each property has its own change signal; new lists show as a new
+// `listsRevision` (read them through SeasonListModel and EpisodListModel);
+// outcomes come as detailsLoaded / detailsFailed / episodMarked.
 class VANTORO_EXPORT EpisodsBloc : public Bloc<EpisodsState>
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Provided by the application root")
-    Q_PROPERTY(Enums::EpisodsProcessStatus status READ status NOTIFY stateChanged)
-    Q_PROPERTY(QString searchTitle READ searchTitle NOTIFY stateChanged)
-    Q_PROPERTY(int selectedSeasonIndex READ selectedSeasonIndex NOTIFY stateChanged)
-    Q_PROPERTY(int selectedEpisodIndex READ selectedEpisodIndex NOTIFY stateChanged)
-    Q_PROPERTY(int seasonCount READ seasonCount NOTIFY stateChanged)
-    Q_PROPERTY(int episodCount READ episodCount NOTIFY stateChanged)
+    Q_PROPERTY(Enums::EpisodsProcessStatus status READ status NOTIFY statusChanged)
+    Q_PROPERTY(QString searchTitle READ searchTitle NOTIFY searchTitleChanged)
+    Q_PROPERTY(int selectedSeasonIndex READ selectedSeasonIndex NOTIFY selectedSeasonIndexChanged)
+    Q_PROPERTY(int selectedEpisodIndex READ selectedEpisodIndex NOTIFY selectedEpisodIndexChanged)
+    Q_PROPERTY(qulonglong listsRevision READ listsRevision NOTIFY listsRevisionChanged)
 public:
     using Status = Enums::EpisodsProcessStatus;
 
@@ -38,8 +41,7 @@ public:
     [[nodiscard]] QString searchTitle() const { return state().searchTitle; }
     [[nodiscard]] int selectedSeasonIndex() const { return state().selectedSeasonIndex; }
     [[nodiscard]] int selectedEpisodIndex() const { return state().selectedEpisodIndex; }
-    [[nodiscard]] int seasonCount() const { return int(state().seasons.size()); }
-    [[nodiscard]] int episodCount() const { return int(state().episods.size()); }
+    [[nodiscard]] qulonglong listsRevision() const { return state().listsRevision; }
 
     // ---- operations: each queues its event and returns at once ----
     void loadEpisods(const ContentPtr &content, const QJsonObject &details);
@@ -55,8 +57,24 @@ public:
     // The episodes of season `seasonIndex`, in list order.
     [[nodiscard]] QList<EpisodPtr> episodsOfSeason(int seasonIndex) const;
 
+Q_SIGNALS:
+    void statusChanged();
+    void searchTitleChanged();
+    void selectedSeasonIndexChanged();
+    void selectedEpisodIndexChanged();
+    void listsRevisionChanged();
+
+    // The details of the series with this id gave its seasons and episodes (after LOADED).
+    void detailsLoaded(const QString &seriesId);
+    // The details of the series with this id could not be read (after FAILED).
+    void detailsFailed(const QString &seriesId);
+    // The watched, liked or progress mark of the episode with this id changed in place.
+    void episodMarked(const QString &episodId);
+
 protected:
     bool isSameState(const EpisodsState &a, const EpisodsState &b) const override { return a.sameAs(b); }
+    void stamp(const EpisodsState &current, EpisodsState &next) const override;
+    void announceChanges(const EpisodsState &before, const EpisodsState &after) override;
 
 private:
     QCoro::Task<> onLoadEpisods(LoadEpisods event);

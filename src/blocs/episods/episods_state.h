@@ -18,6 +18,10 @@ struct EpisodsState {
     QString searchTitle;
     int selectedSeasonIndex = 0;
     int selectedEpisodIndex = -1; // in the selected season's episodes; -1 = none
+    // Bumped by the holder whenever `seasons` or `episods` is replaced by
+    // another list; marking episodes in place keeps it. Not part of the
+    // equality.
+    quint64 listsRevision = 0;
 
     [[nodiscard]] EpisodsState copyWith(Status newStatus) const
     {
@@ -35,5 +39,11 @@ struct EpisodsState {
         return status == other.status && seasons == other.seasons && episods == other.episods
                && searchTitle == other.searchTitle && selectedSeasonIndex == other.selectedSeasonIndex
                && selectedEpisodIndex == other.selectedEpisodIndex;
+    }
+    // Whether `seasons` or `episods` is another list than in `other` (both alive).
+    [[nodiscard]] bool listsReplacedSince(const EpisodsState &other) const
+    {
+        return seasons.constData() != other.seasons.constData() || seasons.size() != other.seasons.size()
+               || episods.constData() != other.episods.constData() || episods.size() != other.episods.size();
     }
 };

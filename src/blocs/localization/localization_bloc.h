@@ -15,8 +15,8 @@ class VANTORO_EXPORT LocalizationBloc : public Bloc<LocalizationState>
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Provided by the application root")
-    Q_PROPERTY(Enums::LocalizationProcessStatus status READ status NOTIFY stateChanged)
-    Q_PROPERTY(QString selectedCode READ selectedCode NOTIFY stateChanged)
+    Q_PROPERTY(Enums::LocalizationProcessStatus status READ status NOTIFY statusChanged)
+    Q_PROPERTY(QString selectedCode READ selectedCode NOTIFY selectedCodeChanged)
 public:
     explicit LocalizationBloc(StorageRepository &storage, QObject *parent = nullptr);
 
@@ -26,8 +26,15 @@ public:
     // Queues a SelectLanguage event.
     Q_INVOKABLE void selectLanguage(const QString &code);
 
+Q_SIGNALS:
+    void statusChanged();
+    void selectedCodeChanged();
+    // A language was selected (SELECTED published), with its lower-case code.
+    void languageSelected(const QString &code);
+
 protected:
     bool isSameState(const LocalizationState &a, const LocalizationState &b) const override;
+    void announceChanges(const LocalizationState &before, const LocalizationState &after) override;
 
 private:
     QCoro::Task<> onSelectLanguage(SelectLanguage event);

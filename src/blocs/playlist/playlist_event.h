@@ -13,7 +13,7 @@ struct UpdatePlayLists : PlayListEvent {
     QList<PlayListPtr> playlists;
 };
 
-// A playlist was selected (the selection coordinator reports its choice).
+// A playlist was selected.
 struct SelectPlayList : PlayListEvent {
     QString id;
 };

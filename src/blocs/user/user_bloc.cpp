@@ -20,4 +20,5 @@ QCoro::Task<> UserBloc::onUpdateExpired(UserExpiredUpdate event)
     if (!self)
         co_return;
     emitWith([&](const UserState &s) { return s.copyWith(Status::EXPIRE_UPDATED, event.expireAt); });
+    Q_EMIT expiryUpdated(event.expireAt);
 }
