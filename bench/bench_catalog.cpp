@@ -146,6 +146,7 @@ QCoro::Task<> loadCatalogue(QString storePath, int size, QJsonObject *result)
     co_await std::move(openingData);
     const double openMs = double(timer.nsecsElapsed()) / 1e6;
     ContentRepository content(storage);
+    const PlaylistContextPtr context = PlaylistContext::fromRunTimeValues(storage.currentData());
     // The order of the catalogue holder's load; the records stay alive until
     // the clock stops, as they do in the application.
     QJsonObject perList;
@@ -153,7 +154,7 @@ QCoro::Task<> loadCatalogue(QString storePath, int size, QJsonObject *result)
     for (ContentsType t : {ContentsType::movie, ContentsType::series, ContentsType::channel}) {
         QElapsedTimer listTimer;
         listTimer.start();
-        auto loading = content.getCategories(t);
+        auto loading = content.getCategories(context, t);
         QList<CategoryPtr> list = co_await std::move(loading);
         categories.append(list);
         perList.insert(u"categories_"_s + QString::number(int(t)), double(listTimer.nsecsElapsed()) / 1e6);
@@ -162,7 +163,7 @@ QCoro::Task<> loadCatalogue(QString storePath, int size, QJsonObject *result)
     for (ContentsType t : {ContentsType::movie, ContentsType::series}) {
         QElapsedTimer listTimer;
         listTimer.start();
-        auto loading = content.getContents(t);
+        auto loading = content.getContents(context, t);
         QList<ContentPtr> list = co_await std::move(loading);
         contents.append(list);
         perList.insert(t == ContentsType::movie ? u"films_ms"_s : u"series_ms"_s,
@@ -170,7 +171,7 @@ QCoro::Task<> loadCatalogue(QString storePath, int size, QJsonObject *result)
     }
     QElapsedTimer listTimer;
     listTimer.start();
-    auto loadingChannels = content.getChannels();
+    auto loadingChannels = content.getChannels(context);
     const QList<ChannelPtr> channelList = co_await std::move(loadingChannels);
     perList.insert(u"channels_ms"_s, double(listTimer.nsecsElapsed()) / 1e6);
     qsizetype items = channelList.size();

@@ -34,13 +34,16 @@ public:
     QList<CategoryPtr> channelCategories;
     QList<ChannelPtr> channels;
 
-    QCoro::Task<QList<CategoryPtr>> getCategories(ContentsType type) override
+    QCoro::Task<QList<CategoryPtr>> getCategories(PlaylistContextPtr, ContentsType type) override
     {
         co_return type == ContentsType::channel ? channelCategories : QList<CategoryPtr>();
     }
-    QCoro::Task<QList<ContentPtr>> getContents(ContentsType) override { co_return QList<ContentPtr>(); }
-    QCoro::Task<QList<ChannelPtr>> getChannels() override { co_return channels; }
-    QCoro::Task<M3uContents> parseM3U(QString) override { co_return M3uContents(); }
+    QCoro::Task<QList<ContentPtr>> getContents(PlaylistContextPtr, ContentsType) override
+    {
+        co_return QList<ContentPtr>();
+    }
+    QCoro::Task<QList<ChannelPtr>> getChannels(PlaylistContextPtr) override { co_return channels; }
+    QCoro::Task<M3uContents> parseM3U(PlaylistContextPtr, QString) override { co_return M3uContents(); }
 };
 
 void fill(MemorySource &source, int count)

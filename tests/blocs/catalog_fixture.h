@@ -29,7 +29,7 @@ public:
     QList<ChannelPtr> channels;
     M3uContents m3u;
 
-    QCoro::Task<QList<CategoryPtr>> getCategories(ContentsType type) override
+    QCoro::Task<QList<CategoryPtr>> getCategories(PlaylistContextPtr, ContentsType type) override
     {
         const QString name = type == ContentsType::movie    ? QStringLiteral("movie-categories")
                              : type == ContentsType::series ? QStringLiteral("series-categories")
@@ -41,19 +41,19 @@ public:
                                                                  : channelCategories;
         co_return list;
     }
-    QCoro::Task<QList<ContentPtr>> getContents(ContentsType type) override
+    QCoro::Task<QList<ContentPtr>> getContents(PlaylistContextPtr, ContentsType type) override
     {
         co_await step(type == ContentsType::movie ? QStringLiteral("movies") : QStringLiteral("series"));
         QList<ContentPtr> list = type == ContentsType::movie ? movies : series;
         co_return list;
     }
-    QCoro::Task<QList<ChannelPtr>> getChannels() override
+    QCoro::Task<QList<ChannelPtr>> getChannels(PlaylistContextPtr) override
     {
         co_await step(QStringLiteral("channels"));
         QList<ChannelPtr> list = channels;
         co_return list;
     }
-    QCoro::Task<M3uContents> parseM3U(QString url) override
+    QCoro::Task<M3uContents> parseM3U(PlaylistContextPtr, QString url) override
     {
         co_await step(QStringLiteral("m3u ") + url);
         M3uContents copy = m3u;

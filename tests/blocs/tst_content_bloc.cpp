@@ -426,6 +426,9 @@ private Q_SLOTS:
         QVERIFY(settle(*m_bloc));
         QCOMPARE(m_bloc->status(), Status::INIT);
         QCOMPARE(m_bloc->state().movies.size(), 0);
+        // The overtaken load stopped at its next await: it fetched nothing more.
+        QTest::qWait(200);
+        QCOMPARE(m_source->calls, QStringList{u"movie-categories"_s});
 
         // The provider load takes six calls, the M3U load one: the M3U load,
         // sent last, finishes first, and the older load must not overwrite it.
@@ -437,6 +440,8 @@ private Q_SLOTS:
         QCOMPARE(m_bloc->status(), Status::LOADED);
         QCOMPARE(m_bloc->state().movies.size(), 1);
         QCOMPARE(m_bloc->state().movies.first()->id, u"0"_s);
+        QTest::qWait(200);
+        QCOMPARE(m_source->calls, (QStringList{u"movie-categories"_s, u"m3u /second.m3u"_s}));
     }
 
     void destroyedWhileLoadWaits()

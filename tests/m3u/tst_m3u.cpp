@@ -245,7 +245,7 @@ private Q_SLOTS:
         StorageRepository storage;
         storage.setStoragePath(dir.path());
         QVERIFY(QCoro::waitFor(storage.initDataStroage(u"1"_qs)));
-        M3uRepository repo(storage);
+        M3uRepository repo;
         const QByteArray playlist("#EXTINF:-1 tvg-name=\"A\",A\nhttp://h/1\n");
 
         QHttpServer server;
@@ -256,20 +256,20 @@ private Q_SLOTS:
         const QString base = u"http://127.0.0.1:%1"_qs.arg(port);
 
         // Web address: parsed and saved.
-        M3uContents c = QCoro::waitFor(repo.parseM3U(base + u"/list.m3u"_qs));
+        M3uContents c = QCoro::waitFor(repo.parseM3U(storage.currentData(), base + u"/list.m3u"_qs));
         QVERIFY(c.valid);
         QCOMPARE(c.channels.size(), 1);
         QCOMPARE(storage.getBytesData(StorageKeys::SAVED_M3U_DATA), playlist);
 
         // The saved copy wins even when the address changes.
-        c = QCoro::waitFor(repo.parseM3U(base + u"/json"_qs));
+        c = QCoro::waitFor(repo.parseM3U(storage.currentData(), base + u"/json"_qs));
         QVERIFY(c.valid);
         QCOMPARE(c.channels.size(), 1);
 
         storage.saveBytesData(StorageKeys::SAVED_M3U_DATA, {});
-        c = QCoro::waitFor(repo.parseM3U(base + u"/json"_qs));
+        c = QCoro::waitFor(repo.parseM3U(storage.currentData(), base + u"/json"_qs));
         QVERIFY(!c.valid); // a JSON answer is not a playlist
-        c = QCoro::waitFor(repo.parseM3U(base + u"/missing"_qs));
+        c = QCoro::waitFor(repo.parseM3U(storage.currentData(), base + u"/missing"_qs));
         QVERIFY(!c.valid);
         QVERIFY(storage.getBytesData(StorageKeys::SAVED_M3U_DATA).isEmpty());
 
@@ -279,14 +279,14 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("#EXTINF:-1 tvg-name=\"M\",M\nhttp://h/movie/1\n");
         f.close();
-        c = QCoro::waitFor(repo.parseM3U(path));
+        c = QCoro::waitFor(repo.parseM3U(storage.currentData(), path));
         QVERIFY(c.valid);
         QCOMPARE(c.movies.size(), 1);
         QVERIFY(!storage.getBytesData(StorageKeys::SAVED_M3U_DATA).isEmpty());
 
         // A missing local file is an empty playlist, not a failure, and nothing is saved.
         storage.saveBytesData(StorageKeys::SAVED_M3U_DATA, {});
-        c = QCoro::waitFor(repo.parseM3U(dir.filePath(u"none.m3u"_qs)));
+        c = QCoro::waitFor(repo.parseM3U(storage.currentData(), dir.filePath(u"none.m3u"_qs)));
         QVERIFY(c.valid);
         QVERIFY(c.channels.isEmpty() && c.movies.isEmpty());
         QVERIFY(storage.getBytesData(StorageKeys::SAVED_M3U_DATA).isEmpty());

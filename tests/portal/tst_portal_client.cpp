@@ -15,6 +15,7 @@
 #include "blocs/user/user_bloc.h"
 #include "dev_server.h"
 #include "repository_fixture.h"
+#include "blocs/selection/selection_coordinator.h"
 #include "repositories/playlist/playlist_repository.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
@@ -33,6 +34,7 @@ private:
     QTemporaryDir *m_dir = nullptr;
     StorageRepository *m_storage = nullptr;
     PlaylistRepository *m_repository = nullptr;
+    SelectionCoordinator *m_selection = nullptr;
     PlayListBloc *m_playlists = nullptr;
     UserBloc *m_user = nullptr;
     ContentLoadRecorder *m_contents = nullptr;
@@ -42,18 +44,19 @@ private:
     // A client as after a start: new repository and holders on the same store.
     void makeClient()
     {
+        delete m_selection;
         delete m_contents;
         delete m_user;
         delete m_playlists;
         delete m_repository;
         m_repository = new PlaylistRepository(*m_storage);
         m_repository->setSignInTimeout(2000ms);
-        m_repository->setNavigateDelay(20ms);
         m_repository->setPortalTimeout(2000ms);
         m_playlists = new PlayListBloc;
         m_user = new UserBloc;
         m_contents = new ContentLoadRecorder;
-        m_repository->attach(m_playlists, m_user, m_contents);
+        m_selection = new SelectionCoordinator(*m_storage, *m_repository, *m_playlists, *m_user, *m_contents);
+        m_selection->setNavigateDelay(20ms);
     }
 
     QStringList holderIds() const
@@ -86,7 +89,7 @@ private:
     // Signs in and waits for the selection the sign-in runs.
     void signIn()
     {
-        await(m_repository->load());
+        await(m_selection->loadPortal());
         QTRY_VERIFY(!m_playlists->selectedPlaylistId().isEmpty());
     }
 
@@ -96,7 +99,7 @@ private:
     {
         QStringList ids;
         for (int i = 0; i < count; ++i) {
-            if (!await(m_repository->editPlaylist(QString(), u"List %1"_s.arg(i), m_server->m3uUrl())))
+            if (!await(m_selection->editPlaylist(QString(), u"List %1"_s.arg(i), m_server->m3uUrl())))
                 return {};
             // The holder takes the new list in a later turn of the event loop.
             if (!QTest::qWaitFor([&] { return holderIds().size() == i + 1; }, 2000))
@@ -135,6 +138,8 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        delete m_selection;
+        m_selection = nullptr;
         delete m_contents;
         delete m_user;
         delete m_playlists;
@@ -222,9 +227,9 @@ private Q_SLOTS:
         QVERIFY(setSwitches(fault));
         makeClient();
         m_repository->setPortalTimeout(400ms);
-        QSignalSpy attempts(m_repository, &PlaylistRepository::portalSignInStarted);
-        QSignalSpy noConnection(m_repository, &PlaylistRepository::noConnection);
-        await(m_repository->load());
+        QSignalSpy attempts(m_selection, &SelectionCoordinator::portalSignInStarted);
+        QSignalSpy noConnection(m_selection, &SelectionCoordinator::noConnection);
+        await(m_selection->loadPortal());
         QTRY_COMPARE(m_playlists->selectedPlaylistId(), u"0"_s);
         QCOMPARE(holderIds(), QStringList{u"0"_s});
         QCOMPARE(AppGlobals::instance().deviceKey, key);
@@ -244,26 +249,26 @@ private Q_SLOTS:
     {
         QFETCH(QString, fault);
         QVERIFY(setSwitches(fault));
-        QSignalSpy attempts(m_repository, &PlaylistRepository::portalSignInStarted);
-        QSignalSpy noConnection(m_repository, &PlaylistRepository::noConnection);
-        await(m_repository->load());
-        QCOMPARE(attempts.count(), PlaylistRepository::PORTAL_ATTEMPTS);
+        QSignalSpy attempts(m_selection, &SelectionCoordinator::portalSignInStarted);
+        QSignalSpy noConnection(m_selection, &SelectionCoordinator::noConnection);
+        await(m_selection->loadPortal());
+        QCOMPARE(attempts.count(), SelectionCoordinator::PORTAL_ATTEMPTS);
         QCOMPARE(noConnection.count(), 1);
-        QCOMPARE(m_repository->portalRetryCount(), 0);
+        QCOMPARE(m_selection->portalRetryCount(), 0);
         QVERIFY(!m_playlists->state().playlists);
 
         // The dialog's retry starts a new series of three.
-        m_repository->retryConnection();
+        m_selection->retryConnection();
         QTRY_COMPARE(noConnection.count(), 2);
-        QCOMPARE(attempts.count(), 2 * PlaylistRepository::PORTAL_ATTEMPTS);
+        QCOMPARE(attempts.count(), 2 * SelectionCoordinator::PORTAL_ATTEMPTS);
 
         // A retry is used once; the portal back, the next one signs in.
         QVERIFY(m_server->resetSwitches());
-        m_repository->retryConnection();
+        m_selection->retryConnection();
         QTRY_COMPARE(m_playlists->selectedPlaylistId(), u"0"_s);
-        m_repository->retryConnection();
+        m_selection->retryConnection();
         QTest::qWait(100);
-        QCOMPARE(attempts.count(), 2 * PlaylistRepository::PORTAL_ATTEMPTS + 1);
+        QCOMPARE(attempts.count(), 2 * SelectionCoordinator::PORTAL_ATTEMPTS + 1);
         QCOMPARE(noConnection.count(), 2);
     }
 
@@ -271,13 +276,13 @@ private Q_SLOTS:
     {
         signIn();
         makeClient(); // a holder without playlists, the device known to the portal
-        QVERIFY(await(m_repository->editPlaylist(QString(), u"First"_s, m_server->m3uUrl())));
+        QVERIFY(await(m_selection->editPlaylist(QString(), u"First"_s, m_server->m3uUrl())));
         QTRY_COMPARE(holderIds().size(), 1);
         const QString first = holderIds().at(0);
         QTRY_COMPARE(m_playlists->selectedPlaylistId(), first);
         QTRY_COMPARE(m_contents->calls().size(), 1);
 
-        QVERIFY(await(m_repository->editPlaylist(QString(), u"Second"_s, m_server->m3uUrl())));
+        QVERIFY(await(m_selection->editPlaylist(QString(), u"Second"_s, m_server->m3uUrl())));
         QTRY_COMPARE(holderIds().size(), 2);
         QTest::qWait(200);
         QCOMPARE(m_playlists->selectedPlaylistId(), first);
@@ -285,7 +290,7 @@ private Q_SLOTS:
 
         // An edit replaces the record in place.
         const QString second = holderIds().at(1);
-        QVERIFY(await(m_repository->editPlaylist(second, u"Renamed"_s, m_server->m3uUrl())));
+        QVERIFY(await(m_selection->editPlaylist(second, u"Renamed"_s, m_server->m3uUrl())));
         QTRY_COMPARE(m_playlists->state().playlists->at(1)->title, u"Renamed"_s);
         QCOMPARE(holderIds(), (QStringList{first, second}));
         QCOMPARE(portalDevice().value(u"playlists"_s).toInt(), 3); // with the demonstration
@@ -315,12 +320,12 @@ private Q_SLOTS:
         QCOMPARE(ids.size(), count);
         QTRY_COMPARE(m_playlists->selectedPlaylistId(), ids.first());
         if (selected != 0)
-            m_repository->select(ids.at(selected), false);
+            m_selection->select(ids.at(selected), false);
         m_playlists->selectPlayList(ids.at(selected));
         QTRY_COMPARE(m_playlists->selectedPlaylistId(), ids.at(selected));
         QTRY_COMPARE(m_contents->calls().size(), selected == 0 ? 1 : 2);
 
-        QVERIFY(await(m_repository->deletePlaylist(ids.at(deleted))));
+        QVERIFY(await(m_selection->deletePlaylist(ids.at(deleted))));
         QStringList rest = ids;
         rest.removeAt(deleted);
         QTRY_COMPARE(holderIds(), rest);
@@ -351,9 +356,8 @@ private Q_SLOTS:
         signIn();
         QVERIFY(setSwitches(fault));
         QSignalSpy states(m_playlists, &BlocObject::stateChanged);
-        const bool done = operation == u"edit"
-                              ? await(m_repository->editPlaylist(u"0"_s, u"Mine"_s, m_server->m3uUrl()))
-                              : await(m_repository->deletePlaylist(u"0"_s));
+        const bool done = operation == u"edit" ? await(m_selection->editPlaylist(u"0"_s, u"Mine"_s, m_server->m3uUrl()))
+                                               : await(m_selection->deletePlaylist(u"0"_s));
         QVERIFY(!done);
         QTest::qWait(100);
         QCOMPARE(states.count(), 0);
@@ -446,8 +450,8 @@ private Q_SLOTS:
     {
         m_storage->saveCoreData(StorageKeys::PLAYLISTS, u"{\"not\":\"a list\"}"_s);
         QVERIFY(setSwitches(u"http500"_s));
-        QSignalSpy noConnection(m_repository, &PlaylistRepository::noConnection);
-        await(m_repository->load());
+        QSignalSpy noConnection(m_selection, &SelectionCoordinator::noConnection);
+        await(m_selection->loadPortal());
         QTest::qWait(100);
         QVERIFY(!m_playlists->state().playlists);
         QCOMPARE(noConnection.count(), 0);
@@ -469,13 +473,13 @@ private Q_SLOTS:
         signIn();
         const QString evil = u"../evil"_s;
         QVERIFY(holderIds().contains(evil));
-        m_repository->select(evil, false);
+        m_selection->select(evil, false);
         m_playlists->selectPlayList(evil);
         QTRY_COMPARE(m_playlists->selectedPlaylistId(), evil);
         QTRY_COMPARE(m_contents->calls().size(), 2);
         QVERIFY(m_storage->isDataOpen());
-        QVERIFY(await(m_repository->editPlaylist(evil, u"Renamed"_s, m_server->m3uUrl())));
-        QVERIFY(await(m_repository->deletePlaylist(evil)));
+        QVERIFY(await(m_selection->editPlaylist(evil, u"Renamed"_s, m_server->m3uUrl())));
+        QVERIFY(await(m_selection->deletePlaylist(evil)));
         QTRY_VERIFY(!holderIds().contains(evil));
         QTRY_COMPARE(m_playlists->selectedPlaylistId(), u"0"_s);
         QVERIFY(m_storage->waitForWrites());

@@ -51,6 +51,9 @@ private:
     StorageRepository *m_storage = nullptr;
     ContentRepository *m_content = nullptr;
 
+    // The context of the store's current box and the run-time provider values.
+    PlaylistContextPtr ctx() const { return PlaylistContext::fromRunTimeValues(m_storage->currentData()); }
+
     QStringList cachedKeys() const
     {
         QStringList keys;
@@ -86,6 +89,19 @@ private Q_SLOTS:
         g.movieDbApiUrl = m_server->tmdbApiBase();
     }
 
+    void requestsWriteIntoTheirOwnBox()
+    {
+        // Another playlist becomes current while a load for the first runs:
+        // what the load caches goes into the first playlist's box only.
+        const PlaylistContextPtr first = ctx();
+        auto loading = m_content->getChannels(first);
+        QVERIFY(await(m_storage->initDataStroage(u"p2"_s)));
+        QVERIFY(!await(std::move(loading)).isEmpty());
+        QVERIFY(!first->data.bytes(StorageKeys::SAVED_CHANNELS).isEmpty());
+        QVERIFY(m_storage->getBytesData(StorageKeys::SAVED_CHANNELS).isEmpty());
+        QCOMPARE(m_storage->currentData().name(), u"zeb-p2"_s);
+    }
+
     void cleanup()
     {
         delete m_content;
@@ -107,7 +123,7 @@ private Q_SLOTS:
     void categoriesHeadedBySpecials()
     {
         QFETCH(ContentsType, type);
-        const QList<CategoryPtr> list = await(m_content->getCategories(type));
+        const QList<CategoryPtr> list = await(m_content->getCategories(ctx(), type));
         QVERIFY(list.size() > 3);
         QFETCH(QString, firstId);
         QFETCH(QString, firstTitle);
@@ -121,9 +137,9 @@ private Q_SLOTS:
 
     void listsBecomeRecordsAndAreCached()
     {
-        const QList<ContentPtr> films = await(m_content->getContents(ContentsType::movie));
-        const QList<ContentPtr> series = await(m_content->getContents(ContentsType::series));
-        const QList<ChannelPtr> channels = await(m_content->getChannels());
+        const QList<ContentPtr> films = await(m_content->getContents(ctx(), ContentsType::movie));
+        const QList<ContentPtr> series = await(m_content->getContents(ctx(), ContentsType::series));
+        const QList<ChannelPtr> channels = await(m_content->getChannels(ctx()));
         QCOMPARE(films.size(), 400 * 35 / 100);
         QCOMPARE(channels.size(), 400 * 45 / 100);
         QCOMPARE(series.size(), 400 - 400 * 35 / 100 - 400 * 45 / 100);
@@ -136,13 +152,13 @@ private Q_SLOTS:
 
     void marksFromTheDataBox()
     {
-        const QList<ContentPtr> first = await(m_content->getContents(ContentsType::movie));
+        const QList<ContentPtr> first = await(m_content->getContents(ctx(), ContentsType::movie));
         QVERIFY(first.size() > 2);
         const QString a = first.at(0)->id, b = first.at(1)->id;
         m_storage->saveStringData(StorageKeys::FAVORITE_MOVIES, a);
         m_storage->saveStringData(StorageKeys::WATCHED_MOVIES, b);
         m_storage->saveStringData(StorageKeys::CONTINUE_WATCH_MOVIES, a + u"-0.45,"_s + b + u"-0.2"_s);
-        const QList<ContentPtr> films = await(m_content->getContents(ContentsType::movie));
+        const QList<ContentPtr> films = await(m_content->getContents(ctx(), ContentsType::movie));
         QVERIFY(films.at(0)->liked && !films.at(0)->watched);
         QCOMPARE(films.at(0)->progress, 0.45);
         QVERIFY(!films.at(1)->liked && films.at(1)->watched);
@@ -178,7 +194,7 @@ private Q_SLOTS:
         m_storage->saveCoreData(StorageKeys::CONTENT_UPDATE_PERIOD, period);
         m_storage->saveCoreData(StorageKeys::SAVED_CONTENT_UPDATE_DATE, stored);
         m_storage->saveBytesData(StorageKeys::SAVED_MOVIES, cached ? QByteArray("[{\"stream_id\":1}]") : QByteArray());
-        const SavedData saved = m_content->getSavedData(ContentsType::movie, false);
+        const SavedData saved = m_content->getSavedData(*ctx(), ContentsType::movie, false);
         QVERIFY(!saved.failed);
         QCOMPARE(saved.key, StorageKeys::SAVED_MOVIES);
         QCOMPARE(!saved.data.isEmpty(), useCache);
@@ -187,10 +203,10 @@ private Q_SLOTS:
 
     void cacheDecisionFailures()
     {
-        QVERIFY(m_content->getSavedData(ContentsType::episod, true).key.isEmpty());
+        QVERIFY(m_content->getSavedData(*ctx(), ContentsType::episod, true).key.isEmpty());
         m_storage->saveCoreData(StorageKeys::CONTENT_UPDATE_PERIOD, u"weekly"_s);
-        QVERIFY(m_content->getSavedData(ContentsType::movie, true).failed);
-        QVERIFY(await(m_content->getCategories(ContentsType::movie)).isEmpty());
+        QVERIFY(m_content->getSavedData(*ctx(), ContentsType::movie, true).failed);
+        QVERIFY(await(m_content->getCategories(ctx(), ContentsType::movie)).isEmpty());
     }
 
     void oldDateRefetchesTheFirstListOnly()
@@ -198,15 +214,15 @@ private Q_SLOTS:
         // One load fills every cache; a day later the first list read is
         // fetched again and resets the date, the others come from the cache.
         for (ContentsType t : {ContentsType::movie, ContentsType::series, ContentsType::channel})
-            QVERIFY(!await(m_content->getCategories(t)).isEmpty());
+            QVERIFY(!await(m_content->getCategories(ctx(), t)).isEmpty());
         const QString old = QDateTime::currentDateTime().addSecs(-25 * 3600).toString(u"yyyy-MM-dd HH"_s);
         m_storage->saveCoreData(StorageKeys::SAVED_CONTENT_UPDATE_DATE, old);
         m_storage->saveBytesData(StorageKeys::SAVED_MOVIE_CATEGORIES,
                                  "[{\"category_id\":\"x\",\"category_name\":\"Old\"}]");
         m_storage->saveBytesData(StorageKeys::SAVED_SERIES_CATEGORIES,
                                  "[{\"category_id\":\"y\",\"category_name\":\"Kept\"}]");
-        const QList<CategoryPtr> films = await(m_content->getCategories(ContentsType::movie));
-        const QList<CategoryPtr> series = await(m_content->getCategories(ContentsType::series));
+        const QList<CategoryPtr> films = await(m_content->getCategories(ctx(), ContentsType::movie));
+        const QList<CategoryPtr> series = await(m_content->getCategories(ctx(), ContentsType::series));
         QVERIFY(films.size() > 4);
         QVERIFY(films.at(3)->title != u"Old"_s);
         QCOMPARE(series.size(), 4);
@@ -230,24 +246,24 @@ private Q_SLOTS:
         QVERIFY(m_server->setSwitches(switches));
         m_content->setRequestTimeout(300ms); // the server answers at once when it answers at all
         for (ContentsType t : {ContentsType::movie, ContentsType::series, ContentsType::channel})
-            QVERIFY(await(m_content->getCategories(t)).isEmpty());
-        QVERIFY(await(m_content->getContents(ContentsType::movie)).isEmpty());
-        QVERIFY(await(m_content->getContents(ContentsType::series)).isEmpty());
-        QVERIFY(await(m_content->getChannels()).isEmpty());
-        QVERIFY(await(m_content->getDetails(ContentsType::movie, u"300000"_s)).isEmpty());
-        QVERIFY(!await(m_content->getPrograms(u"1"_s)).found);
+            QVERIFY(await(m_content->getCategories(ctx(), t)).isEmpty());
+        QVERIFY(await(m_content->getContents(ctx(), ContentsType::movie)).isEmpty());
+        QVERIFY(await(m_content->getContents(ctx(), ContentsType::series)).isEmpty());
+        QVERIFY(await(m_content->getChannels(ctx())).isEmpty());
+        QVERIFY(await(m_content->getDetails(ctx(), ContentsType::movie, u"300000"_s)).isEmpty());
+        QVERIFY(!await(m_content->getPrograms(ctx(), u"1"_s)).found);
         QCOMPARE(cachedKeys(), QStringList());
     }
 
     void emptyListsGiveOnlySpecialCategories()
     {
         QVERIFY(m_server->setSwitches({{u"empty"_s, true}}));
-        const QList<CategoryPtr> list = await(m_content->getCategories(ContentsType::movie));
+        const QList<CategoryPtr> list = await(m_content->getCategories(ctx(), ContentsType::movie));
         QCOMPARE(list.size(), 3);
         QCOMPARE(list.at(0)->title, u"Resume to Watch"_s);
         QCOMPARE(list.at(1)->title, u"ALL"_s);
         QCOMPARE(list.at(2)->title, u"Favorites"_s);
-        QVERIFY(await(m_content->getChannels()).isEmpty());
+        QVERIFY(await(m_content->getChannels(ctx())).isEmpty());
         QCOMPARE(cachedKeys(), QStringList());
     }
 
@@ -255,38 +271,38 @@ private Q_SLOTS:
     {
         // A provider that labels its JSON as text loses no live channel.
         QVERIFY(m_server->setSwitches({{u"text_plain"_s, true}}));
-        QVERIFY(await(m_content->getCategories(ContentsType::channel)).size() > 3);
-        QCOMPARE(await(m_content->getChannels()).size(), 400 * 45 / 100);
-        QCOMPARE(await(m_content->getContents(ContentsType::movie)).size(), 400 * 35 / 100);
+        QVERIFY(await(m_content->getCategories(ctx(), ContentsType::channel)).size() > 3);
+        QCOMPARE(await(m_content->getChannels(ctx())).size(), 400 * 45 / 100);
+        QCOMPARE(await(m_content->getContents(ctx(), ContentsType::movie)).size(), 400 * 35 / 100);
     }
 
     void oneFailingListLeavesTheOthers()
     {
         QVERIFY(m_server->setSwitches({{u"malformed"_s, true}, {u"only"_s, QJsonArray{u"get_live_streams"_s}}}));
-        QVERIFY(await(m_content->getChannels()).isEmpty());
-        QCOMPARE(await(m_content->getContents(ContentsType::movie)).size(), 400 * 35 / 100);
+        QVERIFY(await(m_content->getChannels(ctx())).isEmpty());
+        QCOMPARE(await(m_content->getContents(ctx(), ContentsType::movie)).size(), 400 * 35 / 100);
         QCOMPARE(cachedKeys(), QStringList{StorageKeys::SAVED_MOVIES});
     }
 
     void clearLocalContents()
     {
-        QVERIFY(!await(m_content->getChannels()).isEmpty());
+        QVERIFY(!await(m_content->getChannels(ctx())).isEmpty());
         QVERIFY(!cachedKeys().isEmpty());
-        await(m_content->clearLocalContentsData());
+        await(m_content->clearLocalContentsData(ctx()));
         QCOMPARE(cachedKeys(), QStringList());
         QCOMPARE(m_storage->getCoreData(StorageKeys::SAVED_CONTENT_UPDATE_DATE), nowHour());
     }
 
     void details()
     {
-        const QJsonObject film = await(m_content->getDetails(ContentsType::movie, u"300000"_s));
+        const QJsonObject film = await(m_content->getDetails(ctx(), ContentsType::movie, u"300000"_s));
         QVERIFY(film.contains(u"info"_s));
-        const QJsonObject series = await(m_content->getDetails(ContentsType::series, u"600000"_s));
+        const QJsonObject series = await(m_content->getDetails(ctx(), ContentsType::series, u"600000"_s));
         QVERIFY(series.contains(u"seasons"_s) && series.contains(u"episodes"_s));
         // An unknown film is answered with a list, which is not a details object.
-        QVERIFY(await(m_content->getDetails(ContentsType::movie, u"1"_s)).isEmpty());
+        QVERIFY(await(m_content->getDetails(ctx(), ContentsType::movie, u"1"_s)).isEmpty());
         // An id cannot add query keys: "300000&vod_id=300001" is one (unknown) id.
-        QVERIFY(await(m_content->getDetails(ContentsType::movie, u"300001&vod_id=300000"_s)).isEmpty());
+        QVERIFY(await(m_content->getDetails(ctx(), ContentsType::movie, u"300001&vod_id=300000"_s)).isEmpty());
     }
 
     void guideInDeviceTime()
@@ -301,7 +317,7 @@ private Q_SLOTS:
         for (int attempt = 0; attempt < 2; ++attempt) {
             const QByteArray first = httpGet(rawUrl);
             before = QDateTime::currentSecsSinceEpoch();
-            guide = await(m_content->getPrograms(u"1"_s));
+            guide = await(m_content->getPrograms(ctx(), u"1"_s));
             after = QDateTime::currentSecsSinceEpoch();
             const QByteArray second = httpGet(rawUrl);
             raw = QJsonDocument::fromJson(second).object().value(u"epg_listings"_s).toArray();
@@ -323,11 +339,11 @@ private Q_SLOTS:
     void guideOnlyReplay()
     {
         // Channel 1 keeps an archive of its past programmes; channel 2 none.
-        const GuideResult archived = await(m_content->getPrograms(u"1"_s, true));
+        const GuideResult archived = await(m_content->getPrograms(ctx(), u"1"_s, true));
         QVERIFY(!archived.programs.isEmpty());
         for (const ProgramPtr &p : archived.programs)
             QVERIFY(p->hasArchive);
-        const GuideResult none = await(m_content->getPrograms(u"2"_s, true));
+        const GuideResult none = await(m_content->getPrograms(ctx(), u"2"_s, true));
         QVERIFY(none.found);
         QVERIFY(none.programs.isEmpty());
         QVERIFY(none.currentProgram); // still on air, though not replayable
@@ -335,11 +351,11 @@ private Q_SLOTS:
 
     void channelWithoutGuide()
     {
-        const GuideResult guide = await(m_content->getPrograms(u"6"_s));
+        const GuideResult guide = await(m_content->getPrograms(ctx(), u"6"_s));
         QVERIFY(guide.programs.isEmpty());
         QVERIFY(!guide.currentProgram);
         // A stream id cannot add query keys: "1&stream_id=6" is one (unknown) id.
-        const GuideResult injected = await(m_content->getPrograms(u"1&stream_id=6"_s));
+        const GuideResult injected = await(m_content->getPrograms(ctx(), u"1&stream_id=6"_s));
         QVERIFY(injected.programs.isEmpty());
     }
 

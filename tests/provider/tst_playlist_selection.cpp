@@ -4,6 +4,8 @@
 #include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QUrl>
 
 #include "blocs/content/content_load_sink.h"
@@ -12,6 +14,7 @@
 #include "dev_server.h"
 #include "repository_fixture.h"
 #include "models/record_source.h"
+#include "blocs/selection/selection_coordinator.h"
 #include "repositories/playlist/playlist_repository.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
@@ -42,6 +45,7 @@ private:
     TempStore *m_store = nullptr;
     StorageRepository *m_storage = nullptr;
     PlaylistRepository *m_repository = nullptr;
+    SelectionCoordinator *m_selection = nullptr;
     PlayListBloc *m_playlists = nullptr;
     UserBloc *m_user = nullptr;
     ContentLoadRecorder *m_loads = nullptr;
@@ -54,9 +58,16 @@ private:
 
     void publish(const QList<PlayListPtr> &lists)
     {
-        QSignalSpy changed(m_playlists, &BlocObject::stateChanged);
-        m_playlists->updatePlayLists(lists);
-        QVERIFY(changed.wait(2000));
+        m_selection->publishPlaylists(lists);
+        QTRY_COMPARE(m_playlists->state().playlists.value_or(QList<PlayListPtr>()).size(), lists.size());
+    }
+
+    // Selects a single playlist with `address`; the context it made (null when none).
+    PlaylistContextPtr selectAddress(const QString &address, const QString &id = u"s"_s)
+    {
+        publish({playlist(id, address)});
+        await(m_selection->select(id, false));
+        return m_selection->current();
     }
 
 private Q_SLOTS:
@@ -76,17 +87,18 @@ private Q_SLOTS:
         m_storage = &m_store->storage;
         m_repository = new PlaylistRepository(*m_storage);
         m_repository->setSignInTimeout(1500ms);
-        m_repository->setNavigateDelay(100ms);
         m_playlists = new PlayListBloc;
         m_user = new UserBloc;
         m_loads = new ContentLoadRecorder;
-        m_repository->attach(m_playlists, m_user, m_loads);
+        m_selection = new SelectionCoordinator(*m_storage, *m_repository, *m_playlists, *m_user, *m_loads);
+        m_selection->setNavigateDelay(100ms);
         AppGlobals::instance() = AppGlobals();
         AppConstants::userAgent() = AppConstants::USER_AGENT_DEFAULT;
     }
 
     void cleanup()
     {
+        delete m_selection;
         delete m_loads;
         delete m_user;
         delete m_playlists;
@@ -106,7 +118,13 @@ private Q_SLOTS:
     {
         QFETCH(QString, password);
         QSignalSpy user(m_user, &BlocObject::stateChanged);
-        QVERIFY(await(m_repository->checkIsXtreme(accountAddress(password))));
+        const PlaylistContextPtr context = selectAddress(accountAddress(password));
+        QVERIFY(context);
+        QVERIFY(!context->isM3u);
+        QCOMPARE(context->account.server, m_server->baseUrl());
+        QCOMPARE(context->account.password, password);
+        QCOMPARE(context->serverTimeOffset, qint64(7200));
+        // The run-time values follow the current context.
         const AppGlobals &g = AppGlobals::instance();
         QCOMPARE(g.serverUrl, m_server->baseUrl());
         QCOMPARE(g.providerUsername, u"demo"_s);
@@ -117,14 +135,40 @@ private Q_SLOTS:
         QCOMPARE(user.count(), 2); // EXPIRE_UPDATE, then EXPIRE_UPDATED
     }
 
-    void pathFormSignIn()
+    void addressForms_data()
     {
-        const QString address =
-            m_server->baseUrl() + u"/playlist/demo/"_s
-            + QString::fromLatin1(QUrl::toPercentEncoding(QString::fromLatin1(DevServer::SpecialPassword)))
-            + u"/m3u_plus"_s;
-        QVERIFY(await(m_repository->checkIsXtreme(address)));
-        QCOMPARE(AppGlobals::instance().providerPassword, QString::fromLatin1(DevServer::SpecialPassword));
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("playerApi");
+        const QString host = m_server->baseUrl().mid(u"http://"_s.size());
+        QTest::newRow("path form") << m_server->baseUrl() + u"/playlist/demo/"_s
+                                          + QString::fromLatin1(
+                                              QUrl::toPercentEncoding(QString::fromLatin1(DevServer::SpecialPassword)))
+                                          + u"/m3u_plus"_s
+                                   << true;
+        QTest::newRow("query form without a scheme")
+            << host + u"/get.php?username=demo&password="_s + QString::fromLatin1(DevServer::Password) << true;
+        QTest::newRow("plain M3U address") << m_server->baseUrl() + u"/list.m3u"_s << false;
+        QTest::newRow("unreadable address") << u"http://host:port/get.php?username=x&password=y"_s << false;
+    }
+
+    void addressForms()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, playerApi);
+        // A first playlist that signs in, whose provider values must not leak
+        // into the next selection.
+        const PlaylistContextPtr first = selectAddress(m_server->m3uUrl(), u"first"_s);
+        QVERIFY(first && !first->isM3u);
+        const PlaylistContextPtr context = selectAddress(address);
+        QVERIFY(context);
+        QCOMPARE(context->isM3u, !playerApi);
+        QCOMPARE(m_loads->calls().last(), playerApi ? QString() : address);
+        if (!playerApi) {
+            QVERIFY(context->providerApiUrl != first->providerApiUrl);
+            QVERIFY(AppGlobals::instance().providerApiUrl != first->providerApiUrl);
+            QCOMPARE(context->serverTimeOffset, qint64(0));
+        }
+        QCOMPARE(context->data.name(), u"zeb-s"_s);
     }
 
     void expiryForms_data()
@@ -143,7 +187,7 @@ private Q_SLOTS:
         m_user->updateExpired(u"previous"_s);
         QTRY_COMPARE(m_user->expireAt(), u"previous"_s);
         QVERIFY(m_server->setSwitches({{u"exp_date"_s, form}}));
-        QVERIFY(await(m_repository->checkIsXtreme(m_server->m3uUrl())));
+        QVERIFY(selectAddress(m_server->m3uUrl()));
         QTest::qWait(150);
         QCOMPARE(m_user->expireAt(), expected);
     }
@@ -170,24 +214,20 @@ private Q_SLOTS:
         QLoggingCategory::setFilterRules(u"vantoro.*.debug=true"_s);
         const QtMessageHandler previous =
             qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) { logged << text; });
-        const bool signedIn = await(m_repository->checkIsXtreme(accountAddress(password)));
+        const std::optional<SignInAnswer> answer = await(m_repository->signIn(
+            PlaylistRepository::providerApiUrl(*PlaylistRepository::analyseAddress(accountAddress(password)))));
         qInstallMessageHandler(previous);
         QLoggingCategory::setFilterRules(QString());
-        QVERIFY(!signedIn);
+        QVERIFY(!answer);
         QVERIFY(!logged.isEmpty());
         for (const QString &line : std::as_const(logged))
             QVERIFY2(!line.contains(password), qPrintable(line));
+        // Selected, such a playlist is read as M3U.
+        const PlaylistContextPtr context = selectAddress(accountAddress(password));
+        QVERIFY(context && context->isM3u);
         QCOMPARE(AppGlobals::instance().serverTimeOffset, qint64(0));
         QTest::qWait(100);
         QCOMPARE(m_user->status(), UStatus::INIT);
-    }
-
-    void unreadableAddressKeepsTheProviderValues()
-    {
-        QVERIFY(await(m_repository->checkIsXtreme(m_server->m3uUrl())));
-        const QString api = AppGlobals::instance().providerApiUrl;
-        QVERIFY(await(m_repository->checkIsXtreme(u"http://host:port/get.php?username=x&password=y"_s)));
-        QCOMPARE(AppGlobals::instance().providerApiUrl, api);
     }
 
     void selectOnStart()
@@ -195,9 +235,9 @@ private Q_SLOTS:
         // The portal's first selection: empty id, navigation on.
         const QString m3u = m_server->baseUrl() + u"/list.m3u"_s;
         publish({playlist(u"7"_s, m_server->m3uUrl()), playlist(u"8"_s, m3u)});
-        QSignalSpy home(m_repository, &PlaylistRepository::navigateHome);
+        QSignalSpy home(m_selection, &SelectionCoordinator::navigateHome);
         QSignalSpy loads(m_loads, &ContentLoadRecorder::loadRequested);
-        await(m_repository->select(QString(), true));
+        await(m_selection->select(QString(), true));
         QCOMPARE(m_storage->getCoreData(StorageKeys::RECENT_PLAYLIST_ID), u"7"_s);
         QCOMPARE(loads.count(), 1);
         QCOMPARE(loads.first().first().toString(), QString()); // through the player API
@@ -206,7 +246,7 @@ private Q_SLOTS:
         QTRY_COMPARE(m_playlists->status(), PStatus::SELECTED);
         QCOMPARE(m_playlists->selectedPlaylistId(), u"7"_s);
         QCOMPARE(m_loads->calls().size(), 1); // reporting the choice runs no second selection
-        QCOMPARE(m_repository->getCurrentPlaylst()->id, u"7"_s);
+        QCOMPARE(m_selection->currentPlaylist()->id, u"7"_s);
     }
 
     void selectChoosesByIdRecentOrFirst_data()
@@ -228,21 +268,23 @@ private Q_SLOTS:
         const QString m3u = m_server->baseUrl() + u"/list.m3u"_s;
         publish({playlist(u"7"_s, m_server->m3uUrl()), playlist(u"8"_s, m3u)});
         m_storage->saveCoreData(StorageKeys::RECENT_PLAYLIST_ID, recent);
-        await(m_repository->select(id, false));
+        await(m_selection->select(id, false));
         QCOMPARE(m_storage->getCoreData(StorageKeys::RECENT_PLAYLIST_ID), chosen);
         QCOMPARE(m_loads->calls().size(), 1);
         // A playlist that does not sign in is loaded as an M3U playlist.
         QCOMPARE(m_loads->calls().first(), chosen == u"8"_s ? m3u : QString());
         QCOMPARE(AppGlobals::instance().isM3uPlaylist, chosen == u"8"_s);
-        QCOMPARE(m_playlists->status(), PStatus::UPDATED); // no navigation: the holder is not told
+        QCOMPARE(m_loads->contexts().first()->data.name(), u"zeb-"_s + chosen);
+        QTRY_COMPARE(m_playlists->selectedPlaylistId(), chosen);
     }
 
     void selectWithoutPlaylistsDoesNothing()
     {
-        await(m_repository->select(u"7"_s, true));
+        await(m_selection->select(u"7"_s, true));
         QVERIFY(m_loads->calls().isEmpty());
         QCOMPARE(m_storage->getCoreData(StorageKeys::RECENT_PLAYLIST_ID), QString());
-        QVERIFY(!m_repository->getCurrentPlaylst());
+        QVERIFY(!m_selection->currentPlaylist());
+        QVERIFY(!m_selection->current());
     }
 
     void userAgentOfThePlaylist()
@@ -250,27 +292,59 @@ private Q_SLOTS:
         publish({playlist(u"7"_s, m_server->m3uUrl())});
         QVERIFY(await(m_storage->initDataStroage(u"7"_s)));
         m_storage->saveStringData(StorageKeys::USER_AGENT, u"Custom/1.0"_s);
-        await(m_repository->select(u"7"_s, false));
+        await(m_selection->select(u"7"_s, false));
+        QCOMPARE(m_selection->current()->userAgent, u"Custom/1.0"_s);
         QCOMPARE(AppConstants::userAgent(), u"Custom/1.0"_s);
         m_storage->saveStringData(StorageKeys::USER_AGENT, QString());
-        await(m_repository->select(u"7"_s, false));
+        await(m_selection->select(u"7"_s, false));
         QCOMPARE(AppConstants::userAgent(), u"Vantoro"_s);
+    }
+
+    void overlappingSelectionsLatestWins()
+    {
+        // Playlist A's provider accepts the connection and never answers.
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        QList<QTcpSocket *> held;
+        connect(&silent, &QTcpServer::newConnection, this, [&] {
+            while (QTcpSocket *socket = silent.nextPendingConnection())
+                held << socket;
+        });
+        const QString hanging = u"http://127.0.0.1:%1/get.php?username=a&password=b"_s.arg(silent.serverPort());
+        publish({playlist(u"a"_s, hanging), playlist(u"b"_s, m_server->m3uUrl())});
+        QSignalSpy home(m_selection, &SelectionCoordinator::navigateHome);
+
+        auto first = m_selection->select(u"a"_s, true); // the start's selection, with navigation
+        QTRY_VERIFY(!held.isEmpty());                   // A is signing in
+        await(m_selection->select(u"b"_s, false));      // the user picks B meanwhile
+        QTest::qWait(1800);                             // past A's sign-in time-out
+
+        QCOMPARE(m_selection->playlistId(), u"b"_s);
+        QCOMPARE(m_playlists->selectedPlaylistId(), u"b"_s);
+        QCOMPARE(m_storage->getCoreData(StorageKeys::RECENT_PLAYLIST_ID), u"b"_s);
+        // One load, for B, into B's box; A published and posted nothing.
+        QCOMPARE(m_loads->contexts().size(), 1);
+        QCOMPARE(m_loads->contexts().first()->playlistId, u"b"_s);
+        QCOMPARE(m_loads->contexts().first()->data.name(), u"zeb-b"_s);
+        QCOMPARE(m_storage->currentData().name(), u"zeb-b"_s);
+        QVERIFY(!AppGlobals::instance().isM3uPlaylist);
+        QVERIFY(m_selection->isCurrent(m_loads->contexts().first()));
+        // A's duty to show the home screen went to B, once.
+        QTRY_COMPARE(home.count(), 1);
     }
 
     void holderSelectOnlyPublishes()
     {
         // The holder holds state: a selection published to it runs nothing.
         publish({playlist(u"7"_s, m_server->m3uUrl()), playlist(u"8"_s, m_server->m3uUrl())});
-        QSignalSpy changed(m_playlists, &BlocObject::stateChanged);
         m_playlists->selectPlayList(u"8"_s);
         QTRY_COMPARE(m_playlists->status(), PStatus::SELECTED);
         QCOMPARE(m_playlists->selectedPlaylistId(), u"8"_s);
-        QCOMPARE(changed.count(), 1);
         QTest::qWait(50);
         QVERIFY(m_loads->calls().isEmpty());
         QVERIFY(m_storage->getCoreData(StorageKeys::RECENT_PLAYLIST_ID).isEmpty());
-        // A selection with navigation reports its choice to the holder.
-        await(m_repository->select(u"7"_s, true));
+        // A selection reports its choice to the holder.
+        await(m_selection->select(u"7"_s, true));
         QTRY_COMPARE(m_playlists->selectedPlaylistId(), u"7"_s);
         QCOMPARE(m_loads->calls().size(), 1);
     }
@@ -284,8 +358,7 @@ private Q_SLOTS:
         QCOMPARE(m_playlists->status(), PStatus::UPDATED);
         QCOMPARE(m_playlists->selectedPlaylistId(), u"7"_s);
         QCOMPARE(m_playlists->state().playlists->size(), 2);
-        QCOMPARE(m_playlists->playlistValues().size(), 2);
-        QCOMPARE(m_repository->getCurrentPlaylst(), lists.first());
+        QCOMPARE(m_selection->currentPlaylist(), lists.first());
         // The same list again is the same state: nothing is published.
         QSignalSpy changed(m_playlists, &BlocObject::stateChanged);
         m_playlists->updatePlayLists(lists);

@@ -54,6 +54,8 @@ private Q_SLOTS:
             << u"http://host/playlist/alice"_s << u"http://host/playlist/alice"_s << QString() << QString();
         QTest::newRow("path form, segments percent-decoded")
             << u"http://host/playlist/al%40ice/p%26ss/m3u"_s << u"http://host"_s << u"al@ice"_s << u"p&ss"_s;
+        QTest::newRow("query form without a scheme is http")
+            << u"host:8080/get.php?username=u&password=p"_s << u"http://host:8080"_s << u"u"_s << u"p"_s;
         QTest::newRow("path form stops at the next /playlist/")
             << u"http://host/playlist/u/p/playlist/x"_s << u"http://host"_s << u"u"_s << u"p"_s;
     }

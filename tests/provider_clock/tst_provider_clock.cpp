@@ -197,7 +197,8 @@ private Q_SLOTS:
         const QJsonArray raw =
             QJsonDocument::fromJson(devFetch(guideUrl).body).object().value("epg_listings"_L1).toArray();
         QCOMPARE(raw.size(), 48);
-        const GuideResult guide = await(content.getPrograms(u"1"_s));
+        const GuideResult guide =
+            await(content.getPrograms(PlaylistContext::fromRunTimeValues(store.storage.currentData()), u"1"_s));
         QVERIFY(guide.found);
         QCOMPARE(guide.programs.size(), raw.size());
 

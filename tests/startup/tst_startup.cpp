@@ -112,11 +112,12 @@ private Q_SLOTS:
     void rootFollowsLanguageSelection()
     {
         QTemporaryDir storageDir;
-        StorageRepository storage;
+        AppServices services;
+        StorageRepository &storage = services.storage();
         storage.setStoragePath(storageDir.path());
         QVERIFY(QCoro::waitFor(storage.initCoreStorage()));
         storage.saveCoreData(StorageKeys::LANGUAGE_CODE, QStringLiteral("pt"));
-        MyApp root(storage, QStringLiteral("de"));
+        MyApp root(services, QStringLiteral("de"));
         QCOMPARE(root.languageCode(), QStringLiteral("pt"));
         QCOMPARE(root.locale().territory(), QLocale::Portugal);
         QCOMPARE(AppLocalizations::instance()->text(QStringLiteral("delete")), QStringLiteral("Eliminar"));
@@ -223,10 +224,10 @@ private Q_SLOTS:
             QCOMPARE(g.movieDbKey, movieDbKey);
             QCOMPARE(g.appVersion, version);
             QCOMPARE(g.portalPlaylistsPage(), playlistsPage);
-            QVERIFY(AppServices::instance().storage().isCoreOpen());
-            QCOMPARE(AppServices::instance().storage().storagePath(), g.storagePath);
+            QVERIFY(app.services().storage().isCoreOpen());
+            QCOMPARE(app.services().storage().storagePath(), g.storagePath);
             // First start stores the resolved language.
-            QVERIFY(!AppServices::instance().storage().getCoreData(StorageKeys::LANGUAGE_CODE).isEmpty());
+            QVERIFY(!app.services().storage().getCoreData(StorageKeys::LANGUAGE_CODE).isEmpty());
             QVERIFY(app.window());
             QVERIFY(app.window()->isVisible());
         }

@@ -15,10 +15,10 @@
 
 namespace {
 
-QCoro::Task<> signIn(PlaylistRepository &repository, QString address, bool *result, bool *done)
+QCoro::Task<> signIn(PlaylistRepository &repository, QString apiUrl, std::optional<SignInAnswer> *result, bool *done)
 {
-    auto checking = repository.checkIsXtreme(address);
-    *result = co_await std::move(checking);
+    auto signingIn = repository.signIn(apiUrl);
+    *result = co_await std::move(signingIn);
     *done = true;
     QCoreApplication::quit();
 }
@@ -32,18 +32,19 @@ int runSignin(const QStringList &args)
 
     StorageRepository storage; // the sign-in itself reads nothing from the store
     PlaylistRepository repository(storage);
-    bool isXtreme = false;
-    bool done = false;
-    auto running = signIn(repository, address, &isXtreme, &done);
-    if (!done)
-        QCoreApplication::exec();
+    std::optional<SignInAnswer> answer;
+    if (account) {
+        bool done = false;
+        auto running = signIn(repository, PlaylistRepository::providerApiUrl(*account), &answer, &done);
+        if (!done)
+            QCoreApplication::exec();
+    }
 
-    const AppGlobals &globals = AppGlobals::instance();
     QJsonObject out{{QStringLiteral("server"), account ? account->server : QString()},
                     {QStringLiteral("username"), account ? account->username : QString()},
-                    {QStringLiteral("player_api"), isXtreme},
+                    {QStringLiteral("player_api"), answer.has_value()},
                     {QStringLiteral("address_understood"), account.has_value()},
-                    {QStringLiteral("server_time_offset"), double(globals.serverTimeOffset)}};
+                    {QStringLiteral("server_time_offset"), double(answer ? answer->serverTimeOffset : 0)}};
     cliPrint(QJsonDocument(out).toJson(QJsonDocument::Compact));
     return 0;
 }

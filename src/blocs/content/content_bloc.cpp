@@ -11,7 +11,6 @@
 #include "repositories/player/player_repository.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
-#include "shared/utils/app_globals.h"
 #include "shared/utils/logging.h"
 
 using namespace std::chrono_literals;
@@ -93,14 +92,7 @@ void ContentBloc::loadContents(PlaylistContextPtr context)
 }
 void ContentBloc::loadContents(const QString &m3uUrl)
 {
-    const AppGlobals &globals = AppGlobals::instance();
-    auto context = std::make_shared<PlaylistContext>();
-    context->address = m3uUrl;
-    context->isM3u = !m3uUrl.isEmpty();
-    context->providerApiUrl = globals.providerApiUrl;
-    context->serverTimeOffset = globals.serverTimeOffset;
-    context->data = m_storage.currentData();
-    loadContents(PlaylistContextPtr(std::move(context)));
+    loadContents(PlaylistContext::fromRunTimeValues(m_storage.currentData(), m3uUrl));
 }
 void ContentBloc::searchTitle(const QString &title)
 {

@@ -15,16 +15,15 @@
 SelectionCoordinator::SelectionCoordinator(StorageRepository &storage, PlaylistRepository &playlists,
                                            PlayListBloc &playlistHolder, UserBloc &user, ContentLoadSink &contents,
                                            QObject *parent)
-    : QObject(parent), m_storage(storage), m_repository(playlists), m_playlistHolder(&playlistHolder),
-      m_user(&user), m_contents(contents)
+    : QObject(parent), m_storage(storage), m_repository(playlists), m_playlistHolder(&playlistHolder), m_user(&user),
+      m_contents(contents)
 {}
 
 SelectionCoordinator::~SelectionCoordinator() = default;
 
 bool SelectionCoordinator::isCurrent(const PlaylistContextPtr &context) const
 {
-    return context && m_current && context->generation == m_current->generation
-           && context->generation == m_generation;
+    return context && m_current && context->generation == m_current->generation && context->generation == m_generation;
 }
 
 PlayListPtr SelectionCoordinator::currentPlaylist() const
@@ -76,6 +75,7 @@ QCoro::Task<> SelectionCoordinator::loadLocalContents()
     }
     if (m_portalRetryCount >= PORTAL_ATTEMPTS - 1) {
         m_portalRetryCount = 0;
+        m_retryOffered = true;
         Q_EMIT noConnection();
         co_return;
     }
@@ -86,6 +86,9 @@ QCoro::Task<> SelectionCoordinator::loadLocalContents()
 
 void SelectionCoordinator::retryConnection()
 {
+    // One retry per announcement: the dialog has closed.
+    if (!std::exchange(m_retryOffered, false))
+        return;
     loadPortal();
 }
 

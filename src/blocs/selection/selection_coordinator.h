@@ -79,6 +79,9 @@ public:
     // the first), and the catalogue is cleared when it was the only one.
     QCoro::Task<bool> deletePlaylist(QString id);
 
+    // Publishes `playlists` as the device's list, without selecting one.
+    void publishPlaylists(const QList<PlayListPtr> &playlists);
+
     [[nodiscard]] int portalRetryCount() const { return m_portalRetryCount; }
     void setNavigateDelay(std::chrono::milliseconds delay) { m_navigateDelay = delay; }
 
@@ -96,7 +99,6 @@ Q_SIGNALS:
 private:
     QCoro::Task<> loadLocalContents();
     QCoro::Task<> publishAndSelect(QList<PlayListPtr> playlists);
-    void publishPlaylists(const QList<PlayListPtr> &playlists);
     // Makes `context` the current one: run-time values, holders, catalogue load.
     void publish(const PlaylistContextPtr &context, const std::optional<QString> &expireAt);
 
@@ -108,8 +110,9 @@ private:
 
     QList<PlayListPtr> m_playlists;
     PlaylistContextPtr m_current;
-    quint64 m_generation = 0;     // of the latest selection started
+    quint64 m_generation = 0;       // of the latest selection started
     bool m_navigatePending = false; // a selection with navigation was overtaken before it navigated
     int m_portalRetryCount = 0;
+    bool m_retryOffered = false; // noConnection() was announced and its retry not used yet
     std::chrono::milliseconds m_navigateDelay = NAVIGATE_DELAY;
 };

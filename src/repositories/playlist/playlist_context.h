@@ -20,17 +20,23 @@ struct VANTORO_EXPORT ProviderAccount {
 struct VANTORO_EXPORT PlaylistContext {
     quint64 generation = 0;
     QString playlistId;
-    QString address;        // the playlist's address as stored on the portal
+    QString address; // the playlist's address as stored on the portal
     ProviderAccount account;
     QString providerApiUrl; // server + "/player_api.php?username=...&password=..."
     QString userAgent;      // the playlist's "user-agent", else the default
     bool isM3u = false;     // the catalogue comes from `address` read as an M3U playlist
     qint64 serverTimeOffset = 0;
-    PlaylistData data;      // the playlist's own data box
+    PlaylistData data; // the playlist's own data box
 
     // The address an M3U load reads: the playlist's address for an M3U
     // playlist, empty for one reached through the player API.
     [[nodiscard]] QString m3uUrl() const { return isM3u ? address : QString(); }
+
+    // A context made from the process's run-time provider values and `data`,
+    // for tools and tests that work without a selection: an empty `m3uUrl`
+    // is reached through the player API, any other one read as M3U.
+    [[nodiscard]] static std::shared_ptr<const PlaylistContext> fromRunTimeValues(PlaylistData data,
+                                                                                  const QString &m3uUrl = {});
 };
 
 using PlaylistContextPtr = std::shared_ptr<const PlaylistContext>;

@@ -112,7 +112,9 @@ QCoro::Task<bool> StorageRepository::initDataStroage(const QString &id)
     const PlaylistData data = co_await std::move(task);
     if (!self || !data.isOpen())
         co_return false;
-    setCurrentData(data);
+    // Every opening announces itself, the same box again too.
+    m_dataHive = data.box();
+    Q_EMIT dataBoxChanged();
     co_return true;
 }
 

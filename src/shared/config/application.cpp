@@ -27,7 +27,8 @@ StartOptions StartOptions::fromEnvironment()
     return o;
 }
 
-Application::Application(StartOptions options, QObject *parent) : QObject(parent), m_options(std::move(options))
+Application::Application(StartOptions options, QObject *parent)
+    : QObject(parent), m_options(std::move(options)), m_services(std::make_unique<AppServices>())
 {
     // Cached images: the platform's cache folder, or beside an overridden data folder.
     m_cacheFolder = m_options.dataFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
