@@ -4,6 +4,7 @@
 // delay per call (so that other events run while a load waits) and a call
 // that fails on request.
 
+#include <QAbstractItemModel>
 #include <QCoroTimer>
 #include <QJsonObject>
 #include <QRandomGenerator>
@@ -70,6 +71,15 @@ private:
             throw std::runtime_error("refused");
     }
 };
+
+// The values of `role` down the rows of `model`.
+inline QStringList column(const QAbstractItemModel &model, int role)
+{
+    QStringList out;
+    for (int row = 0; row < model.rowCount(); ++row)
+        out << model.index(row, 0).data(role).toString();
+    return out;
+}
 
 inline CategoryPtr category(const QString &id, const QString &title = {})
 {

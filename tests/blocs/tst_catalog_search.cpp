@@ -14,14 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QStringList column(const QAbstractItemModel &model, int role)
-{
-    QStringList out;
-    for (int row = 0; row < model.rowCount(); ++row)
-        out << model.index(row, 0).data(role).toString();
-    return out;
-}
-
 ContentPtr marked(ContentPtr c, bool watched, bool liked = false, double progress = 0.0)
 {
     c->watched = watched;

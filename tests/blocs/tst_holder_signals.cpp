@@ -56,14 +56,6 @@ PlayListPtr playlist(const QString &id, const QString &title)
     return p;
 }
 
-QStringList column(const QAbstractItemModel &model, int role)
-{
-    QStringList out;
-    for (int row = 0; row < model.rowCount(); ++row)
-        out << model.index(row, 0).data(role).toString();
-    return out;
-}
-
 } // namespace
 
 class TestHolderSignals : public QObject

@@ -12,18 +12,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QStringList column(const QAbstractItemModel &model, int role)
-{
-    QStringList out;
-    for (int row = 0; row < model.rowCount(); ++row)
-        out << model.index(row, 0).data(role).toString();
-    return out;
-}
-
-} // namespace
-
 class TestStateModels : public QObject
 {
     Q_OBJECT
