@@ -60,7 +60,7 @@ public:
     [[nodiscard]] AppWindow *appWindow() const { return m_window.get(); }
     [[nodiscard]] QQmlApplicationEngine *engine() const { return m_engine.get(); }
 
-    static inline const QString SHELL_URL = QStringLiteral("qrc:/Vantoro/views/app/Main.qml");
+    static inline const QString SHELL_URL = QStringLiteral("qrc:/Vantoro/App/Main.qml");
 
 private:
     Result fail(Result result, const QString &why);
