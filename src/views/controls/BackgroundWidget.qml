@@ -52,12 +52,12 @@ FocusScope {
 
                 Row {
                     anchors.verticalCenter: parent.verticalCenter
-                    leftPadding: 5
-                    spacing: 5
+                    leftPadding: 7
+                    spacing: 8
                     TintedIcon {
                         anchors.verticalCenter: parent.verticalCenter
                         name: "logo.png"
-                        width: 108
+                        width: 36
                         height: 36
                     }
                     Text {

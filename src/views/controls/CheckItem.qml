@@ -1,4 +1,5 @@
 import QtQuick
+import Vantoro.Controls
 import Vantoro
 
 // A full-width row: a label and a check mark; Enter or Space toggles through

@@ -66,6 +66,7 @@ BackgroundWidget {
                     width: parent.width
                     spacing: 10
                     NormalBtn {
+                        id: firstButton
                         objectName: "openToast"
                         title: "Toast"
                         focus: true
@@ -288,6 +289,8 @@ BackgroundWidget {
             }
         }
     }
+
+    Component.onCompleted: Qt.callLater(() => firstButton.forceActiveFocus())
 
     NoConnectView {
         id: noConnect

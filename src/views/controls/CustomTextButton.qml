@@ -1,4 +1,5 @@
 import QtQuick
+import Vantoro.Controls
 
 // A flat, fully rounded button around any content; blue while hovered.
 FocusScope {

@@ -1,4 +1,6 @@
 import QtQuick
+import QtQuick.Shapes
+import Vantoro.Controls
 import Vantoro
 
 // A square icon button with a title under the icon; selected: a diagonal blue
@@ -36,15 +38,37 @@ FocusScope {
         implicitWidth: Math.max(column.implicitWidth, root.iconSize + 5) + 2 * root.innerPadding
         implicitHeight: column.implicitHeight + 2 * root.innerPadding
         radius: 8
-        border.width: 2
-        border.color: "white"
         color: "transparent"
-        gradient: root.selected ? selectedGradient : null
 
-        Gradient {
-            id: selectedGradient
-            GradientStop { position: 0; color: "#32AEFB" }
-            GradientStop { position: 1; color: "#3341F4" }
+        // Diagonal: top left to bottom right, inside the rounded corners.
+        Shape {
+            anchors.fill: parent
+            visible: root.selected
+            ShapePath {
+                strokeWidth: -1
+                fillGradient: LinearGradient {
+                    x1: 0; y1: 0; x2: frame.width; y2: frame.height
+                    GradientStop { position: 0; color: "#32AEFB" }
+                    GradientStop { position: 1; color: "#3341F4" }
+                }
+                startX: frame.radius; startY: 0
+                PathLine { x: frame.width - frame.radius; y: 0 }
+                PathArc { x: frame.width; y: frame.radius; radiusX: frame.radius; radiusY: frame.radius }
+                PathLine { x: frame.width; y: frame.height - frame.radius }
+                PathArc { x: frame.width - frame.radius; y: frame.height; radiusX: frame.radius; radiusY: frame.radius }
+                PathLine { x: frame.radius; y: frame.height }
+                PathArc { x: 0; y: frame.height - frame.radius; radiusX: frame.radius; radiusY: frame.radius }
+                PathLine { x: 0; y: frame.radius }
+                PathArc { x: frame.radius; y: 0; radiusX: frame.radius; radiusY: frame.radius }
+            }
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 8
+            color: "transparent"
+            border.width: 2
+            border.color: "white"
+            z: 1
         }
 
         Column {

@@ -9,8 +9,8 @@ Column {
     TintedIcon {
         anchors.horizontalCenter: parent.horizontalCenter
         name: "logo.png"
-        width: 240
-        height: 80
+        width: 120
+        height: 120
     }
     LottieAnimation {
         objectName: "splashLoading"

@@ -1,4 +1,5 @@
 import QtQuick
+import Vantoro.Controls
 
 // The spinner: eight white dots on a circle, 80 pixels across, fading in turn,
 // one turn per 1200 milliseconds.

@@ -1,4 +1,5 @@
 import QtQuick
+import Vantoro.Controls
 
 // One line of text that scrolls endlessly (50 pixels per second) when it does
 // not fit, and sits centred when it does. The text is shown as typed.

@@ -1,4 +1,5 @@
 import QtQuick
+import Vantoro.Controls
 import Vantoro
 
 // The common button: a rounded rectangle with an optional leading and trailing
@@ -36,14 +37,17 @@ FocusScope {
         id: box
         anchors.fill: parent
         radius: root.radius
-        color: root.hovered ? "transparent" : root.color
-        gradient: root.hovered ? hoverGradient : null
+        color: root.color
 
-        Gradient {
-            id: hoverGradient
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: "#32AEFB" }
-            GradientStop { position: 1; color: "#3341F4" }
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            visible: root.hovered
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: "#32AEFB" }
+                GradientStop { position: 1; color: "#3341F4" }
+            }
         }
 
         Row {

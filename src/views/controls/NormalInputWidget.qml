@@ -1,4 +1,5 @@
 import QtQuick
+import Vantoro.Controls
 import Vantoro
 
 // A labelled one-line text field on a dark box; red border when not valid.
@@ -67,7 +68,7 @@ FocusScope {
                     elide: Text.ElideRight
                 }
             }
-            FocusRing { target: root; targetRadius: 6 }
+            FocusRing { target: box; shown: root.activeFocus; targetRadius: 6 }
         }
     }
     MouseArea {

@@ -31,7 +31,7 @@ FocusScope {
             valid: !pin.wrongAttempt
             text: pin.text
             onTextChanged: pin.text = text
-            onSubmitted: pin.submit()
+            onSubmitted: root.submit()
             KeyNavigation.tab: ok
             KeyNavigation.down: ok
         }
@@ -53,7 +53,7 @@ FocusScope {
                 objectName: "pinOk"
                 title: AppLocalizations.texts.ok
                 btnWidth: 140
-                onClicked: pin.submit()
+                onClicked: root.submit()
                 KeyNavigation.tab: cancel
                 KeyNavigation.right: cancel
                 KeyNavigation.up: input
@@ -72,6 +72,12 @@ FocusScope {
             }
         }
     }
+    // A wrong PIN empties the field and puts the focus back in it.
+    function submit() {
+        if (!pin.submit())
+            input.forceActiveFocus();
+    }
+
     // The field takes the focus once the prompt is on screen.
     Component.onCompleted: Qt.callLater(() => input.forceActiveFocus())
 }

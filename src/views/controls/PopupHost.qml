@@ -38,8 +38,10 @@ Item {
     Rectangle {
         id: toast
         objectName: "toast"
+        readonly property real cappedWidth: PopupService.toastRect(Qt.size(host.width, host.height), widthAsked, 0,
+                                                                   bottomAsked).width
         property rect place: PopupService.toastRect(Qt.size(host.width, host.height), widthAsked,
-                                                    toastText.implicitHeight + 30, bottomAsked)
+                                                    toastText.implicitHeight, bottomAsked)
         property real widthAsked: 300
         property real bottomAsked: -1
         x: place.x
@@ -51,8 +53,11 @@ Item {
         visible: false
         Text {
             id: toastText
-            anchors.fill: parent
-            anchors.margins: 15
+            x: 15
+            y: 15
+            width: toast.cappedWidth - 30
+            height: toast.height - 30
+            padding: 0
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.Wrap

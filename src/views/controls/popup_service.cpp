@@ -57,8 +57,8 @@ int PopupService::remember(Callbacks callbacks)
     return id;
 }
 
-void PopupService::showYesNoAlertDialog(const QJSValue &onYes, const QString &message, const QString &title,
-                                        int height, const QJSValue &onCancel)
+void PopupService::showYesNoAlertDialog(const QJSValue &onYes, const QString &message, const QString &title, int height,
+                                        const QJSValue &onCancel)
 {
     showYesNo(message, title, height, wrap(onYes), wrap(onCancel));
 }

@@ -1,6 +1,7 @@
 #include "tinted_icon.h"
 
 #include <QPainter>
+#include <QQuickWindow>
 #include <QSvgRenderer>
 
 #include "asset_images.h"
@@ -70,8 +71,8 @@ void TintedIcon::paint(QPainter *painter)
         if (natural.isEmpty())
             return;
         QSizeF drawn = m_stretch ? QSizeF(pixels) : natural.scaled(QSizeF(pixels), Qt::KeepAspectRatio);
-        const QRectF target((pixels.width() - drawn.width()) / 2, (pixels.height() - drawn.height()) / 2,
-                            drawn.width(), drawn.height());
+        const QRectF target((pixels.width() - drawn.width()) / 2, (pixels.height() - drawn.height()) / 2, drawn.width(),
+                            drawn.height());
         if (vector)
             svg.render(&p, target);
         else
