@@ -169,7 +169,7 @@ bool controlsSteps(Tour &t, QQuickWindow *w)
                QStringLiteral("controls-frame-arabic"),
                [&t, w] {
                    t.wheel(QPointF(w->width() / 2.0, w->height() / 2.0), 60);
-                   QTest::qWait(100);
+                   QTest::qWait(1000);
                    t.click(t.item(QStringLiteral("language-ar")));
                },
                languageIs("ar"))

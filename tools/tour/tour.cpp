@@ -40,6 +40,7 @@ bool Tour::step(const QString &name, const std::function<void()> &act, const std
         act();
     while (!ready()) {
         if (timer.elapsed() > timeoutMs) {
+            m_window->grabWindow().save(QDir(m_outDir).filePath(QStringLiteral("failed-%1.png").arg(name)));
             QQuickItem *f = focused();
             m_error = QStringLiteral("step %1 failed: not ready after %2 ms (keyboard focus on %3 \"%4\")")
                           .arg(name)
@@ -112,11 +113,25 @@ QObject *Tour::object(const QString &name) const
     return m_window->findChild<QObject *>(name);
 }
 
+namespace {
+// Walks the visual tree: items made by views and repeaters are not QObject
+// children of the page.
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (root->objectName() == name)
+        return root;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
 QQuickItem *Tour::item(const QString &name) const
 {
-    if (auto *found = m_window->contentItem()->findChild<QQuickItem *>(name))
-        return found;
-    return qobject_cast<QQuickItem *>(object(name));
+    return findItem(m_window->contentItem(), name);
 }
 
 QQuickItem *Tour::focused() const

@@ -1,4 +1,5 @@
 import QtQuick
+import Vantoro
 import Vantoro.Controls
 
 // The round back button of the pages; its arrow turns with the layout in a
@@ -15,6 +16,6 @@ CustomTextButton {
         height: 30
         name: "icon_back.svg"
         color: "white"
-        mirror: root.LayoutMirroring.enabled
+        mirror: ControlText.isRightToLeft(AppLocalizations.language)
     }
 }

@@ -21,6 +21,8 @@ BackgroundWidget {
         spacing: 10
         width: flick.width - 60
         Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignLeft
             text: parent.title
             color: "#32AEFB"
             font: AppFonts.textDarkTheme.titleLarge
@@ -213,7 +215,7 @@ BackgroundWidget {
                     SearchView { width: 320; searchIconFirst: false; onSearch: text => {} }
                     Caption { text: "Searched: " + gallery.searchEcho; textFormat: Text.PlainText }
                 }
-                PinCodeWidget { width: 360 }
+                PinCodeWidget { width: 360; anchors.left: parent.left }
             }
 
             Section {

@@ -166,6 +166,8 @@ Item {
         Column {
             width: parent.width
             spacing: 0
+            LayoutMirroring.enabled: ControlText.isRightToLeft(AppLocalizations.language)
+            LayoutMirroring.childrenInherit: true
             Text {
                 width: parent.width
                 text: yesNo.title
@@ -259,6 +261,8 @@ Item {
         Column {
             width: lock.width
             topPadding: 25
+            LayoutMirroring.enabled: ControlText.isRightToLeft(AppLocalizations.language)
+            LayoutMirroring.childrenInherit: true
             spacing: 25
             Text {
                 width: parent.width

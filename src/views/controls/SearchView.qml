@@ -64,8 +64,8 @@ FocusScope {
         anchors.leftMargin: 12
         anchors.rightMargin: 12
         spacing: 10
-        layoutDirection: root.searchIconFirst ? (root.LayoutMirroring.enabled ? Qt.RightToLeft : Qt.LeftToRight)
-                                              : (root.LayoutMirroring.enabled ? Qt.LeftToRight : Qt.RightToLeft)
+        // Mirrored with the layout in a right-to-left language.
+        layoutDirection: root.searchIconFirst ? Qt.LeftToRight : Qt.RightToLeft
 
         TintedIcon {
             anchors.verticalCenter: parent.verticalCenter
@@ -84,7 +84,7 @@ FocusScope {
             color: "white"
             selectionColor: "#3341F4"
             font: AppFonts.textDarkTheme.bodyMedium
-            horizontalAlignment: root.LayoutMirroring.enabled ? TextInput.AlignRight : TextInput.AlignLeft
+            horizontalAlignment: TextInput.AlignLeft
             onTextEdited: root.search(text)
             Keys.onReturnPressed: root.focus = false
             Keys.onEnterPressed: root.focus = false
