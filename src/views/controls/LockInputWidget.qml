@@ -38,14 +38,14 @@ FocusScope {
             echoMode: TextInput.Password
             passwordCharacter: "•"
             passwordMaskDelay: 0
-            maximumLength: 4
             inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
             validator: RegularExpressionValidator { regularExpression: /[0-9]{0,4}/ }
             font.family: AppFonts.family
             font.pixelSize: 20
             font.weight: Font.Medium
             font.letterSpacing: 20
-            // Text set from outside keeps to the same rule as typing.
+            // At most four digits (the validator guards typing; text set from
+            // outside or pasted keeps to the same rule).
             onTextChanged: {
                 const digits = ControlText.pinDigits(text);
                 if (digits !== text)

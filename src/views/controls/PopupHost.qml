@@ -11,6 +11,13 @@ Item {
     anchors.fill: parent
     z: 1000
 
+    // For tests and tools that look at what is open.
+    readonly property alias toastItem: toast
+    readonly property alias alertBox: alert
+    readonly property alias yesNoBox: yesNo
+    readonly property alias lockBox: lock
+    readonly property alias progressingBox: progressing
+
     Connections {
         target: PopupService
         function onToastRequested(message, width, bottomPadding) {

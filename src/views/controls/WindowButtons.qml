@@ -9,7 +9,7 @@ import Vantoro.Controls
 Row {
     id: root
 
-    readonly property Window window: Window.window
+    readonly property var window: Window.window
     readonly property bool maximized: window !== null && window.visibility === Window.Maximized
 
     LayoutMirroring.enabled: false
