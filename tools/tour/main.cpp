@@ -55,9 +55,13 @@ bool controlsSteps(Tour &t, QQuickWindow *w)
            && t.step(
                QStringLiteral("controls-focus"), [&t] { t.key(Qt::Key_Tab); }, focusOn("openWideToast"))
            // The toast, opened from the keyboard.
+           // Arrows move the focus as well (a remote control has no Tab).
+           && t.step(
+               QStringLiteral("controls-focus-arrow"), [&t] { t.key(Qt::Key_Right); }, focusOn("openAlert"))
            && t.step(
                QStringLiteral("controls-toast"),
                [&t] {
+                   t.key(Qt::Key_Backtab, Qt::ShiftModifier);
                    t.key(Qt::Key_Backtab, Qt::ShiftModifier);
                    t.key(Qt::Key_Return);
                },
@@ -163,13 +167,21 @@ bool controlsSteps(Tour &t, QQuickWindow *w)
                })
            && t.step(
                QStringLiteral("controls-pictures"),
-               [&t, w] { t.wheel(QPointF(w->width() / 2.0, w->height() / 2.0), -30); }, toastGone)
+               [&t] {
+                   for (int i = 0; i < 6; ++i)
+                       t.key(Qt::Key_PageDown);
+               },
+               [&t, toastGone] {
+                   QQuickItem *flick = t.item(QStringLiteral("galleryFlick"));
+                   return toastGone() && prop(flick, "atYEnd") && !prop(flick, "moving");
+               })
            // The frame in a right-to-left and in an Indic language.
            && t.step(
                QStringLiteral("controls-frame-arabic"),
-               [&t, w] {
-                   t.wheel(QPointF(w->width() / 2.0, w->height() / 2.0), 60);
-                   QTest::qWait(1000);
+               [&t] {
+                   for (int i = 0; i < 10; ++i)
+                       t.key(Qt::Key_PageUp);
+                   QTest::qWait(100);
                    t.click(t.item(QStringLiteral("language-ar")));
                },
                languageIs("ar"))
@@ -249,7 +261,8 @@ int main(int argc, char **argv)
         return 1;
     }
     w->requestActivate();
-    QTest::qWaitForWindowActive(w, 2000);
+    // Without a window manager the window may never be "active"; keys still reach it.
+    (void)QTest::qWaitForWindowActive(w, 2000);
 
     Tour tour(w, parser.value(out));
     if (!controlsSteps(tour, w)) {

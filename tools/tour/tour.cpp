@@ -8,7 +8,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QWheelEvent>
 
 #include <cstdio>
 
@@ -99,13 +98,6 @@ void Tour::hover(QQuickItem *item)
 {
     if (item)
         QTest::mouseMove(m_window, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-}
-
-void Tour::wheel(QPointF scenePoint, int steps)
-{
-    QWheelEvent event(scenePoint, m_window->mapToGlobal(scenePoint), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(m_window, &event);
 }
 
 QObject *Tour::object(const QString &name) const

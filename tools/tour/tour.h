@@ -10,7 +10,7 @@ class QQuickItem;
 class QQuickWindow;
 
 // Drives the running application's window like a user: key presses, clicks,
-// mouse moves and wheel turns delivered as input events, then waits until the
+// mouse moves delivered as input events, then waits until the
 // step's screen is ready, writes a picture of the window and one line of
 // tour.json ({"step", "ms", "rss_mb", "png"}).
 class Tour
@@ -30,7 +30,6 @@ public:
     void click(QQuickItem *item);
     void click(QPointF scenePoint);
     void hover(QQuickItem *item);
-    void wheel(QPointF scenePoint, int steps);
 
     // Lookups in the window's object tree by objectName.
     [[nodiscard]] QObject *object(const QString &name) const;

@@ -35,6 +35,7 @@ BackgroundWidget {
 
     Flickable {
         id: flick
+        objectName: "galleryFlick"
         anchors.fill: parent
         contentHeight: sections.implicitHeight + 60
         clip: true
@@ -293,6 +294,30 @@ BackgroundWidget {
     }
 
     Component.onCompleted: Qt.callLater(() => firstButton.forceActiveFocus())
+
+    // Arrows move between the controls as Tab does (a remote has no Tab);
+    // fields keep left and right for their cursor.
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_PageDown || event.key === Qt.Key_PageUp) {
+            const step = event.key === Qt.Key_PageDown ? flick.height * 0.9 : -flick.height * 0.9;
+            flick.contentY = Math.max(0, Math.min(flick.contentHeight - flick.height, flick.contentY + step));
+            event.accepted = true;
+            return;
+        }
+        const item = Window.window ? Window.window.activeFocusItem : null;
+        if (!item)
+            return;
+        const rtl = LayoutMirroring.enabled;
+        const forward = event.key === Qt.Key_Down || event.key === (rtl ? Qt.Key_Left : Qt.Key_Right);
+        const backward = event.key === Qt.Key_Up || event.key === (rtl ? Qt.Key_Right : Qt.Key_Left);
+        if (!forward && !backward)
+            return;
+        const next = item.nextItemInFocusChain(forward);
+        if (next) {
+            next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason);
+            event.accepted = true;
+        }
+    }
 
     NoConnectView {
         id: noConnect
