@@ -248,6 +248,8 @@ int main(int argc, char **argv)
                   .toUtf8());
     env.close();
 
+    QElapsedTimer launched;
+    launched.start();
     Application vantoro(StartOptions{data.filePath(QStringLiteral("data")), env.fileName()});
     if (const int code = vantoro.launch(); code != 0)
         return code;
@@ -264,7 +266,7 @@ int main(int argc, char **argv)
     // Without a window manager the window may never be "active"; keys still reach it.
     (void)QTest::qWaitForWindowActive(w, 2000);
 
-    Tour tour(w, parser.value(out));
+    Tour tour(w, parser.value(out), launched);
     if (!controlsSteps(tour, w)) {
         std::fprintf(stderr, "vantoro-tour: %s\n", qPrintable(tour.error()));
         return 1;

@@ -11,7 +11,8 @@
 
 #include <cstdio>
 
-Tour::Tour(QQuickWindow *window, QString outDir) : m_window(window), m_outDir(std::move(outDir))
+Tour::Tour(QQuickWindow *window, QString outDir, QElapsedTimer launched)
+    : m_window(window), m_outDir(std::move(outDir)), m_launched(launched)
 {
     QDir().mkpath(m_outDir);
     m_log.setFileName(QDir(m_outDir).filePath(QStringLiteral("tour.json")));
@@ -51,7 +52,7 @@ bool Tour::step(const QString &name, const std::function<void()> &act, const std
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QTest::qWait(10);
     }
-    const qint64 ms = timer.elapsed();
+    const qint64 ms = m_index == 0 ? m_launched.elapsed() : timer.elapsed();
     if (qEnvironmentVariableIsSet("VANTORO_TOUR_DEBUG"))
         std::fprintf(stderr, "%s: focus %s\n", qPrintable(name), focused() ? qPrintable(focused()->objectName()) : "-");
     // Let animations and pictures that are still loading settle for the shot.

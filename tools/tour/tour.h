@@ -16,7 +16,9 @@ class QQuickWindow;
 class Tour
 {
 public:
-    Tour(QQuickWindow *window, QString outDir);
+    // `launched` runs since the application was started: the first step's
+    // time counts from there.
+    Tour(QQuickWindow *window, QString outDir, QElapsedTimer launched);
 
     // Runs one step: `act` sends the input, `ready` says when the screen is
     // there (polled, up to `timeoutMs`). False, with error() set, on a time-out.
@@ -48,5 +50,6 @@ private:
     QString m_outDir;
     QFile m_log;
     int m_index = 0;
+    QElapsedTimer m_launched;
     QString m_error;
 };
