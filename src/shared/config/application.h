@@ -63,7 +63,7 @@ public:
     // The repositories of this run (the composition root builds them once).
     [[nodiscard]] AppServices &services() const { return *m_services; }
 
-    static inline const QString SHELL_URL = QStringLiteral("qrc:/Vantoro/views/app/Main.qml");
+    static inline const QString SHELL_URL = QStringLiteral("qrc:/Vantoro/App/Main.qml");
 
 private:
     Result fail(Result result, const QString &why);

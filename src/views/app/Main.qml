@@ -1,6 +1,15 @@
 import QtQuick
 import QtQuick.Controls
 import Vantoro
+// Every area is imported here, so a module that does not resolve stops the
+// start instead of failing later when its first screen opens.
+import Vantoro.Controls
+import Vantoro.Home
+import Vantoro.Live
+import Vantoro.Vod
+import Vantoro.Search
+import Vantoro.Playlists
+import Vantoro.Settings
 
 // The application shell: a frameless window, hidden until the root runs (the
 // window controller then sizes, centres and shows it). Screens are pushed as
@@ -22,6 +31,12 @@ Window {
         objectName: "navigator"
         anchors.fill: parent
         focus: true
-        initialItem: EmptyPage {}
+        // --controls-gallery (a developer switch the screen tour uses) opens
+        // the gallery of shared controls instead.
+        initialItem: Qt.application.arguments.indexOf("--controls-gallery") >= 0 ? gallery : emptyPage
     }
+    Component { id: emptyPage; EmptyPage {} }
+    Component { id: gallery; ControlsGallery {} }
+
+    PopupHost {}
 }
