@@ -62,6 +62,9 @@ public:
     [[nodiscard]] PlayListBloc *playlists() const { return m_playlists; }
     [[nodiscard]] UserBloc *user() const { return m_user; }
     [[nodiscard]] SelectionCoordinator *selection() const { return m_selection; }
+    // The repositories of this run, for the few QML-made objects that read a
+    // setting (the PIN prompt, the clock).
+    [[nodiscard]] AppServices &services() const { return m_services; }
 
     // Start-up hook until the splash screen exists (it takes this over): gets
     // the device identifier, then signs in to the portal (which publishes the

@@ -6,6 +6,7 @@
 #include "pin_code_controller.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_services.h"
+#include "shared/config/my_app.h"
 
 QString ControlText::rating(const QString &text)
 {
@@ -34,7 +35,10 @@ ClockText::ClockText(QObject *parent) : QObject(parent)
 
 void ClockText::tick()
 {
-    const QString now = AppServices::instance().util().getTimeFormat().format(QDateTime::currentDateTime());
+    // Without the application's root (control tests) the 24-hour form is shown.
+    const MyApp *root = MyApp::instance();
+    const DateFormatter format = root ? root->services().util().getTimeFormat() : DateFormatter(QStringLiteral("HH:mm"));
+    const QString now = format.format(QDateTime::currentDateTime());
     if (now == m_text)
         return;
     m_text = now;

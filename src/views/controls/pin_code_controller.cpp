@@ -1,7 +1,9 @@
 #include "pin_code_controller.h"
 
+#include "repositories/storage/storage_keys.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_services.h"
+#include "shared/config/my_app.h"
 
 QString PinCodeController::digitsOnly(const QString &text)
 {
@@ -29,7 +31,10 @@ void PinCodeController::setText(const QString &text)
 
 bool PinCodeController::submit()
 {
-    const QString expected = UtilRepository::lockCode(AppServices::instance().storage());
+    // Without the application's root (control tests) the default PIN holds.
+    const MyApp *root = MyApp::instance();
+    const QString expected =
+        root ? UtilRepository::lockCode(root->services().storage()) : StorageKeys::LOCK_CODE_DEFAULT;
     if (!m_text.isEmpty() && m_text == expected) {
         setWrong(false);
         Q_EMIT accepted();
