@@ -212,9 +212,8 @@ void keepFreedHeap()
 }
 
 template<typename Ptr, typename Build>
-std::optional<QList<Ptr>> decodeList(const QByteArray &json, const Build &build)
+std::optional<QList<Ptr>> decodeValidList(const QByteArray &json, const Build &build)
 {
-    keepFreedHeap();
     const std::optional<std::vector<Run>> runs = splitRuns(json);
     if (!runs)
         return std::nullopt;
@@ -249,6 +248,19 @@ std::optional<QList<Ptr>> decodeList(const QByteArray &json, const Build &build)
         return std::nullopt;
     first->append(std::move(*rest));
     return first;
+}
+
+// A list whose bytes are not all UTF-8 (a Latin-1 title among thousands) is
+// decoded again with the bad sequences replaced, rather than lost whole.
+// Valid lists never pay for the check: it runs only after a failure.
+template<typename Ptr, typename Build>
+std::optional<QList<Ptr>> decodeList(const QByteArray &json, const Build &build)
+{
+    keepFreedHeap();
+    std::optional<QList<Ptr>> list = decodeValidList<Ptr>(json, build);
+    if (list || simdjson::validate_utf8(json.constData(), size_t(json.size())))
+        return list;
+    return decodeValidList<Ptr>(CatalogDecoder::replaceInvalidUtf8(json), build);
 }
 
 // A record's map: a fixed set of record keys with their values.
@@ -331,6 +343,77 @@ QHash<QString, double> CatalogMarks::parseResumeEntries(const QStringList &entri
 }
 
 namespace CatalogDecoder {
+
+QByteArray replaceInvalidUtf8(QByteArrayView bytes)
+{
+    static constexpr char kReplacement[] = "\xEF\xBF\xBD";
+    const auto *p = reinterpret_cast<const quint8 *>(bytes.data());
+    const qsizetype n = bytes.size();
+    QByteArray out;
+    out.reserve(n + n / 16 + 16);
+    qsizetype copied = 0; // bytes before this index are in `out` already
+    qsizetype i = 0;
+    while (i < n) {
+        // Runs of ASCII, eight bytes at a time.
+        while (i + 8 <= n) {
+            quint64 word;
+            std::memcpy(&word, p + i, 8);
+            if (word & 0x8080808080808080ULL)
+                break;
+            i += 8;
+        }
+        if (i >= n)
+            break;
+        const quint8 lead = p[i];
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        // Length of the sequence and the range its second byte must be in
+        // (no overlong forms, no surrogates, nothing above U+10FFFF).
+        int length = 0;
+        quint8 low = 0x80;
+        quint8 high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        }
+        // The longest start of a valid sequence found here: all of it, or
+        // the part that one replacement character stands for.
+        int good = length == 0 ? 0 : 1;
+        if (good && i + 1 < n && p[i + 1] >= low && p[i + 1] <= high) {
+            good = 2;
+            while (good < length && i + good < n && p[i + good] >= 0x80 && p[i + good] <= 0xBF)
+                ++good;
+        }
+        if (length != 0 && good == length) {
+            i += length;
+            continue;
+        }
+        out.append(bytes.data() + copied, i - copied);
+        out.append(kReplacement, 3);
+        i += qMax(good, 1);
+        copied = i;
+    }
+    out.append(bytes.data() + copied, n - copied);
+    return out;
+}
+
+QJsonDocument jsonDocument(const QByteArray &bytes)
+{
+    QJsonParseError error;
+    QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error == QJsonParseError::NoError || simdjson::validate_utf8(bytes.constData(), size_t(bytes.size())))
+        return doc;
+    return QJsonDocument::fromJson(replaceInvalidUtf8(bytes));
+}
 
 std::optional<QList<CategoryPtr>> categories(const QByteArray &json)
 {

@@ -82,6 +82,11 @@ public:
     // The six lists of an M3U playlist (saved copy, local file or web address).
     QCoro::Task<M3uContents> parseM3U(QString address);
 
+    // A series' details as the provider sent them, for EpisodsBloc, which
+    // keeps the order of their "episodes" map (an object does not); empty on
+    // failure.
+    QCoro::Task<QByteArray> getSeriesInfo(QString id);
+
     // Transfer time-out of every request (default REQUEST_TIMEOUT).
     void setRequestTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
 
