@@ -9,9 +9,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <simdjson.h>
 #include <string_view>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "models/simdjson_record_source.h"
 #include "shared/utils/record_slab.h"
@@ -199,18 +196,6 @@ private:
 // The records of a JSON list: `build(object, store)` makes one record (null
 // when it fails, which fails the list). A big list is decoded in two halves
 // at once, each with its own parser and record store, and the halves joined.
-// The records of a big list live in 64 KiB blocks. When a list is dropped,
-// glibc by default hands the freed blocks back to the system, and the next
-// list (a reload, another kind) pays again for faulting every page in; the
-// heap is kept instead, as it is when records are many small blocks.
-void keepFreedHeap()
-{
-#ifdef __GLIBC__
-    static std::once_flag once;
-    std::call_once(once, [] { mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024); });
-#endif
-}
-
 template<typename Ptr, typename Build>
 std::optional<QList<Ptr>> decodeValidList(const QByteArray &json, const Build &build)
 {
@@ -256,7 +241,8 @@ std::optional<QList<Ptr>> decodeValidList(const QByteArray &json, const Build &b
 template<typename Ptr, typename Build>
 std::optional<QList<Ptr>> decodeList(const QByteArray &json, const Build &build)
 {
-    keepFreedHeap();
+    // The records and texts take about as much room as the JSON.
+    StringArena::prepareHeap(json.size() * 2);
     std::optional<QList<Ptr>> list = decodeValidList<Ptr>(json, build);
     if (list || simdjson::validate_utf8(json.constData(), size_t(json.size())))
         return list;

@@ -441,6 +441,8 @@ M3uParser::~M3uParser()
 
 void M3uParser::expectBytes(qint64 total)
 {
+    // The texts kept (UTF-16) and the records take about twice the text.
+    StringArena::prepareHeap(qsizetype(qMin<qint64>(total, qint64(1) << 32) * 5 / 2));
     // An entry takes well over 100 bytes (attribute line and address).
     const qsizetype entries = qsizetype(qMin<qint64>(total / 128, 1 << 24));
     if (entries < 4096)

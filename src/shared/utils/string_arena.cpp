@@ -2,6 +2,13 @@
 
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#if defined(__GLIBC__) && defined(Q_OS_LINUX)
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#define VANTORO_GLIBC_HEAP 1
+#endif
 
 namespace {
 constexpr qsizetype kBlockChars = 32768;  // 64 KiB
@@ -70,4 +77,47 @@ QString StringArena::number(qint64 n)
     char digits[24];
     const int len = std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(n));
     return fromUtf8(QByteArrayView(digits, len));
+}
+
+void StringArena::prepareHeap(qsizetype bytes)
+{
+#ifdef VANTORO_GLIBC_HEAP
+    static std::mutex lock;
+    const std::lock_guard guard(lock);
+    static bool tuned = false;
+    if (!tuned) {
+        tuned = true;
+        // One heap for every thread: a list decoded on a worker thread lands
+        // in the room prepared here, not in a thread heap of its own.
+        mallopt(M_ARENA_MAX, 1);
+        // Blocks up to 32 MiB (record lists included) come from the heap
+        // rather than from a fresh mapping each, and freed room is kept.
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, 1 << 30);
+        mallopt(M_TOP_PAD, 16 << 20);
+    }
+    if (bytes <= 0)
+        return;
+    // The room at the top of the heap ("keepcost") is grown to `bytes` in
+    // one step: a block that size is taken from the heap itself (never from
+    // a mapping of its own) and given back, which leaves it at the top.
+    const size_t wanted = size_t(qMin<qint64>(bytes, qint64(1) << 34));
+    const size_t room = mallinfo2().keepcost;
+    if (room < wanted) {
+        mallopt(M_MMAP_MAX, 0);
+        // volatile: the compiler may not drop a block that is never used.
+        void *volatile block = std::malloc(wanted);
+        mallopt(M_MMAP_MAX, 65536);
+        std::free(block);
+    }
+    // Huge pages for that room: one fault per 2 MiB instead of per 4 KiB.
+    constexpr uintptr_t kHuge = uintptr_t(2) << 20;
+    const auto end = reinterpret_cast<uintptr_t>(sbrk(0));
+    const uintptr_t begin = (end - mallinfo2().keepcost + kHuge - 1) & ~(kHuge - 1);
+    const uintptr_t last = end & ~(kHuge - 1);
+    if (last > begin)
+        madvise(reinterpret_cast<void *>(begin), last - begin, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(bytes);
+#endif
 }
