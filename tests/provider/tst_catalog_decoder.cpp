@@ -330,6 +330,18 @@ private Q_SLOTS:
         QCOMPARE(films->size(), count);
         QCOMPARE(films->at(7777)->title, u"Film"_s + QChar(0xFFFD) + u" \"7777\" [x] {y}, \\ end"_s);
         QCOMPARE(films->at(7778)->title, u"Film \"7778\" [x] {y}, \\ end"_s);
+
+        // Taken over, the bytes give the same records; bytes still shared
+        // with another array are left whole.
+        QByteArray owned(json.constData(), json.size());
+        const auto taken = CatalogDecoder::consumeContents(std::move(owned), ContentsType::movie);
+        QVERIFY(taken);
+        QCOMPARE(taken->size(), count);
+        for (int i : {0, 7777, count - 1})
+            QCOMPARE(taken->at(i)->title, films->at(i)->title);
+        const QByteArray kept = json;
+        QVERIFY(CatalogDecoder::consumeChannels(kept));
+        QCOMPARE(kept, json);
     }
 };
 

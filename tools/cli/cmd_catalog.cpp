@@ -30,18 +30,20 @@ int runCatalog(const QStringList &args)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return cliFail(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
+    // The decoder takes the bytes over and gives back their memory as it
+    // reads them: the file is never held whole next to the records.
+    QByteArray bytes = file.readAll();
     file.close();
 
     QElapsedTimer timer;
     timer.start();
     qsizetype count = -1;
     if (kind == u"live") {
-        if (const auto list = CatalogDecoder::channels(bytes))
+        if (const auto list = CatalogDecoder::consumeChannels(std::move(bytes)))
             count = list->size();
     } else {
         const ContentsType type = kind == u"vod" ? ContentsType::movie : ContentsType::series;
-        if (const auto list = CatalogDecoder::contents(bytes, type))
+        if (const auto list = CatalogDecoder::consumeContents(std::move(bytes), type))
             count = list->size();
     }
     const double elapsedMs = double(timer.nsecsElapsed() / 1000) / 1000.0;

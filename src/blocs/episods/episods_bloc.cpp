@@ -104,7 +104,7 @@ bool episodeGroups(const QJsonValue &episodes, const QStringList &order, Groups 
                 return false;
             groups->emplace_back(it.key(), it.value().toArray());
         }
-        if (order.size() == groups->size()) {
+        if (order.size() == qsizetype(groups->size())) {
             const auto position = [&order](const auto &g) { return order.indexOf(g.first); };
             std::stable_sort(groups->begin(), groups->end(),
                              [&](const auto &a, const auto &b) { return position(a) < position(b); });

@@ -2,13 +2,16 @@
 
 #include <array>
 #include <cstring>
-#include <mutex>
 #include <vector>
 #include <QFuture>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 #include <simdjson.h>
 #include <string_view>
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 #include "models/simdjson_record_source.h"
 #include "shared/utils/record_slab.h"
@@ -193,16 +196,38 @@ private:
     std::vector<char> m_buffer;
 };
 
+// Hands the memory under `size` bytes at `data` back to the system: the
+// whole pages inside the range, which no other run shares.
+void releasePages(const char *data, qsizetype size)
+{
+#ifdef Q_OS_LINUX
+    static const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(data) + page - 1) & ~(page - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(data) + uintptr_t(size)) & ~(page - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_DONTNEED);
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(size);
+#endif
+}
+
 // The records of a JSON list: `build(object, store)` makes one record (null
 // when it fails, which fails the list). A big list is decoded in two halves
 // at once, each with its own parser and record store, and the halves joined.
+// A run whose bytes are not all UTF-8 (a Latin-1 title among thousands) is
+// read again with the bad sequences replaced, rather than lost with the
+// whole list; valid runs never pay for the check. With `release`, the pages
+// of each run decoded are handed back as the decoding goes on.
 template<typename Ptr, typename Build>
-std::optional<QList<Ptr>> decodeValidList(const QByteArray &json, const Build &build)
+std::optional<QList<Ptr>> decodeList(const QByteArray &json, const Build &build, bool release = false)
 {
+    // The records and texts take about as much room as the JSON.
+    StringArena::prepareHeap(json.size() * 2);
     const std::optional<std::vector<Run>> runs = splitRuns(json);
     if (!runs)
         return std::nullopt;
-    auto part = [&json, &runs, &build](size_t from, size_t to) -> std::optional<QList<Ptr>> {
+    auto part = [&json, &runs, &build, release](size_t from, size_t to) -> std::optional<QList<Ptr>> {
         // Each thread keeps its parser (a few MB) for the next list.
         thread_local RunParser parser;
         RecordStore store;
@@ -215,8 +240,18 @@ std::optional<QList<Ptr>> decodeValidList(const QByteArray &json, const Build &b
             return true;
         };
         for (size_t r = from; r < to; ++r) {
-            if (!parser.parse(json.constData() + (*runs)[r].start, (*runs)[r].size, add))
-                return std::nullopt;
+            const char *data = json.constData() + (*runs)[r].start;
+            const qsizetype size = (*runs)[r].size;
+            // Invalid UTF-8 fails a run before any of its records is made.
+            if (!parser.parse(data, size, add)) {
+                if (simdjson::validate_utf8(data, size_t(size)))
+                    return std::nullopt;
+                const QByteArray fixed = CatalogDecoder::replaceInvalidUtf8(QByteArrayView(data, size));
+                if (!parser.parse(fixed.constData(), fixed.size(), add))
+                    return std::nullopt;
+            }
+            if (release)
+                releasePages(data, size);
         }
         return out;
     };
@@ -233,20 +268,6 @@ std::optional<QList<Ptr>> decodeValidList(const QByteArray &json, const Build &b
         return std::nullopt;
     first->append(std::move(*rest));
     return first;
-}
-
-// A list whose bytes are not all UTF-8 (a Latin-1 title among thousands) is
-// decoded again with the bad sequences replaced, rather than lost whole.
-// Valid lists never pay for the check: it runs only after a failure.
-template<typename Ptr, typename Build>
-std::optional<QList<Ptr>> decodeList(const QByteArray &json, const Build &build)
-{
-    // The records and texts take about as much room as the JSON.
-    StringArena::prepareHeap(json.size() * 2);
-    std::optional<QList<Ptr>> list = decodeValidList<Ptr>(json, build);
-    if (list || simdjson::validate_utf8(json.constData(), size_t(json.size())))
-        return list;
-    return decodeValidList<Ptr>(CatalogDecoder::replaceInvalidUtf8(json), build);
 }
 
 // A record's map: a fixed set of record keys with their values.
@@ -414,7 +435,9 @@ std::optional<QList<CategoryPtr>> categories(const QByteArray &json)
     });
 }
 
-std::optional<QList<ContentPtr>> contents(const QByteArray &json, ContentsType type, const CatalogMarks &marks)
+namespace {
+std::optional<QList<ContentPtr>> contentsOf(const QByteArray &json, ContentsType type, const CatalogMarks &marks,
+                                            bool release)
 {
     if (type != ContentsType::movie && type != ContentsType::series)
         return std::nullopt;
@@ -427,31 +450,34 @@ std::optional<QList<ContentPtr>> contents(const QByteArray &json, ContentsType t
     // Category, rating, 5-based rating and extension repeat across the list.
     constexpr quint32 pooled = (1U << cCategory) | (1U << cRating) | (1U << cRating5) | (1U << cExtension);
 
-    return decodeList<ContentPtr>(json, [&](simdjson::dom::object object, RecordStore &store) {
-        std::array<FieldValue, cLiked> in;
-        readFields(object, providerKeys, pooled, store, in);
-        StringArena &strings = store.strings;
-        std::array<FieldValue, cCount> v;
-        v[cId] = asText(in[cId], kNull, strings);
-        v[cCategory] = asText(in[cCategory], QString(), strings);
-        v[cTitle] = orText(std::move(in[cTitle]), kUnknown);
-        v[cIcon] = orText(std::move(in[cIcon]), QString());
-        v[cRating] = asText(in[cRating], kZero, strings);
-        v[cRating5] = asText(in[cRating5], kZero, strings);
-        v[cExtension] = orText(std::move(in[cExtension]), kMp4);
-        v[cAdded] = asText(in[cAdded], kZero, strings);
-        v[cTrailer] = orText(std::move(in[cTrailer]), QString());
-        v[cTmdb] = asText(in[cTmdb], QString(), strings);
-        const QString &id = v[cId].text;
-        v[cLiked] = FieldValue::fromBool(marks.favorites.contains(id));
-        v[cWatched] = FieldValue::fromBool(marks.watched.contains(id));
-        // Series never carry a resume point of their own.
-        v[cProgress] = FieldValue::fromDouble(isFilm ? marks.progress.value(id, 0.0) : 0.0);
-        return ContentModel::fromJson(SlotSource<cCount>(kContentRecordKeys, v), store.contents);
-    });
+    return decodeList<ContentPtr>(
+        json,
+        [&](simdjson::dom::object object, RecordStore &store) {
+            std::array<FieldValue, cLiked> in;
+            readFields(object, providerKeys, pooled, store, in);
+            StringArena &strings = store.strings;
+            std::array<FieldValue, cCount> v;
+            v[cId] = asText(in[cId], kNull, strings);
+            v[cCategory] = asText(in[cCategory], QString(), strings);
+            v[cTitle] = orText(std::move(in[cTitle]), kUnknown);
+            v[cIcon] = orText(std::move(in[cIcon]), QString());
+            v[cRating] = asText(in[cRating], kZero, strings);
+            v[cRating5] = asText(in[cRating5], kZero, strings);
+            v[cExtension] = orText(std::move(in[cExtension]), kMp4);
+            v[cAdded] = asText(in[cAdded], kZero, strings);
+            v[cTrailer] = orText(std::move(in[cTrailer]), QString());
+            v[cTmdb] = asText(in[cTmdb], QString(), strings);
+            const QString &id = v[cId].text;
+            v[cLiked] = FieldValue::fromBool(marks.favorites.contains(id));
+            v[cWatched] = FieldValue::fromBool(marks.watched.contains(id));
+            // Series never carry a resume point of their own.
+            v[cProgress] = FieldValue::fromDouble(isFilm ? marks.progress.value(id, 0.0) : 0.0);
+            return ContentModel::fromJson(SlotSource<cCount>(kContentRecordKeys, v), store.contents);
+        },
+        release);
 }
 
-std::optional<QList<ChannelPtr>> channels(const QByteArray &json, const CatalogMarks &marks)
+std::optional<QList<ChannelPtr>> channelsOf(const QByteArray &json, const CatalogMarks &marks, bool release)
 {
     // The channel record reads the provider's own keys; "liked" and
     // "watched" are added from the user's lists.
@@ -464,19 +490,43 @@ std::optional<QList<ChannelPtr>> channels(const QByteArray &json, const CatalogM
         "liked"_L1,      "watched"_L1};
     // Extension, category and stream type repeat across the list.
     constexpr quint32 pooled = (1U << 3) | (1U << 5) | (1U << 7);
-    return decodeList<ChannelPtr>(json, [&](simdjson::dom::object object, RecordStore &store) {
-        std::array<FieldValue, 10> v;
-        readFields(object, providerKeys, pooled, store, v);
-        // The id and category are read as text whatever their type.
-        for (const size_t slot : {size_t(0), size_t(5)}) {
-            if (v[slot].kind == FieldValue::Kind::Integer)
-                v[slot] = asText(v[slot], QString(), store.strings);
-        }
-        const QString id = v[0].toText(kNull);
-        v[8] = FieldValue::fromBool(marks.favorites.contains(id));
-        v[9] = FieldValue::fromBool(marks.watched.contains(id));
-        return ChannelModel::fromJson(SlotSource<10>(recordKeys, v), store.channels);
-    });
+    return decodeList<ChannelPtr>(
+        json,
+        [&](simdjson::dom::object object, RecordStore &store) {
+            std::array<FieldValue, 10> v;
+            readFields(object, providerKeys, pooled, store, v);
+            // The id and category are read as text whatever their type.
+            for (const size_t slot : {size_t(0), size_t(5)}) {
+                if (v[slot].kind == FieldValue::Kind::Integer)
+                    v[slot] = asText(v[slot], QString(), store.strings);
+            }
+            const QString id = v[0].toText(kNull);
+            v[8] = FieldValue::fromBool(marks.favorites.contains(id));
+            v[9] = FieldValue::fromBool(marks.watched.contains(id));
+            return ChannelModel::fromJson(SlotSource<10>(recordKeys, v), store.channels);
+        },
+        release);
+}
+} // namespace
+
+std::optional<QList<ContentPtr>> contents(const QByteArray &json, ContentsType type, const CatalogMarks &marks)
+{
+    return contentsOf(json, type, marks, false);
+}
+
+std::optional<QList<ContentPtr>> consumeContents(QByteArray json, ContentsType type, const CatalogMarks &marks)
+{
+    return contentsOf(json, type, marks, json.isDetached());
+}
+
+std::optional<QList<ChannelPtr>> channels(const QByteArray &json, const CatalogMarks &marks)
+{
+    return channelsOf(json, marks, false);
+}
+
+std::optional<QList<ChannelPtr>> consumeChannels(QByteArray json, const CatalogMarks &marks)
+{
+    return channelsOf(json, marks, json.isDetached());
 }
 
 } // namespace CatalogDecoder

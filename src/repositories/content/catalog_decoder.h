@@ -50,4 +50,12 @@ VANTORO_EXPORT std::optional<QList<ContentPtr>> contents(const QByteArray &json,
 // Live channels ("get_live_streams").
 VANTORO_EXPORT std::optional<QList<ChannelPtr>> channels(const QByteArray &json, const CatalogMarks &marks = {});
 
+// The same, taking the bytes over: while the list is decoded, the memory of
+// the parts already read is handed back to the system, so a big list's
+// bytes never sit whole next to all of its records. Bytes that are shared
+// with another QByteArray are left as they are.
+VANTORO_EXPORT std::optional<QList<ContentPtr>> consumeContents(QByteArray json, ContentsType type,
+                                                                const CatalogMarks &marks = {});
+VANTORO_EXPORT std::optional<QList<ChannelPtr>> consumeChannels(QByteArray json, const CatalogMarks &marks = {});
+
 } // namespace CatalogDecoder
