@@ -1,6 +1,7 @@
 #include "catalog_decoder.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <vector>
 #include <QFuture>
@@ -8,6 +9,9 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <simdjson.h>
 #include <string_view>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
 #include <unistd.h>
@@ -95,22 +99,30 @@ qsizetype skipBlank(const char *p, qsizetype n, qsizetype i)
 }
 
 // Index of the quote that closes the string whose text starts at `i` (n
-// when there is none): the next quote not escaped by an odd run of
-// backslashes.
+// when there is none): the next quote that is not part of an escape. Texts
+// are scanned sixteen bytes at a time for a quote or a backslash, without a
+// call per text (a list has millions of short texts).
 qsizetype stringEnd(const char *p, qsizetype n, qsizetype i)
 {
-    for (;;) {
-        const void *q = std::memchr(p + i, '"', size_t(n - i));
-        if (!q)
-            return n;
-        const qsizetype at = static_cast<const char *>(q) - p;
-        qsizetype slashes = 0;
-        while (at - 1 - slashes >= i && p[at - 1 - slashes] == '\\')
-            ++slashes;
-        if (slashes % 2 == 0)
-            return at;
-        i = at + 1;
+    while (i < n) {
+#ifdef __SSE2__
+        if (i + 16 <= n) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+            const int mask = _mm_movemask_epi8(
+                _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))));
+            if (mask == 0) {
+                i += 16;
+                continue;
+            }
+            i += std::countr_zero(unsigned(mask));
+        }
+#endif
+        if (p[i] == '"')
+            return i;
+        // A backslash escapes the byte after it, whatever that is.
+        i += p[i] == '\\' ? 2 : 1;
     }
+    return n;
 }
 
 // Splits the top-level JSON list in `json` into runs of whole elements of
