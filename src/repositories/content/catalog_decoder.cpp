@@ -98,38 +98,85 @@ qsizetype skipBlank(const char *p, qsizetype n, qsizetype i)
     return i;
 }
 
-// Index of the quote that closes the string whose text starts at `i` (n
-// when there is none): the next quote that is not part of an escape. Texts
-// are scanned sixteen bytes at a time for a quote or a backslash, without a
-// call per text (a list has millions of short texts).
-qsizetype stringEnd(const char *p, qsizetype n, qsizetype i)
+// One 64-byte block of the text as bit masks (bit k is byte k).
+struct BlockMasks {
+    quint64 quote = 0, backslash = 0, open = 0, close = 0, comma = 0;
+};
+
+BlockMasks blockMasks(const char *b)
 {
-    while (i < n) {
+    BlockMasks m;
 #ifdef __SSE2__
-        if (i + 16 <= n) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
-            const int mask = _mm_movemask_epi8(
-                _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))));
-            if (mask == 0) {
-                i += 16;
-                continue;
-            }
-            i += std::countr_zero(unsigned(mask));
-        }
-#endif
-        if (p[i] == '"')
-            return i;
-        // A backslash escapes the byte after it, whatever that is.
-        i += p[i] == '\\' ? 2 : 1;
+    for (int k = 0; k < 4; ++k) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + 16 * k));
+        const auto bits = [&v](char c) {
+            return quint64(quint16(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(c)))));
+        };
+        const int shift = 16 * k;
+        m.quote |= bits('"') << shift;
+        m.backslash |= bits('\\') << shift;
+        m.open |= (bits('{') | bits('[')) << shift;
+        m.close |= (bits('}') | bits(']')) << shift;
+        m.comma |= bits(',') << shift;
     }
-    return n;
+#else
+    for (int k = 0; k < 64; ++k) {
+        const quint64 bit = quint64(1) << k;
+        switch (b[k]) {
+        case '"': m.quote |= bit; break;
+        case '\\': m.backslash |= bit; break;
+        case '{':
+        case '[': m.open |= bit; break;
+        case '}':
+        case ']': m.close |= bit; break;
+        case ',': m.comma |= bit; break;
+        default: break;
+        }
+    }
+#endif
+    return m;
+}
+
+// The bytes escaped by a backslash: each byte after a run of backslashes of
+// odd length. `oddCarry` is 1 when the previous block ended inside such a run.
+quint64 escapedBytes(quint64 backslash, quint64 &oddCarry)
+{
+    constexpr quint64 even = 0x5555555555555555ULL;
+    constexpr quint64 odd = ~even;
+    const quint64 starts = backslash & ~(backslash << 1);
+    const quint64 evenStartMask = even ^ oddCarry;
+    const quint64 evenStarts = starts & evenStartMask;
+    const quint64 oddStarts = starts & ~evenStartMask;
+    const quint64 evenCarries = backslash + evenStarts;
+    quint64 oddCarries = backslash + oddStarts;
+    const bool endsOdd = oddCarries < backslash; // the addition overflowed
+    oddCarries |= oddCarry;
+    oddCarry = endsOdd ? 1 : 0;
+    const quint64 evenCarryEnds = evenCarries & ~backslash;
+    const quint64 oddCarryEnds = oddCarries & ~backslash;
+    return (evenCarryEnds & odd) | (oddCarryEnds & even);
+}
+
+// Bit k set when an odd number of bits at or below k are set.
+quint64 prefixXor(quint64 x)
+{
+    x ^= x << 1;
+    x ^= x << 2;
+    x ^= x << 4;
+    x ^= x << 8;
+    x ^= x << 16;
+    x ^= x << 32;
+    return x;
 }
 
 // Splits the top-level JSON list in `json` into runs of whole elements of
 // about BATCH bytes, each parsed on its own, so the parser's buffers stay
 // small and warm however big the list is. The splitter only finds element
-// boundaries (strings and nesting); the parser checks every run in full.
-// nullopt when the bytes are no list, are cut off, or go on after it.
+// boundaries, 64 bytes at a time: texts are masked out (quotes not escaped,
+// then a running parity), and the nesting is counted by whole blocks except
+// where a boundary is wanted or the list may end. The parser checks every
+// run in full. nullopt when the bytes are no list, are cut off, or go on
+// after it.
 std::optional<std::vector<Run>> splitRuns(const QByteArray &json)
 {
     const char *p = json.constData();
@@ -143,36 +190,49 @@ std::optional<std::vector<Run>> splitRuns(const QByteArray &json)
         return skipBlank(p, n, i + 1) == n ? std::optional(runs) : std::nullopt;
 
     qsizetype runStart = i;
-    for (;;) {
-        const qsizetype elementStart = i;
-        qsizetype depth = 0;
-        bool closed = false;
-        for (; i < n; ++i) {
-            const char c = p[i];
-            if (c == '"') {
-                i = stringEnd(p, n, i + 1);
-            } else if (c == '{' || c == '[') {
+    qsizetype depth = 0; // inside the list's own brackets
+    quint64 oddCarry = 0;
+    quint64 inText = 0; // all ones when the previous block ended inside a text
+    char tail[64];
+    for (qsizetype pos = i; pos < n; pos += 64) {
+        const char *block = p + pos;
+        if (n - pos < 64) {
+            std::memset(tail, ' ', sizeof tail);
+            std::memcpy(tail, block, size_t(n - pos));
+            block = tail;
+        }
+        BlockMasks m = blockMasks(block);
+        const quint64 quotes = m.quote & ~escapedBytes(m.backslash, oddCarry);
+        const quint64 text = prefixXor(quotes) ^ inText;
+        inText = quint64(qint64(text) >> 63);
+        m.open &= ~text;
+        m.close &= ~text;
+        m.comma &= ~text;
+        const int closes = std::popcount(m.close);
+        const bool wantBoundary = pos + 64 - runStart >= BATCH && m.comma != 0;
+        if (!wantBoundary && depth - closes >= 0) {
+            depth += std::popcount(m.open) - closes;
+            continue;
+        }
+        for (quint64 bits = m.open | m.close | m.comma; bits != 0; bits &= bits - 1) {
+            const int k = std::countr_zero(bits);
+            const quint64 bit = quint64(1) << k;
+            const qsizetype at = pos + k;
+            if (m.open & bit) {
                 ++depth;
-            } else if (c == '}' || c == ']') {
-                if (depth == 0) {
-                    closed = true; // the list's own ']'
-                    break;
-                }
-                --depth;
-            } else if (c == ',' && depth == 0) {
-                break;
+            } else if (m.close & bit) {
+                if (depth-- > 0)
+                    continue;
+                // The list's own ']'.
+                runs.push_back({runStart, at - runStart});
+                return skipBlank(p, n, at + 1) == n ? std::optional(runs) : std::nullopt;
+            } else if (depth == 0 && at - runStart >= BATCH) {
+                runs.push_back({runStart, at - runStart});
+                runStart = at + 1;
             }
         }
-        if (i >= n || i == elementStart)
-            return std::nullopt; // cut off, or an empty element (",,")
-        if (closed || i - runStart >= BATCH) {
-            runs.push_back({runStart, i - runStart});
-            runStart = i + 1;
-        }
-        if (closed)
-            return skipBlank(p, n, i + 1) == n ? std::optional(runs) : std::nullopt;
-        i = skipBlank(p, n, i + 1);
     }
+    return std::nullopt; // cut off
 }
 
 // Parses runs as "[" + run + "]" and hands each element object to `build`.
