@@ -9,6 +9,7 @@
 #include <QJsonObject>
 
 #include "repositories/content/catalog_decoder.h"
+#include "shared/utils/string_arena.h"
 
 namespace {
 
@@ -32,7 +33,9 @@ int runCatalog(const QStringList &args)
         return cliFail(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
     // The decoder takes the bytes over and gives back their memory as it
     // reads them: the file is never held whole next to the records.
-    QByteArray bytes = file.readAll();
+    QByteArray bytes = StringArena::hugeBuffer(file.size());
+    if (file.read(bytes.data(), bytes.size()) != bytes.size())
+        return cliFail(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
     file.close();
 
     QElapsedTimer timer;

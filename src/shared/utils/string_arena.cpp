@@ -14,6 +14,18 @@ namespace {
 constexpr qsizetype kBlockChars = 32768;  // 64 KiB
 constexpr qsizetype kOwnBlockChars = 512; // longer strings get a block of their own
 
+#ifdef VANTORO_GLIBC_HEAP
+// Asks for huge pages for the whole 2 MiB pages between `begin` and `end`.
+void adviseHuge(uintptr_t begin, uintptr_t end)
+{
+    constexpr uintptr_t kHuge = uintptr_t(2) << 20;
+    begin = (begin + kHuge - 1) & ~(kHuge - 1);
+    end &= ~(kHuge - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+}
+#endif
+
 bool isAscii(QByteArrayView v)
 {
     unsigned char any = 0;
@@ -79,6 +91,15 @@ QString StringArena::number(qint64 n)
     return fromUtf8(QByteArrayView(digits, len));
 }
 
+QByteArray StringArena::hugeBuffer(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+#ifdef VANTORO_GLIBC_HEAP
+    adviseHuge(reinterpret_cast<uintptr_t>(bytes.data()), reinterpret_cast<uintptr_t>(bytes.data() + size));
+#endif
+    return bytes;
+}
+
 void StringArena::prepareHeap(qsizetype bytes)
 {
 #ifdef VANTORO_GLIBC_HEAP
@@ -111,12 +132,8 @@ void StringArena::prepareHeap(qsizetype bytes)
         std::free(block);
     }
     // Huge pages for that room: one fault per 2 MiB instead of per 4 KiB.
-    constexpr uintptr_t kHuge = uintptr_t(2) << 20;
     const auto end = reinterpret_cast<uintptr_t>(sbrk(0));
-    const uintptr_t begin = (end - mallinfo2().keepcost + kHuge - 1) & ~(kHuge - 1);
-    const uintptr_t last = end & ~(kHuge - 1);
-    if (last > begin)
-        madvise(reinterpret_cast<void *>(begin), last - begin, MADV_HUGEPAGE);
+    adviseHuge(end - mallinfo2().keepcost, end);
 #else
     Q_UNUSED(bytes);
 #endif

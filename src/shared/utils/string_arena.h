@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
@@ -35,6 +36,10 @@ public:
     // next list. Only address space is taken; pages count once touched.
     // Does nothing where the C library offers no such control.
     static void prepareHeap(qsizetype bytes);
+    // `size` uninitialised bytes in huge pages where the system offers them,
+    // for a big input read whole: each first touch of a 4 KiB page costs,
+    // even after the system itself wrote the page.
+    static QByteArray hugeBuffer(qsizetype size);
 
 private:
     char16_t *reserve(qsizetype n);
