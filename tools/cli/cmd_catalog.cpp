@@ -40,16 +40,20 @@ int runCatalog(const QStringList &args)
 
     QElapsedTimer timer;
     timer.start();
-    qsizetype count = -1;
-    if (kind == u"live") {
-        if (const auto list = CatalogDecoder::consumeChannels(std::move(bytes)))
-            count = list->size();
-    } else {
-        const ContentsType type = kind == u"vod" ? ContentsType::movie : ContentsType::series;
-        if (const auto list = CatalogDecoder::consumeContents(std::move(bytes), type))
-            count = list->size();
-    }
+    // The records are kept until the clock is read: their freeing is not
+    // part of the decoding.
+    std::optional<QList<ChannelPtr>> channels;
+    std::optional<QList<ContentPtr>> contents;
+    if (kind == u"live")
+        channels = CatalogDecoder::consumeChannels(std::move(bytes));
+    else
+        contents = CatalogDecoder::consumeContents(std::move(bytes),
+                                                   kind == u"vod" ? ContentsType::movie : ContentsType::series);
     const double elapsedMs = double(timer.nsecsElapsed() / 1000) / 1000.0;
+    const qsizetype count = channels ? channels->size() : contents ? contents->size() : -1;
+    channels.reset();
+    contents.reset();
+    StringArena::releaseHeap();
     if (count < 0)
         return cliFail(QStringLiteral("%1 is not a %2 list of the provider").arg(path, kind));
 

@@ -100,6 +100,13 @@ QByteArray StringArena::hugeBuffer(qsizetype size)
     return bytes;
 }
 
+void StringArena::releaseHeap()
+{
+#ifdef VANTORO_GLIBC_HEAP
+    malloc_trim(0);
+#endif
+}
+
 void StringArena::prepareHeap(qsizetype bytes)
 {
 #ifdef VANTORO_GLIBC_HEAP

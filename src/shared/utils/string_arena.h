@@ -40,6 +40,9 @@ public:
     // for a big input read whole: each first touch of a 4 KiB page costs,
     // even after the system itself wrote the page.
     static QByteArray hugeBuffer(qsizetype size);
+    // Hands the heap's free room back to the system (prepareHeap keeps it
+    // for the next list), for a process that is done with its lists.
+    static void releaseHeap();
 
 private:
     char16_t *reserve(qsizetype n);
