@@ -121,7 +121,7 @@ void StringArena::prepareHeap(qsizetype bytes)
         // Blocks up to 32 MiB (record lists included) come from the heap
         // rather than from a fresh mapping each, and freed room is kept.
         mallopt(M_MMAP_THRESHOLD, 32 << 20);
-        mallopt(M_TRIM_THRESHOLD, 1 << 30);
+        mallopt(M_TRIM_THRESHOLD, 256 << 20);
         mallopt(M_TOP_PAD, 16 << 20);
     }
     if (bytes <= 0)
