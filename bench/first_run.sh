@@ -24,7 +24,7 @@ ours() { # label, then the CLI's arguments
   ms=$(for i in $(seq "$RUNS"); do "$CLI" "$@" | elapsed; done | median)
   rss=$(/usr/bin/time -f %M "$CLI" "$@" 2>&1 >/dev/null | tail -1)
   bytes=$(stat -c %s "$2")
-  printf '%-26s median %9.1f ms   peak RSS %6.1f MB = %.2fx the file (%.1f MB)\n' "$label" "$ms" \
+  printf '%-26s median %9.1f ms   peak RSS %6.1f MiB = %.2fx the file (%.1f MB)\n' "$label" "$ms" \
     "$(echo "$rss / 1024" | bc -l)" "$(echo "$rss * 1024 / $bytes" | bc -l)" "$(echo "$bytes / 1000000" | bc -l)"
 }
 
