@@ -1,6 +1,7 @@
 #include "catalog_decoder.h"
 
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <vector>
@@ -299,47 +300,62 @@ std::optional<QList<Ptr>> decodeList(const QByteArray &json, const Build &build,
     const std::optional<std::vector<Run>> runs = splitRuns(json);
     if (!runs)
         return std::nullopt;
-    auto part = [&json, &runs, &build, release](size_t from, size_t to) -> std::optional<QList<Ptr>> {
+    // Runs are taken one at a time by whichever thread is free, so a helper
+    // thread that gets no processor costs nothing; each run's records keep
+    // their place in the list.
+    const size_t count = runs->size();
+    std::vector<QList<Ptr>> lists(count);
+    std::atomic<size_t> next{0};
+    std::atomic<bool> failed{false};
+    auto work = [&] {
         // Each thread keeps its parser (a few MB) for the next list.
         thread_local RunParser parser;
         RecordStore store;
-        QList<Ptr> out;
-        auto add = [&](simdjson::dom::object object) {
-            Ptr record = build(object, store);
-            if (!record)
-                return false;
-            out.append(std::move(record));
-            return true;
-        };
-        for (size_t r = from; r < to; ++r) {
+        for (size_t r = next++; r < count && !failed.load(std::memory_order_relaxed); r = next++) {
+            QList<Ptr> &out = lists[r];
+            auto add = [&](simdjson::dom::object object) {
+                Ptr record = build(object, store);
+                if (!record)
+                    return false;
+                out.append(std::move(record));
+                return true;
+            };
             const char *data = json.constData() + (*runs)[r].start;
             const qsizetype size = (*runs)[r].size;
             // Invalid UTF-8 fails a run before any of its records is made.
-            if (!parser.parse(data, size, add)) {
-                if (simdjson::validate_utf8(data, size_t(size)))
-                    return std::nullopt;
+            bool ok = parser.parse(data, size, add);
+            if (!ok && !simdjson::validate_utf8(data, size_t(size))) {
                 const QByteArray fixed = CatalogDecoder::replaceInvalidUtf8(QByteArrayView(data, size));
-                if (!parser.parse(fixed.constData(), fixed.size(), add))
-                    return std::nullopt;
+                ok = parser.parse(fixed.constData(), fixed.size(), add);
+            }
+            if (!ok) {
+                failed = true;
+                return;
             }
             if (release)
                 releasePages(data, size);
         }
-        return out;
     };
-    const size_t count = runs->size();
-    if (count < 8 || QThread::idealThreadCount() < 2)
-        return part(0, count);
-    // A task that no pool thread picked up is run by the waiting thread.
-    const size_t half = count / 2;
-    QFuture<std::optional<QList<Ptr>>> second = QtConcurrent::run([&part, half, count] { return part(half, count); });
-    std::optional<QList<Ptr>> first = part(0, half);
-    second.waitForFinished();
-    std::optional<QList<Ptr>> rest = second.takeResult();
-    if (!first || !rest)
+    if (count >= 8 && QThread::idealThreadCount() >= 2) {
+        // A task that no pool thread picked up is run by the waiting thread.
+        QFuture<void> helper = QtConcurrent::run(work);
+        work();
+        helper.waitForFinished();
+    } else {
+        work();
+    }
+    if (failed)
         return std::nullopt;
-    first->append(std::move(*rest));
-    return first;
+    QList<Ptr> all;
+    qsizetype total = 0;
+    for (const QList<Ptr> &list : lists)
+        total += list.size();
+    all.reserve(total);
+    for (QList<Ptr> &list : lists) {
+        all.append(std::move(list));
+        list = QList<Ptr>();
+    }
+    return all;
 }
 
 // A record's map: a fixed set of record keys with their values.
