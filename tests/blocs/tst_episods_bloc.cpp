@@ -141,6 +141,60 @@ private Q_SLOTS:
                                         u"1001|12|Late|10|http://img/show.jpg|||mp4"_s}));
     }
 
+    // The map form of "episodes" keeps the order the provider sent, which only
+    // the answer's bytes still know; a map made in code is taken in natural
+    // order.
+    void seasonsKeepTheOrderSent_data()
+    {
+        QTest::addColumn<QByteArray>("details");
+        QTest::addColumn<bool>("asBytes");
+        QTest::addColumn<QStringList>("seasons");
+        QTest::addColumn<QStringList>("titles");
+        const QByteArray map = R"({"seasons": [{"name": "Two", "season_number": 2}], "episodes": {
+            "10": [{"id": "1001", "title": "Ten", "season": 10}],
+            "2": [{"id": "201", "title": "Two a", "season": 2}, {"id": "202", "title": "Two b", "season": 2}],
+            "1": [{"id": "101", "title": "One", "season": 1}]}})";
+        QTest::newRow("map as sent") << map << true << QStringList{u"10"_s, u"2"_s, u"1"_s}
+                                     << QStringList{u"Ten"_s, u"Two a"_s, u"Two b"_s, u"One"_s};
+        QTest::newRow("map made in code") << map << false << QStringList{u"1"_s, u"2"_s, u"10"_s}
+                                          << QStringList{u"One"_s, u"Two a"_s, u"Two b"_s, u"Ten"_s};
+        QTest::newRow("lists as sent") << QByteArray(R"({"episodes": [[{"id": "3", "title": "C", "season": 10}],
+                                                         [{"id": "2", "title": "B", "season": 2}],
+                                                         [{"id": "1", "title": "A", "season": 1}]]})")
+                                       << true << QStringList{u"10"_s, u"2"_s, u"1"_s}
+                                       << QStringList{u"C"_s, u"B"_s, u"A"_s};
+        QTest::newRow("text keys and a key sent twice")
+            << QByteArray(R"({"episodes": {"b": [{"id": "1", "title": "B"}], "a": [{"id": "2", "title": "A"}],
+                                             "b": [{"id": "3", "title": "B2"}]}})")
+            << true << QStringList{u"b"_s, u"a"_s} << QStringList{u"B2"_s, u"A"_s};
+        QTest::newRow("a Latin-1 title") << QByteArray(
+            "{\"episodes\": {\"3\": [{\"id\": \"1\", \"title\": \"Caf\xE9\"}], "
+            "\"1\": [{\"id\": \"2\", \"title\": \"Z\"}]}}")
+                                         << true << QStringList{u"3"_s, u"1"_s}
+                                         << QStringList{u"Caf"_s + QChar(0xFFFD), u"Z"_s};
+    }
+    void seasonsKeepTheOrderSent()
+    {
+        QFETCH(QByteArray, details);
+        QFETCH(bool, asBytes);
+        QFETCH(QStringList, seasons);
+        QFETCH(QStringList, titles);
+        if (asBytes)
+            m_bloc->loadEpisods(m_series, details);
+        else
+            m_bloc->loadEpisods(m_series, json(details.constData()));
+        QVERIFY(settle(*m_bloc));
+        QCOMPARE(m_bloc->status(), Status::LOADED);
+        QStringList numbers;
+        for (const auto &season : m_bloc->state().seasons)
+            numbers << season->seasonNumber;
+        QCOMPARE(numbers, seasons);
+        QStringList episodes;
+        for (const auto &e : m_bloc->state().episods)
+            episodes << e->title;
+        QCOMPARE(episodes, titles);
+    }
+
     void episodeCoverComparesSeasonTextWithoutConversion()
     {
         load(json(R"({"seasons": [{"name": "A", "cover": "http:\/\/img/a.jpg", "season_number": 1}],
@@ -195,6 +249,14 @@ private Q_SLOTS:
         QCOMPARE(seen, (QList<Status>{Status::LOADING, Status::FAILED}));
         QVERIFY(m_bloc->state().episods.isEmpty());
         QVERIFY(m_bloc->state().seasons.isEmpty());
+        // The same answer as bytes, and bytes that are no JSON object.
+        for (const QByteArray &bytes : {details, QByteArray("<b>Warning</b>"), QByteArray("[1]")}) {
+            load(json(DETAILS_MAP));
+            seen.clear();
+            m_bloc->loadEpisods(m_series, bytes);
+            QVERIFY(settle(*m_bloc));
+            QCOMPARE(seen, (QList<Status>{Status::LOADING, Status::FAILED}));
+        }
     }
 
     void m3uSeriesBringsItsOwnLists()

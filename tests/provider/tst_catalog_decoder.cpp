@@ -260,6 +260,89 @@ private Q_SLOTS:
         broken.insert(broken.size() - 40, '"');
         QVERIFY(!CatalogDecoder::contents(broken, ContentsType::movie));
     }
+
+    // Bytes that are not UTF-8, each bad sequence replaced by one U+FFFD per
+    // maximal part that could have begun a character.
+    void invalidUtf8_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        const QString r = QString(QChar(0xFFFD));
+        QTest::newRow("valid") << QByteArray("Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8E\xAC") << u"Café € 🎬"_s;
+        QTest::newRow("one Latin-1 byte") << QByteArray("Caf\xE9 Noir") << u"Caf"_s + r + u" Noir"_s;
+        QTest::newRow("Latin-1 byte at the end") << QByteArray("Caf\xE9") << u"Caf"_s + r;
+        QTest::newRow("truncated sequence at the end") << QByteArray("Euro \xE2\x82") << u"Euro "_s + r;
+        QTest::newRow("truncated four-byte sequence") << QByteArray("a\xF0\x9F\x8Ez") << u"a"_s + r + u"z"_s;
+        QTest::newRow("lone continuation byte") << QByteArray("a\x80z") << u"a"_s + r + u"z"_s;
+        QTest::newRow("two continuation bytes") << QByteArray("a\x80\xBFz") << u"a"_s + r + r + u"z"_s;
+        QTest::newRow("overlong slash") << QByteArray("a\xC0\xAFz") << u"a"_s + r + r + u"z"_s;
+        QTest::newRow("overlong three bytes") << QByteArray("a\xE0\x80\xAFz") << u"a"_s + r + r + r + u"z"_s;
+        QTest::newRow("surrogate") << QByteArray("a\xED\xA0\x80z") << u"a"_s + r + r + r + u"z"_s;
+        QTest::newRow("above U+10FFFF") << QByteArray("a\xF4\x90\x80\x80z") << u"a"_s + r + r + r + r + u"z"_s;
+        QTest::newRow("byte never used") << QByteArray("a\xFFz\xF5") << u"a"_s + r + u"z"_s + r;
+        QTest::newRow("long ASCII run, then Latin-1")
+            << QByteArray("0123456789abcdef0123456789\xE9") << u"0123456789abcdef0123456789"_s + r;
+    }
+
+    void invalidUtf8()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        const QByteArray fixed = CatalogDecoder::replaceInvalidUtf8(bytes);
+        QCOMPARE(QString::fromUtf8(fixed), text);
+
+        // A film list, a channel list and a details answer with that title.
+        const QByteArray film = "[{\"stream_id\":1,\"name\":\"" + bytes
+                                + "\",\"category_id\":\"2\"},"
+                                  "{\"stream_id\":2,\"name\":\"B\"}]";
+        const auto films = CatalogDecoder::contents(film, ContentsType::movie);
+        QVERIFY(films);
+        QCOMPARE(films->size(), 2);
+        QCOMPARE(films->at(0)->title, text);
+        QCOMPARE(films->at(1)->title, u"B"_s);
+        const auto channels = CatalogDecoder::channels(film);
+        QVERIFY(channels);
+        QCOMPARE(channels->at(0)->title, text);
+        const QJsonDocument details =
+            CatalogDecoder::jsonDocument("{\"info\":{\"name\":\"" + bytes + "\"},\"episodes\":[]}");
+        QCOMPARE(details.object().value("info"_L1).toObject().value("name"_L1).toString(), text);
+    }
+
+    void invalidUtf8StillNeedsJson()
+    {
+        // Replacing bad bytes never turns a broken list into a good one.
+        QVERIFY(!CatalogDecoder::contents("[{\"stream_id\":1,\"name\":\"Caf\xE9}]", ContentsType::movie));
+        QVERIFY(!CatalogDecoder::contents("[{\"stream_id\":1,\xE9\"name\":\"a\"}]", ContentsType::movie));
+        QVERIFY(CatalogDecoder::jsonDocument("{\"a\":\"Caf\xE9}").isNull());
+    }
+
+    void bigListWithOneLatin1Title()
+    {
+        // One Latin-1 byte deep inside a list of several parser batches.
+        const int count = 12000;
+        QByteArray json = filmsList(count);
+        const QByteArray name = "Film \\\"7777\\\"";
+        const qsizetype at = json.indexOf(name);
+        QVERIFY(at > 0);
+        json.insert(at + 4, '\xE9');
+        const auto films = CatalogDecoder::contents(json, ContentsType::movie);
+        QVERIFY(films);
+        QCOMPARE(films->size(), count);
+        QCOMPARE(films->at(7777)->title, u"Film"_s + QChar(0xFFFD) + u" \"7777\" [x] {y}, \\ end"_s);
+        QCOMPARE(films->at(7778)->title, u"Film \"7778\" [x] {y}, \\ end"_s);
+
+        // Taken over, the bytes give the same records; bytes still shared
+        // with another array are left whole.
+        QByteArray owned(json.constData(), json.size());
+        const auto taken = CatalogDecoder::consumeContents(std::move(owned), ContentsType::movie);
+        QVERIFY(taken);
+        QCOMPARE(taken->size(), count);
+        for (int i : {0, 7777, count - 1})
+            QCOMPARE(taken->at(i)->title, films->at(i)->title);
+        const QByteArray kept = json;
+        QVERIFY(CatalogDecoder::consumeChannels(kept));
+        QCOMPARE(kept, json);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCatalogDecoder)

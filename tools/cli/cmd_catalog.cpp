@@ -9,6 +9,7 @@
 #include <QJsonObject>
 
 #include "repositories/content/catalog_decoder.h"
+#include "shared/utils/string_arena.h"
 
 namespace {
 
@@ -30,21 +31,29 @@ int runCatalog(const QStringList &args)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return cliFail(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
+    // The decoder takes the bytes over and gives back their memory as it
+    // reads them: the file is never held whole next to the records.
+    QByteArray bytes = StringArena::hugeBuffer(file.size());
+    if (file.read(bytes.data(), bytes.size()) != bytes.size())
+        return cliFail(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
     file.close();
 
     QElapsedTimer timer;
     timer.start();
-    qsizetype count = -1;
-    if (kind == u"live") {
-        if (const auto list = CatalogDecoder::channels(bytes))
-            count = list->size();
-    } else {
-        const ContentsType type = kind == u"vod" ? ContentsType::movie : ContentsType::series;
-        if (const auto list = CatalogDecoder::contents(bytes, type))
-            count = list->size();
-    }
+    // The records are kept until the clock is read: their freeing is not
+    // part of the decoding.
+    std::optional<QList<ChannelPtr>> channels;
+    std::optional<QList<ContentPtr>> contents;
+    if (kind == u"live")
+        channels = CatalogDecoder::consumeChannels(std::move(bytes));
+    else
+        contents = CatalogDecoder::consumeContents(std::move(bytes),
+                                                   kind == u"vod" ? ContentsType::movie : ContentsType::series);
     const double elapsedMs = double(timer.nsecsElapsed() / 1000) / 1000.0;
+    const qsizetype count = channels ? channels->size() : contents ? contents->size() : -1;
+    channels.reset();
+    contents.reset();
+    StringArena::releaseHeap();
     if (count < 0)
         return cliFail(QStringLiteral("%1 is not a %2 list of the provider").arg(path, kind));
 

@@ -9,6 +9,7 @@
 #include <QMetaProperty>
 
 #include "repositories/content/m3u_parser.h"
+#include "shared/utils/string_arena.h"
 
 namespace {
 template<typename Record>
@@ -70,7 +71,7 @@ int runM3u(const QStringList &args)
     }
     chunk = QByteArray();
     timer.start();
-    const M3uContents m3u = parser.finish();
+    M3uContents m3u = parser.finish();
     parseNs += timer.nsecsElapsed();
 
     QJsonObject out;
@@ -90,6 +91,9 @@ int runM3u(const QStringList &args)
         out.insert(M3uContents::CHANNELS, m3u.channels.size());
     }
     out.insert(QStringLiteral("elapsed_ms"), double(parseNs / 1000) / 1000.0);
+    // Done with the records: their memory goes back before the process ends.
+    m3u = M3uContents();
+    StringArena::releaseHeap();
     cliPrint(QJsonDocument(out).toJson(QJsonDocument::Compact));
     return 0;
 }

@@ -2,12 +2,15 @@
 
 #include <QCoroTimer>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <algorithm>
 #include <chrono>
+#include <simdjson.h>
 #include <vector>
 
 #include "l10n/app_localizations.h"
 #include "models/record_source.h"
+#include "repositories/content/catalog_decoder.h"
 #include "repositories/player/player_repository.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
@@ -66,10 +69,33 @@ bool naturalLess(const QString &a, const QString &b)
 
 using Groups = std::vector<std::pair<QString, QJsonArray>>;
 
-// The episode groups in season order. A JSON object does not keep the order
-// its keys were sent in, so object keys are put in natural order (season 2
-// before season 10), which is how providers send them.
-bool episodeGroups(const QJsonValue &episodes, Groups *groups)
+// The keys of the answer's "episodes" map in the order the provider sent
+// them (a QJsonObject keeps its keys sorted); empty when there is no map.
+QStringList episodeKeyOrder(const QByteArray &json)
+{
+    const QByteArray text = simdjson::validate_utf8(json.constData(), size_t(json.size()))
+                                ? json
+                                : CatalogDecoder::replaceInvalidUtf8(json);
+    simdjson::dom::parser parser;
+    const simdjson::padded_string padded(text.constData(), size_t(text.size()));
+    simdjson::dom::object root;
+    simdjson::dom::object episodes;
+    if (parser.parse(padded).get_object().get(root) != simdjson::SUCCESS
+        || root["episodes"].get_object().get(episodes) != simdjson::SUCCESS)
+        return {};
+    QStringList keys;
+    for (const auto field : episodes) {
+        const QString key = QString::fromUtf8(field.key.data(), qsizetype(field.key.size()));
+        if (!keys.contains(key))
+            keys.append(key);
+    }
+    return keys;
+}
+
+// The episode groups in the order they were sent: `order` gives the keys of
+// a map form as sent; without it (a map made in code) the keys are put in
+// natural order (season 2 before season 10).
+bool episodeGroups(const QJsonValue &episodes, const QStringList &order, Groups *groups)
 {
     if (episodes.isObject()) {
         const QJsonObject map = episodes.toObject();
@@ -78,8 +104,14 @@ bool episodeGroups(const QJsonValue &episodes, Groups *groups)
                 return false;
             groups->emplace_back(it.key(), it.value().toArray());
         }
-        std::stable_sort(groups->begin(), groups->end(),
-                         [](const auto &a, const auto &b) { return naturalLess(a.first, b.first); });
+        if (order.size() == qsizetype(groups->size())) {
+            const auto position = [&order](const auto &g) { return order.indexOf(g.first); };
+            std::stable_sort(groups->begin(), groups->end(),
+                             [&](const auto &a, const auto &b) { return position(a) < position(b); });
+        } else {
+            std::stable_sort(groups->begin(), groups->end(),
+                             [](const auto &a, const auto &b) { return naturalLess(a.first, b.first); });
+        }
         return true;
     }
     if (!episodes.isArray())
@@ -127,8 +159,23 @@ EpisodeInfo readInfo(const QJsonValue &info)
 
 } // namespace
 
+bool SeriesEpisodes::build(const ContentModel &series, const QByteArray &details, const Marks &marks,
+                           const QString &seasonWord, SeriesEpisodes *out)
+{
+    const QJsonDocument doc = CatalogDecoder::jsonDocument(details);
+    if (!doc.isObject())
+        return false;
+    return build(series, doc.object(), episodeKeyOrder(details), marks, seasonWord, out);
+}
+
 bool SeriesEpisodes::build(const ContentModel &series, const QJsonObject &details, const Marks &marks,
                            const QString &seasonWord, SeriesEpisodes *out)
+{
+    return build(series, details, {}, marks, seasonWord, out);
+}
+
+bool SeriesEpisodes::build(const ContentModel &series, const QJsonObject &details, const QStringList &order,
+                           const Marks &marks, const QString &seasonWord, SeriesEpisodes *out)
 {
     const QString &seriesId = series.id;
 
@@ -156,7 +203,7 @@ bool SeriesEpisodes::build(const ContentModel &series, const QJsonObject &detail
     };
 
     Groups groups;
-    if (!episodeGroups(details.value(QLatin1StringView("episodes")), &groups))
+    if (!episodeGroups(details.value(QLatin1StringView("episodes")), order, &groups))
         return false;
 
     SeriesEpisodes result;
@@ -218,7 +265,12 @@ EpisodsBloc::EpisodsBloc(StorageRepository &storage, PlayerRepository &player, C
 
 void EpisodsBloc::loadEpisods(const ContentPtr &content, const QJsonObject &details)
 {
-    dispatch(&EpisodsBloc::onLoadEpisods, LoadEpisods{{}, content, details});
+    dispatch(&EpisodsBloc::onLoadEpisods, LoadEpisods{{}, content, details, {}});
+}
+
+void EpisodsBloc::loadEpisods(const ContentPtr &content, const QByteArray &details)
+{
+    dispatch(&EpisodsBloc::onLoadEpisods, LoadEpisods{{}, content, {}, details});
 }
 
 void EpisodsBloc::loadSeries(const QString &seriesId, const QJsonObject &details)
@@ -314,8 +366,11 @@ QCoro::Task<> EpisodsBloc::onLoadEpisods(LoadEpisods event)
     marks.watched = m_storage.getWatchedContents(ContentsType::episod);
     marks.resume = m_storage.getStringData(StorageKeys::CONTINUE_WATCH_EPISODS).split(u',');
     SeriesEpisodes built;
-    if (!SeriesEpisodes::build(*event.content, event.details, marks,
-                               AppLocalizations::instance()->text(QStringLiteral("season")), &built)) {
+    const QString seasonWord = AppLocalizations::instance()->text(QStringLiteral("season"));
+    const bool ok = event.json.isEmpty()
+                        ? SeriesEpisodes::build(*event.content, event.details, marks, seasonWord, &built)
+                        : SeriesEpisodes::build(*event.content, event.json, marks, seasonWord, &built);
+    if (!ok) {
         emitStatus(Status::FAILED);
         Q_EMIT detailsFailed(event.content->id);
         co_return;

@@ -45,6 +45,9 @@ public:
 
     // ---- operations: each queues its event and returns at once ----
     void loadEpisods(const ContentPtr &content, const QJsonObject &details);
+    // From the provider's series information as received: its seasons come
+    // in the order the provider sent them.
+    void loadEpisods(const ContentPtr &content, const QByteArray &details);
     // From QML: the series is looked up by id in the catalogue holder.
     Q_INVOKABLE void loadSeries(const QString &seriesId, const QJsonObject &details);
     Q_INVOKABLE void searchTitle(const QString &title);
@@ -90,10 +93,12 @@ private:
     QPointer<ContentBloc> m_contents;
 };
 
-// Builds the seasons and episodes of one provider series from its details
-// object; false when the details have no usable "episodes" or a record fails
-// to build. Pure apart from reading the active string table for the name of
-// a season the provider did not describe.
+// Builds the seasons and episodes of one provider series from its details;
+// false when the details have no usable "episodes" or a record fails to
+// build. Pure apart from reading the active string table for the name of a
+// season the provider did not describe. Seasons of the map form of
+// "episodes" come in the order of the answer's bytes; an object no longer
+// knows that order, so its keys are taken in natural order.
 struct VANTORO_EXPORT SeriesEpisodes {
     QList<SeasonPtr> seasons;
     QList<EpisodPtr> episods;
@@ -103,6 +108,13 @@ struct VANTORO_EXPORT SeriesEpisodes {
         QStringList watched;   // "series-episode" entries
         QStringList resume;    // "series:episode-progress" entries
     };
+    static bool build(const ContentModel &series, const QByteArray &details, const Marks &marks,
+                      const QString &seasonWord, SeriesEpisodes *out);
     static bool build(const ContentModel &series, const QJsonObject &details, const Marks &marks,
                       const QString &seasonWord, SeriesEpisodes *out);
+
+private:
+    // `order`: the keys of the map form of "episodes" as sent, or empty.
+    static bool build(const ContentModel &series, const QJsonObject &details, const QStringList &order,
+                      const Marks &marks, const QString &seasonWord, SeriesEpisodes *out);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QString>
 
@@ -9,10 +10,13 @@
 struct EpisodsEvent {};
 
 // Load the seasons and episodes of `content` from the provider's series
-// details (an empty object for a series of an M3U playlist).
+// details: the answer's bytes in `json` when given (they keep the order of
+// the "episodes" map), else `details` (an empty object for a series of an
+// M3U playlist).
 struct LoadEpisods : EpisodsEvent {
     ContentPtr content;
     QJsonObject details;
+    QByteArray json;
 };
 
 struct SearchEpisodsTitle : EpisodsEvent {

@@ -246,7 +246,7 @@ QCoro::Task<QJsonObject> ContentRepository::getDetails(PlaylistContextPtr contex
     const std::optional<QByteArray> body = co_await std::move(fetching);
     if (!body)
         co_return {};
-    const QJsonDocument doc = QJsonDocument::fromJson(*body);
+    const QJsonDocument doc = CatalogDecoder::jsonDocument(*body);
     co_return doc.isObject() ? doc.object() : QJsonObject();
 }
 
@@ -260,7 +260,7 @@ QCoro::Task<GuideResult> ContentRepository::getPrograms(PlaylistContextPtr conte
     const std::optional<QByteArray> body = co_await std::move(fetching);
     if (!body)
         co_return {};
-    const QJsonDocument doc = QJsonDocument::fromJson(*body);
+    const QJsonDocument doc = CatalogDecoder::jsonDocument(*body);
     if (!doc.isObject())
         co_return {};
     const QJsonValue listings = doc.object().value("epg_listings"_L1);
@@ -366,4 +366,11 @@ QCoro::Task<QList<CastMoviePtr>> ContentRepository::getMoviesOfCast(QString pers
 QCoro::Task<M3uContents> ContentRepository::parseM3U(PlaylistContextPtr context, QString address)
 {
     return m_m3u->parseM3U(context ? context->data : PlaylistData(), std::move(address));
+}
+
+QCoro::Task<QByteArray> ContentRepository::getSeriesInfo(QString id)
+{
+    auto fetching = fetch(actionUrl(u"get_series_info&series_id="_s + encoded(id)));
+    const std::optional<QByteArray> body = co_await std::move(fetching);
+    co_return body.value_or(QByteArray());
 }

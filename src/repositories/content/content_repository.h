@@ -89,6 +89,11 @@ public:
     // marked from and cached in the context's data box.
     QCoro::Task<M3uContents> parseM3U(PlaylistContextPtr context, QString address);
 
+    // A series' details as the provider sent them, for EpisodsBloc, which
+    // keeps the order of their "episodes" map (an object does not); empty on
+    // failure.
+    QCoro::Task<QByteArray> getSeriesInfo(QString id);
+
     // Transfer time-out of every request (default REQUEST_TIMEOUT).
     void setRequestTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
 
