@@ -300,7 +300,7 @@ private Q_SLOTS:
         const QJsonObject series = await(m_content->getDetails(ctx(), ContentsType::series, u"600000"_s));
         QVERIFY(series.contains(u"seasons"_s) && series.contains(u"episodes"_s));
         // The same answer as sent, for the episode holder.
-        const QByteArray seriesBytes = await(m_content->getSeriesInfo(u"600000"_s));
+        const QByteArray seriesBytes = await(m_content->getSeriesInfo(ctx(), u"600000"_s));
         QCOMPARE(QJsonDocument::fromJson(seriesBytes).object(), series);
         // An unknown film is answered with a list, which is not a details object.
         QVERIFY(await(m_content->getDetails(ctx(), ContentsType::movie, u"1"_s)).isEmpty());

@@ -197,8 +197,9 @@ QCoro::Task<QList<CategoryPtr>> ContentRepository::getCategories(PlaylistContext
     case ContentsType::channel: action = u"get_live_categories"_s; break;
     default: co_return {};
     }
-    auto loading = loadList<QList<CategoryPtr>>(
-        std::move(context), type, true, action, [](const QByteArray &bytes) { return CatalogDecoder::categories(bytes); });
+    auto loading = loadList<QList<CategoryPtr>>(std::move(context), type, true, action, [](const QByteArray &bytes) {
+        return CatalogDecoder::categories(bytes);
+    });
     std::optional<QList<CategoryPtr>> list = co_await std::move(loading);
     if (!list)
         co_return {};
@@ -250,8 +251,7 @@ QCoro::Task<QJsonObject> ContentRepository::getDetails(PlaylistContextPtr contex
     co_return doc.isObject() ? doc.object() : QJsonObject();
 }
 
-QCoro::Task<GuideResult> ContentRepository::getPrograms(PlaylistContextPtr context, QString streamId,
-                                                        bool isOnlyReply)
+QCoro::Task<GuideResult> ContentRepository::getPrograms(PlaylistContextPtr context, QString streamId, bool isOnlyReply)
 {
     if (!context)
         co_return {};
@@ -368,9 +368,11 @@ QCoro::Task<M3uContents> ContentRepository::parseM3U(PlaylistContextPtr context,
     return m_m3u->parseM3U(context ? context->data : PlaylistData(), std::move(address));
 }
 
-QCoro::Task<QByteArray> ContentRepository::getSeriesInfo(QString id)
+QCoro::Task<QByteArray> ContentRepository::getSeriesInfo(PlaylistContextPtr context, QString id)
 {
-    auto fetching = fetch(actionUrl(u"get_series_info&series_id="_s + encoded(id)));
+    if (!context)
+        co_return {};
+    auto fetching = fetch(actionUrl(*context, u"get_series_info&series_id="_s + encoded(id)));
     const std::optional<QByteArray> body = co_await std::move(fetching);
     co_return body.value_or(QByteArray());
 }

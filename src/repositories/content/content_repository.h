@@ -92,7 +92,7 @@ public:
     // A series' details as the provider sent them, for EpisodsBloc, which
     // keeps the order of their "episodes" map (an object does not); empty on
     // failure.
-    QCoro::Task<QByteArray> getSeriesInfo(QString id);
+    QCoro::Task<QByteArray> getSeriesInfo(PlaylistContextPtr context, QString id);
 
     // Transfer time-out of every request (default REQUEST_TIMEOUT).
     void setRequestTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
