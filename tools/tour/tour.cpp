@@ -72,13 +72,26 @@ bool Tour::step(const QString &name, const std::function<void()> &act, const std
     return true;
 }
 
+// Keys reach the window a person is typing into: a window that lost the
+// activation meanwhile (a short-lived pop-up window under a bare X server)
+// gets it back first, and with it its focused item.
+void Tour::ensureActive()
+{
+    if (m_window->isActive())
+        return;
+    m_window->requestActivate();
+    QTest::qWaitForWindowActive(m_window, 2000);
+}
+
 void Tour::key(int key, Qt::KeyboardModifiers modifiers)
 {
+    ensureActive();
     QTest::keyClick(m_window, Qt::Key(key), modifiers);
 }
 
 void Tour::type(const QString &text)
 {
+    ensureActive();
     for (const QChar c : text)
         QTest::keyClick(m_window, c.toLatin1());
 }

@@ -29,6 +29,7 @@ public:
     // Input.
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void type(const QString &text);
+    void ensureActive();
     void click(QQuickItem *item);
     void click(QPointF scenePoint);
     void hover(QQuickItem *item);
