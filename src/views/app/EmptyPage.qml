@@ -1,6 +1,9 @@
 import QtQuick
+import Vantoro.Controls
 
-// Placeholder first page of the shell.
-Item {
+// The first page of the shell until the splash screen exists: the frame with
+// the loading picture.
+BackgroundWidget {
     objectName: "emptyPage"
+    LoadingGifWidget { anchors.centerIn: parent }
 }

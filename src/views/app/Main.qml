@@ -31,6 +31,12 @@ Window {
         objectName: "navigator"
         anchors.fill: parent
         focus: true
-        initialItem: EmptyPage {}
+        // --controls-gallery (a developer switch the screen tour uses) opens
+        // the gallery of shared controls instead.
+        initialItem: Qt.application.arguments.indexOf("--controls-gallery") >= 0 ? gallery : emptyPage
     }
+    Component { id: emptyPage; EmptyPage {} }
+    Component { id: gallery; ControlsGallery {} }
+
+    PopupHost {}
 }

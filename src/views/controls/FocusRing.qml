@@ -1,15 +1,20 @@
 import QtQuick
+import Vantoro.Controls
 
-// The keyboard focus ring drawn around a focused control.
+// The keyboard focus ring around a focused control: drawn only while the
+// control holds the active focus, never for hover.
 Rectangle {
     property Item target: parent
-    property real radius_: 8
+    property real targetRadius: 8
+    // Controls whose ring sits around an inner part pass their own focus.
+    property bool shown: target !== null && target.activeFocus
 
     anchors.fill: target
-    anchors.margins: -3
-    radius: radius_ + 3
+    anchors.margins: -4
+    radius: targetRadius + 4
     color: "transparent"
-    border.width: 2
-    border.color: "#FFFFFF"
-    visible: target && target.activeFocus
+    border.width: 3
+    border.color: "#FFC83D"
+    visible: shown
+    z: 100
 }

@@ -1,0 +1,50 @@
+#include "pin_code_controller.h"
+
+#include "repositories/util/util_repository.h"
+#include "shared/config/app_services.h"
+
+QString PinCodeController::digitsOnly(const QString &text)
+{
+    QString digits;
+    for (const QChar c : text) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digits.append(c);
+        if (digits.size() == MAX_DIGITS)
+            break;
+    }
+    return digits;
+}
+
+void PinCodeController::setText(const QString &text)
+{
+    const QString digits = digitsOnly(text);
+    if (digits == m_text) {
+        if (digits != text)
+            Q_EMIT textChanged(); // the field shows what was refused: put it back
+        return;
+    }
+    m_text = digits;
+    Q_EMIT textChanged();
+}
+
+bool PinCodeController::submit()
+{
+    const QString expected = UtilRepository::lockCode(AppServices::instance().storage());
+    if (!m_text.isEmpty() && m_text == expected) {
+        setWrong(false);
+        Q_EMIT accepted();
+        return true;
+    }
+    m_text.clear();
+    Q_EMIT textChanged();
+    setWrong(true);
+    return false;
+}
+
+void PinCodeController::setWrong(bool wrong)
+{
+    if (wrong == m_wrong)
+        return;
+    m_wrong = wrong;
+    Q_EMIT wrongAttemptChanged();
+}

@@ -1,0 +1,153 @@
+#include "tour.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <cstdio>
+
+Tour::Tour(QQuickWindow *window, QString outDir, QElapsedTimer launched)
+    : m_window(window), m_outDir(std::move(outDir)), m_launched(launched)
+{
+    QDir().mkpath(m_outDir);
+    m_log.setFileName(QDir(m_outDir).filePath(QStringLiteral("tour.json")));
+    m_log.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
+}
+
+double Tour::rssMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+bool Tour::step(const QString &name, const std::function<void()> &act, const std::function<bool()> &ready,
+                int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    if (act)
+        act();
+    while (!ready()) {
+        if (timer.elapsed() > timeoutMs) {
+            m_window->grabWindow().save(QDir(m_outDir).filePath(QStringLiteral("failed-%1.png").arg(name)));
+            QQuickItem *f = focused();
+            m_error = QStringLiteral("step %1 failed: not ready after %2 ms (keyboard focus on %3 \"%4\")")
+                          .arg(name)
+                          .arg(timeoutMs)
+                          .arg(f ? QString::fromLatin1(f->metaObject()->className()) : QStringLiteral("nothing"),
+                               f ? f->objectName() : QString());
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qWait(10);
+    }
+    const qint64 ms = m_index == 0 ? m_launched.elapsed() : timer.elapsed();
+    if (qEnvironmentVariableIsSet("VANTORO_TOUR_DEBUG"))
+        std::fprintf(stderr, "%s: focus %s\n", qPrintable(name), focused() ? qPrintable(focused()->objectName()) : "-");
+    // Let animations and pictures that are still loading settle for the shot.
+    QTest::qWait(250);
+    const QString png = QStringLiteral("%1-%2.png").arg(++m_index, 2, 10, QLatin1Char('0')).arg(name);
+    const QImage shot = m_window->grabWindow();
+    if (shot.isNull() || !shot.save(QDir(m_outDir).filePath(png))) {
+        m_error = QStringLiteral("step %1 failed: the window picture could not be written").arg(name);
+        return false;
+    }
+    const QJsonObject line{{QStringLiteral("step"), name},
+                           {QStringLiteral("ms"), ms},
+                           {QStringLiteral("rss_mb"), qRound(rssMb() * 10) / 10.0},
+                           {QStringLiteral("png"), png}};
+    m_log.write(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
+    m_log.flush();
+    return true;
+}
+
+void Tour::key(int key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(m_window, Qt::Key(key), modifiers);
+}
+
+void Tour::type(const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(m_window, c.toLatin1());
+}
+
+void Tour::click(QQuickItem *item)
+{
+    if (item)
+        click(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+}
+
+void Tour::click(QPointF scenePoint)
+{
+    QTest::mouseMove(m_window, scenePoint.toPoint());
+    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, scenePoint.toPoint());
+}
+
+void Tour::hover(QQuickItem *item)
+{
+    if (item)
+        QTest::mouseMove(m_window, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+}
+
+QObject *Tour::object(const QString &name) const
+{
+    return m_window->findChild<QObject *>(name);
+}
+
+namespace {
+// Walks the visual tree: items made by views and repeaters are not QObject
+// children of the page.
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (root->objectName() == name)
+        return root;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+QQuickItem *Tour::item(const QString &name) const
+{
+    return findItem(m_window->contentItem(), name);
+}
+
+QQuickItem *Tour::focused() const
+{
+    return m_window->activeFocusItem();
+}
+
+bool Tour::focusWithin(const QString &name) const
+{
+    for (QQuickItem *i = focused(); i; i = i->parentItem()) {
+        if (i->objectName() == name)
+            return true;
+    }
+    return false;
+}
+
+bool Tour::tabTo(const QString &name, int limit)
+{
+    for (int i = 0; i < limit && !focusWithin(name); ++i) {
+        key(Qt::Key_Tab);
+        QTest::qWait(5);
+        if (qEnvironmentVariableIsSet("VANTORO_TOUR_DEBUG"))
+            std::fprintf(stderr, "tab: focus %s\n", focused() ? qPrintable(focused()->objectName()) : "-");
+    }
+    return focusWithin(name);
+}
