@@ -143,8 +143,9 @@ private Q_SLOTS:
         };
         const QVariantList onlySynthetic{track(u"auto"_s, {}, {}), track(u"no"_s, {}, {})};
         QVERIFY(PlayerRepository::trackChoices(onlySynthetic).isEmpty());
-        const QVariantList tracks = onlySynthetic + QVariantList{track(u"1"_s, u"English"_s, u"eng"_s),
-                                                                 track(u"2"_s, {}, {}), track(u"3"_s, {}, u"fra"_s)};
+        const QVariantList tracks =
+            onlySynthetic
+            + QVariantList{track(u"1"_s, u"English"_s, u"eng"_s), track(u"2"_s, {}, {}), track(u"3"_s, {}, u"fra"_s)};
         const QVariantList choices = PlayerRepository::trackChoices(tracks);
         QCOMPARE(choices.size(), 4);
         QCOMPARE(PlayerRepository::indexOfTrack(choices, u"3"_s), 3);

@@ -131,7 +131,11 @@ HttpResponse liveStream(ServerState &state, const HttpRequest &request, qint64 i
             auto source = std::make_shared<BodySource>();
             const double bytesPerSecond = double(loop.clipSize()) * 90000.0 / double(loop.loopTicks());
             constexpr double BurstSeconds = 2.0;
-            source->read = [&loop](qint64 offset, qint64 max) { return loop.read(offset, max); };
+            // Every viewer joins the same broadcast, so a reconnect carries on
+            // with the clocks where they are instead of starting them again.
+            static const qint64 origin = QDateTime::currentMSecsSinceEpoch();
+            const qint64 join = loop.joinOffset(QDateTime::currentMSecsSinceEpoch() - origin);
+            source->read = [&loop, join](qint64 offset, qint64 max) { return loop.read(join + offset, max); };
             source->allowed = [bytesPerSecond, sw](qint64 elapsedMs) {
                 double seconds = double(elapsedMs) / 1000.0;
                 if (sw.stallAfter >= 0 && seconds > sw.stallAfter)

@@ -70,6 +70,8 @@ TsLoop::TsLoop(QByteArray clip, qint64 loopTicks) : m_clip(std::move(clip)), m_t
     QHash<int, int> first, last;
     for (qint64 at = 0; at < m_clip.size(); at += PacketSize) {
         const auto *p = reinterpret_cast<const uchar *>(m_clip.constData() + at);
+        if ((p[3] & 0x20) && p[4] > 0 && (p[5] & 0x40))
+            m_keyframes << at;
         if (!hasPayload(p))
             continue;
         const int pid = pidOf(p);
@@ -115,4 +117,20 @@ void TsLoop::shiftClocks(QByteArray &ts, qint64 ticks)
         return;
     for (qint64 at = 0; at + PacketSize <= ts.size(); at += PacketSize)
         shiftPacket(reinterpret_cast<uchar *>(ts.data() + at), quint64(ticks));
+}
+
+qint64 TsLoop::joinOffset(qint64 ms) const
+{
+    if (!isValid() || m_ticks <= 0 || ms <= 0)
+        return 0;
+    const qint64 size = m_clip.size();
+    const qint64 position = qint64(double(ms) * 90.0 / double(m_ticks) * double(size));
+    const qint64 pass = position / size, within = position % size;
+    qint64 start = 0;
+    for (qint64 k : m_keyframes) {
+        if (k > within)
+            break;
+        start = k;
+    }
+    return pass * size + start;
 }

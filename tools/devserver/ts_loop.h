@@ -21,11 +21,18 @@ public:
     // Up to `max` bytes of the endless stream from `offset`.
     [[nodiscard]] QByteArray read(qint64 offset, qint64 max) const;
 
+    // Where a broadcast that started at offset 0 is after `ms` milliseconds
+    // at real-time rate, moved back to the last random-access point (a
+    // keyframe) so a late joiner starts with a whole picture.
+    [[nodiscard]] qint64 joinOffset(qint64 ms) const;
+
     // Moves every clock of whole packets `ts` on by `ticks` (90 kHz), in place.
     static void shiftClocks(QByteArray &ts, qint64 ticks);
 
 private:
     QByteArray m_clip;
     qint64 m_ticks = 0;
-    QHash<int, int> m_ccStep; // per PID: how far its continuity counter moves in one pass
+    QHash<int, int> m_ccStep;
+    QList<qint64>
+        m_keyframes; // offsets in the clip of packets flagged as random-access points // per PID: how far its continuity counter moves in one pass
 };

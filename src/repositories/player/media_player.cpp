@@ -9,6 +9,7 @@
 
 #include "mpv_names.h"
 #include "shared/platform/screen_awake.h"
+#include "shared/utils/app_globals.h"
 
 Q_LOGGING_CATEGORY(lcPlayer, "vantoro.player", QtWarningMsg)
 
@@ -167,6 +168,11 @@ bool MediaPlayer::isAllowedAddress(const QString &address, bool localSource)
     return localSource && (text.startsWith(u'/') || drivePath);
 }
 
+QVariantMap MediaPlayer::userAgentHeaders()
+{
+    return {{u"http-user-agent"_s, AppConstants::userAgent()}};
+}
+
 bool MediaPlayer::open(const QString &address, const QVariantMap &headers, bool play, bool localSource)
 {
     ++m_openSerial;
@@ -305,9 +311,7 @@ void MediaPlayer::setSubtitleStyle(double size, const QColor &text, const QColor
     if (std::isfinite(size) && size > 0)
         setDouble(MpvName::SUB_FONT_SIZE, size);
     setText(MpvName::SUB_COLOR, mpvColor(text));
-    // An opaque box behind the text takes the border colour.
-    setText(MpvName::SUB_BORDER_STYLE, QString::fromLatin1(MpvName::SUB_STYLE_BOX));
-    setText(MpvName::SUB_BORDER_COLOR, mpvColor(background));
+    // The box behind the text.
     setText(MpvName::SUB_BACK_COLOR, mpvColor(background));
     setFlag(MpvName::SUB_VISIBILITY, visible);
 }

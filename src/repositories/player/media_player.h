@@ -72,6 +72,9 @@ public:
     // "user-agent" or "http-user-agent" entry also becomes mpv's user agent,
     // so the server sees it in its User-Agent header. Playback starts unless
     // `play` is false. Gives false when the address is refused.
+    // The header fields every stream request carries: the selected
+    // playlist's user agent as "http-user-agent".
+    [[nodiscard]] Q_INVOKABLE static QVariantMap userAgentHeaders();
     Q_INVOKABLE bool open(const QString &address, const QVariantMap &headers = {}, bool play = true,
                           bool localSource = false);
     Q_INVOKABLE void stop();

@@ -40,8 +40,6 @@ inline constexpr char SUB_VISIBILITY[] = "sub-visibility";
 inline constexpr char SUB_FONT_SIZE[] = "sub-font-size";
 inline constexpr char SUB_COLOR[] = "sub-color";
 inline constexpr char SUB_BACK_COLOR[] = "sub-back-color";
-inline constexpr char SUB_BORDER_STYLE[] = "sub-border-style";
-inline constexpr char SUB_BORDER_COLOR[] = "sub-border-color";
 inline constexpr char SUB_ASS_OVERRIDE[] = "sub-ass-override";
 
 // ---- observed properties ----
@@ -67,8 +65,6 @@ inline constexpr char YES[] = "yes";
 inline constexpr char NO[] = "no";
 inline constexpr char AUTO[] = "auto";
 inline constexpr char INF[] = "inf";
-inline constexpr char SUB_STYLE_BOX[] = "opaque-box";
-inline constexpr char SUB_STYLE_OUTLINE[] = "outline-and-shadow";
 inline constexpr char FORCE[] = "force";
 
 // ---- track-list entries ----

@@ -508,8 +508,7 @@ QVariantList PlayerControlBar::audioChoices()
 
 QVariantList PlayerControlBar::subtitleChoices()
 {
-    const QVariantList choices =
-        m_player ? PlayerRepository::trackChoices(m_player->subtitleTracks()) : QVariantList();
+    const QVariantList choices = m_player ? PlayerRepository::trackChoices(m_player->subtitleTracks()) : QVariantList();
     if (choices.isEmpty())
         Q_EMIT toastRequested(u"no_subtitle"_s);
     return choices;
@@ -552,4 +551,22 @@ void PlayerControlBar::applySubtitleStyle()
 {
     if (m_player)
         m_player->setSubtitleStyle(m_subtitleSize, m_subtitleColor, m_subtitleBackground, m_subtitlesVisible);
+}
+
+QString PlayerControlBar::timeText(double seconds)
+{
+    return UtilRepository::getTimeStrFromSeconds(std::isfinite(seconds) ? qint64(seconds) : 0);
+}
+
+QString PlayerControlBar::programTime(const QString &epochSeconds)
+{
+    return AppServices::instance().util().getProgramTime(epochSeconds);
+}
+
+QString PlayerControlBar::programLine(const QVariantMap &program)
+{
+    if (program.isEmpty())
+        return {};
+    return programTime(program.value(u"startTimestamp"_s).toString()) + u"   "_s
+           + UtilRepository::decodeBase64(program.value(u"title"_s).toString());
 }

@@ -133,6 +133,11 @@ public:
     Q_INVOKABLE int currentSubtitleIndex() const;
     Q_INVOKABLE void chooseAudio(int index);
     Q_INVOKABLE void chooseSubtitle(int index);
+    // Texts of the bar: a position or duration, a guide time, and a guide
+    // row's line (its start time, three blanks, its decoded title).
+    [[nodiscard]] Q_INVOKABLE static QString timeText(double seconds);
+    [[nodiscard]] Q_INVOKABLE static QString programTime(const QString &epochSeconds);
+    [[nodiscard]] Q_INVOKABLE static QString programLine(const QVariantMap &program);
     // Runs one supervision step now (the timer runs it every second).
     Q_INVOKABLE void supervise();
 
