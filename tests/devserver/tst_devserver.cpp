@@ -2,6 +2,7 @@
 // M3U parser, players and movie-database client rely on, and the switches that
 // reproduce providers' faults.
 #include "dev_server.h"
+#include "stream_read.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -440,15 +441,20 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(int, status);
         QFETCH(QByteArray, contentType);
-        const Answer a = get(m_base + path);
-        QCOMPARE(a.status, status);
+        // Live MPEG-TS never ends: read its start only.
+        const bool endless = contentType == "video/mp2t" && !path.startsWith(u"/hls/"_s);
+        const Answer a = endless ? Answer{} : get(m_base + path);
+        const StreamRead live = endless ? readStream(m_base + path, 1500) : StreamRead{};
+        QCOMPARE(endless ? live.status : a.status, status);
         if (status != 200)
             return;
-        QCOMPARE(a.contentType, contentType);
-        QVERIFY(!a.body.isEmpty());
+        QCOMPARE(endless ? live.contentType : a.contentType, contentType);
+        QVERIFY(!(endless ? live.body : a.body).isEmpty());
         if (contentType.contains("mpegurl")) {
+            // A live playlist: segments of this server, no end tag.
             QVERIFY(a.body.startsWith("#EXTM3U"));
-            QVERIFY(a.body.contains("/hls/seg000.ts"));
+            QVERIFY(a.body.contains("/hls/live/"));
+            QVERIFY(!a.body.contains("#EXT-X-ENDLIST"));
         }
     }
 

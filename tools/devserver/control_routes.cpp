@@ -2,8 +2,15 @@
 //   GET  /__control        the switches in force (JSON)
 //   POST /__control        merge a JSON object of switches, e.g. {"text_plain":true,"only":["get_live_streams"]}
 //   POST /__control/reset  back to the switches of the command line
+//   GET  /__control/media-log         the last media requests with their User-Agent (JSON array)
+//   POST /__control/media-log/clear   forget them
+// Stream switches: {"stall_after":3,"stall_for":8} stalls streams after 3 s for
+// 8 s (connection open, no bytes); {"cut_after":3} drops them after 3 s;
+// {"require_header":"X-Token: abc"} answers 403 without that header;
+// {"stream_id":"5"} keeps these to one stream.
 #include "server_state.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 
 using namespace Qt::StringLiterals;
@@ -28,6 +35,16 @@ const RouteRegistration registration([](RouteTable &routes, ServerState &state) 
             return HttpResponse::text(400, error.toUtf8() + '\n');
         state.switches() = next;
         return current(state);
+    });
+    routes.add("GET", u"/__control/media-log"_s, QString(), [&state](HttpRequest &) {
+        QJsonArray list;
+        for (const QJsonObject &entry : state.mediaLog())
+            list.append(entry);
+        return HttpResponse::json(QJsonDocument(list).toJson(QJsonDocument::Compact));
+    });
+    routes.add("POST", u"/__control/media-log/clear"_s, QString(), [&state](HttpRequest &) {
+        state.clearMediaLog();
+        return HttpResponse::json("[]");
     });
     routes.add("POST", u"/__control/reset"_s, QString(), [&state](HttpRequest &) {
         state.resetSwitches();

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class ServerState;
 
@@ -33,6 +34,19 @@ struct HttpRequest {
     [[nodiscard]] bool failureSwitchesApply() const { return switches.appliesTo(scope); }
 };
 
+// A body made piece by piece instead of held whole: a long seekable file made
+// on the fly (its size known, byte ranges allowed) or an endless live stream
+// (size -1: no Content-Length, the connection closes when it ends).
+struct BodySource {
+    qint64 size = -1;
+    // Up to `max` bytes from `offset`; empty when there is nothing more.
+    std::function<QByteArray(qint64 offset, qint64 max)> read;
+    // Pacing: how many bytes may have been sent `elapsedMs` after the start
+    // (none: as fast as the client reads).
+    std::function<qint64(qint64 elapsedMs)> allowed;
+    qint64 cutAfterMs = -1; // the server drops the connection after this long
+};
+
 struct HttpResponse;
 using Responder = std::function<void(HttpResponse)>;
 
@@ -41,7 +55,8 @@ struct HttpResponse {
     QByteArray contentType = "application/json";
     QByteArray body;
     QList<QPair<QByteArray, QByteArray>> headers;
-    bool rangeable = false; // answer "Range" requests with 206 and the asked bytes
+    bool rangeable = false;             // answer "Range" requests with 206 and the asked bytes
+    std::shared_ptr<BodySource> source; // when set, the body comes from here
     // Set when the answer is not ready yet (media still being made); called
     // with the function that sends the answer later.
     std::function<void(Responder)> deferred;

@@ -2,6 +2,7 @@
 
 #include "server_state.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <cstdio>
 
@@ -11,6 +12,8 @@ namespace {
 
 constexpr qsizetype MaxHeaderBytes = 64 * 1024;
 constexpr qsizetype MaxBodyBytes = 16 * 1024 * 1024;
+// Bodies pumped at the same time (live streams, long files); more are refused.
+constexpr int MaxStreams = 64;
 
 QByteArray reasonPhrase(int status)
 {
@@ -214,42 +217,63 @@ void HttpServer::send(QPointer<QTcpSocket> socket, const HttpRequest &request, H
     QByteArray body = response.body;
     int status = response.status;
     QList<QPair<QByteArray, QByteArray>> headers = response.headers;
-    if (response.rangeable) {
+    const std::shared_ptr<BodySource> source = response.source;
+    const qint64 size = source ? source->size : body.size();
+    qint64 first = 0, last = size - 1;
+    if (source && m_streams >= MaxStreams) {
+        response = HttpResponse::text(503, "too many streams\n");
+        return send(socket, request, response);
+    }
+    if (response.rangeable && size >= 0) {
         headers.emplaceBack("Accept-Ranges", "bytes");
         const QByteArray range = request.header("range");
         if (status == 200 && !range.isEmpty()) {
-            qint64 first = 0, last = 0;
-            const qint64 size = body.size();
             if (parseRange(range, size, &first, &last)) {
                 status = 206;
                 headers.emplaceBack("Content-Range", QByteArray("bytes ") + QByteArray::number(first) + '-'
                                                          + QByteArray::number(last) + '/' + QByteArray::number(size));
-                body = body.mid(first, last - first + 1);
+                if (!source)
+                    body = body.mid(first, last - first + 1);
             } else {
                 status = 416;
                 headers.emplaceBack("Content-Range", "bytes */" + QByteArray::number(size));
                 body.clear();
+                first = 0;
+                last = -1;
             }
         }
     }
+    const bool endless = source && size < 0;
+    const qint64 length = source ? (endless ? -1 : last - first + 1) : body.size();
 
-    const bool close = request.header("connection").toLower() == "close";
+    const bool close = endless || request.header("connection").toLower() == "close";
     QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
     head += "Server: vantoro-devserver\r\n";
     head += "Content-Type: " + response.contentType + "\r\n";
-    head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    if (length >= 0)
+        head += "Content-Length: " + QByteArray::number(length) + "\r\n";
     head += close ? "Connection: close\r\n" : "Connection: keep-alive\r\n";
     for (const auto &h : headers)
         head += h.first + ": " + h.second + "\r\n";
     head += "\r\n";
     socket->write(head);
-    if (request.method != "HEAD")
-        socket->write(body);
     if (m_state.options().verbose)
         std::fprintf(stderr, "%s %s -> %d (%lld bytes)\n", request.method.constData(),
                      qPrintable(request.scope.isEmpty() ? u"-"_s : request.scope), status,
-                     static_cast<long long>(body.size()));
+                     static_cast<long long>(length));
+    if (source && request.method != "HEAD" && status != 416) {
+        pump(socket, source, first, endless ? -1 : last, [this, socket, close] { finishRequest(socket, close); });
+        return;
+    }
+    if (request.method != "HEAD")
+        socket->write(body);
+    finishRequest(socket, close);
+}
 
+void HttpServer::finishRequest(QPointer<QTcpSocket> socket, bool close)
+{
+    if (!socket)
+        return;
     if (close) {
         socket->disconnectFromHost();
         return;
@@ -261,4 +285,61 @@ void HttpServer::send(QPointer<QTcpSocket> socket, const HttpRequest &request, H
                 processNext(socket);
         });
     }
+}
+
+void HttpServer::pump(QPointer<QTcpSocket> socket, std::shared_ptr<BodySource> source, qint64 first, qint64 last,
+                      std::function<void()> done)
+{
+    constexpr qint64 Chunk = 64 * 1024;
+    constexpr qint64 Backlog = 512 * 1024;
+    ++m_streams;
+    auto *timer = new QTimer(socket);
+    auto *clock = new QElapsedTimer;
+    clock->start();
+    auto position = std::make_shared<qint64>(first);
+    auto finished = std::make_shared<bool>(false);
+    auto end = [this, timer, clock, finished, done](bool ok) {
+        if (*finished)
+            return;
+        *finished = true;
+        --m_streams;
+        timer->stop();
+        timer->deleteLater();
+        delete clock;
+        if (ok)
+            done();
+    };
+    auto step = [socket, source, last, position, clock, end] {
+        if (!socket || socket->state() != QAbstractSocket::ConnectedState) {
+            end(false);
+            return;
+        }
+        const qint64 elapsed = clock->elapsed();
+        if (source->cutAfterMs >= 0 && elapsed >= source->cutAfterMs) {
+            end(false);
+            socket->abort();
+            return;
+        }
+        while (socket->bytesToWrite() < Backlog && (last < 0 || *position <= last)) {
+            qint64 want = Chunk;
+            if (last >= 0)
+                want = std::min(want, last - *position + 1);
+            if (source->allowed)
+                want = std::min(want, source->allowed(elapsed) - *position);
+            if (want <= 0)
+                return;
+            const QByteArray bytes = source->read(*position, want);
+            if (bytes.isEmpty())
+                break;
+            socket->write(bytes);
+            *position += bytes.size();
+        }
+        if (last >= 0 && *position > last)
+            end(true);
+    };
+    connect(timer, &QTimer::timeout, socket, step);
+    connect(socket, &QTcpSocket::bytesWritten, timer, step);
+    connect(socket, &QObject::destroyed, this, [end] { end(false); });
+    timer->start(40);
+    step();
 }

@@ -25,6 +25,11 @@ private:
     void processNext(QTcpSocket *socket);
     void dispatch(QTcpSocket *socket, HttpRequest request);
     void send(QPointer<QTcpSocket> socket, const HttpRequest &request, HttpResponse response);
+    // Writes a BodySource's bytes [first, last] (last -1: endless) as the
+    // client drains them, at the source's pace; then `done`.
+    void pump(QPointer<QTcpSocket> socket, std::shared_ptr<BodySource> source, qint64 first, qint64 last,
+              std::function<void()> done);
+    void finishRequest(QPointer<QTcpSocket> socket, bool close);
 
     struct Connection {
         QByteArray buffer;
@@ -33,4 +38,5 @@ private:
     ServerState &m_state;
     QHash<QTcpSocket *, Connection> m_connections;
     QTcpServer m_server;
+    int m_streams = 0; // bodies being pumped now
 };

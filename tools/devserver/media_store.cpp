@@ -1,5 +1,7 @@
 #include "media_store.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -86,12 +88,15 @@ QStringList filmArgs(const QString &dir, bool mp4)
     return a;
 }
 
-QStringList liveArgs()
+// Each live picture is its own pattern, so a channel switch shows.
+const char *const LivePictures[MediaStore::LiveVariants] = {"testsrc", "smptebars", "rgbtestsrc", "testsrc2"};
+
+QStringList liveArgs(int variant = 0)
 {
     return {u"-f"_s,
             u"lavfi"_s,
             u"-i"_s,
-            u"testsrc=size=320x180:rate=25:duration=10"_s,
+            QLatin1StringView(LivePictures[variant]) + u"=size=320x180:rate=25:duration=10"_s,
             u"-f"_s,
             u"lavfi"_s,
             u"-i"_s,
@@ -122,6 +127,10 @@ bool MediaStore::complete() const
 {
     for (const char *name : {"film.mkv", "film.mp4", "live.ts", "hls"}) {
         if (!QFileInfo::exists(m_dir + u'/' + QLatin1StringView(name)))
+            return false;
+    }
+    for (int v = 1; v < LiveVariants; ++v) {
+        if (!QFileInfo::exists(m_dir + u'/' + liveName(v)) || !QFileInfo::exists(m_dir + u'/' + hlsFolder(v)))
             return false;
     }
     return true;
@@ -167,6 +176,25 @@ void MediaStore::whenReady(std::function<void(bool)> done)
                           u"-hls_list_size"_s, u"0"_s, u"-hls_segment_filename"_s,
                           m_dir + u"/hls"_s + tag + u"/seg%03d.ts"_s, m_dir + u"/hls"_s + tag + u"/index.m3u8"_s,
                           m_dir + u"/hls"_s + tag, u"hls"_s}};
+    for (int v = 1; v < LiveVariants; ++v) {
+        const QString ts = m_dir + u'/' + liveName(v), hls = m_dir + u'/' + hlsFolder(v);
+        m_jobs << (liveArgs(v) << ts + tag << ts + tag << liveName(v));
+        m_jobs << QStringList{u"-i"_s,
+                              ts,
+                              u"-c"_s,
+                              u"copy"_s,
+                              u"-f"_s,
+                              u"hls"_s,
+                              u"-hls_time"_s,
+                              u"2"_s,
+                              u"-hls_list_size"_s,
+                              u"0"_s,
+                              u"-hls_segment_filename"_s,
+                              hls + tag + u"/seg%03d.ts"_s,
+                              hls + tag + u"/index.m3u8"_s,
+                              hls + tag,
+                              hlsFolder(v)};
+    }
     startNext();
 }
 
@@ -181,7 +209,7 @@ void MediaStore::startNext()
     QStringList args = m_jobs.first();
     const QString finalName = m_dir + u'/' + args.takeLast();
     const QString partName = args.takeLast(); // what the job leaves behind: a file or a folder
-    if (finalName.endsWith(u"/hls"_s))
+    if (QFileInfo(finalName).fileName().startsWith(u"hls"_s))
         QDir().mkpath(partName);
     auto *process = new QProcess(this);
     process->setProgram(u"ffmpeg"_s);
@@ -237,4 +265,41 @@ QByteArray MediaStore::file(const QString &name)
     const QByteArray bytes = f.readAll();
     m_cache.insert(name, bytes);
     return bytes;
+}
+
+QString MediaStore::liveName(int variant)
+{
+    return variant == 0 ? u"live.ts"_s : u"live%1.ts"_s.arg(variant);
+}
+
+QString MediaStore::hlsFolder(int variant)
+{
+    return variant == 0 ? u"hls"_s : u"hls%1"_s.arg(variant);
+}
+
+const TsLoop &MediaStore::liveLoop(int variant)
+{
+    variant = std::clamp(variant, 0, LiveVariants - 1);
+    TsLoop &loop = m_loops[variant];
+    if (!loop.isValid())
+        loop = TsLoop(file(liveName(variant)), LiveClipTicks);
+    return loop;
+}
+
+QList<MediaStore::Segment> MediaStore::hlsSegments(int variant)
+{
+    variant = std::clamp(variant, 0, LiveVariants - 1);
+    QList<Segment> &list = m_segments[variant];
+    if (!list.isEmpty())
+        return list;
+    const QByteArray index = file(hlsFolder(variant) + u"/index.m3u8"_s);
+    double duration = 0;
+    for (const QByteArray &raw : index.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.startsWith("#EXTINF:"))
+            duration = line.mid(8, line.indexOf(',') - 8).toDouble();
+        else if (!line.isEmpty() && !line.startsWith('#'))
+            list.append({QString::fromLatin1(line), duration});
+    }
+    return list;
 }

@@ -7,6 +7,7 @@
 #include "switches.h"
 
 #include <QCache>
+#include <QJsonObject>
 #include <QString>
 #include <functional>
 
@@ -49,6 +50,17 @@ public:
     void setPort(quint16 port) { m_port = port; }
     // A generated body kept for the next equal request (a 250,000-item list
     // takes a second to write); at most a few hundred megabytes are kept.
+    // The last media requests (path, User-Agent, extra header fields), newest
+    // last; at most MediaLogSize are kept.
+    static constexpr int MediaLogSize = 200;
+    void logMedia(QJsonObject entry)
+    {
+        if (m_mediaLog.size() >= MediaLogSize)
+            m_mediaLog.removeFirst();
+        m_mediaLog.append(std::move(entry));
+    }
+    [[nodiscard]] const QList<QJsonObject> &mediaLog() const { return m_mediaLog; }
+    void clearMediaLog() { m_mediaLog.clear(); }
     [[nodiscard]] QByteArray cachedBody(const QString &key, const std::function<QByteArray()> &make);
 
 private:
@@ -59,5 +71,6 @@ private:
     RouteTable m_routes;
     PortalStore m_portal;
     quint16 m_port = 0;
+    QList<QJsonObject> m_mediaLog;
     QCache<QString, QByteArray> m_bodies{400 * 1024}; // cost in KiB
 };

@@ -57,6 +57,20 @@ bool applyPair(Switches &s, const QString &rawKey, const QString &value, QString
         const bool on = parseFlag(value, &isFlag);
         s.hostileId = isFlag ? (on ? u"../evil"_s : QString()) : value;
         ok = s.hostileId.size() <= 200;
+    } else if (key == u"stall_after") {
+        s.stallAfter = value.toInt(&ok);
+        ok = ok && s.stallAfter >= -1 && s.stallAfter <= 3600;
+    } else if (key == u"stall_for") {
+        s.stallFor = value.toInt(&ok);
+        ok = ok && s.stallFor >= 0 && s.stallFor <= 3600;
+    } else if (key == u"cut_after") {
+        s.cutAfter = value.toInt(&ok);
+        ok = ok && s.cutAfter >= -1 && s.cutAfter <= 3600;
+    } else if (key == u"require_header") {
+        s.requireHeader = value;
+        ok = value.size() <= 200;
+    } else if (key == u"stream" || key == u"stream_id") {
+        s.streamId = value;
     } else if (key == u"only") {
         s.only = value.split(u'|', Qt::SkipEmptyParts);
     } else {
@@ -131,5 +145,10 @@ QJsonObject Switches::toJson() const
         {u"clock_form"_s, clockForm},
         {u"hostile_id"_s, hostileId},
         {u"only"_s, QJsonArray::fromStringList(only)},
+        {u"stall_after"_s, stallAfter},
+        {u"stall_for"_s, stallFor},
+        {u"cut_after"_s, cutAfter},
+        {u"require_header"_s, requireHeader},
+        {u"stream_id"_s, streamId},
     };
 }

@@ -23,6 +23,12 @@ struct Switches {
     QString clockForm;      // "", "text" (timestamp_now as text), "no_time_now" (time_now left out)
     QString hostileId;      // the portal sends a playlist with this id ("../evil"); "" sends none
     QStringList only;       // the failure switches hit only these scopes (empty: all)
+    // Media streams (live TS, time-shift):
+    int stallAfter = -1;   // seconds of data before the stream stalls (-1: never)
+    int stallFor = 0;      // seconds the stalled connection stays open and silent
+    int cutAfter = -1;     // seconds of data before the server drops the connection (-1: never)
+    QString requireHeader; // "Name" or "Name: value": streams answer 403 without it
+    QString streamId;      // the stream switches hit only this stream id ("" all)
 
     [[nodiscard]] bool appliesTo(const QString &scope) const;
     // Applies "key=value" pairs of the text form; gives false and an error for an unknown key.

@@ -1,7 +1,13 @@
 #include "player_repository.h"
 
+#include <QDateTime>
+#include <QUrl>
 #include <algorithm>
 #include <cmath>
+
+#include "media_player.h"
+#include "models/program_model.h"
+#include "shared/utils/app_globals.h"
 
 #include "repositories/storage/hive_box.h"
 #include "repositories/storage/storage_keys.h"
@@ -23,6 +29,11 @@ int indexOfResumeEntry(const QStringList &entries, const QString &id)
             return int(i);
     }
     return -1;
+}
+
+QString encoded(const QString &value, const QByteArray &keep = {})
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value, keep));
 }
 
 } // namespace
@@ -117,4 +128,162 @@ double PlayerRepository::progressOf(const QStringList &entries, const QString &i
 bool PlayerRepository::containsEntry(const QStringList &entries, const QString &id)
 {
     return !id.isEmpty() && entries.contains(id);
+}
+
+// ---- playback ----
+
+PlayerRepository::Account PlayerRepository::signedInAccount()
+{
+    const AppGlobals &g = AppGlobals::instance();
+    return {g.serverUrl, g.providerUsername, g.providerPassword, g.serverTimeOffset};
+}
+
+QString PlayerRepository::playUrl(const Account &account, const QString &kind, const QString &id,
+                                  const QString &extension)
+{
+    const QString ext = kind == u"live" ? QStringLiteral("ts") : extension;
+    return account.serverUrl + u'/' + encoded(kind) + u'/' + encoded(account.username) + u'/'
+           + encoded(account.password) + u'/' + encoded(id) + u'.' + encoded(ext);
+}
+
+QString PlayerRepository::getPlayUrl(const QString &kind, const QString &id, const QString &extension) const
+{
+    return playUrl(signedInAccount(), kind, id, extension);
+}
+
+QString PlayerRepository::programPlayUrl(const Account &account, const QString &channelId,
+                                         const QString &startTimestamp, const QString &stopTimestamp)
+{
+    bool okStart = false, okStop = false;
+    const qint64 start = startTimestamp.trimmed().toLongLong(&okStart);
+    const qint64 stop = stopTimestamp.trimmed().toLongLong(&okStop);
+    if (!okStart || !okStop || stop <= start)
+        return {};
+    const QString startText =
+        QDateTime::fromSecsSinceEpoch(start - account.serverTimeOffset).toString(QStringLiteral("yyyy-MM-dd:HH-mm"));
+    const qint64 minutes = (stop - start) / 60;
+    return account.serverUrl + QStringLiteral("/streaming/timeshift.php?username=") + encoded(account.username)
+           + QStringLiteral("&password=") + encoded(account.password) + QStringLiteral("&stream=") + encoded(channelId)
+           + QStringLiteral("&start=") + encoded(startText, ":") + QStringLiteral("&duration=")
+           + QString::number(minutes);
+}
+
+QString PlayerRepository::getProgramPlayUrl(const QString &channelId, const ProgramModel &program) const
+{
+    return programPlayUrl(signedInAccount(), channelId, program.startTimestamp, program.stopTimestamp);
+}
+
+void PlayerRepository::seekForward(MediaPlayer &player)
+{
+    const double duration = player.duration(), position = player.position();
+    if (duration <= 0)
+        return;
+    player.seek(duration - 10 >= position ? position + 10 : duration);
+}
+
+void PlayerRepository::seekPreview(MediaPlayer &player)
+{
+    if (player.duration() <= 0)
+        return;
+    const double position = player.position();
+    player.seek(position >= 10 ? position - 10 : 0);
+}
+
+void PlayerRepository::volumUp(MediaPlayer &player)
+{
+    player.setVolume(std::clamp(player.volume() + 10, 0.0, MediaPlayer::MaxVolume));
+}
+
+void PlayerRepository::volumDown(MediaPlayer &player)
+{
+    player.setVolume(std::clamp(player.volume() - 10, 0.0, MediaPlayer::MaxVolume));
+}
+
+QVariantList PlayerRepository::trackChoices(const QVariantList &tracks)
+{
+    QVariantList choices;
+    bool real = false;
+    for (const QVariant &entry : tracks) {
+        const QVariantMap track = entry.toMap();
+        const QString id = track.value(QStringLiteral("id")).toString();
+        if (id == u"no" || id == u"auto") {
+            choices << track;
+            continue;
+        }
+        real = true;
+        if (!track.value(QStringLiteral("language")).toString().isEmpty()
+            || !track.value(QStringLiteral("title")).toString().isEmpty())
+            choices << track;
+    }
+    return real ? choices : QVariantList();
+}
+
+int PlayerRepository::indexOfTrack(const QVariantList &choices, const QString &id)
+{
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        if (choices[i].toMap().value(QStringLiteral("id")).toString() == id)
+            return int(i);
+    }
+    return -1;
+}
+
+QColor PlayerRepository::parseColor(const QString &text, const QColor &fallback)
+{
+    bool ok = false;
+    const qint64 value = text.trimmed().toLongLong(&ok);
+    if (!ok || value < -2147483648LL || value > 0xFFFFFFFFLL)
+        return fallback;
+    return QColor::fromRgba(QRgb(quint32(value)));
+}
+
+QColor PlayerRepository::getSubtitleColor(bool background) const
+{
+    const QString key = background ? StorageKeys::SUBTITLE_BACKGROUND_COLOR : StorageKeys::SUBTITLE_COLOR;
+    return parseColor(m_storage.getCoreData(key), background ? SUBTITLE_BACKGROUND_DEFAULT : SUBTITLE_COLOR_DEFAULT);
+}
+
+double PlayerRepository::getSubtitleSize() const
+{
+    bool ok = false;
+    const double size = m_storage.getCoreData(StorageKeys::SUBTITLE_SIZE).trimmed().toDouble(&ok);
+    return ok && std::isfinite(size) && size > 0 ? size : SUBTITLE_SIZE_DEFAULT;
+}
+
+bool PlayerRepository::getSubtitleEnabled() const
+{
+    const QString value = m_storage.getCoreData(StorageKeys::SUBTITLE_ENABLED);
+    return value.isEmpty() || value == u"1";
+}
+
+int PlayerRepository::getPicturePostion() const
+{
+    bool ok = false;
+    const int corner = m_storage.getCoreData(StorageKeys::PIP_POSITION).trimmed().toInt(&ok);
+    return ok && corner >= 0 && corner <= 2 ? corner : 0;
+}
+
+QString PlayerRepository::sizeText(double size)
+{
+    return size == std::floor(size) ? QString::number(size, 'f', 1) : QString::number(size);
+}
+
+void PlayerRepository::saveSubtitleColor(bool background, const QColor &color)
+{
+    m_storage.saveCoreData(background ? StorageKeys::SUBTITLE_BACKGROUND_COLOR : StorageKeys::SUBTITLE_COLOR,
+                           QString::number(quint32(color.rgba())));
+}
+
+void PlayerRepository::saveSubtitleSize(double size)
+{
+    m_storage.saveCoreData(StorageKeys::SUBTITLE_SIZE, sizeText(size));
+}
+
+void PlayerRepository::saveSubtitleEnabled(bool enabled)
+{
+    m_storage.saveCoreData(StorageKeys::SUBTITLE_ENABLED, enabled ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void PlayerRepository::savePicturePosition(int corner)
+{
+    m_storage.saveCoreData(StorageKeys::PIP_POSITION, QString::number(std::clamp(corner, 0, 2)));
 }

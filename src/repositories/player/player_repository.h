@@ -1,16 +1,26 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
+
+#include <algorithm>
 
 #include "shared/utils/enums.h"
 #include "shared/utils/vantoro_export.h"
 
+class MediaPlayer;
 class StorageRepository;
+struct ProgramModel;
 
-// Watch history, favourites and resume points of the selected playlist.
+// Two halves: the playback half turns records into stream addresses, steps
+// seeking and volume, builds the track choosers' lists and reads the stored
+// subtitle and picture-in-picture preferences; the history half keeps the
+// watch history, favourites and resume points of the selected playlist.
 //
+// History:
 // Every list lives in the playlist's data box as comma-joined text, so
 // selecting another playlist (another data box) switches the whole history.
 // A change reads the stored text, splits it at ",", edits the list and joins
@@ -48,6 +58,65 @@ public:
     [[nodiscard]] static double progressOf(const QStringList &entries, const QString &id);
     // Whether the non-empty `id` is one of `entries`.
     [[nodiscard]] static bool containsEntry(const QStringList &entries, const QString &id);
+
+    // ---- playback ----
+
+    // The provider account that addresses are made for. The getters without
+    // an account take the signed-in one (AppGlobals).
+    struct Account {
+        QString serverUrl; // used as it is, even with a trailing "/"
+        QString username;
+        QString password;
+        qint64 serverTimeOffset = 0; // provider clock minus device clock, seconds
+    };
+    [[nodiscard]] static Account signedInAccount();
+
+    // serverUrl/kind/user/password/id.ext; ext is "ts" for "live". User name,
+    // password, id and extension are percent-encoded (plain values stay as
+    // they are).
+    [[nodiscard]] static QString playUrl(const Account &account, const QString &kind, const QString &id,
+                                         const QString &extension);
+    [[nodiscard]] QString getPlayUrl(const QString &kind, const QString &id, const QString &extension) const;
+    // The time-shift address of a past programme, or "" when the programme's
+    // start or stop is not an integer or the stop is not after the start.
+    [[nodiscard]] static QString programPlayUrl(const Account &account, const QString &channelId,
+                                                const QString &startTimestamp, const QString &stopTimestamp);
+    [[nodiscard]] QString getProgramPlayUrl(const QString &channelId, const ProgramModel &program) const;
+
+    // Ten-second steps. Nothing happens while the duration is unknown (a
+    // live stream), so a step never jumps to the start.
+    static void seekForward(MediaPlayer &player);
+    static void seekPreview(MediaPlayer &player);
+    // Volume steps of 10, kept within 0..200.
+    static void volumUp(MediaPlayer &player);
+    static void volumDown(MediaPlayer &player);
+
+    // The chooser's entries from a player's track list ({"id","title","language"}):
+    // "no" and "auto", then every track with a title or a language. Empty when
+    // the list has no real track (the caller shows its toast instead).
+    [[nodiscard]] static QVariantList trackChoices(const QVariantList &tracks);
+    // Index of the track `id` among `choices`, -1 when absent.
+    [[nodiscard]] static int indexOfTrack(const QVariantList &choices, const QString &id);
+    // The chooser dialog's height for `count` entries.
+    [[nodiscard]] static int chooserHeight(int count) { return std::min(50 * count + 250, 600); }
+
+    // Stored preferences; a stored value that does not parse gives the default.
+    [[nodiscard]] QColor getSubtitleColor(bool background) const;
+    [[nodiscard]] double getSubtitleSize() const;
+    [[nodiscard]] bool getSubtitleEnabled() const;
+    [[nodiscard]] int getPicturePostion() const;
+    void saveSubtitleColor(bool background, const QColor &color);
+    void saveSubtitleSize(double size);
+    void saveSubtitleEnabled(bool enabled);
+    void savePicturePosition(int corner);
+
+    static inline const QColor SUBTITLE_COLOR_DEFAULT = QColor(255, 255, 255, 255);
+    static inline const QColor SUBTITLE_BACKGROUND_DEFAULT = QColor(0, 0, 0, 221);
+    static constexpr double SUBTITLE_SIZE_DEFAULT = 40.0;
+    // A size as stored: "40.0", "28.5".
+    [[nodiscard]] static QString sizeText(double size);
+    // A stored colour: the decimal 32-bit ARGB value (a signed form is taken too).
+    [[nodiscard]] static QColor parseColor(const QString &text, const QColor &fallback);
 
 private:
     bool store(const QString &key, const QStringList &list);

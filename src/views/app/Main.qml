@@ -10,6 +10,7 @@ import Vantoro.Vod
 import Vantoro.Search
 import Vantoro.Playlists
 import Vantoro.Settings
+import Vantoro.Player
 
 // The application shell: a frameless window, hidden until the root runs (the
 // window controller then sizes, centres and shows it). Screens are pushed as

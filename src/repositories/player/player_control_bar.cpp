@@ -1,0 +1,572 @@
+#include "player_control_bar.h"
+
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+#include "models/program_model.h"
+#include "player_repository.h"
+#include "repositories/util/util_repository.h"
+#include "shared/config/app_services.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int g_retryCount = 0;  // stall retries done, shared by every bar
+int g_bufferTicks = 0; // consecutive seconds spent buffering, shared by every bar
+
+PlayerRepository &preferences()
+{
+    return AppServices::instance().player();
+}
+
+QVariantMap programMap(const QVariant &v)
+{
+    if (v.canConvert<ProgramModel>()) {
+        const auto p = v.value<ProgramModel>();
+        return {{u"title"_s, p.title},
+                {u"startTimestamp"_s, p.startTimestamp},
+                {u"stopTimestamp"_s, p.stopTimestamp},
+                {u"hasArchive"_s, p.hasArchive}};
+    }
+    return v.toMap();
+}
+
+} // namespace
+
+PlayerControlBar::PlayerControlBar(QObject *parent) : QObject(parent)
+{
+    PlayerRepository &prefs = preferences();
+    m_subtitleSize = std::max(20.0, prefs.getSubtitleSize());
+    m_subtitlesVisible = prefs.getSubtitleEnabled();
+    m_subtitleColor = prefs.getSubtitleColor(false);
+    m_subtitleBackground = prefs.getSubtitleColor(true);
+    m_pipCorner = prefs.getPicturePostion();
+    m_tick.setInterval(TickMs);
+    connect(&m_tick, &QTimer::timeout, this, &PlayerControlBar::supervise);
+    m_hide.setSingleShot(true);
+    m_hide.setInterval(HideAfterMs);
+    connect(&m_hide, &QTimer::timeout, this, &PlayerControlBar::mouseLeft);
+    m_tick.start();
+}
+
+PlayerControlBar::~PlayerControlBar() = default;
+
+int PlayerControlBar::retryCount()
+{
+    return g_retryCount;
+}
+
+int PlayerControlBar::bufferTicks()
+{
+    return g_bufferTicks;
+}
+
+void PlayerControlBar::resetCounters()
+{
+    g_retryCount = 0;
+    g_bufferTicks = 0;
+}
+
+void PlayerControlBar::setPlayer(MediaPlayer *player)
+{
+    if (m_player == player)
+        return;
+    if (m_player)
+        disconnect(m_player, nullptr, this, nullptr);
+    m_player = player;
+    m_lastPosition = -1;
+    if (m_player) {
+        connect(m_player, &MediaPlayer::bufferingChanged, this, [this](bool buffering) {
+            if (buffering && !m_pausedOrDone)
+                setStatus(Enums::PlayerStatus::buffering);
+        });
+        connect(m_player, &MediaPlayer::completedChanged, this, &PlayerControlBar::onCompleted);
+        connect(m_player, &MediaPlayer::refusedChanged, this, [this] {
+            if (m_player->refused())
+                setStatus(Enums::PlayerStatus::error);
+        });
+        connect(m_player, &MediaPlayer::fileLoaded, this, &PlayerControlBar::applySubtitleStyle);
+        applySubtitleStyle();
+    }
+    Q_EMIT playerChanged();
+}
+
+void PlayerControlBar::setContentType(int type)
+{
+    if (int(m_type) == type)
+        return;
+    m_type = Enums::ContentsType(type);
+    Q_EMIT contentTypeChanged();
+}
+
+void PlayerControlBar::setPreview(bool preview)
+{
+    if (m_preview == preview)
+        return;
+    m_preview = preview;
+    if (preview && m_controlsVisible) {
+        m_controlsVisible = false;
+        Q_EMIT controlsVisibleChanged();
+    }
+    Q_EMIT previewChanged();
+}
+
+void PlayerControlBar::setWindow(QWindow *window)
+{
+    if (m_window == window)
+        return;
+    if (m_window)
+        disconnect(m_window, nullptr, this, nullptr);
+    m_window = window;
+    if (m_window)
+        connect(m_window, &QWindow::visibilityChanged, this, &PlayerControlBar::onWindowVisibility);
+    Q_EMIT windowChanged();
+}
+
+void PlayerControlBar::setItemId(const QString &id)
+{
+    if (m_itemId == id)
+        return;
+    m_itemId = id;
+    Q_EMIT itemIdChanged();
+}
+
+void PlayerControlBar::setPrograms(const QVariantList &programs)
+{
+    m_programs = programs;
+    updatePrograms();
+    Q_EMIT programsChanged();
+    Q_EMIT tick();
+}
+
+bool PlayerControlBar::showNoSignal() const
+{
+    return m_status == Enums::PlayerStatus::error && !m_pipMode && (!m_player || m_player->duration() < 1.0);
+}
+
+QString PlayerControlBar::videoSizeText() const
+{
+    if (!m_player || m_player->videoWidth() <= 0 || m_player->videoHeight() <= 0)
+        return {};
+    return QString::number(m_player->videoWidth()) + u" x "_s + QString::number(m_player->videoHeight());
+}
+
+double PlayerControlBar::programProgress() const
+{
+    const qint64 start = m_current.value(u"startTimestamp"_s).toString().toLongLong();
+    const qint64 stop = m_current.value(u"stopTimestamp"_s).toString().toLongLong();
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (m_current.isEmpty() || stop <= start || now <= start || now >= stop)
+        return -1;
+    return double(now - start) / double(stop - start);
+}
+
+void PlayerControlBar::updatePrograms()
+{
+    // Live: the row on air and the one after it.
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    m_current.clear();
+    m_next.clear();
+    for (qsizetype i = 0; i < m_programs.size(); ++i) {
+        const QVariantMap row = programMap(m_programs[i]);
+        const qint64 start = row.value(u"startTimestamp"_s).toString().toLongLong();
+        const qint64 stop = row.value(u"stopTimestamp"_s).toString().toLongLong();
+        if (start < now && now < stop) {
+            m_current = row;
+            if (i + 1 < m_programs.size())
+                m_next = programMap(m_programs[i + 1]);
+            break;
+        }
+    }
+}
+
+void PlayerControlBar::setStatus(Enums::PlayerStatus status)
+{
+    if (m_status == status)
+        return;
+    m_status = status;
+    Q_EMIT statusChanged();
+}
+
+void PlayerControlBar::setPausedOrDone(bool on)
+{
+    if (m_pausedOrDone == on)
+        return;
+    m_pausedOrDone = on;
+    Q_EMIT pausedOrDoneChanged();
+}
+
+void PlayerControlBar::bufferingTick()
+{
+    if (g_bufferTicks <= MaxBufferTicks) {
+        ++g_bufferTicks;
+        setStatus(Enums::PlayerStatus::buffering);
+    } else {
+        setStatus(Enums::PlayerStatus::error);
+    }
+}
+
+void PlayerControlBar::supervise()
+{
+    if (m_player && m_player->refused()) {
+        setStatus(Enums::PlayerStatus::error);
+    } else if (m_player && !m_pausedOrDone && !m_player->paused()) {
+        const double position = m_player->position();
+        const bool moving = m_lastPosition >= 0 && std::abs(position - m_lastPosition) > 0.01;
+        m_lastPosition = position;
+        if (m_player->playing()) {
+            // A live stream has no duration: a position that moves is as good.
+            if (!m_player->buffering() && (m_player->duration() > 0.1 || moving)) {
+                resetCounters();
+                setStatus(Enums::PlayerStatus::playing);
+            } else {
+                bufferingTick();
+            }
+        } else if (m_player->buffering()) {
+            bufferingTick();
+        } else if (m_status != Enums::PlayerStatus::error) {
+            if (g_retryCount >= MaxRetries) {
+                setStatus(Enums::PlayerStatus::error);
+            } else {
+                g_bufferTicks = 0;
+                ++g_retryCount;
+                Q_EMIT reloadRequested();
+            }
+        }
+    } else {
+        m_lastPosition = -1;
+    }
+    if (isLive())
+        updatePrograms();
+    Q_EMIT tick();
+    // A film in its last half minute counts as seen.
+    if (m_type == Enums::ContentsType::movie && m_player) {
+        const qint64 duration = qint64(m_player->duration()), position = qint64(m_player->position());
+        if (duration >= 1 && position >= 1 && duration - position > 5 && duration - position < 30)
+            Q_EMIT resumePointExpired(m_itemId);
+    }
+}
+
+void PlayerControlBar::onCompleted(bool completed)
+{
+    if (!completed || isLive())
+        return;
+    if (m_type == Enums::ContentsType::movie)
+        Q_EMIT resumePointExpired(m_itemId);
+    setPausedOrDone(true);
+    if (m_type == Enums::ContentsType::episod && !m_loopOn) {
+        setPausedOrDone(false);
+        resetCounters();
+        Q_EMIT skipRequested(true, -1);
+    }
+}
+
+void PlayerControlBar::onWindowVisibility(QWindow::Visibility visibility)
+{
+    // Only a window that went out of sight pauses; losing the focus to
+    // another window does not, and picture-in-picture keeps playing.
+    if ((visibility == QWindow::Minimized || visibility == QWindow::Hidden) && !m_pipMode && m_player
+        && !m_player->paused()) {
+        m_player->pause();
+        setPausedOrDone(true);
+    }
+}
+
+bool PlayerControlBar::handleKey(int key)
+{
+    if (m_preview || !m_player)
+        return false;
+    switch (key) {
+    case Qt::Key_Escape:
+        if (!m_pipMode)
+            goBack();
+        return true;
+    case Qt::Key_Space: playPause(); return true;
+    case Qt::Key_Right: seekForward(); return true;
+    case Qt::Key_Left: seekBack(); return true;
+    case Qt::Key_Up: volumeUp(); return true;
+    case Qt::Key_Down: volumeDown(); return true;
+    default: return false;
+    }
+}
+
+void PlayerControlBar::mouseMoved()
+{
+    if (m_preview || m_controlsVisible)
+        return;
+    m_controlsVisible = true;
+    Q_EMIT controlsVisibleChanged();
+    m_hide.start();
+}
+
+void PlayerControlBar::mouseLeft()
+{
+    m_hide.stop();
+    if (!m_controlsVisible)
+        return;
+    m_controlsVisible = false;
+    Q_EMIT controlsVisibleChanged();
+}
+
+void PlayerControlBar::playPause()
+{
+    if (!m_player)
+        return;
+    m_player->playOrPause();
+    setPausedOrDone(!m_pausedOrDone);
+}
+
+void PlayerControlBar::seekForward()
+{
+    // A live stream has no timeline to move on.
+    if (m_player && !isLive())
+        PlayerRepository::seekForward(*m_player);
+}
+
+void PlayerControlBar::seekBack()
+{
+    if (m_player && !isLive())
+        PlayerRepository::seekPreview(*m_player);
+}
+
+void PlayerControlBar::volumeUp()
+{
+    if (m_player && m_player->volume() < MediaPlayer::MaxVolume)
+        PlayerRepository::volumUp(*m_player);
+}
+
+void PlayerControlBar::volumeDown()
+{
+    if (m_player && m_player->volume() > 0)
+        PlayerRepository::volumDown(*m_player);
+}
+
+void PlayerControlBar::setVolumeFraction(double fraction)
+{
+    if (m_player && std::isfinite(fraction))
+        m_player->setVolume(std::clamp(fraction, 0.0, 1.0) * MediaPlayer::MaxVolume);
+}
+
+void PlayerControlBar::skip(bool next, int index)
+{
+    setPausedOrDone(false);
+    setStatus(Enums::PlayerStatus::buffering);
+    resetCounters();
+    Q_EMIT skipRequested(next, index);
+}
+
+void PlayerControlBar::goBack()
+{
+    if (m_window && m_window->visibility() == QWindow::FullScreen) {
+        m_window->showNormal();
+        return;
+    }
+    if (isLive())
+        confirmExit();
+    else
+        Q_EMIT confirmExitRequested();
+}
+
+void PlayerControlBar::confirmExit()
+{
+    if (m_aspectIndex == 1 && m_window) {
+        m_window->resize(1300, 800);
+        if (QScreen *screen = m_window->screen())
+            m_window->setPosition(screen->availableGeometry().center() - QPoint(650, 400));
+    }
+    if (m_player)
+        m_player->setRate(1.0);
+    resetCounters();
+    Q_EMIT exitRequested();
+}
+
+void PlayerControlBar::toggleLoop()
+{
+    if (m_player)
+        m_player->setLoop(!m_loopOn);
+    m_loopOn = !m_loopOn;
+    Q_EMIT loopOnChanged();
+}
+
+void PlayerControlBar::toggleFullScreen()
+{
+    if (!m_window)
+        return;
+    if (m_window->visibility() == QWindow::FullScreen)
+        m_window->showNormal();
+    else
+        m_window->showFullScreen();
+}
+
+void PlayerControlBar::chooseRate(double rate)
+{
+    if (rate == m_rate || !std::isfinite(rate) || rate <= 0)
+        return;
+    m_rate = rate;
+    if (m_player)
+        m_player->setRate(rate);
+    Q_EMIT rateChanged();
+}
+
+void PlayerControlBar::choosePipCorner(int corner)
+{
+    if (corner == m_pipCorner || corner < 0 || corner > 2)
+        return;
+    m_pipCorner = corner;
+    preferences().savePicturePosition(corner);
+    Q_EMIT pipCornerChanged();
+}
+
+void PlayerControlBar::chooseSubtitleSize(double size)
+{
+    if (!std::isfinite(size))
+        return;
+    m_subtitleSize = std::clamp(size, 20.0, 100.0);
+    preferences().saveSubtitleSize(m_subtitleSize);
+    applySubtitleStyle();
+    Q_EMIT subtitleStyleChanged();
+    Q_EMIT subtitleSizeChosen(m_subtitleSize);
+}
+
+void PlayerControlBar::chooseAspect(int index)
+{
+    if (index == m_aspectIndex || index < 0 || index > 1)
+        return;
+    m_aspectIndex = index;
+    Q_EMIT aspectIndexChanged();
+    Q_EMIT aspectChosen(index == 1);
+}
+
+void PlayerControlBar::placeWindow(int corner)
+{
+    QScreen *screen = m_window->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize size = m_window->size();
+    const int right = area.right() - size.width() + 1, bottom = area.bottom() - size.height() + 1;
+    switch (corner) {
+    case 1: m_window->setPosition(right, area.top()); break;
+    case 2: m_window->setPosition(area.topLeft()); break;
+    default: m_window->setPosition(right, bottom); break;
+    }
+}
+
+void PlayerControlBar::enterPip()
+{
+    if (m_pipMode)
+        return;
+    m_pipMode = true;
+    if (m_controlsVisible) {
+        m_controlsVisible = false;
+        Q_EMIT controlsVisibleChanged();
+    }
+    if (m_window) {
+        m_window->showNormal();
+        m_window->setMinimumSize(QSize(200, 150));
+        m_window->setMaximumSize(QSize(1200, 800));
+        m_window->resize(350, 220);
+        placeWindow(m_pipCorner);
+        m_window->setFlag(Qt::WindowStaysOnTopHint, true);
+        m_window->show();
+    }
+    Q_EMIT pipModeChanged();
+    Q_EMIT statusChanged();
+    Q_EMIT pictureModeChanged(true);
+}
+
+void PlayerControlBar::leavePip()
+{
+    if (!m_pipMode)
+        return;
+    m_pipMode = false;
+    if (m_window) {
+        m_window->setFlag(Qt::WindowStaysOnTopHint, false);
+        m_window->setMinimumSize(QSize(1300, 800));
+        if (QScreen *screen = m_window->screen()) {
+            m_window->setMaximumSize(screen->size());
+            m_window->resize(1300, 800);
+            m_window->setPosition(screen->availableGeometry().center() - QPoint(650, 400));
+        }
+        m_window->showNormal();
+    }
+    Q_EMIT pipModeChanged();
+    Q_EMIT statusChanged();
+    Q_EMIT pictureModeChanged(false);
+}
+
+QVariantList PlayerControlBar::audioChoices()
+{
+    const QVariantList choices = m_player ? PlayerRepository::trackChoices(m_player->audioTracks()) : QVariantList();
+    if (choices.isEmpty())
+        Q_EMIT toastRequested(u"no_audio"_s);
+    return choices;
+}
+
+QVariantList PlayerControlBar::subtitleChoices()
+{
+    const QVariantList choices = m_player ? PlayerRepository::trackChoices(m_player->subtitleTracks()) : QVariantList();
+    if (choices.isEmpty())
+        Q_EMIT toastRequested(u"no_subtitle"_s);
+    return choices;
+}
+
+int PlayerControlBar::currentAudioIndex() const
+{
+    return m_player ? PlayerRepository::indexOfTrack(PlayerRepository::trackChoices(m_player->audioTracks()),
+                                                     m_player->audioTrack())
+                    : -1;
+}
+
+int PlayerControlBar::currentSubtitleIndex() const
+{
+    return m_player ? PlayerRepository::indexOfTrack(PlayerRepository::trackChoices(m_player->subtitleTracks()),
+                                                     m_player->subtitleTrack())
+                    : -1;
+}
+
+void PlayerControlBar::chooseAudio(int index)
+{
+    if (!m_player)
+        return;
+    const QVariantList choices = PlayerRepository::trackChoices(m_player->audioTracks());
+    if (index >= 0 && index < choices.size())
+        m_player->setAudioTrack(choices[index].toMap().value(u"id"_s).toString());
+}
+
+void PlayerControlBar::chooseSubtitle(int index)
+{
+    if (!m_player)
+        return;
+    const QVariantList choices = PlayerRepository::trackChoices(m_player->subtitleTracks());
+    if (index >= 0 && index < choices.size())
+        m_player->setSubtitleTrack(choices[index].toMap().value(u"id"_s).toString());
+    Q_EMIT tick();
+}
+
+void PlayerControlBar::applySubtitleStyle()
+{
+    if (m_player)
+        m_player->setSubtitleStyle(m_subtitleSize, m_subtitleColor, m_subtitleBackground, m_subtitlesVisible);
+}
+
+QString PlayerControlBar::timeText(double seconds)
+{
+    return UtilRepository::getTimeStrFromSeconds(std::isfinite(seconds) ? qint64(seconds) : 0);
+}
+
+QString PlayerControlBar::programTime(const QString &epochSeconds)
+{
+    return AppServices::instance().util().getProgramTime(epochSeconds);
+}
+
+QString PlayerControlBar::programLine(const QVariantMap &program)
+{
+    if (program.isEmpty())
+        return {};
+    return programTime(program.value(u"startTimestamp"_s).toString()) + u"   "_s
+           + UtilRepository::decodeBase64(program.value(u"title"_s).toString());
+}

@@ -1,0 +1,207 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QVariantList>
+#include <QWindow>
+#include <QtQml/qqmlregistration.h>
+
+#include "media_player.h"
+#include "shared/utils/enums.h"
+#include "shared/utils/vantoro_export.h"
+
+// The rules of the control bar that both players lay over their video: the
+// bars' showing and hiding, the keys, the one-second supervision of the
+// stream, loop, speed, picture-in-picture and the subtitle style. QML draws
+// the bars and forwards input here; the owner (live or on-demand player)
+// answers the requests (exit, skip, reload) it emits.
+//
+// Supervision, once a second while the owner lets the player play: a healthy
+// stream (playing, not waiting for data, with a duration or a moving
+// position) resets the shared counters; a waiting one counts a buffering
+// second, and the 22nd in a row turns the status to error; an idle one asks
+// for a reload, three times, and then turns to error. A paused player counts
+// nothing, so a paused preview never uses up the retries. A refused address
+// turns to error at once.
+class VANTORO_EXPORT PlayerControlBar : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(MediaPlayer *player READ player WRITE setPlayer NOTIFY playerChanged)
+    Q_PROPERTY(int contentType READ contentType WRITE setContentType NOTIFY contentTypeChanged)
+    Q_PROPERTY(bool isPreview READ isPreview WRITE setPreview NOTIFY previewChanged)
+    Q_PROPERTY(QWindow *window READ window WRITE setWindow NOTIFY windowChanged)
+    Q_PROPERTY(QString itemId READ itemId WRITE setItemId NOTIFY itemIdChanged)
+    Q_PROPERTY(QVariantList programs READ programs WRITE setPrograms NOTIFY programsChanged)
+    Q_PROPERTY(bool isLive READ isLive NOTIFY contentTypeChanged)
+    Q_PROPERTY(int status READ status NOTIFY statusChanged)
+    Q_PROPERTY(bool showNoSignal READ showNoSignal NOTIFY statusChanged)
+    Q_PROPERTY(bool controlsVisible READ controlsVisible NOTIFY controlsVisibleChanged)
+    Q_PROPERTY(bool pausedOrDone READ pausedOrDone NOTIFY pausedOrDoneChanged)
+    Q_PROPERTY(bool loopOn READ loopOn NOTIFY loopOnChanged)
+    Q_PROPERTY(double rate READ rate NOTIFY rateChanged)
+    Q_PROPERTY(int aspectIndex READ aspectIndex NOTIFY aspectIndexChanged)
+    Q_PROPERTY(bool pipMode READ pipMode NOTIFY pipModeChanged)
+    Q_PROPERTY(int pipCorner READ pipCorner NOTIFY pipCornerChanged)
+    Q_PROPERTY(double subtitleSize READ subtitleSize NOTIFY subtitleStyleChanged)
+    Q_PROPERTY(bool subtitlesVisible READ subtitlesVisible NOTIFY subtitleStyleChanged)
+    Q_PROPERTY(QColor subtitleColor READ subtitleColor NOTIFY subtitleStyleChanged)
+    Q_PROPERTY(QColor subtitleBackground READ subtitleBackground NOTIFY subtitleStyleChanged)
+    Q_PROPERTY(QString videoSizeText READ videoSizeText NOTIFY tick)
+    Q_PROPERTY(QVariantMap currentProgram READ currentProgram NOTIFY tick)
+    Q_PROPERTY(QVariantMap nextProgram READ nextProgram NOTIFY tick)
+    Q_PROPERTY(double programProgress READ programProgress NOTIFY tick)
+
+public:
+    static constexpr int HideAfterMs = 2000;
+    static constexpr int TickMs = 1000;
+    static constexpr int MaxRetries = 3;
+    static constexpr int MaxBufferTicks = 20;
+
+    explicit PlayerControlBar(QObject *parent = nullptr);
+    ~PlayerControlBar() override;
+
+    [[nodiscard]] MediaPlayer *player() const { return m_player; }
+    void setPlayer(MediaPlayer *player);
+    [[nodiscard]] int contentType() const { return int(m_type); }
+    void setContentType(int type);
+    [[nodiscard]] bool isPreview() const { return m_preview; }
+    void setPreview(bool preview);
+    [[nodiscard]] QWindow *window() const { return m_window; }
+    void setWindow(QWindow *window);
+    // The id of the film, episode or channel (resume points).
+    [[nodiscard]] QString itemId() const { return m_itemId; }
+    void setItemId(const QString &id);
+    // Guide rows of the live channel: ProgramModel values or maps with
+    // "title" (Base64), "startTimestamp" and "stopTimestamp".
+    [[nodiscard]] QVariantList programs() const { return m_programs; }
+    void setPrograms(const QVariantList &programs);
+
+    [[nodiscard]] bool isLive() const { return m_type == Enums::ContentsType::channel; }
+    [[nodiscard]] int status() const { return int(m_status); }
+    [[nodiscard]] bool showNoSignal() const;
+    [[nodiscard]] bool controlsVisible() const { return m_controlsVisible; }
+    [[nodiscard]] bool pausedOrDone() const { return m_pausedOrDone; }
+    [[nodiscard]] bool loopOn() const { return m_loopOn; }
+    [[nodiscard]] double rate() const { return m_rate; }
+    [[nodiscard]] int aspectIndex() const { return m_aspectIndex; }
+    [[nodiscard]] bool pipMode() const { return m_pipMode; }
+    [[nodiscard]] int pipCorner() const { return m_pipCorner; }
+    [[nodiscard]] double subtitleSize() const { return m_subtitleSize; }
+    [[nodiscard]] bool subtitlesVisible() const { return m_subtitlesVisible; }
+    [[nodiscard]] QColor subtitleColor() const { return m_subtitleColor; }
+    [[nodiscard]] QColor subtitleBackground() const { return m_subtitleBackground; }
+    [[nodiscard]] QString videoSizeText() const;
+    [[nodiscard]] QVariantMap currentProgram() const { return m_current; }
+    [[nodiscard]] QVariantMap nextProgram() const { return m_next; }
+    [[nodiscard]] double programProgress() const;
+
+    // The counters every bar of the process shares.
+    [[nodiscard]] static int retryCount();
+    [[nodiscard]] static int bufferTicks();
+    Q_INVOKABLE static void resetCounters();
+
+    // Input forwarded by QML. handleKey gives whether the key was used.
+    Q_INVOKABLE bool handleKey(int key);
+    Q_INVOKABLE void mouseMoved();
+    Q_INVOKABLE void mouseLeft();
+    Q_INVOKABLE void playPause();
+    Q_INVOKABLE void seekForward();
+    Q_INVOKABLE void seekBack();
+    Q_INVOKABLE void volumeUp();
+    Q_INVOKABLE void volumeDown();
+    Q_INVOKABLE void setVolumeFraction(double fraction);
+    Q_INVOKABLE void skip(bool next, int index = -1);
+    Q_INVOKABLE void goBack();
+    Q_INVOKABLE void confirmExit();
+    Q_INVOKABLE void toggleLoop();
+    Q_INVOKABLE void toggleFullScreen();
+    // Settings drawer picks; picking the current value changes nothing.
+    Q_INVOKABLE void chooseRate(double rate);
+    Q_INVOKABLE void choosePipCorner(int corner);
+    Q_INVOKABLE void chooseSubtitleSize(double size);
+    Q_INVOKABLE void chooseAspect(int index);
+    Q_INVOKABLE void enterPip();
+    Q_INVOKABLE void leavePip();
+    // Track choosers: the entries to list (empty: a toast was asked for
+    // instead), the current entry, and the pick.
+    Q_INVOKABLE QVariantList audioChoices();
+    Q_INVOKABLE QVariantList subtitleChoices();
+    Q_INVOKABLE int currentAudioIndex() const;
+    Q_INVOKABLE int currentSubtitleIndex() const;
+    Q_INVOKABLE void chooseAudio(int index);
+    Q_INVOKABLE void chooseSubtitle(int index);
+    // Texts of the bar: a position or duration, a guide time, and a guide
+    // row's line (its start time, three blanks, its decoded title).
+    [[nodiscard]] Q_INVOKABLE static QString timeText(double seconds);
+    [[nodiscard]] Q_INVOKABLE static QString programTime(const QString &epochSeconds);
+    [[nodiscard]] Q_INVOKABLE static QString programLine(const QVariantMap &program);
+    // Runs one supervision step now (the timer runs it every second).
+    Q_INVOKABLE void supervise();
+
+Q_SIGNALS:
+    void playerChanged();
+    void contentTypeChanged();
+    void previewChanged();
+    void windowChanged();
+    void itemIdChanged();
+    void programsChanged();
+    void statusChanged();
+    void controlsVisibleChanged();
+    void pausedOrDoneChanged();
+    void loopOnChanged();
+    void rateChanged();
+    void aspectIndexChanged();
+    void pipModeChanged();
+    void pipCornerChanged();
+    void subtitleStyleChanged();
+    void tick();
+    // Requests to the owner.
+    void exitRequested();
+    void skipRequested(bool next, int index);
+    void reloadRequested();
+    void pictureModeChanged(bool isPip);
+    void aspectChosen(bool is4by3);
+    void subtitleSizeChosen(double size);
+    void confirmExitRequested();
+    // A localized text key for the toast ("no_audio", "no_subtitle").
+    void toastRequested(const QString &key);
+    // The film is in its last half minute or has ended: its resume point goes.
+    void resumePointExpired(const QString &id);
+
+private:
+    void setStatus(Enums::PlayerStatus status);
+    void setPausedOrDone(bool on);
+    void bufferingTick();
+    void onCompleted(bool completed);
+    void onWindowVisibility(QWindow::Visibility visibility);
+    void applySubtitleStyle();
+    void updatePrograms();
+    void placeWindow(int corner);
+
+    QPointer<MediaPlayer> m_player;
+    QPointer<QWindow> m_window;
+    Enums::ContentsType m_type = Enums::ContentsType::none;
+    bool m_preview = false;
+    QString m_itemId;
+    QVariantList m_programs;
+    QVariantMap m_current;
+    QVariantMap m_next;
+    Enums::PlayerStatus m_status = Enums::PlayerStatus::none;
+    bool m_controlsVisible = false;
+    bool m_pausedOrDone = false;
+    bool m_loopOn = false;
+    double m_rate = 1.0;
+    int m_aspectIndex = 0;
+    bool m_pipMode = false;
+    int m_pipCorner = 0;
+    double m_subtitleSize = 40;
+    bool m_subtitlesVisible = true;
+    QColor m_subtitleColor;
+    QColor m_subtitleBackground;
+    double m_lastPosition = -1;
+    QTimer m_tick;
+    QTimer m_hide;
+};

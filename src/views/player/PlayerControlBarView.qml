@@ -1,0 +1,411 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vantoro
+import Vantoro.Controls
+
+// The control bar over a player's video: top, middle and bottom bars shown on
+// mouse movement and hidden 2 s later, the status overlay (spinner, no
+// signal), the keys, the track choosers, the settings drawer and the
+// picture-in-picture button. The rules live in `bar` (PlayerControlBar); this
+// file draws and forwards input. A preview takes no focus and no keys.
+FocusScope {
+    id: root
+    objectName: "playerControlBar"
+
+    required property MediaPlayer player
+    property int contentType: Enums.ContentsType.channel
+    property bool isPreview: false
+    property string title
+    property string itemId
+    property string channelName
+    property string channelIcon
+    property var programs: []
+    readonly property alias bar: bar
+
+    signal exit
+    signal skip(bool next, int index)
+    signal reload
+    signal pictureMode(bool isPip)
+    signal subtitleSize(real size)
+    signal aspect(bool is4by3)
+    signal resumePointExpired(string id)
+
+    focus: !isPreview
+    activeFocusOnTab: false
+
+    PlayerControlBar {
+        id: bar
+        player: root.player
+        contentType: root.contentType
+        isPreview: root.isPreview
+        itemId: root.itemId
+        programs: root.programs
+        window: root.Window.window
+        onExitRequested: root.exit()
+        onSkipRequested: (next, index) => root.skip(next, index)
+        onReloadRequested: root.reload()
+        onPictureModeChanged: isPip => root.pictureMode(isPip)
+        onSubtitleSizeChosen: size => root.subtitleSize(size)
+        onAspectChosen: is4by3 => root.aspect(is4by3)
+        onResumePointExpired: id => root.resumePointExpired(id)
+        onToastRequested: key => PopupService.showToast(AppLocalizations.texts[key])
+        onConfirmExitRequested: PopupService.showYesNoAlertDialog(() => bar.confirmExit(),
+                                                                  AppLocalizations.texts.playback_description,
+                                                                  AppLocalizations.texts.stop_playback, 250)
+    }
+
+    Keys.onPressed: event => { event.accepted = bar.handleKey(event.key); }
+
+    readonly property bool live: contentType === Enums.ContentsType.channel
+    readonly property bool barsShown: bar.controlsVisible && !root.isPreview && !bar.pipMode
+
+    function timeText(seconds) { return bar.timeText(seconds); }
+
+    MouseArea {
+        id: hover
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: root.isPreview ? Qt.NoButton : Qt.LeftButton
+        onPositionChanged: bar.mouseMoved()
+        onClicked: bar.mouseMoved()
+        onExited: bar.mouseLeft()
+        // In picture-in-picture the whole player drags the window.
+        onPressed: if (bar.pipMode) root.Window.window.startSystemMove()
+    }
+
+    // ---- status overlay ----
+    LoadingWidget {
+        objectName: "playerLoading"
+        anchors.centerIn: parent
+        width: 80
+        height: 80
+        visible: bar.status === Enums.PlayerStatus.buffering && !bar.pipMode
+    }
+    NosignalWidget {
+        objectName: "playerNoSignal"
+        anchors.centerIn: parent
+        width: Math.min(parent.width / 2, 300)
+        height: width * 0.6
+        visible: bar.showNoSignal
+    }
+
+    // ---- picture-in-picture: only the way back ----
+    BarButton {
+        objectName: "pipOut"
+        visible: bar.pipMode && bar.controlsVisible
+        anchors { left: parent.left; top: parent.top; margins: 6 }
+        icon: "pip_out.png"
+        onClicked: bar.leavePip()
+    }
+
+    // ---- top bar ----
+    Rectangle {
+        id: topBar
+        objectName: "playerTopBar"
+        visible: root.barsShown
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 60
+        color: "#8A000000"
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 10
+            anchors.rightMargin: 20
+            BackBtn {
+                objectName: "playerBack"
+                onClicked: bar.goBack()
+            }
+            Text {
+                Layout.fillWidth: true
+                text: root.title
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                maximumLineCount: 2
+                wrapMode: Text.Wrap
+                elide: Text.ElideRight
+                color: "white"
+                font.pixelSize: 20
+            }
+            TimeCounter {}
+        }
+    }
+
+    // ---- middle bar: volume and picture-in-picture ----
+    Item {
+        visible: root.barsShown
+        anchors { left: parent.left; right: parent.right; bottom: bottomBar.top; bottomMargin: 10 }
+        height: 260
+        Column {
+            width: 100
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            BarButton { objectName: "volumeUp"; anchors.horizontalCenter: parent.horizontalCenter; glyph: "+"; onClicked: bar.volumeUp() }
+            Slider {
+                objectName: "volumeSlider"
+                anchors.horizontalCenter: parent.horizontalCenter
+                orientation: Qt.Vertical
+                height: 140
+                from: 0
+                to: 1
+                value: root.player ? root.player.volume / 200 : 0
+                focusPolicy: Qt.NoFocus
+                onMoved: bar.setVolumeFraction(value)
+            }
+            BarButton { objectName: "volumeDown"; anchors.horizontalCenter: parent.horizontalCenter; glyph: "−"; onClicked: bar.volumeDown() }
+        }
+        BarButton {
+            objectName: "pipIn"
+            anchors { right: parent.right; bottom: parent.bottom; rightMargin: 20 }
+            icon: "pip_in.png"
+            onClicked: bar.enterPip()
+        }
+    }
+
+    // ---- bottom bar ----
+    Rectangle {
+        id: bottomBar
+        objectName: "playerBottomBar"
+        visible: root.barsShown
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: column.implicitHeight + 20
+        color: "#8A000000"
+        ColumnLayout {
+            id: column
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10 }
+            spacing: 6
+
+            // Channel and programme (live and catch-up).
+            RowLayout {
+                visible: root.live || root.contentType === Enums.ContentsType.program
+                spacing: 10
+                Image {
+                    Layout.preferredWidth: 50
+                    Layout.preferredHeight: 50
+                    source: root.channelIcon
+                    sourceSize: Qt.size(50, 50)
+                    asynchronous: true
+                    fillMode: Image.PreserveAspectFit
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: root.channelName
+                    textFormat: Text.PlainText
+                    maximumLineCount: 2
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideRight
+                    color: "white"
+                    font.pixelSize: 20
+                }
+            }
+            RowLayout {
+                visible: root.live && bar.currentProgram.title !== undefined
+                Text {
+                    Layout.fillWidth: true
+                    text: bar.programLine(bar.currentProgram)
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: "white"
+                    font.pixelSize: 16
+                }
+                Text {
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignRight
+                    text: bar.programLine(bar.nextProgram)
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: "#B3FFFFFF"
+                    font.pixelSize: 16
+                }
+            }
+
+            // Seek bar (all but live).
+            Slider {
+                objectName: "seekBar"
+                visible: !root.live
+                Layout.fillWidth: true
+                Layout.preferredHeight: 20
+                from: 0
+                to: Math.max(1, root.player ? root.player.duration : 1)
+                value: root.player ? root.player.position : 0
+                focusPolicy: Qt.NoFocus
+                onMoved: root.player.seek(value)
+            }
+            // Time, or the live guide line.
+            RowLayout {
+                visible: !root.live
+                Text { text: root.timeText(root.player ? root.player.position : 0); color: "white"; font.pixelSize: 20; textFormat: Text.PlainText }
+                Item { Layout.fillWidth: true }
+                Text { text: root.timeText(root.player ? root.player.duration : 0); color: "white"; font.pixelSize: 20; textFormat: Text.PlainText }
+            }
+            ColumnLayout {
+                visible: root.live
+                Layout.fillWidth: true
+                RowLayout {
+                    visible: bar.programProgress < 0
+                    Text { objectName: "liveMark"; text: "● " + (AppLocalizations.texts.live || "LIVE"); color: "#FF4040"; font.pixelSize: 16; textFormat: Text.PlainText }
+                    Text { text: bar.videoSizeText; color: "white"; font.pixelSize: 16; textFormat: Text.PlainText }
+                }
+                Item {
+                    objectName: "guideLine"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 3
+                    Rectangle { anchors.fill: parent; color: bar.programProgress < 0 ? "white" : "#3DFFFFFF" }
+                    Rectangle {
+                        visible: bar.programProgress >= 0
+                        height: parent.height
+                        width: parent.width * Math.max(0, bar.programProgress)
+                        color: "white"
+                    }
+                }
+                RowLayout {
+                    visible: bar.programProgress >= 0
+                    Text { text: bar.programProgress >= 0 ? bar.programTime(bar.currentProgram.startTimestamp) : ""; color: "white"; font.pixelSize: 14; textFormat: Text.PlainText }
+                    Item { Layout.fillWidth: true }
+                    Text { text: bar.programProgress >= 0 ? bar.programTime(bar.currentProgram.stopTimestamp) : ""; color: "white"; font.pixelSize: 14; textFormat: Text.PlainText }
+                }
+            }
+
+            // Control row.
+            RowLayout {
+                Layout.fillWidth: true
+                Row {
+                    BarButton { objectName: "audioButton"; icon: "audiotrack.png"; onClicked: chooser.openFor(false) }
+                    BarButton { objectName: "subtitleButton"; icon: "subtitle.png"; onClicked: chooser.openFor(true) }
+                }
+                Item { Layout.fillWidth: true }
+                Row {
+                    BarButton { objectName: "skipPrevious"; glyph: "⏮"; onClicked: bar.skip(false) }
+                    BarButton { visible: !root.live; glyph: "⏪"; onClicked: bar.seekBack() }
+                    BarButton { objectName: "playPause"; visible: !root.live; glyph: bar.pausedOrDone ? "▶" : "⏸"; onClicked: bar.playPause() }
+                    BarButton { visible: !root.live; glyph: "⏩"; onClicked: bar.seekForward() }
+                    BarButton { objectName: "skipNext"; glyph: "⏭"; onClicked: bar.skip(true) }
+                }
+                Item { Layout.fillWidth: true }
+                Row {
+                    BarButton { objectName: "loopButton"; icon: "loop.png"; crossed: bar.loopOn; onClicked: bar.toggleLoop() }
+                    BarButton { objectName: "settingsButton"; glyph: "⚙"; onClicked: drawer.open() }
+                    BarButton { objectName: "fullScreenButton"; glyph: "⛶"; iconSize: 40; onClicked: bar.toggleFullScreen() }
+                }
+            }
+        }
+    }
+
+    // ---- audio and subtitle choosers ----
+    Popup {
+        id: chooser
+        objectName: "trackChooser"
+        property bool subtitles: false
+        property var tracks: []
+        property int current: -1
+        modal: true
+        anchors.centerIn: Overlay.overlay
+        width: 400
+        height: Math.min(50 * tracks.length + 250, 600)
+        padding: 0
+        background: Rectangle { color: "#3D3D3D"; border.color: "white"; border.width: 1.5; radius: 8 }
+        function openFor(subtitles) {
+            const list = subtitles ? bar.subtitleChoices() : bar.audioChoices();
+            if (list.length === 0)
+                return;
+            chooser.subtitles = subtitles;
+            chooser.tracks = list;
+            chooser.current = subtitles ? bar.currentSubtitleIndex() : bar.currentAudioIndex();
+            chooser.open();
+        }
+        Column {
+            anchors.fill: parent
+            anchors.margins: 5
+            anchors.bottomMargin: 15
+            spacing: 10
+            Text {
+                text: chooser.subtitles ? AppLocalizations.texts.subtitle : AppLocalizations.texts.audio_track
+                textFormat: Text.PlainText
+                color: "white"
+                font.pixelSize: 20
+                x: 10
+            }
+            Loader {
+                width: parent.width
+                height: parent.height - 40
+                active: chooser.opened
+                sourceComponent: TrackListView {
+                    tracks: chooser.tracks
+                    currentIndex: chooser.current
+                    focus: true
+                    onClosed: chooser.close()
+                    onChosen: index => chooser.subtitles ? bar.chooseSubtitle(index) : bar.chooseAudio(index)
+                }
+            }
+        }
+        onClosed: root.forceActiveFocus()
+    }
+
+    // ---- settings drawer ----
+    Drawer {
+        id: drawer
+        objectName: "settingsDrawer"
+        edge: Qt.RightEdge
+        width: 300
+        height: Math.min(630, root.height)
+        y: (root.height - height) / 2
+        background: Rectangle { color: "#E6202020" }
+        onClosed: root.forceActiveFocus()
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: 15
+            spacing: 6
+            Text { text: AppLocalizations.texts.play_speed; color: "white"; font.pixelSize: 18; textFormat: Text.PlainText }
+            Repeater {
+                model: [0.5, 1.0, 2.0]
+                delegate: CheckItem {
+                    required property real modelData
+                    objectName: "rate" + modelData
+                    label: "x" + modelData.toFixed(1)
+                    checked: bar.rate === modelData
+                    onClicked: { bar.chooseRate(modelData); drawer.close(); }
+                }
+            }
+            Text { text: AppLocalizations.texts.pip_position; color: "white"; font.pixelSize: 18; textFormat: Text.PlainText }
+            Repeater {
+                model: ["pip_bottom_right", "pip_top_right", "pip_top_left"]
+                delegate: CheckItem {
+                    required property string modelData
+                    required property int index
+                    objectName: "pipCorner" + index
+                    label: AppLocalizations.texts[modelData]
+                    checked: bar.pipCorner === index
+                    onClicked: { bar.choosePipCorner(index); drawer.close(); }
+                }
+            }
+            Text {
+                text: AppLocalizations.texts.subtitel_size + " (" + Math.round(bar.subtitleSize) + ")"
+                color: "white"
+                font.pixelSize: 18
+                textFormat: Text.PlainText
+            }
+            Slider {
+                objectName: "subtitleSizeSlider"
+                Layout.fillWidth: true
+                from: 20
+                to: 100
+                stepSize: 8
+                snapMode: Slider.SnapAlways
+                value: bar.subtitleSize
+                onMoved: bar.chooseSubtitleSize(value)
+            }
+            Text { text: AppLocalizations.texts.aspect_rate; color: "white"; font.pixelSize: 18; textFormat: Text.PlainText }
+            Repeater {
+                model: ["16 : 9", "4 : 3"]
+                delegate: CheckItem {
+                    required property string modelData
+                    required property int index
+                    objectName: "aspect" + index
+                    label: modelData
+                    checked: bar.aspectIndex === index
+                    onClicked: { bar.chooseAspect(index); drawer.close(); }
+                }
+            }
+            Item { Layout.fillHeight: true }
+        }
+    }
+}

@@ -1,0 +1,368 @@
+// The media player, its video surface and the control bar's supervision with
+// real libmpv against the development server.
+#include <QFile>
+#include <QJsonArray>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+#include <clocale>
+#include <malloc.h>
+
+#include "dev_server.h"
+#include "repositories/player/media_player.h"
+#include "repositories/player/player_control_bar.h"
+#include "repositories/player/player_repository.h"
+#include "repositories/player/video_item.h"
+#include "shared/utils/enums.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// One value of /proc/self/status ("Threads", "VmRSS" in kB).
+qint64 procStatus(const QByteArray &name)
+{
+    QFile f(u"/proc/self/status"_s);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith(name + ':'))
+            return line.mid(name.size() + 1).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+// A window with one video surface, as a player page has.
+struct Stage {
+    QQuickWindow window;
+    std::unique_ptr<MediaPlayer> player = std::make_unique<MediaPlayer>();
+    VideoItem *video = nullptr;
+    Stage()
+    {
+        window.resize(640, 360);
+        video = new VideoItem(window.contentItem());
+        video->setSize(QSizeF(640, 360));
+        video->setPlayer(player.get());
+        window.show();
+    }
+};
+
+QString trackId(const QVariantList &tracks, const QString &language)
+{
+    for (const QVariant &t : tracks) {
+        if (t.toMap().value(u"language"_s) == language)
+            return t.toMap().value(u"id"_s).toString();
+    }
+    return {};
+}
+
+} // namespace
+
+class TestMediaPlayer : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DevServer> m_server;
+    QString m_base;
+    QString live(int id, const QString &ext = u"ts"_s, const QString &switches = {}) const
+    {
+        return m_base + (switches.isEmpty() ? QString() : u"/sw,"_s + switches)
+               + u"/live/demo/demo-pass/%1.%2"_s.arg(id).arg(ext);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_server = std::make_unique<DevServer>(QStringList{u"--size"_s, u"300"_s});
+        QVERIFY2(m_server->isRunning(), qPrintable(m_server->errorString()));
+        m_base = m_server->baseUrl();
+        QVERIFY(m_server->prepareMedia());
+    }
+
+    void firstFrame_data()
+    {
+        QTest::addColumn<QString>("ext");
+        QTest::newRow("live MPEG-TS") << u"ts"_s;
+        QTest::newRow("live HLS") << u"m3u8"_s;
+    }
+    void firstFrame()
+    {
+        QFETCH(QString, ext);
+        Stage stage;
+        QSignalSpy frames(stage.player.get(), &MediaPlayer::firstFrameRendered);
+        QVERIFY(stage.player->open(live(1, ext), {{u"http-user-agent"_s, u"Vantoro"_s}}));
+        QVERIFY(frames.wait(15000));
+        QCOMPARE(stage.player->videoWidth(), 320);
+        QVERIFY(stage.video->framesRendered() >= 1);
+        QTRY_VERIFY_WITH_TIMEOUT(stage.player->playing() && stage.player->position() > 0.5, 10000);
+    }
+
+    void userAgentReachesTheServer()
+    {
+        QVERIFY(devFetch(m_base + u"/__control/media-log/clear"_s, "POST").status == 200);
+        Stage stage;
+        QSignalSpy frames(stage.player.get(), &MediaPlayer::firstFrameRendered);
+        stage.player->open(live(2), {{u"http-user-agent"_s, u"Vantoro/2.1 (test, build 7)"_s},
+                                     {u"X-Extra"_s, u"a, b"_s},
+                                     {u"X-Evil"_s, u"x\r\nInjected: 1"_s}});
+        QVERIFY(frames.wait(15000));
+        const QJsonArray log = QJsonDocument::fromJson(devFetch(m_base + u"/__control/media-log"_s).body).array();
+        QVERIFY(!log.isEmpty());
+        const QJsonObject entry = log.first().toObject();
+        QCOMPARE(entry[u"user_agent"_s].toString(), u"Vantoro/2.1 (test, build 7)"_s);
+        const QJsonObject headers = entry[u"headers"_s].toObject();
+        QCOMPARE(headers[u"x-extra"_s].toString(), u"a, b"_s);
+        QCOMPARE(headers[u"http-user-agent"_s].toString(), u"Vantoro/2.1 (test, build 7)"_s);
+        QVERIFY(!headers.contains(u"injected"_s));
+        QVERIFY(!headers.contains(u"x-evil"_s));
+    }
+
+    void filmTracks()
+    {
+        Stage stage;
+        QSignalSpy loaded(stage.player.get(), &MediaPlayer::fileLoaded);
+        stage.player->open(m_base + u"/movie/demo/demo-pass/300000.mkv"_s);
+        QVERIFY(loaded.wait(15000));
+        QTRY_VERIFY2_WITH_TIMEOUT(stage.player->subtitleTracks().size() == 4,
+                                  qPrintable(QJsonDocument::fromVariant(stage.player->subtitleTracks()).toJson()),
+                                  5000);
+        QCOMPARE(stage.player->audioTracks().size(), 4); // auto, no, eng, fra
+        const QString french = trackId(stage.player->audioTracks(), u"fra"_s);
+        const QString ass = trackId(stage.player->subtitleTracks(), u"fra"_s);
+        QVERIFY(!french.isEmpty() && !ass.isEmpty());
+        PlayerControlBar bar;
+        bar.setPlayer(stage.player.get());
+        bar.setContentType(int(Enums::ContentsType::movie));
+        const QVariantList audio = bar.audioChoices();
+        bar.chooseAudio(PlayerRepository::indexOfTrack(audio, french));
+        bar.chooseSubtitle(PlayerRepository::indexOfTrack(bar.subtitleChoices(), ass));
+        QTRY_COMPARE(stage.player->activeAudioId(), french);
+        QTRY_COMPARE(stage.player->activeSubtitleId(), ass);
+        QCOMPARE(stage.player->mpvProperty(u"current-tracks/audio/lang"_s), u"fra"_s);
+        QCOMPARE(stage.player->mpvProperty(u"current-tracks/sub/codec"_s), u"ass"_s);
+        QCOMPARE(bar.currentAudioIndex(), PlayerRepository::indexOfTrack(audio, french));
+    }
+
+    void seekAndVolumeSteps()
+    {
+        // A two-minute programme window of the time-shift service: seekable.
+        const qint64 start = (QDateTime::currentSecsSinceEpoch() - 3 * 3600) / 60 * 60;
+        Stage stage;
+        QSignalSpy loaded(stage.player.get(), &MediaPlayer::fileLoaded);
+        stage.player->open(m_base + u"/streaming/timeshift.php?username=demo&password=demo-pass&stream=1&start="_s
+                           + QDateTime::fromSecsSinceEpoch(start).toString(u"yyyy-MM-dd:HH-mm"_s) + u"&duration=2"_s);
+        QVERIFY(loaded.wait(15000));
+        QTRY_VERIFY_WITH_TIMEOUT(stage.player->duration() > 100 && stage.player->position() > 0.2, 10000);
+        PlayerControlBar bar;
+        bar.setPlayer(stage.player.get());
+        bar.setContentType(int(Enums::ContentsType::program));
+        stage.player->pause();
+        QTRY_VERIFY(stage.player->paused());
+        const double before = stage.player->position();
+        QVERIFY(bar.handleKey(Qt::Key_Right));
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(stage.player->position() - (before + 10)) < 0.6, 5000);
+        QVERIFY(bar.handleKey(Qt::Key_Left));
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(stage.player->position() - before) < 0.6, 5000);
+        QVERIFY(bar.handleKey(Qt::Key_Left));
+        QTRY_VERIFY_WITH_TIMEOUT(stage.player->position() < 0.6, 5000);
+
+        QCOMPARE(stage.player->mpvProperty(u"volume-max"_s).toDouble(), 200.0);
+        stage.player->setVolume(195);
+        QTRY_COMPARE(stage.player->volume(), 195.0);
+        bar.handleKey(Qt::Key_Up);
+        QTRY_COMPARE(stage.player->volume(), 200.0);
+        bar.handleKey(Qt::Key_Up);
+        QTest::qWait(200);
+        QCOMPARE(stage.player->volume(), 200.0);
+        stage.player->setVolume(5);
+        QTRY_COMPARE(stage.player->volume(), 5.0);
+        bar.handleKey(Qt::Key_Down);
+        QTRY_COMPARE(stage.player->volume(), 0.0);
+        bar.handleKey(Qt::Key_Down);
+        QTest::qWait(200);
+        QCOMPARE(stage.player->volume(), 0.0);
+        stage.player->setVolume(1000);
+        QTRY_COMPARE(stage.player->volume(), 200.0);
+    }
+
+    void liveIgnoresSeekKeys()
+    {
+        Stage stage;
+        stage.player->open(live(1));
+        QTRY_VERIFY_WITH_TIMEOUT(stage.player->playing() && stage.player->position() > 3, 20000);
+        PlayerControlBar bar;
+        bar.setPlayer(stage.player.get());
+        bar.setContentType(int(Enums::ContentsType::channel));
+        QVERIFY(bar.handleKey(Qt::Key_Left));
+        QVERIFY(bar.handleKey(Qt::Key_Right));
+        QTest::qWait(500);
+        QVERIFY(stage.player->position() > 3); // never back to the start
+    }
+
+    void subtitleStyleReachesMpv()
+    {
+        Stage stage;
+        PlayerControlBar bar;
+        bar.setPlayer(stage.player.get());
+        bar.chooseSubtitleSize(64);
+        QTRY_COMPARE(stage.player->mpvProperty(u"sub-font-size"_s).toDouble(), 64.0);
+        stage.player->setSubtitleStyle(50, QColor(255, 0, 0, 255), QColor(0, 0, 255, 128), false);
+        QTRY_COMPARE(stage.player->mpvProperty(u"sub-font-size"_s).toDouble(), 50.0);
+        QTRY_COMPARE(stage.player->mpvProperty(u"sub-visibility"_s), u"no"_s);
+        const QString color = stage.player->mpvProperty(u"sub-color"_s);
+        const QString back = stage.player->mpvProperty(u"sub-back-color"_s);
+        QVERIFY2(color.startsWith(u"1/0/0"_s) || color.toUpper() == u"#FFFF0000"_s, qPrintable(color));
+        QVERIFY2(back.startsWith(u"0/0/1/0.5"_s) || back.toUpper() == u"#800000FF"_s, qPrintable(back));
+    }
+
+    void refusedAddressesShowNoSignal_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("file from a web playlist") << u"file:///etc/passwd"_s;
+        QTest::newRow("edl") << u"edl://%16%http://127.0.0.1:1/x"_s;
+        QTest::newRow("lavfi") << u"lavfi://testsrc"_s;
+        QTest::newRow("av") << u"av://lavfi:testsrc"_s;
+        QTest::newRow("memory") << u"memory://#EXTM3U"_s;
+        QTest::newRow("unc") << u"\\\\server\\share\\a.ts"_s;
+    }
+    void refusedAddressesShowNoSignal()
+    {
+        QFETCH(QString, address);
+        Stage stage;
+        PlayerControlBar bar;
+        bar.setPlayer(stage.player.get());
+        bar.setContentType(int(Enums::ContentsType::channel));
+        QVERIFY(!stage.player->open(address));
+        QVERIFY(stage.player->refused());
+        QCOMPARE(bar.status(), int(Enums::PlayerStatus::error));
+        QVERIFY(bar.showNoSignal());
+        QTest::qWait(300);
+        QVERIFY(stage.player->mpvProperty(u"path"_s).isEmpty());
+    }
+
+    void notFoundEndsOnNoSignalAfterRetries()
+    {
+        PlayerControlBar::resetCounters();
+        Stage stage;
+        PlayerControlBar bar;
+        bar.setPlayer(stage.player.get());
+        bar.setContentType(int(Enums::ContentsType::channel));
+        const QString missing = m_base + u"/live/demo/demo-pass/999999.ts"_s;
+        int reloads = 0;
+        connect(&bar, &PlayerControlBar::reloadRequested, &bar, [&] {
+            ++reloads;
+            stage.player->open(missing);
+        });
+        stage.player->open(missing);
+        QTRY_VERIFY_WITH_TIMEOUT(bar.showNoSignal(), 15000);
+        QCOMPARE(reloads, PlayerControlBar::MaxRetries);
+        QTest::qWait(2200);
+        QCOMPARE(reloads, PlayerControlBar::MaxRetries); // no retries once on no-signal
+    }
+
+    void pausedPlayerUsesNoRetries()
+    {
+        PlayerControlBar::resetCounters();
+        Stage stage;
+        PlayerControlBar bar;
+        bar.setPlayer(stage.player.get());
+        bar.setContentType(int(Enums::ContentsType::channel));
+        bar.setPreview(true);
+        QSignalSpy reloads(&bar, &PlayerControlBar::reloadRequested);
+        stage.player->open(m_base + u"/live/demo/demo-pass/999999.ts"_s, {}, false);
+        QTest::qWait(3500);
+        QCOMPARE(reloads.size(), 0);
+        QCOMPARE(PlayerControlBar::retryCount(), 0);
+        // A preview handles no keys: the channel list keeps them.
+        for (int key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Space, Qt::Key_Escape})
+            QVERIFY(!bar.handleKey(key));
+    }
+
+    void stalledAndCutStreamsComeBack_data()
+    {
+        QTest::addColumn<QString>("switches");
+        QTest::newRow("stalled for 8 s") << u"stall_after=3,stall_for=8"_s;
+        QTest::newRow("cut") << u"cut_after=4"_s;
+    }
+    void stalledAndCutStreamsComeBack()
+    {
+        QFETCH(QString, switches);
+        PlayerControlBar::resetCounters();
+        Stage stage;
+        PlayerControlBar bar;
+        bar.setPlayer(stage.player.get());
+        bar.setContentType(int(Enums::ContentsType::channel));
+        const QString url = live(3, u"ts"_s, switches);
+        connect(&bar, &PlayerControlBar::reloadRequested, &bar, [&] { stage.player->open(url); });
+        QList<int> statuses;
+        connect(&bar, &PlayerControlBar::statusChanged, &bar, [&] { statuses << bar.status(); });
+        stage.player->open(url);
+        QTRY_COMPARE_WITH_TIMEOUT(bar.status(), int(Enums::PlayerStatus::playing), 15000);
+        // The trouble shows as buffering, then it plays again by itself.
+        QTRY_VERIFY_WITH_TIMEOUT(statuses.contains(int(Enums::PlayerStatus::buffering)), 15000);
+        statuses.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(statuses.contains(int(Enums::PlayerStatus::playing)), 25000);
+        const double position = stage.player->position();
+        QTRY_VERIFY_WITH_TIMEOUT(stage.player->position() > position + 1, 5000);
+        QVERIFY(!bar.showNoSignal());
+    }
+
+    void hidingTheWindowPausesButLosingFocusDoesNot()
+    {
+        Stage stage;
+        PlayerControlBar bar;
+        bar.setPlayer(stage.player.get());
+        bar.setWindow(&stage.window);
+        stage.player->open(live(1));
+        QTRY_VERIFY_WITH_TIMEOUT(stage.player->playing(), 15000);
+        QWindow other;
+        other.show();
+        other.requestActivate();
+        QTest::qWait(300);
+        QVERIFY(!stage.player->paused());
+        bar.enterPip();
+        stage.window.hide();
+        QTest::qWait(200);
+        QVERIFY(!stage.player->paused()); // picture-in-picture keeps playing
+        bar.leavePip();
+        stage.window.show();
+        stage.window.hide();
+        QTRY_VERIFY(stage.player->paused());
+    }
+
+    void openCloseCyclesLeaveNothingBehind()
+    {
+        auto cycle = [this](int channel) {
+            Stage stage;
+            QSignalSpy frames(stage.player.get(), &MediaPlayer::firstFrameRendered);
+            stage.player->open(live(channel));
+            frames.wait(5000);
+        };
+        // Warm-up: the GL driver and the allocators fill their caches first.
+        for (int i = 0; i < 10; ++i)
+            cycle(1 + i % 4);
+        QTest::qWait(500);
+        malloc_trim(0);
+        const qint64 threads = procStatus("Threads"), rss = procStatus("VmRSS");
+        for (int i = 0; i < 50; ++i)
+            cycle(1 + i % 4);
+        QTest::qWait(500);
+        malloc_trim(0);
+        const qint64 threadsAfter = procStatus("Threads"), rssAfter = procStatus("VmRSS");
+        qInfo("threads %lld -> %lld, RSS %lld kB -> %lld kB", threads, threadsAfter, rss, rssAfter);
+        QVERIFY2(threadsAfter <= threads + 2, "threads grow with each player");
+        QVERIFY2(rssAfter - rss < 40 * 1024, "memory grows with each player");
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    QGuiApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    TestMediaPlayer test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_media_player.moc"

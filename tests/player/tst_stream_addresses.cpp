@@ -1,0 +1,194 @@
+// Stream addresses, catch-up addresses, stored playback preferences and the
+// track choosers' lists.
+#include <QDateTime>
+#include <QTest>
+
+#include "models/program_model.h"
+#include "repositories/player/media_player.h"
+#include "repositories/player/player_repository.h"
+#include "repositories/storage/storage_keys.h"
+#include "repository_fixture.h"
+
+using namespace Qt::StringLiterals;
+
+class TestStreamAddresses : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void playUrl_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain film") << u"user"_s << u"password"_s << u"movie"_s << u"mkv"_s
+                                    << u"http://s:80/movie/user/password/123.mkv"_s;
+        QTest::newRow("live ignores its extension")
+            << u"user"_s << u"password"_s << u"live"_s << u"m3u8"_s << u"http://s:80/live/user/password/123.ts"_s;
+        QTest::newRow("episode") << u"u-1.x_~"_s << u"P4ss"_s << u"series"_s << u"mp4"_s
+                                 << u"http://s:80/series/u-1.x_~/P4ss/123.mp4"_s;
+        QTest::newRow("every special character")
+            << u"a b/c"_s << u"p&ss #w?rd/+%"_s << u"movie"_s << u"mkv"_s
+            << u"http://s:80/movie/a%20b%2Fc/p%26ss%20%23w%3Frd%2F%2B%25/123.mkv"_s;
+    }
+    void playUrl()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(QString, kind);
+        QFETCH(QString, extension);
+        QFETCH(QString, expected);
+        const PlayerRepository::Account account{u"http://s:80"_s, user, password, 0};
+        QCOMPARE(PlayerRepository::playUrl(account, kind, u"123"_s, extension), expected);
+    }
+
+    void programUrl_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<qint64>("offset");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("stop");
+        QTest::addColumn<QString>("expected"); // "%START" is the local start text; "" opens nothing
+        const qint64 s = QDateTime(QDate(2024, 3, 5), QTime(21, 30)).toSecsSinceEpoch();
+        const QString start = QString::number(s);
+        QTest::newRow("45 whole minutes") << u"pw"_s << qint64(0) << start << QString::number(s + 45 * 60 + 59)
+                                          << u"/streaming/timeshift.php?username=u&password=pw&stream=7"
+                                             "&start=2024-03-05:21-30&duration=45"_s;
+        QTest::newRow("provider an hour ahead")
+            << u"pw"_s << qint64(3600) << QString::number(s + 3600) << QString::number(s + 3600 + 600)
+            << u"/streaming/timeshift.php?username=u&password=pw&stream=7&start=2024-03-05:21-30&duration=10"_s;
+        QTest::newRow("password escaped") << u"a&b=c #"_s << qint64(0) << start << QString::number(s + 60)
+                                          << u"/streaming/timeshift.php?username=u&password=a%26b%3Dc%20%23"
+                                             "&stream=7&start=2024-03-05:21-30&duration=1"_s;
+        QTest::newRow("start not a number") << u"pw"_s << qint64(0) << u"12a"_s << start << QString();
+        QTest::newRow("stop empty") << u"pw"_s << qint64(0) << start << QString() << QString();
+        QTest::newRow("stop before start") << u"pw"_s << qint64(0) << start << QString::number(s - 60) << QString();
+        QTest::newRow("stop equal to start") << u"pw"_s << qint64(0) << start << start << QString();
+        QTest::newRow("fraction") << u"pw"_s << qint64(0) << start << u"1709674200.5"_s << QString();
+    }
+    void programUrl()
+    {
+        QFETCH(QString, password);
+        QFETCH(qint64, offset);
+        QFETCH(QString, start);
+        QFETCH(QString, stop);
+        QFETCH(QString, expected);
+        const PlayerRepository::Account account{u"http://s"_s, u"u"_s, password, offset};
+        const QString url = PlayerRepository::programPlayUrl(account, u"7"_s, start, stop);
+        QCOMPARE(url, expected.isEmpty() ? QString() : u"http://s"_s + expected);
+    }
+
+    void preferences_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QVariant>("expected");
+        const QString text = StorageKeys::SUBTITLE_COLOR, back = StorageKeys::SUBTITLE_BACKGROUND_COLOR;
+        QTest::newRow("text colour unset") << text << QString() << QVariant(QColor(255, 255, 255, 255));
+        QTest::newRow("background unset") << back << QString() << QVariant(QColor(0, 0, 0, 221));
+        QTest::newRow("opaque white as unsigned") << back << u"4294967295"_s << QVariant(QColor(255, 255, 255, 255));
+        QTest::newRow("signed form") << text << u"-16776961"_s << QVariant(QColor(0, 0, 255, 255));
+        QTest::newRow("colour garbage") << text << u"red"_s << QVariant(QColor(255, 255, 255, 255));
+        QTest::newRow("colour too large") << back << u"99999999999"_s << QVariant(QColor(0, 0, 0, 221));
+        QTest::newRow("size") << StorageKeys::SUBTITLE_SIZE << u"28.0"_s << QVariant(28.0);
+        QTest::newRow("size garbage") << StorageKeys::SUBTITLE_SIZE << u"big"_s << QVariant(40.0);
+        QTest::newRow("size negative") << StorageKeys::SUBTITLE_SIZE << u"-3"_s << QVariant(40.0);
+        QTest::newRow("corner") << StorageKeys::PIP_POSITION << u"2"_s << QVariant(2);
+        QTest::newRow("corner garbage") << StorageKeys::PIP_POSITION << u"left"_s << QVariant(0);
+        QTest::newRow("corner out of range") << StorageKeys::PIP_POSITION << u"7"_s << QVariant(0);
+        QTest::newRow("enabled unset") << StorageKeys::SUBTITLE_ENABLED << QString() << QVariant(true);
+        QTest::newRow("enabled off") << StorageKeys::SUBTITLE_ENABLED << u"0"_s << QVariant(false);
+    }
+    void preferences()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(QVariant, expected);
+        TempStore store;
+        QVERIFY(store.open());
+        store.storage.saveCoreData(key, stored);
+        PlayerRepository repo(store.storage);
+        QVariant got;
+        if (key == StorageKeys::SUBTITLE_COLOR || key == StorageKeys::SUBTITLE_BACKGROUND_COLOR)
+            got = repo.getSubtitleColor(key == StorageKeys::SUBTITLE_BACKGROUND_COLOR);
+        else if (key == StorageKeys::SUBTITLE_SIZE)
+            got = repo.getSubtitleSize();
+        else if (key == StorageKeys::PIP_POSITION)
+            got = repo.getPicturePostion();
+        else
+            got = repo.getSubtitleEnabled();
+        QCOMPARE(got, expected);
+    }
+
+    void storedForms()
+    {
+        TempStore store;
+        QVERIFY(store.open());
+        PlayerRepository repo(store.storage);
+        repo.saveSubtitleSize(28);
+        QCOMPARE(store.storage.getCoreData(StorageKeys::SUBTITLE_SIZE), u"28.0"_s);
+        repo.saveSubtitleSize(28.5);
+        QCOMPARE(store.storage.getCoreData(StorageKeys::SUBTITLE_SIZE), u"28.5"_s);
+        repo.saveSubtitleColor(true, QColor(255, 255, 255, 255));
+        QCOMPARE(store.storage.getCoreData(StorageKeys::SUBTITLE_BACKGROUND_COLOR), u"4294967295"_s);
+        QCOMPARE(repo.getSubtitleColor(true), QColor(255, 255, 255, 255));
+    }
+
+    void trackChoices()
+    {
+        auto track = [](const QString &id, const QString &title, const QString &lang) {
+            return QVariantMap{{u"id"_s, id}, {u"title"_s, title}, {u"language"_s, lang}};
+        };
+        const QVariantList onlySynthetic{track(u"auto"_s, {}, {}), track(u"no"_s, {}, {})};
+        QVERIFY(PlayerRepository::trackChoices(onlySynthetic).isEmpty());
+        const QVariantList tracks =
+            onlySynthetic
+            + QVariantList{track(u"1"_s, u"English"_s, u"eng"_s), track(u"2"_s, {}, {}), track(u"3"_s, {}, u"fra"_s)};
+        const QVariantList choices = PlayerRepository::trackChoices(tracks);
+        QCOMPARE(choices.size(), 4);
+        QCOMPARE(PlayerRepository::indexOfTrack(choices, u"3"_s), 3);
+        QCOMPARE(PlayerRepository::indexOfTrack(choices, u"2"_s), -1);
+        QCOMPARE(PlayerRepository::chooserHeight(8), 600);
+        QCOMPARE(PlayerRepository::chooserHeight(3), 400);
+    }
+
+    void allowedAddresses_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("fromLocalPlaylist");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("http") << u"http://host:8080/live/u/p/1.ts"_s << false << true;
+        QTest::newRow("https") << u"HTTPS://host/a.m3u8"_s << false << true;
+        QTest::newRow("rtmp") << u"rtmp://host/app/stream"_s << false << true;
+        QTest::newRow("rtsp") << u"rtsp://host/x"_s << false << true;
+        QTest::newRow("udp") << u"udp://239.0.0.1:1234"_s << false << true;
+        QTest::newRow("rtp") << u"rtp://239.0.0.1:1234"_s << false << true;
+        QTest::newRow("file from a web playlist") << u"file:///etc/passwd"_s << false << false;
+        QTest::newRow("file from a local playlist") << u"file:///home/me/film.mkv"_s << true << true;
+        QTest::newRow("path from a local playlist") << u"/home/me/film.mkv"_s << true << true;
+        QTest::newRow("drive path from a local playlist") << u"C:\\films\\a.mkv"_s << true << true;
+        QTest::newRow("path from a web playlist") << u"/home/me/film.mkv"_s << false << false;
+        QTest::newRow("edl") << u"edl://%10%/etc/passwd"_s << false << false;
+        QTest::newRow("lavfi") << u"lavfi://sine"_s << false << false;
+        QTest::newRow("av") << u"av://v4l2:/dev/video0"_s << false << false;
+        QTest::newRow("memory") << u"memory://text"_s << false << false;
+        QTest::newRow("unc") << u"\\\\server\\share\\a.ts"_s << true << false;
+        QTest::newRow("unc with slashes") << u"//server/share/a.ts"_s << true << false;
+        QTest::newRow("file with a host") << u"file://server/share/a.ts"_s << true << false;
+        QTest::newRow("relative path") << u"film.mkv"_s << true << false;
+        QTest::newRow("http without host") << u"http:///x"_s << false << false;
+        QTest::newRow("line break") << u"http://host/a\nb"_s << false << false;
+    }
+    void allowedAddresses()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, fromLocalPlaylist);
+        QFETCH(bool, allowed);
+        QCOMPARE(MediaPlayer::isAllowedAddress(address, fromLocalPlaylist), allowed);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStreamAddresses)
+#include "tst_stream_addresses.moc"
