@@ -9,6 +9,7 @@
 #include "player_repository.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_services.h"
+#include "shared/config/my_app.h"
 
 using namespace Qt::StringLiterals;
 
@@ -19,7 +20,7 @@ int g_bufferTicks = 0; // consecutive seconds spent buffering, shared by every b
 
 PlayerRepository &preferences()
 {
-    return AppServices::instance().player();
+    return MyApp::currentServices().player();
 }
 
 QVariantMap programMap(const QVariant &v)
@@ -560,7 +561,7 @@ QString PlayerControlBar::timeText(double seconds)
 
 QString PlayerControlBar::programTime(const QString &epochSeconds)
 {
-    return AppServices::instance().util().getProgramTime(epochSeconds);
+    return MyApp::currentServices().util().getProgramTime(epochSeconds);
 }
 
 QString PlayerControlBar::programLine(const QVariantMap &program)

@@ -5,10 +5,11 @@
 
 #include "player_repository.h"
 #include "shared/config/app_services.h"
+#include "shared/config/my_app.h"
 
 SubtitleStylePanel::SubtitleStylePanel(QObject *parent) : QObject(parent)
 {
-    const PlayerRepository &prefs = AppServices::instance().player();
+    const PlayerRepository &prefs = MyApp::currentServices().player();
     m_enabled = prefs.getSubtitleEnabled();
     m_size = std::clamp(prefs.getSubtitleSize(), MinSize, MaxSize);
     m_text = prefs.getSubtitleColor(false);
@@ -52,7 +53,7 @@ void SubtitleStylePanel::setBackgroundColor(const QColor &color)
 
 void SubtitleStylePanel::save()
 {
-    PlayerRepository &prefs = AppServices::instance().player();
+    PlayerRepository &prefs = MyApp::currentServices().player();
     prefs.saveSubtitleColor(true, m_background);
     prefs.saveSubtitleColor(false, m_text);
     prefs.saveSubtitleEnabled(m_enabled);
