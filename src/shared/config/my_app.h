@@ -65,6 +65,9 @@ public:
     // The repositories of this run, for the few QML-made objects that read a
     // setting (the PIN prompt, the clock).
     [[nodiscard]] AppServices &services() const { return m_services; }
+    // The root's repositories; without a root (tests of single controls and
+    // players) repositories over no stored data, so settings read their defaults.
+    [[nodiscard]] static AppServices &currentServices();
 
     // Start-up hook until the splash screen exists (it takes this over): gets
     // the device identifier, then signs in to the portal (which publishes the

@@ -35,10 +35,7 @@ ClockText::ClockText(QObject *parent) : QObject(parent)
 
 void ClockText::tick()
 {
-    // Without the application's root (control tests) the 24-hour form is shown.
-    const MyApp *root = MyApp::instance();
-    const DateFormatter format = root ? root->services().util().getTimeFormat() : DateFormatter(QStringLiteral("HH:mm"));
-    const QString now = format.format(QDateTime::currentDateTime());
+    const QString now = MyApp::currentServices().util().getTimeFormat().format(QDateTime::currentDateTime());
     if (now == m_text)
         return;
     m_text = now;

@@ -31,10 +31,7 @@ void PinCodeController::setText(const QString &text)
 
 bool PinCodeController::submit()
 {
-    // Without the application's root (control tests) the default PIN holds.
-    const MyApp *root = MyApp::instance();
-    const QString expected =
-        root ? UtilRepository::lockCode(root->services().storage()) : StorageKeys::LOCK_CODE_DEFAULT;
+    const QString expected = UtilRepository::lockCode(MyApp::currentServices().storage());
     if (!m_text.isEmpty() && m_text == expected) {
         setWrong(false);
         Q_EMIT accepted();
