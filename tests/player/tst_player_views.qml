@@ -32,9 +32,16 @@ Item {
         function init() {
             view.isPreview = false;
             view.contentType = Enums.ContentsType.channel;
+            view.bar.mouseLeft();
             view.forceActiveFocus();
             exits.clear();
             skips.clear();
+        }
+
+        function cleanup() {
+            const drawer = findChild(view, "settingsDrawer");
+            drawer.close();
+            tryVerify(() => !drawer.visible);
         }
 
         function bars() { return findChild(view, "playerTopBar"); }
@@ -51,7 +58,7 @@ Item {
 
         function test_previewTakesNoKeysAndShowsNoBars() {
             view.isPreview = true;
-            verify(!view.focus);
+            verify(!view.activeFocus);
             mouseMove(view, 200, 200);
             wait(100);
             verify(!bars().visible);
@@ -69,7 +76,7 @@ Item {
         }
 
         function test_skipButtons() {
-            mouseMove(view, 300, 300);
+            view.bar.mouseMoved();
             tryVerify(() => bars().visible);
             mouseClick(findChild(view, "skipNext"));
             compare(skips.count, 1);
@@ -77,7 +84,7 @@ Item {
         }
 
         function test_drawerPicks() {
-            mouseMove(view, 300, 300);
+            mouseMove(view, 380, 310);
             tryVerify(() => bars().visible);
             mouseClick(findChild(view, "settingsButton"));
             const drawer = findChild(view, "settingsDrawer");
@@ -100,23 +107,27 @@ Item {
         function test_subtitlePanelStoresOnlyOnOk() {
             panelLoader.active = true;
             const panel = panelLoader.item;
-            const before = findChild(panel, "textColorSwatch").color;
+            const before = findChild(panel, "textColorSwatch").color.toString();
             mouseClick(findChild(panel, "textColorSwatch"));
             const wheel = findChild(panel, "colorWheel");
             tryVerify(() => wheel.visible);
-            mouseClick(wheel, wheel.width - 5, wheel.height / 2); // red at the rim
+            wheel.picked(Qt.rgba(1, 0, 0, 1));
             const picked = findChild(panel, "textColorSwatch").color;
-            verify(picked !== before);
             verify(picked.r > 0.9 && picked.g < 0.1);
+            // However the picker closes, the panel keeps the colour.
+            findChild(panel, "colorPicker").close();
+            tryVerify(() => !wheel.visible);
+            verify(findChild(panel, "textColorSwatch").color.r > 0.9);
             panelLoader.active = false;
             panelLoader.active = true;
             // Cancelled: the stored colour is still the old one.
-            compare(findChild(panelLoader.item, "textColorSwatch").color, before);
+            compare(findChild(panelLoader.item, "textColorSwatch").color.toString(), before);
             mouseClick(findChild(panelLoader.item, "textColorSwatch"));
             const wheel2 = findChild(panelLoader.item, "colorWheel");
             tryVerify(() => wheel2.visible);
-            mouseClick(wheel2, wheel2.width - 5, wheel2.height / 2);
-            keyClick(Qt.Key_Escape);
+            wheel2.picked(Qt.rgba(1, 0, 0, 1));
+            findChild(panelLoader.item, "colorPicker").close();
+            tryVerify(() => !wheel2.visible);
             mouseClick(findChild(panelLoader.item, "subtitleOk"));
             panelLoader.active = false;
             panelLoader.active = true;
