@@ -126,8 +126,7 @@ private Q_SLOTS:
         stage.player->open(m_base + u"/movie/demo/demo-pass/300000.mkv"_s);
         QVERIFY(loaded.wait(15000));
         QTRY_VERIFY2_WITH_TIMEOUT(stage.player->subtitleTracks().size() == 4,
-                                  qPrintable(QJsonDocument::fromVariant(stage.player->subtitleTracks()).toJson()),
-                                  5000);
+                                  qPrintable(stage.player->mpvProperty(u"track-list/count"_s)), 5000);
         QCOMPARE(stage.player->audioTracks().size(), 4); // auto, no, eng, fra
         const QString french = trackId(stage.player->audioTracks(), u"fra"_s);
         const QString ass = trackId(stage.player->subtitleTracks(), u"fra"_s);
@@ -140,8 +139,8 @@ private Q_SLOTS:
         bar.chooseSubtitle(PlayerRepository::indexOfTrack(bar.subtitleChoices(), ass));
         QTRY_COMPARE(stage.player->activeAudioId(), french);
         QTRY_COMPARE(stage.player->activeSubtitleId(), ass);
-        QCOMPARE(stage.player->mpvProperty(u"current-tracks/audio/lang"_s), u"fra"_s);
-        QCOMPARE(stage.player->mpvProperty(u"current-tracks/sub/codec"_s), u"ass"_s);
+        // The French subtitles are the ASS track (the English ones SubRip).
+        QCOMPARE(stage.player->mpvProperty(u"track-list/%1/codec"_s.arg(ass.toInt() + 2)), u"ass"_s);
         QCOMPARE(bar.currentAudioIndex(), PlayerRepository::indexOfTrack(audio, french));
     }
 

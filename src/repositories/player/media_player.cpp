@@ -98,7 +98,7 @@ MediaPlayer::MediaPlayer(QObject *parent) : QObject(parent), m_nextRequest(First
     // A stalled connection is given up after 10 s; a stream that breaks off
     // is reconnected by the network layer before the player gives up on it.
     setOption(MpvName::NETWORK_TIMEOUT, "10");
-    setOption(MpvName::STREAM_LAVF_O, "reconnect=1,reconnect_streamed=1,reconnect_delay_max=2");
+    setOption(MpvName::STREAM_LAVF_O, "reconnect=1,reconnect_delay_max=2");
     setOption(MpvName::CACHE_PAUSE_WAIT, "0.5");
     if (mpv_initialize(m_core->handle) < 0) {
         qCWarning(lcPlayer) << "mpv could not be initialised";
@@ -106,6 +106,8 @@ MediaPlayer::MediaPlayer(QObject *parent) : QObject(parent), m_nextRequest(First
         return;
     }
     mpv_handle *h = m_core->handle;
+    // mpv's own warnings go to this player's logging category.
+    mpv_request_log_messages(h, "warn");
     mpv_observe_property(h, ObsPause, MpvName::PAUSE, MPV_FORMAT_FLAG);
     mpv_observe_property(h, ObsTimePos, MpvName::TIME_POS, MPV_FORMAT_DOUBLE);
     mpv_observe_property(h, ObsDuration, MpvName::DURATION, MPV_FORMAT_DOUBLE);
@@ -115,8 +117,8 @@ MediaPlayer::MediaPlayer(QObject *parent) : QObject(parent), m_nextRequest(First
     mpv_observe_property(h, ObsTrackList, MpvName::TRACK_LIST, MPV_FORMAT_NODE);
     mpv_observe_property(h, ObsWidth, MpvName::WIDTH, MPV_FORMAT_INT64);
     mpv_observe_property(h, ObsHeight, MpvName::HEIGHT, MPV_FORMAT_INT64);
-    mpv_observe_property(h, ObsAid, MpvName::AID, MPV_FORMAT_STRING);
-    mpv_observe_property(h, ObsSid, MpvName::SID, MPV_FORMAT_STRING);
+    mpv_observe_property(h, ObsAid, MpvName::CURRENT_AUDIO_ID, MPV_FORMAT_STRING);
+    mpv_observe_property(h, ObsSid, MpvName::CURRENT_SUB_ID, MPV_FORMAT_STRING);
     mpv_observe_property(h, ObsLoopFile, MpvName::LOOP_FILE, MPV_FORMAT_STRING);
     // Called on one of mpv's threads: only post a call to the UI thread.
     mpv_set_wakeup_callback(
@@ -233,17 +235,37 @@ bool MediaPlayer::open(const QString &address, const QVariantMap &headers, bool 
     setText(MpvName::SID, m_subtitleTrack);
     setFlag(MpvName::PAUSE, !play);
     setLoading(true);
-    const QByteArray url = address.trimmed().toUtf8();
-    const char *args[] = {MpvName::CMD_LOADFILE, url.constData(), nullptr};
-    m_loadRequest = m_nextRequest++;
-    mpv_command_async(m_core->handle, m_loadRequest, args);
+    m_pendingLoad = address.trimmed().toUtf8();
+    startLoad();
     if (sourceChange)
         Q_EMIT sourceChanged();
     return true;
 }
 
+void MediaPlayer::expectSurface()
+{
+    m_surfaceExpected = true;
+}
+
+void MediaPlayer::surfaceReady()
+{
+    m_surfaceReady = true;
+    startLoad();
+}
+
+void MediaPlayer::startLoad()
+{
+    if (!m_core || m_pendingLoad.isEmpty() || (m_surfaceExpected && !m_surfaceReady))
+        return;
+    const QByteArray url = std::exchange(m_pendingLoad, {});
+    const char *args[] = {MpvName::CMD_LOADFILE, url.constData(), nullptr};
+    m_loadRequest = m_nextRequest++;
+    mpv_command_async(m_core->handle, m_loadRequest, args);
+}
+
 void MediaPlayer::stop()
 {
+    m_pendingLoad.clear();
     command({MpvName::CMD_STOP});
     setLoading(false);
 }
@@ -384,6 +406,11 @@ void MediaPlayer::handleEvent(const mpv_event &event)
             qCInfo(lcPlayer) << "playback failed:" << mpv_error_string(end->error);
             Q_EMIT loadFailed(QString::fromUtf8(mpv_error_string(end->error)));
         }
+        break;
+    }
+    case MPV_EVENT_LOG_MESSAGE: {
+        const auto *m = static_cast<const mpv_event_log_message *>(event.data);
+        qCInfo(lcPlayer).noquote() << m->prefix << QString::fromUtf8(m->text).trimmed();
         break;
     }
     case MPV_EVENT_SHUTDOWN: m_fileActive = false; break;

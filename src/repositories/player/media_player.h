@@ -147,6 +147,12 @@ Q_SIGNALS:
 
 private:
     friend class VideoItem;
+    friend class VideoRenderer;
+    // A video surface was given this player: loads wait until its render
+    // context exists, or mpv's video output would fail to start.
+    void expectSurface();
+    void surfaceReady();
+    void startLoad();
     void drainEvents();
     void handleEvent(const mpv_event &event);
     void handleProperty(quint64 id, const void *data, int format);
@@ -186,6 +192,9 @@ private:
     QString m_activeSid;
     quint64 m_openSerial = 0;
     quint64 m_framedSerial = 0;
+    bool m_surfaceExpected = false;
+    bool m_surfaceReady = false;
+    QByteArray m_pendingLoad;  // an address waiting for the video surface
     quint64 m_loadRequest = 0; // reply id of the last loadfile
     quint64 m_nextRequest = 1;
 };

@@ -52,6 +52,8 @@ inline constexpr char TRACK_LIST[] = "track-list";
 inline constexpr char WIDTH[] = "width";
 inline constexpr char HEIGHT[] = "height";
 inline constexpr char PATH[] = "path";
+inline constexpr char CURRENT_AUDIO_ID[] = "current-tracks/audio/id";
+inline constexpr char CURRENT_SUB_ID[] = "current-tracks/sub/id";
 
 // ---- commands ----
 inline constexpr char CMD_LOADFILE[] = "loadfile";

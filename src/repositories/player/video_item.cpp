@@ -35,6 +35,7 @@ public:
             m_item = video;
         MediaPlayer *player = video->player();
         std::shared_ptr<MpvCore> core = player ? player->core() : nullptr;
+        m_player = player;
         if (core != m_core) {
             release();
             m_core = std::move(core);
@@ -94,6 +95,14 @@ private:
             m_context = nullptr;
             return;
         }
+        // Loads that waited for this surface may start now.
+        QMetaObject::invokeMethod(
+            qApp,
+            [player = m_player] {
+                if (player)
+                    player->surfaceReady();
+            },
+            Qt::QueuedConnection);
         // Called on one of mpv's threads: only post a repaint to the UI thread.
         mpv_render_context_set_update_callback(
             m_context,
@@ -121,6 +130,7 @@ private:
     }
 
     QPointer<VideoItem> m_item;
+    QPointer<MediaPlayer> m_player;
     std::shared_ptr<MpvCore> m_core;
     mpv_render_context *m_context = nullptr;
     quint64 m_serial = 0;
@@ -141,6 +151,8 @@ void VideoItem::setPlayer(MediaPlayer *player)
     if (m_player == player)
         return;
     m_player = player;
+    if (m_player)
+        m_player->expectSurface();
     update();
     Q_EMIT playerChanged();
 }

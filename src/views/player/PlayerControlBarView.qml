@@ -33,6 +33,7 @@ FocusScope {
 
     focus: !isPreview
     activeFocusOnTab: false
+    onIsPreviewChanged: if (isPreview) focus = false
 
     PlayerControlBar {
         id: bar

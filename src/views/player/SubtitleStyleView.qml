@@ -90,6 +90,7 @@ FocusScope {
 
     Popup {
         id: picker
+        objectName: "colorPicker"
         property bool forBackground: false
         modal: true
         anchors.centerIn: Overlay.overlay
