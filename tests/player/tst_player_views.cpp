@@ -9,6 +9,7 @@
 #include "l10n/app_localizations.h"
 #include "repository_fixture.h"
 #include "shared/config/app_services.h"
+#include "shared/config/my_app.h"
 
 class Setup : public QObject
 {
@@ -18,7 +19,7 @@ public Q_SLOTS:
     {
         std::setlocale(LC_NUMERIC, "C");
         // The preferences the views read and write live in a fresh store.
-        StorageRepository &storage = AppServices::instance().storage();
+        StorageRepository &storage = MyApp::currentServices().storage();
         storage.setStoragePath(m_dir.path());
         await(storage.initCoreStorage());
     }

@@ -95,6 +95,9 @@ MediaPlayer::MediaPlayer(QObject *parent) : QObject(parent), m_nextRequest(First
     setOption(MpvName::IDLE, MpvName::YES);
     setOption(MpvName::AUDIO_CLIENT_NAME, "vantoro");
     setOption(MpvName::VOLUME_MAX, "200");
+    // A machine without a working sound device still plays the picture and
+    // keeps its audio track selected.
+    setOption(MpvName::AUDIO_FALLBACK_TO_NULL, MpvName::YES);
     // A stalled connection is given up after 10 s; a stream that breaks off
     // is reconnected by the network layer before the player gives up on it.
     setOption(MpvName::NETWORK_TIMEOUT, "10");

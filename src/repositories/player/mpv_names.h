@@ -32,6 +32,7 @@ inline constexpr char HTTP_HEADER_FIELDS[] = "http-header-fields";
 inline constexpr char PAUSE[] = "pause";
 inline constexpr char VOLUME[] = "volume";
 inline constexpr char VOLUME_MAX[] = "volume-max";
+inline constexpr char AUDIO_FALLBACK_TO_NULL[] = "audio-fallback-to-null";
 inline constexpr char SPEED[] = "speed";
 inline constexpr char LOOP_FILE[] = "loop-file";
 inline constexpr char AID[] = "aid";
