@@ -17,6 +17,10 @@
 #include "dev_server.h"
 #include "l10n/app_localizations.h"
 #include "shared/config/application.h"
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+
 #include "tour.h"
 
 namespace {
@@ -201,6 +205,49 @@ bool controlsSteps(Tour &t, QQuickWindow *w)
                languageIs("en"));
 }
 
+// The steps of the player: a film on a full-window player page over the
+// gallery, and its bars.
+bool playerSteps(Tour &t, QQuickWindow *w, const QString &filmUrl)
+{
+    QQuickItem *page = nullptr;
+    QQmlEngine *engine = qmlEngine(w->contentItem()->childItems().value(0));
+    if (!engine)
+        engine = qmlEngine(w);
+    return t.step(
+               QStringLiteral("player-film"),
+               [&] {
+                   QQmlComponent component(engine);
+                   component.setData("import Vantoro\nimport Vantoro.Player\n"
+                                     "PlayerPage { contentType: Enums.ContentsType.movie; title: \"Film\" }",
+                                     QUrl());
+                   page = qobject_cast<QQuickItem *>(component.beginCreate(engine->rootContext()));
+                   if (!page) {
+                       std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+                       return;
+                   }
+                   page->setParent(w->contentItem());
+                   page->setParentItem(w->contentItem());
+                   page->setSize(w->contentItem()->size());
+                   page->setZ(10);
+                   page->setProperty("source", filmUrl);
+                   component.completeCreate();
+                   page->forceActiveFocus();
+               },
+               [&] {
+                   QObject *player = page ? page->property("player").value<QObject *>() : nullptr;
+                   return player && player->property("position").toDouble() > 0.5;
+               },
+               20000)
+           && t.step(
+               QStringLiteral("player-bars"),
+               [&t, w] {
+                   // A move of the mouse over the picture shows the bars.
+                   QTest::mouseMove(w, QPoint(w->width() / 3, w->height() / 3));
+                   QTest::mouseMove(w, QPoint(w->width() / 2, w->height() / 2));
+               },
+               [&t] { return prop(t.item(QStringLiteral("playerTopBar")), "visible"); });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -267,7 +314,8 @@ int main(int argc, char **argv)
     (void)QTest::qWaitForWindowActive(w, 2000);
 
     Tour tour(w, parser.value(out), launched);
-    if (!controlsSteps(tour, w)) {
+    if (!controlsSteps(tour, w)
+        || !playerSteps(tour, w, server.baseUrl() + QStringLiteral("/movie/demo/demo-pass/300000.mkv"))) {
         std::fprintf(stderr, "vantoro-tour: %s\n", qPrintable(tour.error()));
         return 1;
     }

@@ -64,7 +64,9 @@ public:
         }
         const quint64 flags = mpv_render_context_update(m_context);
         mpv_opengl_fbo target{int(fbo->handle()), fbo->width(), fbo->height(), 0};
-        int flipY = 0;
+        // Qt Quick shows the framebuffer's texture with its first row at the
+        // top, so mpv draws the picture upside down into it.
+        int flipY = 1;
         mpv_render_param params[] = {{MPV_RENDER_PARAM_OPENGL_FBO, &target},
                                      {MPV_RENDER_PARAM_FLIP_Y, &flipY},
                                      {MPV_RENDER_PARAM_INVALID, nullptr}};
