@@ -44,6 +44,9 @@ private:
     // A client as after a start: new repository and holders on the same store.
     void makeClient()
     {
+        // What the previous client still had under way (holder handlers,
+        // replies being closed) ends first, as it would before a restart.
+        QTest::qWait(100);
         delete m_selection;
         delete m_contents;
         delete m_user;
