@@ -117,7 +117,7 @@ QCoro::Task<std::optional<QByteArray>> ContentRepository::fetch(QUrl url)
     if (!m_http || !url.isValid())
         co_return std::nullopt;
     QPointer<ContentRepository> self(this);
-    std::unique_ptr<QNetworkReply> reply(m_http->get(MyHttpOverrides::request(url, m_timeout)));
+    ReplyPtr reply(m_http->get(MyHttpOverrides::request(url, m_timeout)));
     // The body is taken as it arrives, a piece per event, so a 60 MB list
     // never costs the UI thread one long copy. Room after the bytes lets the
     // JSON decoder read them in place.

@@ -50,7 +50,7 @@ QCoro::Task<std::optional<QByteArray>> M3uRepository::loadText(QString address)
     if (!m_http)
         co_return std::nullopt;
     QPointer<M3uRepository> self(this);
-    std::unique_ptr<QNetworkReply> reply(m_http->get(MyHttpOverrides::request(QUrl(address), FETCH_TIMEOUT)));
+    ReplyPtr reply(m_http->get(MyHttpOverrides::request(QUrl(address), FETCH_TIMEOUT)));
     QNetworkReply *pending = reply.get();
     co_await pending;
     if (!self || reply->error() != QNetworkReply::NoError)

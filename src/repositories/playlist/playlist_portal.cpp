@@ -69,22 +69,22 @@ QString PlaylistRepository::requestText(const Fields &fields)
     return u'{' + members.join(u',') + u'}';
 }
 
-QCoro::Task<std::unique_ptr<QNetworkReply>> PlaylistRepository::postPortal(QString name, Fields fields)
+QCoro::Task<ReplyPtr> PlaylistRepository::postPortal(QString name, Fields fields)
 {
     const QUrl url(AppGlobals::instance().portalBaseUrl + name);
     if (!m_http || !url.isValid() || url.scheme().isEmpty())
-        co_return std::unique_ptr<QNetworkReply>();
+        co_return ReplyPtr();
     QPointer<PlaylistRepository> self(this);
     QNetworkRequest request = MyHttpOverrides::request(url, m_portalTimeout);
     request.setHeader(QNetworkRequest::ContentTypeHeader, u"application/json"_s);
     const QJsonObject body{{u"data"_s, m_encoder->customEncode(requestText(fields))}};
-    std::unique_ptr<QNetworkReply> reply(m_http->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact)));
+    ReplyPtr reply(m_http->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact)));
     // Awaited objects are named: GCC 12 destroys temporaries of a co_await
     // expression twice.
     QNetworkReply *pending = reply.get();
     co_await pending;
     if (!self)
-        co_return std::unique_ptr<QNetworkReply>();
+        co_return ReplyPtr();
     // Only the request name and the outcome are logged: bodies carry the PIN.
     qCDebug(lcPortal).noquote() << name << "->" << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()
                                 << (reply->error() == QNetworkReply::NoError ? QString() : reply->errorString());
@@ -131,7 +131,7 @@ QCoro::Task<std::optional<QJsonObject>> PlaylistRepository::authenticate()
     auto posting = postPortal(u"authenticate"_s, {{u"app_device_id"_s, deviceIdField()},
                                                   {u"app_type"_s, globals.platformName},
                                                   {u"version"_s, globals.appVersion}});
-    const std::unique_ptr<QNetworkReply> reply = co_await std::move(posting);
+    const ReplyPtr reply = co_await std::move(posting);
     if (!self)
         co_return std::nullopt;
     std::optional<QJsonObject> answer = reply ? readSignInAnswer(*reply) : std::nullopt;
@@ -211,7 +211,7 @@ QCoro::Task<PlayListPtr> PlaylistRepository::editPlaylist(QString id, QString na
                                                {u"app_type"_s, globals.platformName},
                                                {u"version"_s, globals.appVersion},
                                                {u"mac_address"_s, globals.macAddress}});
-    const std::unique_ptr<QNetworkReply> reply = co_await std::move(posting);
+    const ReplyPtr reply = co_await std::move(posting);
     if (!self || !reply || reply->error() != QNetworkReply::NoError)
         co_return PlayListPtr();
     const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll());
@@ -232,7 +232,7 @@ QCoro::Task<bool> PlaylistRepository::deletePlaylist(QString id)
                                                       {u"version"_s, globals.appVersion},
                                                       {u"mac_address"_s, globals.macAddress},
                                                       {u"playlist_id"_s, id}});
-    const std::unique_ptr<QNetworkReply> reply = co_await std::move(posting);
+    const ReplyPtr reply = co_await std::move(posting);
     if (!self || !reply || reply->error() != QNetworkReply::NoError)
         co_return false;
     const QJsonValue status = QJsonDocument::fromJson(reply->readAll()).object().value("status"_L1);
@@ -251,6 +251,6 @@ QCoro::Task<bool> PlaylistRepository::updatePin(QString pin)
                                                            {u"parent_control"_s, pin},
                                                            {u"app_type"_s, globals.platformName},
                                                            {u"version"_s, globals.appVersion}});
-    const std::unique_ptr<QNetworkReply> reply = co_await std::move(posting);
+    const ReplyPtr reply = co_await std::move(posting);
     co_return self && reply && reply->error() == QNetworkReply::NoError;
 }

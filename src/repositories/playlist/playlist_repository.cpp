@@ -154,7 +154,7 @@ QCoro::Task<std::optional<SignInAnswer>> PlaylistRepository::signIn(QString apiU
     if (!m_http || !url.isValid() || url.scheme().isEmpty())
         co_return std::nullopt;
     QPointer<PlaylistRepository> self(this);
-    std::unique_ptr<QNetworkReply> reply(m_http->get(MyHttpOverrides::request(url, m_signInTimeout)));
+    ReplyPtr reply(m_http->get(MyHttpOverrides::request(url, m_signInTimeout)));
     // Awaited objects are named: GCC 12 destroys temporaries of a co_await
     // expression twice.
     QNetworkReply *pending = reply.get();

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "models/play_list_model.h"
+#include "shared/extensions/my_http_overrides.h"
 #include "repositories/playlist/playlist_context.h"
 #include "shared/utils/vantoro_export.h"
 
@@ -105,7 +106,7 @@ public:
 private:
     // POSTs the scrambled `fields` to portalBaseUrl + `name`; the finished
     // reply, or null when there is no client or address.
-    QCoro::Task<std::unique_ptr<QNetworkReply>> postPortal(QString name, QList<std::pair<QString, QString>> fields);
+    QCoro::Task<ReplyPtr> postPortal(QString name, QList<std::pair<QString, QString>> fields);
     // The decoded sign-in answer, or nullopt when it has none.
     std::optional<QJsonObject> readSignInAnswer(QNetworkReply &reply) const;
 

@@ -1,14 +1,28 @@
 #pragma once
 
+#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
 #include <chrono>
+#include <memory>
 
 #include "shared/utils/vantoro_export.h"
 
 class QNetworkAccessManager;
 class QObject;
 class QQmlEngine;
+
+// Owns a reply and hands it to deleteLater when let go: Qt may still deliver
+// queued calls about a reply after it finished (an aborted or timed-out
+// transfer), and a reply deleted at once would meet them freed.
+struct ReplyDeleter {
+    void operator()(QNetworkReply *reply) const
+    {
+        if (reply)
+            reply->deleteLater();
+    }
+};
+using ReplyPtr = std::unique_ptr<QNetworkReply, ReplyDeleter>;
 
 // The one place that makes the HTTP clients of the process. Every client it
 // makes sends the default user agent "Vantoro" unless a request names its own;
