@@ -25,62 +25,33 @@ const char Ass[] =
     "Dialogue: 0,0:00:00.50,0:00:04.00,Default,,0,0,0,,Bonjour du film d'essai.\n"
     "Dialogue: 0,0:00:04.50,0:00:09.50,Default,,0,0,0,,Deuxième ligne en français.\n";
 
+// The picture and sound encoding every generated clip shares.
+QStringList encodeArgs()
+{
+    return {u"-c:v"_s, u"libx264"_s, u"-preset"_s, u"ultrafast"_s, u"-pix_fmt"_s, u"yuv420p"_s,
+            u"-g"_s,   u"25"_s,      u"-c:a"_s,    u"aac"_s,       u"-b:a"_s,     u"48k"_s};
+}
+
 QStringList filmArgs(const QString &dir, bool mp4)
 {
-    QStringList a{u"-f"_s,
-                  u"lavfi"_s,
-                  u"-i"_s,
-                  u"testsrc2=size=320x180:rate=25:duration=10"_s,
-                  u"-f"_s,
-                  u"lavfi"_s,
-                  u"-i"_s,
-                  u"sine=frequency=440:sample_rate=44100:duration=10"_s,
-                  u"-f"_s,
-                  u"lavfi"_s,
-                  u"-i"_s,
-                  u"sine=frequency=880:sample_rate=44100:duration=10"_s,
-                  u"-i"_s,
-                  dir + u"/subs_en.srt"_s,
-                  u"-i"_s,
-                  dir + u"/subs_fr.ass"_s,
-                  u"-map"_s,
-                  u"0:v"_s,
-                  u"-map"_s,
-                  u"1:a"_s,
-                  u"-map"_s,
-                  u"2:a"_s,
-                  u"-map"_s,
-                  u"3:s"_s,
-                  u"-map"_s,
-                  u"4:s"_s,
-                  u"-c:v"_s,
-                  u"libx264"_s,
-                  u"-preset"_s,
-                  u"ultrafast"_s,
-                  u"-pix_fmt"_s,
-                  u"yuv420p"_s,
-                  u"-g"_s,
-                  u"25"_s,
-                  u"-c:a"_s,
-                  u"aac"_s,
-                  u"-b:a"_s,
-                  u"48k"_s,
-                  u"-metadata:s:a:0"_s,
-                  u"language=eng"_s,
-                  u"-metadata:s:a:0"_s,
-                  u"title=English"_s,
-                  u"-metadata:s:a:1"_s,
-                  u"language=fra"_s,
-                  u"-metadata:s:a:1"_s,
-                  u"title=Français"_s,
-                  u"-metadata:s:s:0"_s,
-                  u"language=eng"_s,
-                  u"-metadata:s:s:0"_s,
-                  u"title=English"_s,
-                  u"-metadata:s:s:1"_s,
-                  u"language=fra"_s,
-                  u"-metadata:s:s:1"_s,
-                  u"title=Français"_s};
+    QStringList a{u"-f"_s,   u"lavfi"_s,
+                  u"-i"_s,   u"testsrc2=size=320x180:rate=25:duration=10"_s,
+                  u"-f"_s,   u"lavfi"_s,
+                  u"-i"_s,   u"sine=frequency=440:sample_rate=44100:duration=10"_s,
+                  u"-f"_s,   u"lavfi"_s,
+                  u"-i"_s,   u"sine=frequency=880:sample_rate=44100:duration=10"_s,
+                  u"-i"_s,   dir + u"/subs_en.srt"_s,
+                  u"-i"_s,   dir + u"/subs_fr.ass"_s,
+                  u"-map"_s, u"0:v"_s,
+                  u"-map"_s, u"1:a"_s,
+                  u"-map"_s, u"2:a"_s,
+                  u"-map"_s, u"3:s"_s,
+                  u"-map"_s, u"4:s"_s};
+    a << encodeArgs();
+    a << QStringList{u"-metadata:s:a:0"_s, u"language=eng"_s, u"-metadata:s:a:0"_s, u"title=English"_s,
+                     u"-metadata:s:a:1"_s, u"language=fra"_s, u"-metadata:s:a:1"_s, u"title=Français"_s,
+                     u"-metadata:s:s:0"_s, u"language=eng"_s, u"-metadata:s:s:0"_s, u"title=English"_s,
+                     u"-metadata:s:s:1"_s, u"language=fra"_s, u"-metadata:s:s:1"_s, u"title=Français"_s};
     if (mp4)
         a << u"-c:s"_s << u"mov_text"_s << u"-movflags"_s << u"+faststart"_s << u"-f"_s << u"mp4"_s;
     else
@@ -93,30 +64,11 @@ const char *const LivePictures[MediaStore::LiveVariants] = {"testsrc", "smptebar
 
 QStringList liveArgs(int variant = 0)
 {
-    return {u"-f"_s,
-            u"lavfi"_s,
-            u"-i"_s,
-            QLatin1StringView(LivePictures[variant]) + u"=size=320x180:rate=25:duration=10"_s,
-            u"-f"_s,
-            u"lavfi"_s,
-            u"-i"_s,
-            u"sine=frequency=1000:sample_rate=44100:duration=10"_s,
-            u"-c:v"_s,
-            u"libx264"_s,
-            u"-preset"_s,
-            u"ultrafast"_s,
-            u"-pix_fmt"_s,
-            u"yuv420p"_s,
-            u"-g"_s,
-            u"25"_s,
-            u"-c:a"_s,
-            u"aac"_s,
-            u"-b:a"_s,
-            u"48k"_s,
-            u"-metadata:s:a:0"_s,
-            u"language=eng"_s,
-            u"-f"_s,
-            u"mpegts"_s};
+    return QStringList{u"-f"_s, u"lavfi"_s,
+                       u"-i"_s, QLatin1StringView(LivePictures[variant]) + u"=size=320x180:rate=25:duration=10"_s,
+                       u"-f"_s, u"lavfi"_s,
+                       u"-i"_s, u"sine=frequency=1000:sample_rate=44100:duration=10"_s}
+           + encodeArgs() + QStringList{u"-metadata:s:a:0"_s, u"language=eng"_s, u"-f"_s, u"mpegts"_s};
 }
 
 } // namespace
