@@ -1,4 +1,5 @@
 #include "tour.h"
+#include "tour_steps.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -163,4 +164,9 @@ bool Tour::tabTo(const QString &name, int limit)
             std::fprintf(stderr, "tab: focus %s\n", focused() ? qPrintable(focused()->objectName()) : "-");
     }
     return focusWithin(name);
+}
+
+bool prop(QObject *o, const char *name)
+{
+    return o && o->property(name).toBool();
 }
