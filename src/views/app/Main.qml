@@ -35,6 +35,15 @@ Window {
         // --controls-gallery (a developer switch the screen tour uses) opens
         // the gallery of shared controls instead.
         initialItem: Qt.application.arguments.indexOf("--controls-gallery") >= 0 ? gallery : emptyPage
+        onDepthChanged: Navigation.setDepth(depth)
+        Component.onCompleted: Navigation.setDepth(depth)
+    }
+    // Screens change the stack through the Navigation service.
+    Connections {
+        target: Navigation
+        function onPushRequested(page, properties) { navigator.push(page, properties) }
+        function onPopRequested() { navigator.pop() }
+        function onReplaceAllRequested(page, properties) { navigator.clear(); navigator.push(page, properties) }
     }
     Component { id: emptyPage; EmptyPage {} }
     Component { id: gallery; ControlsGallery {} }
