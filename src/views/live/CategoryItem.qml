@@ -1,0 +1,89 @@
+import QtQuick
+import Vantoro
+import Vantoro.Controls
+
+// A category row: the selection bar, the name and the number of items. The
+// application's own rows carry their localized names.
+Item {
+    id: root
+
+    property string categoryId
+    property string title
+    property int itemCount: 0
+    property bool selected: false
+    // The selected row drawn as focused (the catch-up screen's category column).
+    property bool highlight: false
+    readonly property bool hovered: mouse.containsMouse
+    readonly property string displayName: {
+        const t = AppLocalizations.texts;
+        switch (categoryId) {
+        case "all": return t.all;
+        case "recent": return t.recently_viewed;
+        case "continue-watching": return t.resume_to_watch;
+        case "favorites": return t.favorite;
+        default: return title;
+        }
+    }
+
+    signal clicked
+    signal pressAndHold
+
+    implicitHeight: 50
+
+    Rectangle {
+        anchors.fill: parent
+        color: root.hovered || root.highlight ? "white" : "transparent"
+    }
+    Rectangle {
+        width: 5
+        height: parent.height
+        color: root.selected ? "#32AEFB" : "transparent"
+    }
+    readonly property color textColor: root.hovered || root.highlight ? "black"
+                                       : root.selected ? "#5BBEFB" : "#99FFFFFF"
+    Marquee {
+        id: marquee
+        visible: root.selected || root.hovered
+        anchors.left: parent.left
+        anchors.leftMargin: 15
+        anchors.right: count.left
+        anchors.rightMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.displayName
+        color: root.textColor
+        font.family: AppFonts.family
+        font.pixelSize: 18
+        font.weight: root.selected ? Font.Bold : Font.Medium
+    }
+    Text {
+        visible: !marquee.visible
+        anchors.fill: marquee
+        verticalAlignment: Text.AlignVCenter
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        text: root.displayName
+        color: root.textColor
+        font: marquee.font
+    }
+    Text {
+        id: count
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        textFormat: Text.PlainText
+        text: root.itemCount
+        color: root.textColor
+        font.family: AppFonts.family
+        font.pixelSize: 16
+    }
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        pressAndHoldInterval: 500
+        onClicked: root.clicked()
+        onPressAndHold: root.pressAndHold()
+    }
+}

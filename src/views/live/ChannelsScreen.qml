@@ -1,0 +1,370 @@
+import QtQuick
+import QtQuick.Controls
+import Vantoro
+import Vantoro.Controls
+
+// The live TV section: categories, their channels, the preview with the
+// channel's guide, and the full-window player. All rules live in
+// ChannelsController; this file draws and forwards input.
+FocusScope {
+    id: root
+    objectName: "channelsScreen"
+
+    // The home screen's controller (header toggle); null when shown alone.
+    property var home: null
+    readonly property ChannelsController controller: ctrl
+
+    LayoutMirroring.enabled: ControlText.isRightToLeft(AppLocalizations.language)
+    LayoutMirroring.childrenInherit: true
+
+    ChannelsController {
+        id: ctrl
+        onFullWindowChanged: {
+            if (root.home)
+                root.home.toggleHeader();
+            if (ctrl.fullWindow)
+                preview.forceActiveFocus();
+            else
+                channelList.forceActiveFocus();
+        }
+        onCategoryChosen: row => {
+            channelList.positionViewAtBeginning();
+            categoryList.currentIndex = row;
+        }
+        onChannelChosen: row => channelList.currentIndex = row
+        onFullWindowLeft: (categoryRow, channelRow) => {
+            if (categoryRow > 8)
+                categoryList.positionViewAtIndex(categoryRow - 3, ListView.Beginning);
+            if (channelRow > 8)
+                channelList.positionViewAtIndex(channelRow - 3, ListView.Beginning);
+        }
+        onGuideRequested: channelId => {
+            ctrl.active = false;
+            Navigation.push(replyPage, { channelId: channelId, home: root.home });
+        }
+    }
+    Component {
+        id: replyPage
+        ReplyScreen {
+            onClosed: ctrl.active = true
+        }
+    }
+
+    Component.onCompleted: {
+        const c = Math.max(0, ctrl.selectedCategoryIndex), ch = ctrl.selectedChannelIndex;
+        if (c > 7)
+            categoryList.positionViewAtIndex(c - 3, ListView.Beginning);
+        if (ch > 7)
+            channelList.positionViewAtIndex(ch - 3, ListView.Beginning);
+        categoryList.currentIndex = c;
+        channelList.currentIndex = Math.max(0, ch);
+        categoryList.forceActiveFocus();
+    }
+
+    LoadingWidget {
+        anchors.centerIn: left
+        visible: ctrl.loading
+    }
+
+    Item {
+        id: left
+        visible: !ctrl.fullWindow && !ctrl.loading
+        width: parent.width / 2
+        height: parent.height
+
+        Column {
+            id: categoryColumn
+            width: (left.width - 10) * 2 / 5
+            height: parent.height
+            SearchView {
+                id: categorySearch
+                objectName: "categorySearch"
+                width: parent.width
+                contentType: "channel"
+                hint: AppLocalizations.texts.search_category
+                onSearch: text => ctrl.search(text)
+                initialText: ctrl.searchText
+                KeyNavigation.down: categoryList
+                KeyNavigation.right: channelSearch
+            }
+            ListView {
+                id: categoryList
+                objectName: "categoryList"
+                width: parent.width
+                height: parent.height - categorySearch.height
+                clip: true
+                model: ctrl.categories
+                reuseItems: true
+                keyNavigationEnabled: true
+                activeFocusOnTab: true
+                highlightMoveDuration: 0
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {}
+                KeyNavigation.right: channelList
+                KeyNavigation.up: categorySearch
+                Keys.onReturnPressed: ctrl.chooseCategory(currentIndex)
+                Keys.onEnterPressed: ctrl.chooseCategory(currentIndex)
+                property int dragRow: -1
+                delegate: CategoryItem {
+                    required property int index
+                    required property string id
+                    required property string title
+                    required property int itemCount
+                    width: ListView.view.width
+                    height: 50
+                    categoryId: id
+                    title: title
+                    itemCount: itemCount
+                    selected: index === ctrl.selectedCategoryIndex
+                    highlight: categoryList.activeFocus && index === categoryList.currentIndex
+                    opacity: categoryList.dragRow === index ? 0 : 1
+                    onClicked: {
+                        categoryList.currentIndex = index;
+                        ctrl.chooseCategory(index);
+                    }
+                    onPressAndHold: {
+                        if (ctrl.canDrag(index)) {
+                            categoryList.dragRow = index;
+                            dragProxy.text = displayName;
+                        }
+                    }
+                }
+                // The dragged category follows the pointer; dropped on a row it
+                // takes that row's place.
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: categoryList.dragRow >= 0
+                    visible: enabled
+                    preventStealing: true
+                    onPositionChanged: mouse => dragProxy.y = mouse.y - 25
+                    onReleased: mouse => {
+                        const to = categoryList.indexAt(mouse.x, mouse.y + categoryList.contentY);
+                        const from = categoryList.dragRow;
+                        categoryList.dragRow = -1;
+                        if (to >= 0)
+                            ctrl.moveCategory(from, to);
+                    }
+                }
+                Rectangle {
+                    id: dragProxy
+                    property alias text: dragLabel.text
+                    visible: categoryList.dragRow >= 0
+                    z: 2
+                    width: Math.min(Math.max(100, categoryList.width), root.width * 0.15 > 100 ? Math.max(100, root.width * 0.15) : 100)
+                    height: 50
+                    color: "#CC32AEFB"
+                    Text {
+                        id: dragLabel
+                        anchors.verticalCenter: parent.verticalCenter
+                        x: 15
+                        width: parent.width - 20
+                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
+                        color: "white"
+                        font.family: AppFonts.family
+                        font.pixelSize: 18
+                        font.weight: Font.Bold
+                    }
+                }
+            }
+        }
+        Column {
+            id: channelColumn
+            x: categoryColumn.width + 10
+            width: (left.width - 10) * 3 / 5
+            height: parent.height
+            SearchView {
+                id: channelSearch
+                objectName: "channelSearch"
+                width: parent.width
+                contentType: "channel"
+                hint: AppLocalizations.texts.search_channels
+                onSearch: text => ctrl.search(text)
+                initialText: ctrl.searchText
+                KeyNavigation.down: channelList
+                KeyNavigation.left: categorySearch
+            }
+            ListView {
+                id: channelList
+                objectName: "channelList"
+                width: parent.width
+                height: parent.height - channelSearch.height
+                clip: true
+                model: ctrl.channels
+                reuseItems: true
+                keyNavigationEnabled: true
+                activeFocusOnTab: true
+                highlightMoveDuration: 0
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {}
+                KeyNavigation.left: categoryList
+                KeyNavigation.up: channelSearch
+                Keys.onReturnPressed: ctrl.chooseChannel(currentIndex)
+                Keys.onEnterPressed: ctrl.chooseChannel(currentIndex)
+                delegate: ChannelItem {
+                    required property int index
+                    required property int number
+                    required property string title
+                    required property string icon
+                    required property bool liked
+                    required property bool tvArchived
+                    width: ListView.view.width
+                    height: 50
+                    number: number
+                    title: title
+                    icon: icon
+                    liked: liked
+                    tvArchived: tvArchived
+                    showArchiveIcon: ctrl.showArchiveIcon
+                    selected: index === ctrl.selectedChannelIndex
+                    focus: ListView.isCurrentItem
+                    onClicked: {
+                        channelList.currentIndex = index;
+                        channelList.forceActiveFocus();
+                        ctrl.chooseChannel(index);
+                    }
+                }
+            }
+        }
+    }
+
+    // The right half: the preview over the channel's information.
+    Item {
+        id: right
+        visible: ctrl.hasChannel && !ctrl.fullWindow
+        x: parent.width / 2 + 10
+        width: parent.width / 2 - 20
+        height: parent.height
+
+        Item {
+            id: previewSlot
+            width: parent.width
+            height: parent.height / 2
+        }
+        Column {
+            id: info
+            y: previewSlot.height + 10
+            width: parent.width
+            height: parent.height / 2 - 10
+            spacing: 10
+
+            Row {
+                spacing: 10
+                width: parent.width
+                Rectangle {
+                    width: 50
+                    height: 40
+                    color: "#1AFFFFFF"
+                    radius: 4
+                    Image {
+                        id: infoLogo
+                        anchors.fill: parent
+                        anchors.margins: 2
+                        source: ctrl.channelIcon.startsWith("http") ? ctrl.channelIcon : ""
+                        sourceSize: Qt.size(100, 80)
+                        fillMode: Image.PreserveAspectFit
+                        asynchronous: true
+                    }
+                    TintedIcon {
+                        anchors.fill: parent
+                        visible: infoLogo.status !== Image.Ready
+                        name: "logo.png"
+                    }
+                }
+                Marquee {
+                    objectName: "channelTitle"
+                    width: parent.width - 60 - (heart.visible ? heart.width + 10 : 0)
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: ctrl.channelTitle
+                    font.family: AppFonts.family
+                    font.pixelSize: 30
+                }
+                TintedIcon {
+                    id: heart
+                    visible: ctrl.channelLiked
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 30
+                    height: 30
+                    name: "favorite.svg"
+                    color: "#32AEFB"
+                }
+            }
+            ListView {
+                objectName: "guideList"
+                width: parent.width
+                height: Math.max(0, info.height - 60 - buttons.height - 20)
+                interactive: false
+                clip: true
+                spacing: 8
+                model: ctrl.guide
+                delegate: ProgramItem {
+                    required property int index
+                    required property string startText
+                    required property string stopText
+                    required property string title
+                    width: ListView.view.width
+                    startText: startText
+                    stopText: stopText
+                    title: title
+                    onAir: index === 0
+                }
+            }
+            Row {
+                id: buttons
+                spacing: 10
+                NormalBtn {
+                    objectName: "epgButton"
+                    btnWidth: 180
+                    btnHeight: 40
+                    radius: 6
+                    color: "#4DFFFFFF"
+                    title: AppLocalizations.texts.epg.toUpperCase()
+                    trailing: Component {
+                        TintedIcon { width: 24; height: 24; name: "epg_icon.png" }
+                    }
+                    onClicked: ctrl.openGuide()
+                }
+                NormalBtn {
+                    objectName: "favoriteButton"
+                    btnWidth: 180
+                    btnHeight: 40
+                    radius: 6
+                    color: "#4DFFFFFF"
+                    title: ctrl.channelLiked ? AppLocalizations.texts.remove_favorites : AppLocalizations.texts.favorite
+                    trailing: Component {
+                        TintedIcon { width: 22; height: 22; name: "favorite.svg" }
+                    }
+                    onClicked: ctrl.toggleFavorite()
+                }
+            }
+        }
+    }
+
+    // One player for the preview and the full window.
+    PreviewArea {
+        id: preview
+        objectName: "livePreview"
+        visible: ctrl.hasChannel
+        x: ctrl.fullWindow ? 0 : right.x
+        y: 0
+        width: ctrl.fullWindow ? root.width : right.width
+        height: ctrl.fullWindow ? root.height : right.height / 2
+        source: ctrl.streamUrl
+        autoPlay: ctrl.autoPlay
+        playing: ctrl.active
+        onClicked: ctrl.previewClicked()
+        Keys.onPressed: event => {
+            if (!ctrl.fullWindow)
+                return;
+            event.accepted = true;
+            if (event.key === Qt.Key_Escape || event.key === Qt.Key_Back)
+                ctrl.exitFullWindow();
+            else if (event.key === Qt.Key_Up || event.key === Qt.Key_PageUp)
+                ctrl.skip(false);
+            else if (event.key === Qt.Key_Down || event.key === Qt.Key_PageDown)
+                ctrl.skip(true);
+            else
+                event.accepted = false;
+        }
+    }
+}
