@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Vantoro
 import Vantoro.Controls
+import Vantoro.Live
 
 // The live TV section: categories, their channels, the preview with the
 // channel's guide, and the full-window player. All rules live in

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Vantoro
 import Vantoro.Controls
+import Vantoro.Live
 import Vantoro.Player
 
 // The catch-up screen: in browser mode (the home screen's catch-up section)
@@ -28,7 +29,9 @@ BackgroundWidget {
             channelList.positionViewAtBeginning();
             categoryList.currentIndex = row;
         }
-        onPlayRequested: (channel, row, url) => Navigation.push(programPlayer, { source: url, title: channel.title })
+        onPlayRequested: (channel, row, url) => {
+            Navigation.push(programPlayer, { source: url, title: channel.title });
+        }
     }
     Component {
         id: programPlayer
