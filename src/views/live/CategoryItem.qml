@@ -32,39 +32,47 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: root.hovered || root.highlight ? "white" : "transparent"
+        visible: root.hovered || root.highlight
+        color: "white"
     }
     Rectangle {
+        visible: root.selected
         width: 5
         height: parent.height
-        color: root.selected ? "#32AEFB" : "transparent"
+        color: "#32AEFB"
     }
     readonly property color textColor: root.hovered || root.highlight ? "black"
                                        : root.selected ? "#5BBEFB" : "#99FFFFFF"
-    Marquee {
-        id: marquee
-        visible: root.selected || root.hovered
+    readonly property font rowFont: Qt.font({ family: AppFonts.family, pixelSize: 18,
+                                              weight: root.selected ? Font.Bold : Font.Medium })
+    Item {
+        id: nameBox
         anchors.left: parent.left
         anchors.leftMargin: 15
         anchors.right: count.left
         anchors.rightMargin: 10
-        anchors.verticalCenter: parent.verticalCenter
-        text: root.displayName
-        color: root.textColor
-        font.family: AppFonts.family
-        font.pixelSize: 18
-        font.weight: root.selected ? Font.Bold : Font.Medium
-    }
-    Text {
-        visible: !marquee.visible
-        anchors.fill: marquee
-        verticalAlignment: Text.AlignVCenter
-        textFormat: Text.PlainText
-        elide: Text.ElideRight
-        maximumLineCount: 1
-        text: root.displayName
-        color: root.textColor
-        font: marquee.font
+        height: parent.height
+        Text {
+            visible: !marquee.active
+            anchors.fill: parent
+            verticalAlignment: Text.AlignVCenter
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            text: root.displayName
+            color: root.textColor
+            font: root.rowFont
+        }
+        Loader {
+            id: marquee
+            active: root.selected || root.hovered
+            anchors.fill: parent
+            sourceComponent: Marquee {
+                text: root.displayName
+                color: root.textColor
+                font: root.rowFont
+            }
+        }
     }
     Text {
         id: count

@@ -3,7 +3,9 @@ import Vantoro
 import Vantoro.Controls
 
 // A channel row: number, logo, catch-up clock, title, favourite heart and,
-// on the selected row, the live mark.
+// on the selected row, the live mark. Rows are made as the list scrolls, so
+// the parts only a few rows show (the scrolling title, the icons) are made
+// only where they show.
 Item {
     id: root
 
@@ -15,6 +17,7 @@ Item {
     property bool showArchiveIcon: false
     property bool selected: false
     readonly property bool hovered: mouse.containsMouse
+    readonly property bool lit: hovered || activeFocus
 
     signal clicked
 
@@ -22,100 +25,91 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: root.hovered || root.activeFocus ? "white" : "transparent"
+        visible: root.lit
+        color: "white"
     }
-    readonly property color textColor: root.hovered || root.activeFocus ? "black"
-                                       : root.selected ? "#5BBEFB" : "#99FFFFFF"
-    Row {
-        id: lead
+    readonly property color textColor: root.lit ? "black" : root.selected ? "#5BBEFB" : "#99FFFFFF"
+    readonly property font rowFont: Qt.font({ family: AppFonts.family, pixelSize: 18,
+                                              weight: root.selected ? Font.Bold : Font.Medium })
+    Text {
+        id: numberText
         anchors.left: parent.left
         anchors.leftMargin: 20
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 0
-        Text {
-            anchors.verticalCenter: parent.verticalCenter
-            textFormat: Text.PlainText
-            text: root.number
-            color: root.textColor
-            font.family: AppFonts.family
-            font.pixelSize: 18
-            font.weight: root.selected ? Font.Bold : Font.Medium
-        }
-        Item { width: 20; height: 1 }
-        Item {
-            width: 25
-            height: 20
-            anchors.verticalCenter: parent.verticalCenter
-            Image {
-                id: logo
-                anchors.fill: parent
-                source: root.icon.startsWith("http") ? root.icon : ""
-                sourceSize: Qt.size(50, 40)
-                fillMode: Image.PreserveAspectFit
-                asynchronous: true
-            }
-            TintedIcon {
-                anchors.fill: parent
-                visible: logo.status !== Image.Ready
-                name: "logo.png"
-                color: root.hovered ? "#281D17" : "transparent"
-            }
-        }
-        Item { width: 5; height: 1; visible: clock.visible }
-        TintedIcon {
-            id: clock
-            visible: root.showArchiveIcon && root.tvArchived
-            anchors.verticalCenter: parent.verticalCenter
-            width: 16
-            height: 16
-            name: "timer.png"
-            color: root.hovered || root.activeFocus ? "black" : "white"
-        }
-        Item { width: 10; height: 1 }
+        textFormat: Text.PlainText
+        text: root.number
+        color: root.textColor
+        font: root.rowFont
     }
-    Marquee {
-        id: marquee
-        visible: root.selected || root.hovered
-        anchors.left: lead.right
+    Image {
+        id: logo
+        anchors.left: numberText.right
+        anchors.leftMargin: 20
+        anchors.verticalCenter: parent.verticalCenter
+        width: 25
+        height: 20
+        source: root.icon.startsWith("http") ? root.icon : ""
+        sourceSize: Qt.size(50, 40)
+        fillMode: Image.PreserveAspectFit
+        asynchronous: true
+        Image {
+            anchors.fill: parent
+            visible: logo.status !== Image.Ready
+            source: Assets.url("logo.png")
+            sourceSize: Qt.size(50, 40)
+            fillMode: Image.PreserveAspectFit
+        }
+    }
+    Loader {
+        id: clock
+        active: root.showArchiveIcon && root.tvArchived
+        anchors.left: logo.right
+        anchors.leftMargin: active ? 5 : 0
+        anchors.verticalCenter: parent.verticalCenter
+        width: active ? 16 : 0
+        height: 16
+        sourceComponent: TintedIcon { name: "timer.png"; color: root.lit ? "black" : "white" }
+    }
+    Item {
+        id: titleBox
+        anchors.left: clock.right
+        anchors.leftMargin: 10
         anchors.right: trail.left
         anchors.rightMargin: 5
-        anchors.verticalCenter: parent.verticalCenter
-        text: root.title
-        color: root.textColor
-        font.family: AppFonts.family
-        font.pixelSize: 18
-        font.weight: root.selected ? Font.Bold : Font.Medium
+        height: parent.height
+        Text {
+            visible: !marquee.active
+            anchors.fill: parent
+            verticalAlignment: Text.AlignVCenter
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            text: root.title
+            color: root.textColor
+            font: root.rowFont
+        }
+        Loader {
+            id: marquee
+            active: root.selected || root.hovered
+            anchors.fill: parent
+            sourceComponent: Marquee {
+                text: root.title
+                color: root.textColor
+                font: root.rowFont
+            }
+        }
     }
-    Text {
-        visible: !marquee.visible
-        anchors.fill: marquee
-        verticalAlignment: Text.AlignVCenter
-        textFormat: Text.PlainText
-        elide: Text.ElideRight
-        maximumLineCount: 1
-        text: root.title
-        color: root.textColor
-        font: marquee.font
-    }
-    Row {
+    Loader {
         id: trail
+        active: root.selected || root.liked
         anchors.right: parent.right
         anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 5
-        TintedIcon {
-            visible: root.liked && !root.selected
-            width: 20
-            height: 20
-            name: "favorite.svg"
-            color: "#32AEFB"
-        }
-        TintedIcon {
-            visible: root.selected
-            width: 30
-            height: 20
-            name: "live-format.png"
-            color: "red"
+        width: active ? (root.selected ? 30 : 20) : 0
+        height: 20
+        sourceComponent: TintedIcon {
+            name: root.selected ? "live-format.png" : "favorite.svg"
+            color: root.selected ? "red" : "#32AEFB"
         }
     }
     MouseArea {

@@ -124,6 +124,7 @@ void ChannelsController::indexCatalogue()
     if (m_indexedRevision == m_source.catalogRevision)
         return;
     m_indexedRevision = m_source.catalogRevision;
+    countMarks();
     m_categoryPosition.clear();
     const QList<CategoryPtr> &categories = m_source.channelCategories;
     for (qsizetype i = 0; i < categories.size(); ++i)
@@ -237,17 +238,23 @@ void ChannelsController::rebuildCategories()
     specialCounts();
 }
 
+void ChannelsController::countMarks()
+{
+    m_likedCount = 0;
+    m_watchedCount = 0;
+    for (const ChannelPtr &c : std::as_const(m_source.channels)) {
+        m_likedCount += c->liked ? 1 : 0;
+        m_watchedCount += c->watched ? 1 : 0;
+    }
+}
+
 void ChannelsController::specialCounts()
 {
-    int liked = 0;
-    int watched = 0;
-    for (const ChannelPtr &c : std::as_const(m_source.channels)) {
-        liked += c->liked ? 1 : 0;
-        watched += c->watched ? 1 : 0;
-    }
+    if (!m_searchText.isEmpty())
+        return; // the special rows are not listed during a search
     m_categories->setCount(m_categories->indexOfId(CategoryModel::ALL), int(m_source.channels.size()));
-    m_categories->setCount(m_categories->indexOfId(CategoryModel::RECENT), watched);
-    m_categories->setCount(m_categories->indexOfId(CategoryModel::FAVORITES), liked);
+    m_categories->setCount(m_categories->indexOfId(CategoryModel::RECENT), m_watchedCount);
+    m_categories->setCount(m_categories->indexOfId(CategoryModel::FAVORITES), m_likedCount);
 }
 
 void ChannelsController::fillChannels()
@@ -318,16 +325,17 @@ void ChannelsController::fillChannels()
 
 void ChannelsController::syncChannelRow()
 {
-    // The row of the current channel, found by record; -1 when not listed.
+    // The row of the current channel, found by its place in the holder's
+    // list; -1 when not listed.
     int row = -1;
-    if (m_current) {
+    const int position = currentPosition();
+    if (position >= 0) {
         const std::vector<int> &positions = m_channels->positions();
-        const QList<ChannelPtr> &channels = m_source.channels;
-        for (size_t r = 0; r < positions.size(); ++r) {
-            if (channels[positions[r]] == m_current) {
-                row = int(r);
-                break;
-            }
+        if (size_t(position) < positions.size() && positions[size_t(position)] == position) {
+            row = position; // every channel in the holder's order ("all")
+        } else {
+            const auto it = std::find(positions.begin(), positions.end(), position);
+            row = it == positions.end() ? -1 : int(it - positions.begin());
         }
     }
     m_channelIndex = row;
@@ -344,6 +352,8 @@ void ChannelsController::onRecordMarked(Enums::ContentsType kind, const QString 
 {
     if (kind != ContentsType::channel)
         return;
+    m_source = m_env.bloc->state(); // the same records, maybe newer list objects
+    countMarks();
     specialCounts();
     const QString category = m_categories->idAt(m_categoryIndex);
     if (category == CategoryModel::FAVORITES || category == CategoryModel::RECENT)
@@ -526,9 +536,20 @@ void ChannelsController::openGuide()
 
 // ---------------------------------------------------------------- the guide
 
+int ChannelsController::currentPosition()
+{
+    if (!m_current)
+        return -1;
+    const QList<ChannelPtr> &channels = m_source.channels;
+    if (m_currentPosition < 0 || m_currentPosition >= channels.size() || channels[m_currentPosition] != m_current)
+        m_currentPosition = int(channels.indexOf(m_current));
+    return m_currentPosition;
+}
+
 void ChannelsController::setCurrent(ChannelPtr channel)
 {
     m_current = std::move(channel);
+    m_currentPosition = -1;
     m_guide->clear();
     Q_EMIT currentChannelChanged();
     if (m_current)

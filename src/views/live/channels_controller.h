@@ -145,7 +145,10 @@ private:
     void syncChannelRow();
     void selectChannel(const ChannelPtr &channel);
     void recordWatched(const ChannelModel &channel);
+    void countMarks();
     void specialCounts();
+    // Place of the current channel in the holder's list, -1 when absent.
+    [[nodiscard]] int currentPosition();
     void onRecordMarked(Enums::ContentsType kind, const QString &id);
     void setCurrent(ChannelPtr channel);
     void showGuideFromRecord();
@@ -173,6 +176,9 @@ private:
     int m_categoryIndex = -1;
     int m_channelIndex = -1;
     ChannelPtr m_current;
+    int m_currentPosition = -1;
+    int m_likedCount = 0;
+    int m_watchedCount = 0;
     quint64 m_guideRequest = 0;
     bool m_guideLoaded = false;
     bool m_firstLoad = true;
