@@ -1,0 +1,166 @@
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include "blocs/content/content_bloc.h"
+#include "shared/config/my_app.h"
+#include "tour.h"
+#include "tour_steps.h"
+#include "views/controls/navigation.h"
+#include "views/live/channels_controller.h"
+#include "views/live/reply_controller.h"
+
+namespace {
+
+// The page stack service as the shell's QML sees it.
+Navigation *navigation(QQuickWindow *w)
+{
+    QQmlEngine *engine = qmlEngine(w->contentItem()->childItems().value(0));
+    if (!engine)
+        engine = qmlEngine(w);
+    return engine ? engine->singletonInstance<Navigation *>(qmlTypeId("Vantoro.Controls", 1, 0, "Navigation"))
+                  : nullptr;
+}
+
+template<typename T>
+T *controllerOf(QQuickItem *screen)
+{
+    return screen ? qobject_cast<T *>(screen->property("controller").value<QObject *>()) : nullptr;
+}
+
+// Brings row `row` of a list view into sight and clicks it.
+void clickRow(Tour &t, QQuickItem *list, int row, qreal rowHeight = 50)
+{
+    if (!list)
+        return;
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 3)); // ListView.Contain
+    QTest::qWait(50);
+    const qreal contentY = list->property("contentY").toDouble();
+    const qreal originY = list->property("originY").toDouble();
+    t.click(list->mapToScene(QPointF(list->width() / 2, row * rowHeight + rowHeight / 2 - (contentY - originY))));
+}
+
+int framesOf(QQuickItem *video)
+{
+    return video ? video->property("framesRendered").toInt() : 0;
+}
+
+// A programme player page on top, playing.
+bool programPlaying(Tour &t)
+{
+    QQuickItem *page = t.item(QStringLiteral("playerPage"));
+    QObject *player = page ? page->property("player").value<QObject *>() : nullptr;
+    return player && player->property("position").toDouble() > 0.5;
+}
+
+} // namespace
+
+// Live TV and catch-up: the live screen with a category and a channel
+// chosen and the preview playing, a search, the full window, the catch-up
+// page of a channel and the catch-up section, each with a programme playing.
+bool liveSteps(TourEnv &env)
+{
+    Tour &t = env.tour;
+    QQuickWindow *w = env.window;
+    ContentBloc *content = MyApp::instance() ? MyApp::instance()->content() : nullptr;
+    if (!content)
+        return false;
+    const auto screen = [&t] { return t.item(QStringLiteral("channelsScreen")); };
+    const auto live = [&] { return controllerOf<ChannelsController>(screen()); };
+    int frames = 0;
+    const auto newFrames = [&] {
+        const int now = framesOf(t.item(QStringLiteral("liveVideo")));
+        return now > frames;
+    };
+    ReplyController *reply = nullptr;
+
+    return t.step(
+               QStringLiteral("live-open"),
+               [&] {
+                   // The catalogue of the selected playlist first.
+                   QTest::qWaitFor([&] { return content->status() == Enums::ContentProcessStatus::LOADED; }, 120000);
+                   navigation(w)->push(QJSValue(QStringLiteral("qrc:/Vantoro/Live/ChannelsScreen.qml")));
+               },
+               [&] { return live() && live()->hasChannel() && newFrames(); }, 30000)
+           && t.step(
+               QStringLiteral("live-category-channel"),
+               [&] {
+                   clickRow(t, t.item(QStringLiteral("categoryList")), 4);
+                   QTest::qWait(200);
+                   frames = framesOf(t.item(QStringLiteral("liveVideo")));
+                   clickRow(t, t.item(QStringLiteral("channelList")), 1);
+               },
+               [&] {
+                   return live()->selectedCategoryIndex() == 4 && live()->selectedChannelIndex() == 1
+                          && live()->guideLoaded() && newFrames();
+               },
+               20000)
+           && t.step(
+               QStringLiteral("live-search"),
+               [&] {
+                   t.click(t.item(QStringLiteral("channelSearch")));
+                   t.type(QStringLiteral("sport"));
+               },
+               [&] { return live()->searchText() == QStringLiteral("sport") && live()->channels()->count() > 0; })
+           && t.step(
+               QStringLiteral("live-fullwindow"),
+               [&] {
+                   for (int i = 0; i < 5; ++i)
+                       t.key(Qt::Key_Backspace);
+                   QTest::qWaitFor([&] { return live()->searchText().isEmpty(); }, 5000);
+                   frames = framesOf(t.item(QStringLiteral("liveVideo")));
+                   clickRow(t, t.item(QStringLiteral("categoryList")), 1); // "all"
+                   QTest::qWait(200);
+                   clickRow(t, t.item(QStringLiteral("channelList")), 0);
+                   QTest::qWait(300);
+                   clickRow(t, t.item(QStringLiteral("channelList")), 0);
+               },
+               [&] { return live()->fullWindow() && newFrames(); }, 20000)
+           && t.step(
+               QStringLiteral("live-guide-catchup"),
+               [&] {
+                   t.key(Qt::Key_Escape);
+                   QTest::qWaitFor([&] { return !live()->fullWindow(); }, 5000);
+                   QTest::qWait(200);
+                   t.click(t.item(QStringLiteral("epgButton")));
+               },
+               [&] {
+                   reply = controllerOf<ReplyController>(t.item(QStringLiteral("replyScreen")));
+                   return reply && reply->channelMode() && !reply->archiveLoading() && reply->programs()->count() > 0;
+               },
+               20000)
+           && t.step(
+               QStringLiteral("catchup-channel-playing"),
+               [&] { clickRow(t, t.item(QStringLiteral("programGrid")), 0, 170); }, [&] { return programPlaying(t); },
+               30000)
+           && t.step(
+               QStringLiteral("catchup-browser"),
+               [&] {
+                   t.key(Qt::Key_Escape); // the player
+                   QTest::qWaitFor([&] { return !t.item(QStringLiteral("playerPage")); }, 5000);
+                   QTest::qWait(300);
+                   if (t.item(QStringLiteral("replyScreen")))
+                       t.key(Qt::Key_Escape); // the catch-up page
+                   QTest::qWaitFor([&] { return !t.item(QStringLiteral("replyScreen")); }, 5000);
+                   navigation(w)->push(QJSValue(QStringLiteral("qrc:/Vantoro/Live/ReplyScreen.qml")));
+               },
+               [&] {
+                   reply = controllerOf<ReplyController>(t.item(QStringLiteral("replyScreen")));
+                   return reply && !reply->channelMode() && reply->categories()->count() > 0 && !reply->archiveLoading()
+                          && reply->programs()->count() > 0;
+               },
+               20000)
+           && t.step(
+               QStringLiteral("catchup-browser-playing"),
+               [&] { clickRow(t, t.item(QStringLiteral("programGrid")), 0, 170); }, [&] { return programPlaying(t); },
+               30000)
+           && t.step(
+               QStringLiteral("catchup-closed"),
+               [&] {
+                   t.key(Qt::Key_Escape);
+                   QTest::qWaitFor([&] { return !t.item(QStringLiteral("playerPage")); }, 5000);
+                   navigation(w)->pop();
+               },
+               [&] { return !t.item(QStringLiteral("replyScreen")) && live() && !live()->fullWindow(); });
+}
