@@ -67,8 +67,8 @@ FocusScope {
     // leaving the player hides them. A handler sees the moves over the
     // buttons too (a hover MouseArea under them would see the mouse leave).
     HoverHandler {
-        onPointChanged: if (hovered) bar.mouseMoved()
-        onHoveredChanged: hovered ? bar.mouseMoved() : bar.mouseLeft()
+        onPointChanged: if (hovered) bar.mouseMovedTo(point.scenePosition)
+        onHoveredChanged: if (!hovered) bar.mouseLeft()
     }
     MouseArea {
         id: hover
