@@ -41,9 +41,35 @@ void clickRow(Tour &t, QQuickItem *list, int row, qreal rowHeight = 50)
     t.click(list->mapToScene(QPointF(list->width() / 2, row * rowHeight + rowHeight / 2 - (contentY - originY))));
 }
 
+// The catch-up screen in browser mode (`browser`) or channel mode, wherever it is in the window.
+ReplyController *replyIn(QQuickItem *root, bool browser)
+{
+    if (root->objectName() == QStringLiteral("replyScreen")) {
+        auto *c = controllerOf<ReplyController>(root);
+        if (c && c->channelMode() != browser)
+            return c;
+    }
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (ReplyController *c = replyIn(child, browser))
+            return c;
+    }
+    return nullptr;
+}
+
 int framesOf(QQuickItem *video)
 {
     return video ? video->property("framesRendered").toInt() : 0;
+}
+
+// Leaves the programme player: Escape, then "yes" to the stop question.
+void closePlayer(Tour &t)
+{
+    t.key(Qt::Key_Escape);
+    QTest::qWaitFor([&t] { return prop(t.item(QStringLiteral("yesNoDialog")), "visible"); }, 3000);
+    t.click(t.item(QStringLiteral("yesButton")));
+    QTest::qWaitFor([&t] { return !t.item(QStringLiteral("playerPage")); }, 5000);
+    QTest::qWait(300);
 }
 
 // A programme player page on top, playing.
@@ -126,8 +152,8 @@ bool liveSteps(TourEnv &env)
                    t.click(t.item(QStringLiteral("epgButton")));
                },
                [&] {
-                   reply = controllerOf<ReplyController>(t.item(QStringLiteral("replyScreen")));
-                   return reply && reply->channelMode() && !reply->archiveLoading() && reply->programs()->count() > 0;
+                   reply = replyIn(w->contentItem(), false);
+                   return reply && !reply->archiveLoading() && reply->programs()->count() > 0;
                },
                20000)
            && t.step(
@@ -137,17 +163,14 @@ bool liveSteps(TourEnv &env)
            && t.step(
                QStringLiteral("catchup-browser"),
                [&] {
-                   t.key(Qt::Key_Escape); // the player
-                   QTest::qWaitFor([&] { return !t.item(QStringLiteral("playerPage")); }, 5000);
-                   QTest::qWait(300);
-                   if (t.item(QStringLiteral("replyScreen")))
-                       t.key(Qt::Key_Escape); // the catch-up page
-                   QTest::qWaitFor([&] { return !t.item(QStringLiteral("replyScreen")); }, 5000);
+                   closePlayer(t);
+                   t.key(Qt::Key_Escape); // the catch-up page
+                   QTest::qWaitFor([&] { return !replyIn(w->contentItem(), false); }, 5000);
                    navigation(w)->push(QJSValue(QStringLiteral("qrc:/Vantoro/Live/ReplyScreen.qml")));
                },
                [&] {
-                   reply = controllerOf<ReplyController>(t.item(QStringLiteral("replyScreen")));
-                   return reply && !reply->channelMode() && reply->categories()->count() > 0 && !reply->archiveLoading()
+                   reply = replyIn(w->contentItem(), true);
+                   return reply && reply->categories()->count() > 0 && !reply->archiveLoading()
                           && reply->programs()->count() > 0;
                },
                20000)
@@ -158,9 +181,9 @@ bool liveSteps(TourEnv &env)
            && t.step(
                QStringLiteral("catchup-closed"),
                [&] {
-                   t.key(Qt::Key_Escape);
-                   QTest::qWaitFor([&] { return !t.item(QStringLiteral("playerPage")); }, 5000);
-                   navigation(w)->pop();
+                   closePlayer(t);
+                   if (t.item(QStringLiteral("replyScreen")))
+                       navigation(w)->pop();
                },
-               [&] { return !t.item(QStringLiteral("replyScreen")) && live() && !live()->fullWindow(); });
+               [&] { return !replyIn(w->contentItem(), true) && live() && !live()->fullWindow(); });
 }

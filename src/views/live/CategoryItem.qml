@@ -53,6 +53,7 @@ Item {
         anchors.rightMargin: 10
         height: parent.height
         Text {
+            id: plain
             visible: !marquee.active
             anchors.fill: parent
             verticalAlignment: Text.AlignVCenter
@@ -65,7 +66,8 @@ Item {
         }
         Loader {
             id: marquee
-            active: root.selected || root.hovered
+            // Only a title that does not fit scrolls.
+            active: (root.selected || root.hovered) && plain.implicitWidth > nameBox.width
             anchors.fill: parent
             sourceComponent: Marquee {
                 text: root.displayName

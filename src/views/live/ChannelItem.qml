@@ -78,6 +78,7 @@ Item {
         anchors.rightMargin: 5
         height: parent.height
         Text {
+            id: plain
             visible: !marquee.active
             anchors.fill: parent
             verticalAlignment: Text.AlignVCenter
@@ -90,7 +91,8 @@ Item {
         }
         Loader {
             id: marquee
-            active: root.selected || root.hovered
+            // Only a title that does not fit scrolls.
+            active: (root.selected || root.hovered) && plain.implicitWidth > titleBox.width
             anchors.fill: parent
             sourceComponent: Marquee {
                 text: root.title

@@ -51,6 +51,9 @@ FocusScope {
         }
     }
 
+    // Back on top of the page stack (the catch-up page closed).
+    StackView.onActivated: channelList.forceActiveFocus()
+
     Component.onCompleted: {
         const c = Math.max(0, ctrl.selectedCategoryIndex), ch = ctrl.selectedChannelIndex;
         if (c > 7)
@@ -108,14 +111,12 @@ FocusScope {
                 property int dragRow: -1
                 delegate: CategoryItem {
                     required property int index
-                    required property string id
-                    required property string title
-                    required property int itemCount
+                    required property var model
                     width: ListView.view.width
                     height: 50
-                    categoryId: id
-                    title: title
-                    itemCount: itemCount
+                    categoryId: model.id
+                    title: model.title
+                    itemCount: model.itemCount
                     selected: index === ctrl.selectedCategoryIndex
                     highlight: categoryList.activeFocus && index === categoryList.currentIndex
                     opacity: categoryList.dragRow === index ? 0 : 1
@@ -204,18 +205,14 @@ FocusScope {
                 Keys.onEnterPressed: ctrl.chooseChannel(currentIndex)
                 delegate: ChannelItem {
                     required property int index
-                    required property int number
-                    required property string title
-                    required property string icon
-                    required property bool liked
-                    required property bool tvArchived
+                    required property var model
                     width: ListView.view.width
                     height: 50
-                    number: number
-                    title: title
-                    icon: icon
-                    liked: liked
-                    tvArchived: tvArchived
+                    number: model.number
+                    title: model.title
+                    icon: model.icon
+                    liked: model.liked
+                    tvArchived: model.tvArchived
                     showArchiveIcon: ctrl.showArchiveIcon
                     selected: index === ctrl.selectedChannelIndex
                     focus: ListView.isCurrentItem
@@ -300,13 +297,11 @@ FocusScope {
                 model: ctrl.guide
                 delegate: ProgramItem {
                     required property int index
-                    required property string startText
-                    required property string stopText
-                    required property string title
+                    required property var model
                     width: ListView.view.width
-                    startText: startText
-                    stopText: stopText
-                    title: title
+                    startText: model.startText
+                    stopText: model.stopText
+                    title: model.title
                     onAir: index === 0
                 }
             }

@@ -45,6 +45,8 @@ BackgroundWidget {
         }
     }
     Component.onDestruction: root.closed()
+    // Back on top of the page stack (the programme player closed).
+    StackView.onActivated: (ctrl.programs.count > 0 ? grid : categoryList).forceActiveFocus()
 
     function leave() {
         ctrl.leave();
@@ -100,14 +102,12 @@ BackgroundWidget {
                     Keys.onEnterPressed: ctrl.chooseCategory(currentIndex)
                     delegate: CategoryItem {
                         required property int index
-                        required property string id
-                        required property string title
-                        required property int itemCount
+                        required property var model
                         width: ListView.view.width
                         height: 50
-                        categoryId: id
-                        title: title
-                        itemCount: itemCount
+                        categoryId: model.id
+                        title: model.title
+                        itemCount: model.itemCount
                         selected: index === ctrl.selectedCategoryIndex
                         highlight: ctrl.categoryHighlight && categoryList.activeFocus && index === categoryList.currentIndex
                         onClicked: {
@@ -141,18 +141,14 @@ BackgroundWidget {
                     Keys.onEnterPressed: ctrl.chooseChannel(currentIndex)
                     delegate: ChannelItem {
                         required property int index
-                        required property int number
-                        required property string title
-                        required property string icon
-                        required property bool liked
-                        required property bool tvArchived
+                        required property var model
                         width: ListView.view.width
                         height: 50
-                        number: number
-                        title: title
-                        icon: icon
-                        liked: liked
-                        tvArchived: tvArchived
+                        number: model.number
+                        title: model.title
+                        icon: model.icon
+                        liked: model.liked
+                        tvArchived: model.tvArchived
                         showArchiveIcon: ctrl.showArchiveIcon
                         selected: index === ctrl.selectedChannelIndex
                         focus: ListView.isCurrentItem
@@ -330,16 +326,13 @@ BackgroundWidget {
                 KeyNavigation.up: dayTabs
                 delegate: ReplyProgramItem {
                     required property int index
-                    required property string title
-                    required property string durationText
-                    required property string startText
-                    required property string stopText
+                    required property var model
                     width: grid.cellWidth
                     height: grid.cellHeight
-                    title: title
-                    durationText: durationText
-                    startText: startText
-                    stopText: stopText
+                    title: model.title
+                    durationText: model.durationText
+                    startText: model.startText
+                    stopText: model.stopText
                     selected: index === ctrl.selectedProgramIndex
                     onHovered: {
                         ctrl.hoverProgram(index);
