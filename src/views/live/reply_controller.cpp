@@ -1,7 +1,12 @@
 #include "reply_controller.h"
 
+#include <QCoreApplication>
 #include <QCoroTimer>
 #include <QDateTime>
+#include <QTimer>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "blocs/content/catalog_index.h"
 #include "blocs/content/content_bloc.h"
@@ -316,6 +321,11 @@ void ReplyController::playerClosed()
         return;
     m_playerFree = true;
     Q_EMIT playerFreeChanged();
+#if defined(__GLIBC__)
+    // The player's decoder threads leave their freed buffers in the C
+    // library's per-thread pools; once the page is gone, give them back.
+    QTimer::singleShot(1000, qApp, [] { malloc_trim(0); });
+#endif
 }
 
 void ReplyController::leave()
