@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "blocs/content/content_bloc.h"
+#include "l10n/app_localizations.h"
 #include "shared/config/my_app.h"
 #include "tour.h"
 #include "tour_steps.h"
@@ -123,8 +124,13 @@ bool liveSteps(TourEnv &env)
                },
                20000)
            && t.step(
+               QStringLiteral("live-arabic"), [] { AppLocalizations::instance()->setLanguage(QStringLiteral("ar")); },
+               [] { return AppLocalizations::instance()->language() == QStringLiteral("ar"); })
+           && t.step(
                QStringLiteral("live-search"),
                [&] {
+                   AppLocalizations::instance()->setLanguage(QStringLiteral("en"));
+                   QTest::qWait(100);
                    t.click(t.item(QStringLiteral("channelSearch")));
                    t.type(QStringLiteral("sport"));
                },

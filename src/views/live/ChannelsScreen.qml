@@ -73,11 +73,13 @@ FocusScope {
     Item {
         id: left
         visible: !ctrl.fullWindow && !ctrl.loading
+        anchors.left: parent.left
         width: parent.width / 2
         height: parent.height
 
         Column {
             id: categoryColumn
+            anchors.left: parent.left
             width: (left.width - 10) * 2 / 5
             height: parent.height
             SearchView {
@@ -172,7 +174,7 @@ FocusScope {
         }
         Column {
             id: channelColumn
-            x: categoryColumn.width + 10
+            anchors.right: parent.right
             width: (left.width - 10) * 3 / 5
             height: parent.height
             SearchView {
@@ -230,7 +232,8 @@ FocusScope {
     Item {
         id: right
         visible: ctrl.hasChannel && !ctrl.fullWindow
-        x: parent.width / 2 + 10
+        anchors.right: parent.right
+        anchors.rightMargin: 10
         width: parent.width / 2 - 20
         height: parent.height
 

@@ -75,12 +75,14 @@ BackgroundWidget {
         Item {
             id: lists
             visible: !ctrl.channelMode && !ctrl.loading
+            anchors.left: parent.left
             width: ctrl.channelMode ? 0 : (parent.width - 10) / 2
             height: parent.height
 
             Rectangle {
                 id: categoryBox
                 visible: ctrl.categories.count > 0
+                anchors.left: parent.left
                 width: (lists.width - 10) * 2 / 5
                 height: parent.height
                 radius: 5
@@ -119,7 +121,7 @@ BackgroundWidget {
             }
             Rectangle {
                 visible: ctrl.categories.count > 0
-                x: categoryBox.width + 10
+                anchors.right: parent.right
                 width: (lists.width - 10) * 3 / 5
                 height: parent.height
                 radius: 5
@@ -166,7 +168,7 @@ BackgroundWidget {
         Column {
             id: panel
             visible: !ctrl.loading && (ctrl.channelMode || ctrl.channels.count > 0)
-            x: ctrl.channelMode ? 0 : lists.width + 10
+            anchors.right: parent.right
             width: ctrl.channelMode ? parent.width : parent.width - lists.width - 10
             height: parent.height
             spacing: 8
@@ -334,10 +336,9 @@ BackgroundWidget {
                     startText: model.startText
                     stopText: model.stopText
                     selected: index === ctrl.selectedProgramIndex
-                    onHovered: {
-                        ctrl.hoverProgram(index);
-                        grid.currentIndex = index;
-                    }
+                    // The details follow the pointer; the keyboard's cell stays
+                    // where it is, so the grid does not scroll under the pointer.
+                    onHovered: ctrl.hoverProgram(index)
                     onClicked: ctrl.clickProgram(index)
                 }
             }
