@@ -129,14 +129,22 @@ void ChannelsController::indexCatalogue()
     const QList<CategoryPtr> &categories = m_source.channelCategories;
     for (qsizetype i = 0; i < categories.size(); ++i)
         m_categoryPosition.insert(categories[i]->id, int(i));
+    m_categoryOfChannel.clear(); // made by the first search
+}
+
+const std::vector<int> &ChannelsController::categoryOfChannel()
+{
+    if (m_categoryOfChannel.size() == size_t(m_source.channels.size()))
+        return m_categoryOfChannel;
     m_categoryOfChannel.assign(size_t(m_source.channels.size()), -1);
     if (!m_source.index)
-        return;
+        return m_categoryOfChannel;
     for (auto it = m_source.index->channels.all().cbegin(); it != m_source.index->channels.all().cend(); ++it) {
         const int category = m_categoryPosition.value(it.key(), -1);
         for (const int p : it.value())
             m_categoryOfChannel[size_t(p)] = category;
     }
+    return m_categoryOfChannel;
 }
 
 const std::vector<int> &ChannelsController::titleRanks()
@@ -224,8 +232,9 @@ void ChannelsController::rebuildCategories()
         std::vector<int> hits(size_t(all.size()), 0);
         std::vector<int> found;
         const QList<ChannelPtr> &channels = m_source.channels;
+        const std::vector<int> &categoryOf = categoryOfChannel();
         for (qsizetype i = 0; i < channels.size(); ++i) {
-            const int p = m_categoryOfChannel[size_t(i)];
+            const int p = categoryOf[size_t(i)];
             if (p < 0 || listed[size_t(p)] || !matcher.matches(channels[i]->title))
                 continue;
             if (hits[size_t(p)]++ == 0)

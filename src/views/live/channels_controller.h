@@ -156,6 +156,8 @@ private:
     [[nodiscard]] const CategoryModel *categoryOf(const ChannelModel &channel) const;
     [[nodiscard]] bool channelNeedsPin(const ChannelModel &channel) const;
     void indexCatalogue();
+    // Channel position -> position of its category in channelCategories (-1 none).
+    [[nodiscard]] const std::vector<int> &categoryOfChannel();
     [[nodiscard]] const std::vector<int> &titleRanks();
 
     LiveEnvironment m_env;
