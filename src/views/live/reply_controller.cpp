@@ -188,6 +188,9 @@ void ReplyController::clearArchive()
     m_dayPrograms->clear();
     m_archiveLoading = false;
     setProgramIndex(-1);
+    // The programme player reads the holder's list: never another channel's.
+    if (m_env.bloc && m_env.bloc->hasPrograms())
+        m_env.bloc->updatePrograms({});
     Q_EMIT archiveChanged();
 }
 
