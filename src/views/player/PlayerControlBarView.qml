@@ -30,6 +30,8 @@ FocusScope {
     signal subtitleSize(real size)
     signal aspect(bool is4by3)
     signal resumePointExpired(string id)
+    // Episodes: the down arrow under the control row asks for the episode list.
+    signal episodeListRequested
 
     focus: !isPreview
     activeFocusOnTab: false
@@ -287,6 +289,14 @@ FocusScope {
                     BarButton { objectName: "settingsButton"; glyph: "⚙"; onClicked: drawer.open() }
                     BarButton { objectName: "fullScreenButton"; glyph: "⛶"; iconSize: 40; onClicked: bar.toggleFullScreen() }
                 }
+            }
+            // Episodes: the episode list.
+            BarButton {
+                objectName: "episodeListButton"
+                visible: root.contentType === Enums.ContentsType.episod
+                Layout.alignment: Qt.AlignHCenter
+                glyph: "⌄"
+                onClicked: root.episodeListRequested()
             }
         }
     }
