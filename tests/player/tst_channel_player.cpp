@@ -49,19 +49,6 @@ struct Stage {
     }
 };
 
-ChannelPtr channel(const QString &id, const QString &title, const QString &category = u"1"_s)
-{
-    return ChannelModel::fromJson(FieldList{{"stream_id"_L1, FieldValue::fromString(id)},
-                                            {"name"_L1, FieldValue::fromString(title)},
-                                            {"category_id"_L1, FieldValue::fromString(category)}});
-}
-
-CategoryPtr category(const QString &id, const QString &title)
-{
-    return CategoryModel::fromJson(
-        FieldList{{"id"_L1, FieldValue::fromString(id)}, {"title"_L1, FieldValue::fromString(title)}});
-}
-
 ProgramPtr programme(qint64 start, qint64 stop, bool archive)
 {
     return ProgramModel::fromJson(FieldList{{"id"_L1, FieldValue::fromString(QString::number(start))},
@@ -121,7 +108,7 @@ private Q_SLOTS:
     {
         QFETCH(int, type);
         Stage stage;
-        QVERIFY(stage.load({channel(u"1"_s, u"One"_s)})); // channel 1 has an archive
+        QVERIFY(stage.load({channel(u"1"_s, u"1"_s, u"One"_s)})); // channel 1 has an archive
         const qint64 now = QDateTime::currentSecsSinceEpoch();
         stage.bloc.updatePrograms({programme(now - 7200, now - 5400, true)});
         stage.bloc.selectProgram(0);
@@ -159,7 +146,7 @@ private Q_SLOTS:
     void idlePlayerReopens()
     {
         Stage stage;
-        QVERIFY(stage.load({channel(u"2"_s, u"Two"_s)}));
+        QVERIFY(stage.load({channel(u"2"_s, u"1"_s, u"Two"_s)}));
         stage.controller.setChannelId(u"2"_s);
         stage.controller.start();
         QTRY_VERIFY_WITH_TIMEOUT(stage.player.playing(), 20000);
@@ -213,8 +200,8 @@ private Q_SLOTS:
     void channelSkip()
     {
         Stage stage;
-        QVERIFY(stage.load({channel(u"10"_s, u"News"_s), channel(u"11"_s, u"Adult Night"_s),
-                            channel(u"12"_s, u"Sport"_s), channel(u"13"_s, u"Late"_s, u"9"_s)},
+        QVERIFY(stage.load({channel(u"10"_s, u"1"_s, u"News"_s), channel(u"11"_s, u"1"_s, u"Adult Night"_s),
+                            channel(u"12"_s, u"1"_s, u"Sport"_s), channel(u"13"_s, u"9"_s, u"Late"_s)},
                            {category(u"1"_s, u"General"_s), category(u"9"_s, u"XXX | Adult"_s)}));
         auto list = channelList({u"10"_s, u"11"_s, u"12"_s, u"13"_s});
         stage.controller.setChannelList(list.get());
@@ -262,7 +249,7 @@ private Q_SLOTS:
     void programmeSkip()
     {
         Stage stage;
-        QVERIFY(stage.load({channel(u"1"_s, u"One"_s)}));
+        QVERIFY(stage.load({channel(u"1"_s, u"1"_s, u"One"_s)}));
         const qint64 now = QDateTime::currentSecsSinceEpoch();
         stage.bloc.updatePrograms({programme(now - 9000, now - 7200, true), programme(now - 7200, now - 5400, false),
                                    programme(now - 5400, now - 3600, true)});

@@ -23,11 +23,10 @@ namespace {
 
 ContentPtr film(const QString &id, const QString &title, const QString &category, double progress = 0)
 {
-    return ContentModel::fromJson(FieldList{{"id"_L1, FieldValue::fromString(id)},
-                                            {"title"_L1, FieldValue::fromString(title)},
-                                            {"category_id"_L1, FieldValue::fromString(category)},
-                                            {"extension"_L1, FieldValue::fromString(u"mkv"_s)},
-                                            {"progress"_L1, FieldValue::fromDouble(progress)}});
+    ContentPtr c = content(id, category, title);
+    c->extension = u"mkv"_s;
+    c->progress = progress;
+    return c;
 }
 
 // The films of the development server's first category, as the holder has them.
@@ -191,9 +190,10 @@ private Q_SLOTS:
     void episodIndexPastTheEnd()
     {
         Stage stage({});
-        auto episod = EpisodModel::fromJson(FieldList{{"id"_L1, FieldValue::fromString(u"10000011"_s)},
-                                                      {"series_id"_L1, FieldValue::fromString(u"600000"_s)},
-                                                      {"title"_L1, FieldValue::fromString(u"E1"_s)}});
+        auto episod = std::make_shared<EpisodModel>();
+        episod->id = u"10000011"_s;
+        episod->seriesId = u"600000"_s;
+        episod->title = u"E1"_s;
         stage.screen->setEpisod(episod);
         for (const int index : {0, 3, 99, -1}) {
             stage.screen->skip(true, index);

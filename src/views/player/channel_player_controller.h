@@ -6,13 +6,12 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include "blocs/content/content_bloc.h"
 #include "models/channel_model.h"
 #include "player_lock.h"
 #include "repositories/player/media_player.h"
 #include "shared/utils/enums.h"
 #include "shared/utils/vantoro_export.h"
-
-class ContentBloc;
 
 // The rules of the live and catch-up player (ChannelPlayer.qml): which
 // address to open with which request headers, when to open it again, play

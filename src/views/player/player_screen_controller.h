@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
+#include "blocs/content/content_bloc.h"
+#include "blocs/episods/episods_bloc.h"
 #include "models/content_model.h"
 #include "models/episod_model.h"
 #include "player_lock.h"
@@ -11,8 +13,6 @@
 #include "shared/utils/enums.h"
 #include "shared/utils/vantoro_export.h"
 
-class ContentBloc;
-class EpisodsBloc;
 class QQmlEngine;
 class QJSEngine;
 
