@@ -17,6 +17,7 @@
 #include "shared/config/app_window.h"
 #include "shared/config/application.h"
 #include "shared/config/my_app.h"
+#include "views/controls/navigation.h"
 #include "views/player/player_screen_controller.h"
 
 namespace {
@@ -58,7 +59,7 @@ int main(int argc, char **argv)
             QCoreApplication::exit(5);
             return;
         }
-        auto *screen = vantoro.window()->contentItem()->findChild<PlayerScreenController *>();
+        PlayerScreenController *screen = PlayerScreens::instance()->current();
         if (!screen) {
             say(QStringLiteral("no player screen"));
             QCoreApplication::exit(5);

@@ -30,7 +30,9 @@ public:
     static constexpr QSize MINIMUM_SIZE{1300, 800};
     static constexpr QSize PREFERRED_SIZE{1920, 1080};
 
-    explicit AppWindow(QObject *parent = nullptr);
+    // No default constructor: Qt 6.4 would build a second, unattached
+    // controller for QML from one instead of calling create().
+    explicit AppWindow(QObject *parent);
     ~AppWindow() override;
     static AppWindow *instance();
     static AppWindow *create(QQmlEngine *, QJSEngine *);

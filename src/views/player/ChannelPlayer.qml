@@ -1,6 +1,7 @@
 import QtQuick
 import Vantoro
 import Vantoro.Controls
+import Vantoro.Player
 
 // ChannelPlayer: live television and catch-up, as a preview inside a list or
 // over the whole window, with the control bar over the video. The rules are

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Window
 import Vantoro
 import Vantoro.Controls
+import Vantoro.Player
 
 // PlayerScreen: one film or one episode over the whole window, with the
 // control bar, the resume question, previous and next film of the category

@@ -25,7 +25,7 @@ PlayerScreenController::PlayerScreenController(QObject *parent) : QObject(parent
     connect(m_player, &MediaPlayer::positionChanged, this, &PlayerScreenController::onPosition);
     if (AppWindow *window = AppWindow::instance())
         connect(window, &AppWindow::aboutToClose, this, &PlayerScreenController::saveForClose);
-    PlayerScreens::instance()->screenCreated();
+    PlayerScreens::instance()->screenCreated(this);
 }
 
 PlayerScreenController::~PlayerScreenController()
@@ -419,9 +419,10 @@ bool PlayerScreens::push(Enums::ContentsType type, const QString &id)
     return m_screens > 0;
 }
 
-void PlayerScreens::screenCreated()
+void PlayerScreens::screenCreated(PlayerScreenController *screen)
 {
     ++m_screens;
+    m_current = screen;
     Q_EMIT openChanged();
 }
 

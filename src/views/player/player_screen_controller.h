@@ -158,7 +158,7 @@ class VANTORO_EXPORT PlayerScreens : public QObject
 public:
     static inline const QString PAGE_URL = QStringLiteral("qrc:/Vantoro/Player/PlayerScreen.qml");
 
-    explicit PlayerScreens(QObject *parent = nullptr);
+    // The one opener; QML gets the same object (see Navigation::instance).
     static PlayerScreens *instance();
     static PlayerScreens *create(QQmlEngine *, QJSEngine *);
 
@@ -167,15 +167,19 @@ public:
     Q_INVOKABLE bool openFilm(const QString &id);
     Q_INVOKABLE bool openEpisode(const QString &episodId);
     [[nodiscard]] bool isOpen() const { return m_screens > 0 || m_pushing; }
+    // The screen opened last, while it is open.
+    [[nodiscard]] PlayerScreenController *current() const { return m_current; }
 
 Q_SIGNALS:
     void openChanged();
 
 private:
     friend class PlayerScreenController;
+    explicit PlayerScreens(QObject *parent);
     bool push(Enums::ContentsType type, const QString &id);
-    void screenCreated();
+    void screenCreated(PlayerScreenController *screen);
     void screenGone();
     int m_screens = 0;
+    QPointer<PlayerScreenController> m_current;
     bool m_pushing = false;
 };
