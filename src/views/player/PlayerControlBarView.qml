@@ -305,7 +305,7 @@ FocusScope {
                 objectName: "episodeListButton"
                 visible: root.contentType === Enums.ContentsType.episod
                 Layout.alignment: Qt.AlignHCenter
-                glyph: "⌄"
+                icon: "arrow_down.png"
                 onClicked: root.episodeListRequested()
             }
         }

@@ -117,7 +117,7 @@ FocusScope {
         id: closeButton
         objectName: "episodListClose"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 }
-        glyph: "⌄"
+        icon: "arrow_down.png"
         onClicked: root.picked(-1)
     }
 }
