@@ -12,7 +12,6 @@
 #include "shared/config/my_app.h"
 #include "tour.h"
 #include "tour_steps.h"
-#include "views/controls/navigation.h"
 #include "views/player/player_screen_controller.h"
 
 namespace {
@@ -106,7 +105,7 @@ bool playerScreenSteps(TourEnv &env)
     // A film with a resume point: the question.
     const QString filmId = content->state().movies.first()->id;
     content->addToContinueMovies(filmId, 0.4);
-    const auto questionShown = [&t] { return prop(t.item(QStringLiteral("yesNoDialog")), "visible"); };
+    const auto questionShown = [&t] { return prop(t.object(QStringLiteral("yesNoDialog")), "opened"); };
     if (!t.step(
             QStringLiteral("player-film-resume"),
             [&] {
@@ -116,7 +115,9 @@ bool playerScreenSteps(TourEnv &env)
             questionShown, 30000))
         return false;
     t.click(t.item(QStringLiteral("noButton")));
-    Navigation::instance()->pop();
+    // Leaving as the Back button does (its question answered yes).
+    if (PlayerScreenController *screen = PlayerScreens::instance()->current())
+        screen->exit();
 
     // An episode of the first series, with the episode list open.
     const ContentPtr series = content->state().series.value(0);
@@ -129,18 +130,22 @@ bool playerScreenSteps(TourEnv &env)
     return t.step(
                QStringLiteral("player-episode-list"),
                [&] {
-                   QTest::qWaitFor([episods] { return !episods->state().episods.isEmpty(); }, 10000);
-                   QTest::qWait(600); // the season selection settles
-                   PlayerScreens::instance()->openEpisode(episods->episodsOfSeason(0).value(0)->id);
-                   QTest::qWaitFor([&t] { return t.item(QStringLiteral("episodeListButton")) != nullptr; }, 5000);
-                   showBars();
-                   if (QQuickItem *button = t.item(QStringLiteral("episodeListButton")))
-                       t.click(button);
+                   QTest::qWaitFor([episods] { return !episods->episodsOfSeason(0).isEmpty(); }, 10000);
+                   const EpisodPtr first = episods->episodsOfSeason(0).value(0);
+                   if (first)
+                       PlayerScreens::instance()->openEpisode(first->id);
                },
-               [&t] {
-                   return prop(t.object(QStringLiteral("episodeSheet")), "opened")
-                          && t.item(QStringLiteral("episodRow"))
-                          && t.item(QStringLiteral("episodRow"))->property("count").toInt() > 0;
+               [&] {
+                   if (prop(t.object(QStringLiteral("episodeSheet")), "opened"))
+                       return t.item(QStringLiteral("episodRow"))
+                              && t.item(QStringLiteral("episodRow"))->property("count").toInt() > 0;
+                   // The bars come with a mouse move; then the down arrow opens the list.
+                   QQuickItem *button = t.item(QStringLiteral("episodeListButton"));
+                   if (button && button->isVisible() && prop(t.item(QStringLiteral("playerBottomBar")), "visible"))
+                       t.click(button);
+                   else
+                       showBars();
+                   return false;
                },
                30000)
            && t.step(

@@ -52,7 +52,11 @@ BackgroundWidget {
             Navigation.pop();
         }
     }
-    Component.onCompleted: playerController.start()
+    Component.onCompleted: {
+        playerController.start();
+        controls.forceActiveFocus();
+    }
+    StackView.onActivated: controls.forceActiveFocus()
 
     Item {
         id: stage
