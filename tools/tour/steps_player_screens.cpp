@@ -10,6 +10,7 @@
 #include "blocs/episods/episods_bloc.h"
 #include "dev_server.h"
 #include "shared/config/my_app.h"
+#include "shared/utils/enums.h"
 #include "tour.h"
 #include "tour_steps.h"
 #include "views/player/player_screen_controller.h"
@@ -47,10 +48,14 @@ QQuickItem *makeChannelPlayer(QQuickWindow *w, const QString &channelId, bool pr
     return item;
 }
 
+// Playing, and the bar's status says so (no spinner left in the picture).
 bool playing(QQuickItem *item)
 {
     QObject *player = item ? item->property("activePlayer").value<QObject *>() : nullptr;
-    return player && player->property("playing").toBool() && player->property("position").toDouble() > 0.5;
+    QObject *bar = item ? item->property("controlBar").value<QObject *>() : nullptr;
+    bar = bar ? bar->property("bar").value<QObject *>() : nullptr;
+    return player && player->property("playing").toBool() && player->property("position").toDouble() > 0.5 && bar
+           && bar->property("status").toInt() == int(Enums::PlayerStatus::playing);
 }
 
 } // namespace

@@ -76,7 +76,7 @@ FocusScope {
     ListView {
         id: row
         objectName: "episodRow"
-        readonly property real itemStep: (height - 20) * 1.2 + spacing
+        readonly property real itemStep: (height - 30) * 1.2 + spacing
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10 }
         height: root.fullScreen ? 240 : 220
         orientation: ListView.Horizontal
@@ -90,7 +90,7 @@ FocusScope {
             required property int index
             required property var model
             height: row.height
-            width: (height - 20) * 1.2
+            width: (height - 30) * 1.2
             title: model.title
             icon: model.icon
             focused: index === row.currentIndex
