@@ -23,3 +23,5 @@ bool prop(QObject *o, const char *name);
 
 bool controlsSteps(TourEnv &env);
 bool playerSteps(TourEnv &env);
+// The live channel player and the film and episode player (steps_player_screens.cpp).
+bool playerScreenSteps(TourEnv &env);

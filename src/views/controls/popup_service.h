@@ -25,7 +25,7 @@ public:
     static constexpr int TOAST_DEFAULT_WIDTH = 300;
     static constexpr int TOAST_MS = 1000;
 
-    explicit PopupService(QObject *parent = nullptr);
+    // The one service; QML gets the same object (see Navigation::instance).
     static PopupService *instance();
     static PopupService *create(class QQmlEngine *, class QJSEngine *);
 
@@ -67,6 +67,7 @@ Q_SIGNALS:
     void progressingChanged();
 
 private:
+    explicit PopupService(QObject *parent);
     struct Callbacks {
         std::function<void()> accepted;
         std::function<void()> cancelled;
