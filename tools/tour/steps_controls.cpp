@@ -10,8 +10,10 @@
 #include "l10n/app_localizations.h"
 #include "tour.h"
 #include "tour_steps.h"
+#include "views/controls/navigation.h"
 
-// The steps of the shared controls, on their gallery page.
+// The steps of the shared controls, on their gallery page pushed over the
+// running app's page.
 bool controlsSteps(TourEnv &env)
 {
     Tour &t = env.tour;
@@ -32,7 +34,10 @@ bool controlsSteps(TourEnv &env)
     const QPointF corner(20, w->height() - 20);
 
     return t.step(
-               QStringLiteral("controls-gallery"), {},
+               QStringLiteral("controls-gallery"),
+               [] {
+                   Navigation::instance()->push(QJSValue(QStringLiteral("qrc:/Vantoro/Controls/ControlsGallery.qml")));
+               },
                [&t] { return t.item(QStringLiteral("controlsGallery")) && t.focusWithin(QStringLiteral("openToast")); })
            // Hover: the gradient of the button under the mouse.
            && t.step(

@@ -26,7 +26,9 @@ public:
     static constexpr QSize MINIMUM_SIZE{1300, 800};
     static constexpr QSize PREFERRED_SIZE{1920, 1080};
 
-    explicit AppWindow(QObject *parent = nullptr);
+    // No default argument: QML takes this controller from create(), not a
+    // default-constructed one of its own.
+    explicit AppWindow(QObject *parent);
     ~AppWindow() override;
     static AppWindow *instance();
     static AppWindow *create(QQmlEngine *, QJSEngine *);

@@ -108,7 +108,7 @@ QCoro::Task<Application::Result> Application::start()
 
     // The window: its controller takes charge once QML has created it.
     AppFonts::loadRoboto();
-    m_window = std::make_unique<AppWindow>();
+    m_window = std::make_unique<AppWindow>(nullptr);
     m_root = std::make_unique<MyApp>(services, Languages::systemLanguageCode());
 
     m_engine = std::make_unique<QQmlApplicationEngine>();

@@ -17,7 +17,9 @@ class Navigation : public QObject
     QML_SINGLETON
     Q_PROPERTY(int depth READ depth NOTIFY depthChanged)
 public:
-    explicit Navigation(QObject *parent = nullptr);
+    // No default argument: QML takes the shared instance from create(), not a
+    // default-constructed one of its own.
+    explicit Navigation(QObject *parent);
     static Navigation *instance();
     static Navigation *create(class QQmlEngine *, class QJSEngine *);
 

@@ -25,7 +25,9 @@ public:
     static constexpr int TOAST_DEFAULT_WIDTH = 300;
     static constexpr int TOAST_MS = 1000;
 
-    explicit PopupService(QObject *parent = nullptr);
+    // No default argument: QML takes the shared instance from create(), not a
+    // default-constructed one of its own.
+    explicit PopupService(QObject *parent);
     static PopupService *instance();
     static PopupService *create(class QQmlEngine *, class QJSEngine *);
 
