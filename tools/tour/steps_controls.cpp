@@ -38,7 +38,11 @@ bool controlsSteps(TourEnv &env)
                [] {
                    Navigation::instance()->push(QJSValue(QStringLiteral("qrc:/Vantoro/Controls/ControlsGallery.qml")));
                },
-               [&t] { return t.item(QStringLiteral("controlsGallery")) && t.focusWithin(QStringLiteral("openToast")); })
+               // The push has ended (the page no longer slides in).
+               [&t] {
+                   return t.item(QStringLiteral("controlsGallery")) && t.focusWithin(QStringLiteral("openToast"))
+                          && !prop(t.object(QStringLiteral("navigator")), "busy");
+               })
            // Hover: the gradient of the button under the mouse.
            && t.step(
                QStringLiteral("controls-hover"), [&t] { t.hover(t.item(QStringLiteral("normalBtn"))); },
