@@ -113,6 +113,8 @@ private Q_SLOTS:
         QVERIFY(m_run.start(*m_server));
         QTRY_COMPARE_WITH_TIMEOUT(m_run.page(), QStringLiteral("homeScreen"), 20000);
         QTRY_VERIFY(m_run.window()->activeFocusItem());
+        // The catalogue has loaded (its load resets the live selection).
+        QTRY_VERIFY_WITH_TIMEOUT(m_run.app->root()->content()->catalogRevision() > 0, 20000);
     }
     void cleanupTestCase()
     {
@@ -304,8 +306,8 @@ private Q_SLOTS:
         QFETCH(bool, cleared);
         ContentBloc *content = m_run.app->root()->content();
         content->searchTitle(QStringLiteral("news"));
-        content->selectChannel(true, 2);
         QTRY_COMPARE(content->secondSearchTitle(), QStringLiteral("news"));
+        content->selectChannel(true, 2);
         QTRY_COMPARE(content->selectedChannelCategoryIndex(), 2);
         const int codeBefore = m_run.home()->currentCode();
         m_run.home()->click(code);
@@ -363,7 +365,6 @@ private Q_SLOTS:
     void reloadClearsCacheAndRestarts()
     {
         HomeController *home = m_run.home();
-        ContentBloc *content = m_run.app->root()->content();
         StorageRepository &storage = m_run.app->services().storage();
         const QString key = ContentRepository::cacheKey(ContentsType::channel, false);
         QTRY_VERIFY_WITH_TIMEOUT(!storage.currentData().bytes(key).isEmpty(), 20000);

@@ -22,6 +22,14 @@ FocusScope {
         { code: 3, key: "catch_up", top: "#1EFB00", bottom: "#186F05", icon: "icon_catch_up.png", tint: "#186F05", name: "tile-catchup" }
     ]
 
+    // Tab past the header's last button lands here (the tiles take no part
+    // in the window's Tab chain: Tab from a tile goes back to the header).
+    function focusFirst() {
+        const first = tileRepeater.itemAt(0);
+        if (first)
+            first.forceActiveFocus(Qt.TabFocusReason);
+    }
+
     function open(code) {
         if (content.home)
             content.home.click(code);
@@ -46,7 +54,6 @@ FocusScope {
                 objectName: modelData.name
                 width: row.tileWidth
                 height: 340
-                activeFocusOnTab: true
                 readonly property bool hovered: mouse.containsMouse
 
                 Keys.onPressed: event => {

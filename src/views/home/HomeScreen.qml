@@ -108,11 +108,16 @@ BackgroundWidget {
                     if (screen.activeFocus || !screen.Window.window || !screen.Window.window.activeFocusItem)
                         item.forceActiveFocus();
                 }
-                // Tab past the header's last button: the body's first control.
+                // Tab past the header's last button: the body's first control
+                // (the page's own focusFirst() when it has one).
                 function focusFirst() {
                     const page = current;
                     if (!page)
                         return;
+                    if (typeof page.focusFirst === "function") {
+                        page.focusFirst();
+                        return;
+                    }
                     const next = page.nextItemInFocusChain(true);
                     for (let p = next ? next.parent : null; p; p = p.parent) {
                         if (p === page) {
