@@ -32,8 +32,8 @@ Window {
         objectName: "navigator"
         anchors.fill: parent
         focus: true
-        // --controls-gallery (a developer switch the screen tour uses) opens
-        // the gallery of shared controls instead.
+        // The splash screen first. --controls-gallery (a developer switch)
+        // opens the gallery of shared controls instead, without signing in.
         initialItem: Qt.application.arguments.indexOf("--controls-gallery") >= 0 ? gallery : splashPage
         onDepthChanged: Navigation.setDepth(depth)
         Component.onCompleted: Navigation.setDepth(depth)
