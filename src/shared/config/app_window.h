@@ -46,7 +46,10 @@ public:
     [[nodiscard]] bool refuseClose() const { return m_refuseClose; }
     void setRefuseClose(bool refuse);
 
-    // Closes the window and ends the application, whatever refuseClose says.
+    // Closes the window and ends the application through the event loop,
+    // whatever refuseClose says. The one way the application quits (the exit
+    // question's yes, the no-connection view's exit): work that must happen
+    // before quitting belongs here.
     Q_INVOKABLE void closeNow();
 
 Q_SIGNALS:
