@@ -200,8 +200,7 @@ int main(int argc, char **argv)
         screen->setParentItem(window.contentItem());
         screen->setSize(window.size());
         auto *ctrl = qobject_cast<ChannelsController *>(screen->property("controller").value<QObject *>());
-        auto *preview = screen->findChild<QQuickItem *>(u"livePreview"_s);
-        auto *player = preview ? preview->property("player").value<MediaPlayer *>() : nullptr;
+        auto *player = screen->property("livePlayer").value<MediaPlayer *>();
         const size_t before = frames.size();
         const bool ok = QTest::qWaitFor(
             [&] {
@@ -214,8 +213,7 @@ int main(int argc, char **argv)
         ready.push_back((frames[before] - start) / 1e6);
     }
     auto *ctrl = qobject_cast<ChannelsController *>(screen->property("controller").value<QObject *>());
-    auto *preview = screen->findChild<QQuickItem *>(u"livePreview"_s);
-    auto *player = preview->property("player").value<MediaPlayer *>();
+    auto *player = screen->property("livePlayer").value<MediaPlayer *>();
     auto *channelList = screen->findChild<QQuickItem *>(u"channelList"_s);
     const int channelCount = int(bloc.state().channels.size());
 

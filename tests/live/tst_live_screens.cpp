@@ -55,7 +55,19 @@ private:
     {
         return qobject_cast<T *>(screen->property("controller").value<QObject *>());
     }
-    QQuickItem *child(const char *name) { return m_screen->findChild<QQuickItem *>(QLatin1String(name)); }
+    // An item of the screen by name, also one a view or loader made.
+    QQuickItem *child(const char *name) { return find(m_screen, QLatin1String(name)); }
+    static QQuickItem *find(QQuickItem *root, QLatin1String name)
+    {
+        if (root->objectName() == name)
+            return root;
+        const QList<QQuickItem *> children = root->childItems();
+        for (QQuickItem *c : children) {
+            if (QQuickItem *found = find(c, name))
+                return found;
+        }
+        return nullptr;
+    }
     void key(int k) { QTest::keyClick(m_window.get(), Qt::Key(k)); }
     // The page stack service as the screens' QML sees it.
     Navigation *navigation()
@@ -106,8 +118,8 @@ private Q_SLOTS:
     }
 
     // Arrows move between the rows and the columns, Enter plays the focused
-    // channel in the preview and, a second time, in the full window, where
-    // Down and Up change the channel and Escape comes back.
+    // channel in the preview and, a second time, in the full window, whose
+    // channel up and down go through the screen and whose Escape comes back.
     void channelsByKeys()
     {
         m_screen = show("import Vantoro.Live\nChannelsScreen { focus: true }");
@@ -131,9 +143,13 @@ private Q_SLOTS:
         key(Qt::Key_Return);
         QVERIFY(c->fullWindow());
         const QString second = c->channelId();
-        key(Qt::Key_Down);
+        // The full-window player's channel up and down go through the screen.
+        QQuickItem *full = nullptr;
+        QTRY_VERIFY((full = child("liveFullWindow")));
+        QTRY_VERIFY(full->hasActiveFocus());
+        QMetaObject::invokeMethod(full, "skip", Q_ARG(bool, true), Q_ARG(QString, QString()));
         QCOMPARE(c->selectedChannelIndex(), 3);
-        key(Qt::Key_Up);
+        QMetaObject::invokeMethod(full, "skip", Q_ARG(bool, false), Q_ARG(QString, QString()));
         QCOMPARE(c->channelId(), second);
         key(Qt::Key_Escape);
         QVERIFY(!c->fullWindow());

@@ -69,15 +69,15 @@ void closePlayer(Tour &t)
     t.key(Qt::Key_Escape);
     QTest::qWaitFor([&t] { return prop(t.item(QStringLiteral("yesNoDialog")), "visible"); }, 3000);
     t.click(t.item(QStringLiteral("yesButton")));
-    QTest::qWaitFor([&t] { return !t.item(QStringLiteral("playerPage")); }, 5000);
+    QTest::qWaitFor([&t] { return !t.item(QStringLiteral("programPlayer")); }, 5000);
     QTest::qWait(300);
 }
 
 // A programme player page on top, playing.
 bool programPlaying(Tour &t)
 {
-    QQuickItem *page = t.item(QStringLiteral("playerPage"));
-    QObject *player = page ? page->property("player").value<QObject *>() : nullptr;
+    QQuickItem *page = t.item(QStringLiteral("programPlayer"));
+    QObject *player = page ? page->property("activePlayer").value<QObject *>() : nullptr;
     return player && player->property("position").toDouble() > 0.5;
 }
 
@@ -97,7 +97,7 @@ bool liveSteps(TourEnv &env)
     const auto live = [&] { return controllerOf<ChannelsController>(screen()); };
     int frames = 0;
     const auto newFrames = [&] {
-        const int now = framesOf(t.item(QStringLiteral("liveVideo")));
+        const int now = framesOf(t.item(QStringLiteral("channelVideo")));
         return now > frames;
     };
     ReplyController *reply = nullptr;
@@ -115,7 +115,7 @@ bool liveSteps(TourEnv &env)
                [&] {
                    clickRow(t, t.item(QStringLiteral("categoryList")), 4);
                    QTest::qWait(200);
-                   frames = framesOf(t.item(QStringLiteral("liveVideo")));
+                   frames = framesOf(t.item(QStringLiteral("channelVideo")));
                    clickRow(t, t.item(QStringLiteral("channelList")), 1);
                },
                [&] {
@@ -141,7 +141,7 @@ bool liveSteps(TourEnv &env)
                    for (int i = 0; i < 5; ++i)
                        t.key(Qt::Key_Backspace);
                    QTest::qWaitFor([&] { return live()->searchText().isEmpty(); }, 5000);
-                   frames = framesOf(t.item(QStringLiteral("liveVideo")));
+                   frames = framesOf(t.item(QStringLiteral("channelVideo")));
                    clickRow(t, t.item(QStringLiteral("categoryList")), 1); // "all"
                    QTest::qWait(200);
                    clickRow(t, t.item(QStringLiteral("channelList")), 0);

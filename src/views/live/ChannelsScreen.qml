@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Vantoro
 import Vantoro.Controls
 import Vantoro.Live
+import Vantoro.Player
 
 // The live TV section: categories, their channels, the preview with the
 // channel's guide, and the full-window player. All rules live in
@@ -14,6 +15,8 @@ FocusScope {
     // The home screen's controller (header toggle); null when shown alone.
     property var home: null
     readonly property ChannelsController controller: ctrl
+    // The player of the preview and the full window.
+    readonly property MediaPlayer livePlayer: livePlayer
 
     LayoutMirroring.enabled: ControlText.isRightToLeft(AppLocalizations.language)
     LayoutMirroring.childrenInherit: true
@@ -23,9 +26,7 @@ FocusScope {
         onFullWindowChanged: {
             if (root.home)
                 root.home.toggleHeader();
-            if (ctrl.fullWindow)
-                preview.forceActiveFocus();
-            else
+            if (!ctrl.fullWindow)
                 channelList.forceActiveFocus();
         }
         onCategoryChosen: row => {
@@ -339,31 +340,54 @@ FocusScope {
         }
     }
 
-    // One player for the preview and the full window.
-    PreviewArea {
+    // One player for the preview and the full window: the live channel
+    // player is made for the one that shows (one video surface per player).
+    MediaPlayer { id: livePlayer }
+    Loader {
         id: preview
-        objectName: "livePreview"
-        visible: ctrl.hasChannel
-        x: ctrl.fullWindow ? 0 : right.x
-        y: 0
-        width: ctrl.fullWindow ? root.width : right.width
-        height: ctrl.fullWindow ? root.height : right.height / 2
-        source: ctrl.streamUrl
-        autoPlay: ctrl.autoPlay
-        playing: ctrl.active
-        onClicked: ctrl.previewClicked()
-        Keys.onPressed: event => {
-            if (!ctrl.fullWindow)
-                return;
-            event.accepted = true;
-            if (event.key === Qt.Key_Escape || event.key === Qt.Key_Back)
-                ctrl.exitFullWindow();
-            else if (event.key === Qt.Key_Up || event.key === Qt.Key_PageUp)
-                ctrl.skip(false);
-            else if (event.key === Qt.Key_Down || event.key === Qt.Key_PageDown)
-                ctrl.skip(true);
-            else
-                event.accepted = false;
+        active: ctrl.hasChannel && !ctrl.fullWindow
+        x: right.x
+        width: right.width
+        height: right.height / 2
+        sourceComponent: ChannelPlayer {
+            objectName: "livePreview"
+            player: livePlayer
+            contentType: Enums.ContentsType.channel
+            channelId: ctrl.channelId
+            isPlaying: ctrl.active
+            autoPlay: ctrl.autoPlay
+            isPreview: true
+            disposePlayerOnExit: false
+            onSkip: (next, id) => ctrl.skip(next)
+            onReload: ctrl.reload()
         }
+        // The preview takes no taps of its own: a click opens the full window.
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: ctrl.previewClicked()
+        }
+    }
+    Loader {
+        id: fullWindowPlayer
+        active: ctrl.fullWindow
+        anchors.fill: parent
+        focus: active
+        sourceComponent: ChannelPlayer {
+            objectName: "liveFullWindow"
+            focus: true
+            player: livePlayer
+            contentType: Enums.ContentsType.channel
+            channelId: ctrl.channelId
+            isPlaying: ctrl.active
+            autoPlay: ctrl.autoPlay
+            isPreview: false
+            disposePlayerOnExit: false
+            onExit: ctrl.exitFullWindow()
+            onSkip: (next, id) => ctrl.skip(next)
+            onReload: ctrl.reload()
+            onPictureMode: isPip => ctrl.reload()
+        }
+        onLoaded: item.forceActiveFocus()
     }
 }

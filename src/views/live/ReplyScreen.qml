@@ -29,14 +29,19 @@ BackgroundWidget {
             channelList.positionViewAtBeginning();
             categoryList.currentIndex = row;
         }
-        onPlayRequested: (channel, row, url) => {
-            Navigation.push(programPlayer, { source: url, title: channel.title });
-        }
+        // The player takes the programme from the catalogue holder, which
+        // the controller has told the day's programmes and the chosen one.
+        onPlayRequested: (channel, row, url) => Navigation.push(programPlayer, { channelId: channel.id })
     }
     Component {
         id: programPlayer
-        PlayerPage {
+        ChannelPlayer {
+            objectName: "programPlayer"
             contentType: Enums.ContentsType.program
+            isPlaying: true
+            autoPlay: true
+            isPreview: false
+            disposePlayerOnExit: true
             onExit: {
                 ctrl.leave();
                 Navigation.pop();
