@@ -145,7 +145,7 @@ private Q_SLOTS:
         const QString second = c->channelId();
         // The full-window player's channel up and down go through the screen.
         QQuickItem *full = nullptr;
-        QTRY_VERIFY((full = child("liveFullWindow")));
+        QTRY_VERIFY((full = child("livePlayer")));
         QTRY_VERIFY(full->hasActiveFocus());
         QMetaObject::invokeMethod(full, "skip", Q_ARG(bool, true), Q_ARG(QString, QString()));
         QCOMPARE(c->selectedChannelIndex(), 3);

@@ -8,21 +8,10 @@
 #include "shared/config/my_app.h"
 #include "tour.h"
 #include "tour_steps.h"
-#include "views/controls/navigation.h"
 #include "views/live/channels_controller.h"
 #include "views/live/reply_controller.h"
 
 namespace {
-
-// The page stack service as the shell's QML sees it.
-Navigation *navigation(QQuickWindow *w)
-{
-    QQmlEngine *engine = qmlEngine(w->contentItem()->childItems().value(0));
-    if (!engine)
-        engine = qmlEngine(w);
-    return engine ? engine->singletonInstance<Navigation *>(qmlTypeId("Vantoro.Controls", 1, 0, "Navigation"))
-                  : nullptr;
-}
 
 template<typename T>
 T *controllerOf(QQuickItem *screen)
@@ -63,13 +52,29 @@ int framesOf(QQuickItem *video)
     return video ? video->property("framesRendered").toInt() : 0;
 }
 
+// The video surface inside the item named `player`.
+QQuickItem *videoOf(Tour &t, const QString &player)
+{
+    QQuickItem *root = t.item(player);
+    if (!root)
+        return nullptr;
+    QList<QQuickItem *> todo{root};
+    while (!todo.isEmpty()) {
+        QQuickItem *item = todo.takeFirst();
+        if (item->objectName() == QStringLiteral("channelVideo"))
+            return item;
+        todo += item->childItems();
+    }
+    return nullptr;
+}
+
 // Leaves the programme player: Escape, then "yes" to the stop question.
 void closePlayer(Tour &t)
 {
     t.key(Qt::Key_Escape);
-    QTest::qWaitFor([&t] { return prop(t.item(QStringLiteral("yesNoDialog")), "visible"); }, 3000);
+    (void)QTest::qWaitFor([&t] { return prop(t.item(QStringLiteral("yesNoDialog")), "visible"); }, 3000);
     t.click(t.item(QStringLiteral("yesButton")));
-    QTest::qWaitFor([&t] { return !t.item(QStringLiteral("programPlayer")); }, 5000);
+    (void)QTest::qWaitFor([&t] { return !t.item(QStringLiteral("programPlayer")); }, 5000);
     QTest::qWait(300);
 }
 
@@ -97,7 +102,7 @@ bool liveSteps(TourEnv &env)
     const auto live = [&] { return controllerOf<ChannelsController>(screen()); };
     int frames = 0;
     const auto newFrames = [&] {
-        const int now = framesOf(t.item(QStringLiteral("channelVideo")));
+        const int now = framesOf(videoOf(t, QStringLiteral("livePlayer")));
         return now > frames;
     };
     ReplyController *reply = nullptr;
@@ -105,9 +110,12 @@ bool liveSteps(TourEnv &env)
     return t.step(
                QStringLiteral("live-open"),
                [&] {
-                   // The catalogue of the selected playlist first.
-                   QTest::qWaitFor([&] { return content->status() == Enums::ContentProcessStatus::LOADED; }, 120000);
-                   navigation(w)->push(QJSValue(QStringLiteral("qrc:/Vantoro/Live/ChannelsScreen.qml")));
+                   // The catalogue of the selected playlist first, then the
+                   // home screen's live TV section.
+                   (void)QTest::qWaitFor([&] { return content->status() == Enums::ContentProcessStatus::LOADED; },
+                                         120000);
+                   QQuickItem *header = t.item(QStringLiteral("header-2"));
+                   t.click(header ? header : t.item(QStringLiteral("tile-live")));
                },
                [&] { return live() && live()->hasChannel() && newFrames(); }, 30000)
            && t.step(
@@ -115,7 +123,7 @@ bool liveSteps(TourEnv &env)
                [&] {
                    clickRow(t, t.item(QStringLiteral("categoryList")), 4);
                    QTest::qWait(200);
-                   frames = framesOf(t.item(QStringLiteral("channelVideo")));
+                   frames = framesOf(videoOf(t, QStringLiteral("livePlayer")));
                    clickRow(t, t.item(QStringLiteral("channelList")), 1);
                },
                [&] {
@@ -140,8 +148,8 @@ bool liveSteps(TourEnv &env)
                [&] {
                    for (int i = 0; i < 5; ++i)
                        t.key(Qt::Key_Backspace);
-                   QTest::qWaitFor([&] { return live()->searchText().isEmpty(); }, 5000);
-                   frames = framesOf(t.item(QStringLiteral("channelVideo")));
+                   (void)QTest::qWaitFor([&] { return live()->searchText().isEmpty(); }, 5000);
+                   frames = framesOf(videoOf(t, QStringLiteral("livePlayer")));
                    clickRow(t, t.item(QStringLiteral("categoryList")), 1); // "all"
                    QTest::qWait(200);
                    clickRow(t, t.item(QStringLiteral("channelList")), 0);
@@ -153,7 +161,7 @@ bool liveSteps(TourEnv &env)
                QStringLiteral("live-guide-catchup"),
                [&] {
                    t.key(Qt::Key_Escape);
-                   QTest::qWaitFor([&] { return !live()->fullWindow(); }, 5000);
+                   (void)QTest::qWaitFor([&] { return !live()->fullWindow(); }, 5000);
                    QTest::qWait(200);
                    t.click(t.item(QStringLiteral("epgButton")));
                },
@@ -171,8 +179,16 @@ bool liveSteps(TourEnv &env)
                [&] {
                    closePlayer(t);
                    t.key(Qt::Key_Escape); // the catch-up page
-                   QTest::qWaitFor([&] { return !replyIn(w->contentItem(), false); }, 5000);
-                   navigation(w)->push(QJSValue(QStringLiteral("qrc:/Vantoro/Live/ReplyScreen.qml")));
+                   (void)QTest::qWaitFor([&] { return !replyIn(w->contentItem(), false); }, 5000);
+                   QTest::qWait(300);
+                   QQuickItem *header = t.item(QStringLiteral("header-3")); // the catch-up section
+                   if (!header) {
+                       t.click(t.item(QStringLiteral("header-0")));
+                       QTest::qWait(300);
+                       header = t.item(QStringLiteral("tile-catchup")) ? t.item(QStringLiteral("tile-catchup"))
+                                                                       : t.item(QStringLiteral("header-3"));
+                   }
+                   t.click(header);
                },
                [&] {
                    reply = replyIn(w->contentItem(), true);
@@ -188,8 +204,7 @@ bool liveSteps(TourEnv &env)
                QStringLiteral("catchup-closed"),
                [&] {
                    closePlayer(t);
-                   if (t.item(QStringLiteral("replyScreen")))
-                       navigation(w)->pop();
+                   t.click(t.item(QStringLiteral("header-0"))); // back to the home section
                },
-               [&] { return !replyIn(w->contentItem(), true) && live() && !live()->fullWindow(); });
+               [&] { return !replyIn(w->contentItem(), true) && !screen() && t.item(QStringLiteral("homeContent")); });
 }

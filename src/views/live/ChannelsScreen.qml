@@ -26,7 +26,9 @@ FocusScope {
         onFullWindowChanged: {
             if (root.home)
                 root.home.toggleHeader();
-            if (!ctrl.fullWindow)
+            if (ctrl.fullWindow) // once the player has left its preview mode
+                Qt.callLater(() => channelPlayer.controlBar.forceActiveFocus());
+            else
                 channelList.forceActiveFocus();
         }
         onCategoryChosen: row => {
@@ -54,6 +56,15 @@ FocusScope {
 
     // Back on top of the page stack (the catch-up page closed).
     StackView.onActivated: channelList.forceActiveFocus()
+
+    // Tab and Backtab belong to the home screen's header (its key table);
+    // shown on its own, the toolkit's traversal moves between the fields.
+    function tabToHeader(event) {
+        if (root.home && (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab))
+            event.accepted = root.home.pressKey(event.key, -1, false);
+        else
+            event.accepted = false;
+    }
 
     Component.onCompleted: {
         const c = Math.max(0, ctrl.selectedCategoryIndex), ch = ctrl.selectedChannelIndex;
@@ -93,6 +104,8 @@ FocusScope {
                 initialText: ctrl.searchText
                 KeyNavigation.down: categoryList
                 KeyNavigation.right: channelSearch
+                Keys.onTabPressed: event => root.tabToHeader(event)
+                Keys.onBacktabPressed: event => root.tabToHeader(event)
             }
             ListView {
                 id: categoryList
@@ -109,6 +122,8 @@ FocusScope {
                 ScrollBar.vertical: ScrollBar {}
                 KeyNavigation.right: channelList
                 KeyNavigation.up: categorySearch
+                Keys.onTabPressed: event => root.tabToHeader(event)
+                Keys.onBacktabPressed: event => root.tabToHeader(event)
                 Keys.onReturnPressed: ctrl.chooseCategory(currentIndex)
                 Keys.onEnterPressed: ctrl.chooseCategory(currentIndex)
                 property int dragRow: -1
@@ -188,6 +203,8 @@ FocusScope {
                 initialText: ctrl.searchText
                 KeyNavigation.down: channelList
                 KeyNavigation.left: categorySearch
+                Keys.onTabPressed: event => root.tabToHeader(event)
+                Keys.onBacktabPressed: event => root.tabToHeader(event)
             }
             ListView {
                 id: channelList
@@ -204,6 +221,8 @@ FocusScope {
                 ScrollBar.vertical: ScrollBar {}
                 KeyNavigation.left: categoryList
                 KeyNavigation.up: channelSearch
+                Keys.onTabPressed: event => root.tabToHeader(event)
+                Keys.onBacktabPressed: event => root.tabToHeader(event)
                 Keys.onReturnPressed: ctrl.chooseChannel(currentIndex)
                 Keys.onEnterPressed: ctrl.chooseChannel(currentIndex)
                 delegate: ChannelItem {
@@ -323,6 +342,8 @@ FocusScope {
                         TintedIcon { width: 24; height: 24; name: "epg_icon.png" }
                     }
                     onClicked: ctrl.openGuide()
+                    Keys.onTabPressed: event => root.tabToHeader(event)
+                    Keys.onBacktabPressed: event => root.tabToHeader(event)
                 }
                 NormalBtn {
                     objectName: "favoriteButton"
@@ -335,59 +356,51 @@ FocusScope {
                         TintedIcon { width: 22; height: 22; name: "favorite.svg" }
                     }
                     onClicked: ctrl.toggleFavorite()
+                    Keys.onTabPressed: event => root.tabToHeader(event)
+                    Keys.onBacktabPressed: event => root.tabToHeader(event)
                 }
             }
         }
     }
 
-    // One player for the preview and the full window: the live channel
-    // player is made for the one that shows (one video surface per player).
+    // One live channel player for the preview and the full window: its video
+    // surface stays while the screen switches between the two.
     MediaPlayer { id: livePlayer }
-    Loader {
-        id: preview
-        active: ctrl.hasChannel && !ctrl.fullWindow
-        x: right.x
-        width: right.width
-        height: right.height / 2
-        sourceComponent: ChannelPlayer {
-            objectName: "livePreview"
-            player: livePlayer
-            contentType: Enums.ContentsType.channel
-            channelId: ctrl.channelId
-            isPlaying: ctrl.active
-            autoPlay: ctrl.autoPlay
-            isPreview: true
-            disposePlayerOnExit: false
-            onSkip: (next, id) => ctrl.skip(next)
-            onReload: ctrl.reload()
-        }
-        // The preview takes no taps of its own: a click opens the full window.
-        MouseArea {
+    Item {
+        id: playerSlot
+        visible: ctrl.hasChannel
+        x: ctrl.fullWindow ? 0 : right.x
+        width: ctrl.fullWindow ? root.width : right.width
+        height: ctrl.fullWindow ? root.height : right.height / 2
+
+        ChannelPlayer {
+            id: channelPlayer
+            objectName: "livePlayer"
             anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
-            onClicked: ctrl.previewClicked()
-        }
-    }
-    Loader {
-        id: fullWindowPlayer
-        active: ctrl.fullWindow
-        anchors.fill: parent
-        focus: active
-        sourceComponent: ChannelPlayer {
-            objectName: "liveFullWindow"
-            focus: true
+            // The preview takes neither keys nor the focus.
+            enabled: ctrl.fullWindow
+            focus: ctrl.fullWindow
             player: livePlayer
             contentType: Enums.ContentsType.channel
             channelId: ctrl.channelId
             isPlaying: ctrl.active
             autoPlay: ctrl.autoPlay
-            isPreview: false
+            isPreview: !ctrl.fullWindow
             disposePlayerOnExit: false
-            onExit: ctrl.exitFullWindow()
             onSkip: (next, id) => ctrl.skip(next)
             onReload: ctrl.reload()
             onPictureMode: isPip => ctrl.reload()
         }
-        onLoaded: item.forceActiveFocus()
+        // Every exit from the full window (the player reports only its first).
+        Connections {
+            target: channelPlayer.controlBar
+            function onExit() { ctrl.exitFullWindow(); }
+        }
+        MouseArea {
+            anchors.fill: parent
+            enabled: !ctrl.fullWindow
+            cursorShape: Qt.PointingHandCursor
+            onClicked: ctrl.previewClicked()
+        }
     }
 }

@@ -53,6 +53,15 @@ BackgroundWidget {
     // Back on top of the page stack (the programme player closed).
     StackView.onActivated: (ctrl.programs.count > 0 ? grid : categoryList).forceActiveFocus()
 
+    // In the home screen's catch-up section Tab and Backtab belong to its
+    // header; on the page of one channel the toolkit's traversal applies.
+    function tabToHeader(event) {
+        if (!ctrl.channelMode && root.home && (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab))
+            event.accepted = root.home.pressKey(event.key, -1, false);
+        else
+            event.accepted = false;
+    }
+
     function leave() {
         ctrl.leave();
         Navigation.pop();
@@ -105,6 +114,8 @@ BackgroundWidget {
                     highlightMoveDuration: 0
                     ScrollBar.vertical: ScrollBar {}
                     KeyNavigation.right: channelList
+                    Keys.onTabPressed: event => root.tabToHeader(event)
+                    Keys.onBacktabPressed: event => root.tabToHeader(event)
                     Keys.onReturnPressed: ctrl.chooseCategory(currentIndex)
                     Keys.onEnterPressed: ctrl.chooseCategory(currentIndex)
                     delegate: CategoryItem {
@@ -144,6 +155,8 @@ BackgroundWidget {
                     ScrollBar.vertical: ScrollBar {}
                     KeyNavigation.left: categoryList
                     KeyNavigation.right: grid
+                    Keys.onTabPressed: event => root.tabToHeader(event)
+                    Keys.onBacktabPressed: event => root.tabToHeader(event)
                     Keys.onReturnPressed: ctrl.chooseChannel(currentIndex)
                     Keys.onEnterPressed: ctrl.chooseChannel(currentIndex)
                     delegate: ChannelItem {
@@ -278,6 +291,8 @@ BackgroundWidget {
                 highlightMoveDuration: 0
                 spacing: 20
                 KeyNavigation.down: grid
+                Keys.onTabPressed: event => root.tabToHeader(event)
+                Keys.onBacktabPressed: event => root.tabToHeader(event)
                 Keys.onReturnPressed: ctrl.chooseDay(currentIndex)
                 Keys.onEnterPressed: ctrl.chooseDay(currentIndex)
                 Component.onCompleted: positionViewAtIndex(Math.max(0, ctrl.selectedDayIndex), ListView.Beginning)
@@ -331,6 +346,8 @@ BackgroundWidget {
                 Keys.onReturnPressed: ctrl.clickProgram(currentIndex)
                 Keys.onEnterPressed: ctrl.clickProgram(currentIndex)
                 KeyNavigation.up: dayTabs
+                Keys.onTabPressed: event => root.tabToHeader(event)
+                Keys.onBacktabPressed: event => root.tabToHeader(event)
                 delegate: ReplyProgramItem {
                     required property int index
                     required property var model
