@@ -456,7 +456,7 @@ void M3uParser::State::entry(QByteArrayView e, qint64 idx)
                 headers.userAgent = cleanValue(v.toByteArray());
         }
         if (!headers.isEmpty())
-            c->streamHeaders = streamHeaders(headers);
+            c->setStreamHeaders(streamHeaders(headers));
         out.channels.append(std::move(c));
         return;
     }
