@@ -115,12 +115,13 @@ void ChannelModel::setFromM3u(QString streamId, QString name, QString streamIcon
 QVariantMap ChannelModel::httpHeaders() const
 {
     QVariantMap out;
-    if (!streamHeaders)
+    const auto headers = streamHeaders();
+    if (!headers)
         return out;
-    if (!streamHeaders->userAgent.isEmpty())
-        out.insert(u"User-Agent"_s, streamHeaders->userAgent);
-    if (!streamHeaders->referer.isEmpty())
-        out.insert(u"Referer"_s, streamHeaders->referer);
+    if (!headers->userAgent.isEmpty())
+        out.insert(u"User-Agent"_s, headers->userAgent);
+    if (!headers->referer.isEmpty())
+        out.insert(u"Referer"_s, headers->referer);
     return out;
 }
 
