@@ -132,7 +132,7 @@ DetailFacts DetailFacts::read(const QJsonObject &info, const QString &poster, bo
 
     const QString duration = text("duration");
     if (!duration.isEmpty()) {
-        f.durationText = durationText(duration);
+        f.durationText = VodText::durationText(duration);
         if (f.durationText.isEmpty())
             f.skipped << u"duration"_s;
     }

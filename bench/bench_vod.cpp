@@ -1,0 +1,264 @@
+// Films and series figures at a large catalogue.
+//
+//   bench_vod [--size N] [--posters N] [--no-gui]
+//
+// Loads a catalogue of N items (default 250,000: 87,500 films, 50,000
+// series) from vantoro-devserver through the application's own holders,
+// then measures:
+//   - the films browser: from creating the section screen to its first frame;
+//   - each of the five orderings and each keystroke of a search (controller);
+//   - scrolling the poster grid with the Down key over N posters (default
+//     5,000): the longest stall of the UI thread, the longest gap between
+//     frames, and RSS before and after (posters come through the disk cache);
+//   - a film's detail page: from Enter to its first frame.
+// Needs a display for the screen figures (run under xvfb-run).
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+
+#include "blocs/content/content_bloc.h"
+#include "dev_server.h"
+#include "repositories/storage/storage_repository.h"
+#include "shared/config/app_services.h"
+#include "shared/config/my_app.h"
+#include "shared/extensions/my_http_overrides.h"
+#include "shared/utils/app_globals.h"
+#include "views/vod/contents_controller.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+double rssMb()
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+double msSince(const QElapsedTimer &t)
+{
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// The longest time the event loop did not get round to a 1 ms timer.
+class StallMeter : public QObject
+{
+public:
+    StallMeter()
+    {
+        m_timer.setInterval(1);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            const double now = msSince(m_clock);
+            m_worst = std::max(m_worst, now - m_last);
+            m_last = now;
+        });
+    }
+    void start()
+    {
+        m_clock.start();
+        m_last = 0;
+        m_worst = 0;
+        m_timer.start();
+    }
+    double stop()
+    {
+        m_timer.stop();
+        return m_worst;
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    double m_last = 0;
+    double m_worst = 0;
+};
+
+// Waits for the next frame of `view`; the time it took, or -1.
+double nextFrame(QQuickView &view, const QElapsedTimer &since, int timeoutMs = 5000)
+{
+    bool swapped = false;
+    const auto c = QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&] { swapped = true; });
+    view.update();
+    QTest::qWaitFor([&] { return swapped; }, timeoutMs);
+    QObject::disconnect(c);
+    return swapped ? msSince(since) : -1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    const QCommandLineOption sizeOpt(u"size"_s, u"Catalogue size."_s, u"N"_s, u"250000"_s);
+    const QCommandLineOption postersOpt(u"posters"_s, u"Posters to scroll over."_s, u"N"_s, u"5000"_s);
+    const QCommandLineOption noGui(u"no-gui"_s, u"Controller figures only."_s);
+    parser.addOptions({sizeOpt, postersOpt, noGui});
+    parser.process(app);
+    const int size = parser.value(sizeOpt).toInt();
+
+    DevServer server({u"--size"_s, QString::number(size)}, 60000);
+    if (!server.isRunning()) {
+        std::fprintf(stderr, "bench_vod: %s\n", qPrintable(server.errorString()));
+        return 2;
+    }
+    QTemporaryDir data;
+    AppServices services;
+    services.storage().setStoragePath(data.filePath(u"localData"_s));
+    if (!QCoro::waitFor(services.storage().initCoreStorage())
+        || !QCoro::waitFor(services.storage().initDataStroage(u"bench"_s))) {
+        std::fprintf(stderr, "bench_vod: cannot open a store\n");
+        return 2;
+    }
+    AppGlobals &g = AppGlobals::instance();
+    g.providerApiUrl = server.playerApiUrl();
+    g.movieDbKey = QString::fromLatin1(DevServer::TmdbKey);
+    g.movieDbApiUrl = server.tmdbApiBase();
+    g.movieDbImageUrl = server.tmdbImageBase() + u"/t/p/"_s;
+    MyApp root(services, u"en"_s);
+    ContentBloc &bloc = *root.content();
+
+    QElapsedTimer loading;
+    loading.start();
+    bloc.loadContents(PlaylistContext::fromRunTimeValues(services.storage().currentData()));
+    QTest::qWaitFor([&] { return bloc.status() == Enums::ContentProcessStatus::LOADED; }, 600000);
+    const qsizetype films = bloc.state().movies.size();
+    std::printf("catalogue: %d items, %lld films, %lld series, loaded in %.0f ms\n", size, qlonglong(films),
+                qlonglong(bloc.state().series.size()), msSince(loading));
+    if (films == 0)
+        return 1;
+
+    // ---- controller figures ----
+    {
+        QElapsedTimer t;
+        t.start();
+        ContentsController c;
+        c.setStorage(&services.storage());
+        c.setBloc(&bloc);
+        std::printf("films browser refresh (controller, all %d posters): %.1f ms\n", c.contents()->count(),
+                    msSince(t));
+        for (int option = 0; option < 5; ++option) {
+            double first = 0, worst = 0;
+            for (int round = 0; round < 3; ++round) {
+                t.restart();
+                c.setSort(option);
+                const double ms = msSince(t);
+                first = round == 0 ? ms : first;
+                worst = std::max(worst, ms);
+            }
+            std::printf("ordering %d (%s): first %.1f ms, worst %.1f ms\n", option,
+                        qPrintable(ContentsController::sortOptionKeys().at(option)), first, worst);
+        }
+        c.setSort(0);
+        double worstKey = 0;
+        const QString typed = u"golden river"_s;
+        for (qsizetype n = 1; n <= typed.size(); ++n) {
+            t.restart();
+            c.setSearchText(typed.left(n));
+            worstKey = std::max(worstKey, msSince(t));
+        }
+        for (qsizetype n = typed.size() - 1; n >= 0; --n) {
+            t.restart();
+            c.setSearchText(typed.left(n));
+            worstKey = std::max(worstKey, msSince(t));
+        }
+        std::printf("search keystroke (typing and erasing \"%s\"): worst %.1f ms\n", qPrintable(typed), worstKey);
+    }
+    if (parser.isSet(noGui))
+        return 0;
+
+    // ---- screen figures ----
+    QQuickView view;
+    MyHttpOverrides::install(*view.engine(), data.filePath(u"images"_s));
+    view.engine()->addImportPath(u"qrc:/"_s);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(1920, 1080);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view)) {
+        std::fprintf(stderr, "bench_vod: no display\n");
+        return 2;
+    }
+    QElapsedTimer click;
+    click.start();
+    view.setSource(QUrl(u"qrc:/Vantoro/Vod/ContentsScreen.qml"_s));
+    if (!view.rootObject()) {
+        std::fprintf(stderr, "bench_vod: %s\n", qPrintable(view.errors().value(0).toString()));
+        return 1;
+    }
+    const double ready = nextFrame(view, click);
+    auto *controller = view.rootObject()->property("controller").value<ContentsController *>();
+    std::printf("films section ready (screen made, %d posters listed, first frame): %.0f ms\n",
+                controller->contents()->count(), ready);
+    // Let the first screen's posters arrive.
+    QTest::qWait(1500);
+
+    QQuickItem *grid = view.rootObject()->findChild<QQuickItem *>(u"posterGrid"_s);
+    grid->forceActiveFocus();
+    const int columns = grid->property("columns").toInt();
+    const int posters = parser.value(postersOpt).toInt();
+    const double rssBefore = rssMb();
+    double worstFrame = 0;
+    QElapsedTimer frameClock;
+    frameClock.start();
+    double lastFrame = 0;
+    const auto frames = QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&] {
+        const double now = msSince(frameClock);
+        worstFrame = std::max(worstFrame, now - lastFrame);
+        lastFrame = now;
+    });
+    StallMeter stalls;
+    stalls.start();
+    QElapsedTimer scrolling;
+    scrolling.start();
+    for (int row = 0; row < posters / columns; ++row) {
+        QTest::keyClick(&view, Qt::Key_Down);
+        QTest::qWait(16);
+        lastFrame = msSince(frameClock); // a pause of the loop above is not a frame gap
+    }
+    QTest::qWait(1000);
+    const double worstStall = stalls.stop();
+    QObject::disconnect(frames);
+    const double rssAfter = rssMb();
+    std::printf("scrolling %d posters with Down (%d rows, %.1f s): longest UI stall %.1f ms, longest frame gap %.1f ms\n",
+                grid->property("currentIndex").toInt() + 1, posters / columns, msSince(scrolling) / 1000,
+                worstStall, worstFrame);
+    std::printf("RSS before scrolling %.0f MB, after %.0f MB (+%.0f MB)\n", rssBefore, rssAfter,
+                rssAfter - rssBefore);
+
+    // A film's page after Enter.
+    const QString id = controller->contents()->idAt(controller->selectedContentIndex());
+    QQmlComponent detail(view.engine(), QUrl(u"qrc:/Vantoro/Vod/ContentDetailScreen.qml"_s));
+    QElapsedTimer enter;
+    enter.start();
+    QObject *page = detail.createWithInitialProperties({{u"contentId"_s, id}});
+    auto *item = qobject_cast<QQuickItem *>(page);
+    if (!item) {
+        std::fprintf(stderr, "bench_vod: %s\n", qPrintable(detail.errorString()));
+        return 1;
+    }
+    item->setParentItem(view.contentItem());
+    item->setSize(view.contentItem()->size());
+    item->setZ(10);
+    const double shown = nextFrame(view, enter);
+    QObject *pageController = page->property("controller").value<QObject *>();
+    QTest::qWaitFor([&] { return !pageController->property("loading").toBool(); }, 10000);
+    const double details = msSince(enter);
+    std::printf("film detail page: first frame %.0f ms after Enter, details in %.0f ms\n", shown, details);
+    delete page;
+    return 0;
+}

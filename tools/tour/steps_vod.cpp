@@ -1,0 +1,125 @@
+#include <QElapsedTimer>
+#include <QJSValue>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include "blocs/content/content_bloc.h"
+#include "shared/config/my_app.h"
+#include "tour.h"
+#include "tour_steps.h"
+#include "views/controls/navigation.h"
+
+// The steps of films and series: the two sections, a sort, a search, a
+// film's page with its cast, a cast member's films and a series with its
+// seasons. The sections are pushed as pages once the catalogue is loaded.
+bool vodSteps(TourEnv &env)
+{
+    Tour &t = env.tour;
+    const auto count = [&t](const char *name) {
+        QQuickItem *i = t.item(QLatin1String(name));
+        return i ? i->property("count").toInt() : 0;
+    };
+    // Ready once `ready` holds and the posters had a moment to arrive.
+    const auto settled = [](std::function<bool()> ready, int ms = 1200) {
+        auto since = std::make_shared<QElapsedTimer>();
+        return [ready, since, ms] {
+            if (!ready()) {
+                since->invalidate();
+                return false;
+            }
+            if (!since->isValid())
+                since->start();
+            return since->elapsed() > ms;
+        };
+    };
+    const auto openSection = [](Enums::ContentsType type) {
+        return [type] {
+            Navigation::instance()->push(QJSValue(QStringLiteral("qrc:/Vantoro/Vod/ContentsScreen.qml")),
+                                         {{QStringLiteral("contentType"), int(type)}});
+        };
+    };
+    const auto loaded = [] {
+        MyApp *app = MyApp::instance();
+        return app && app->content()->status() != Enums::ContentProcessStatus::LOADING
+               && !app->content()->state().movies.isEmpty();
+    };
+    const auto loading = [&t](const char *name) { return !prop(t.item(QLatin1String(name)), "visible"); };
+
+    return t.step(
+               QStringLiteral("vod-films"),
+               [&] {
+                   QTest::qWaitFor(loaded, 60000);
+                   openSection(Enums::ContentsType::movie)();
+               },
+               settled([&] { return count("posterGrid") > 0; }), 70000)
+           && t.step(
+               QStringLiteral("vod-sort"),
+               [&t] {
+                   t.click(t.item(QStringLiteral("orderByButton")));
+                   QTest::qWait(300);
+                   t.click(t.item(QStringLiteral("orderByOption3")));
+               },
+               settled([&t] {
+                   QQuickItem *label = t.item(QStringLiteral("orderByLabel"));
+                   return label && label->property("text").toString().contains(QLatin1String("A-Z"));
+               }))
+           && t.step(
+               QStringLiteral("vod-search"),
+               [&t] {
+                   t.click(t.item(QStringLiteral("searchField")));
+                   t.type(QStringLiteral("golden"));
+               },
+               settled([&] { return count("categoryList") > 0 && count("posterGrid") > 0; }))
+           && t.step(
+               QStringLiteral("vod-film-detail"),
+               [&t] {
+                   // Clear the search, go into the grid and open the first film.
+                   t.click(t.item(QStringLiteral("clearSearch")));
+                   QTest::qWait(200);
+                   if (QQuickItem *grid = t.item(QStringLiteral("posterGrid")))
+                       grid->forceActiveFocus();
+                   t.key(Qt::Key_Return);
+               },
+               settled([&] { return count("castList") > 0 && loading("detailLoading"); }), 20000)
+           && t.step(
+               QStringLiteral("vod-cast"), [&t] { t.key(Qt::Key_Down); },
+               settled([&] {
+                   QQuickItem *page = t.item(QStringLiteral("contentDetailScreen"));
+                   QObject *c = page ? page->property("controller").value<QObject *>() : nullptr;
+                   return c && c->property("selectedCastIndex").toInt() == 0;
+               }, 300))
+           && t.step(
+               QStringLiteral("vod-filmography"), [&t] { t.key(Qt::Key_Return); },
+               settled([&] { return count("filmList") > 0; }), 20000)
+           && t.step(
+               QStringLiteral("vod-series"),
+               [&] {
+                   t.key(Qt::Key_Escape);
+                   QTest::qWait(300);
+                   t.key(Qt::Key_Escape);
+                   QTest::qWait(300);
+                   Navigation::instance()->pop();
+                   QTest::qWait(300);
+                   openSection(Enums::ContentsType::series)();
+               },
+               settled([&] { return count("posterGrid") > 0 && !t.item(QStringLiteral("contentDetailScreen")); }),
+               20000)
+           && t.step(
+               QStringLiteral("vod-series-detail"),
+               [&t] {
+                   if (QQuickItem *grid = t.item(QStringLiteral("posterGrid")))
+                       grid->forceActiveFocus();
+                   t.key(Qt::Key_Return);
+               },
+               settled([&] { return count("seasonTabs") > 0 && count("episodeGrid") > 0 && loading("detailLoading"); }),
+               20000)
+           && t.step(
+               QStringLiteral("vod-back"),
+               [&t] {
+                   t.key(Qt::Key_Escape);
+                   QTest::qWait(300);
+                   Navigation::instance()->pop();
+               },
+               [&t] { return !t.item(QStringLiteral("contentsScreen")); });
+}
