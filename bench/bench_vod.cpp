@@ -150,8 +150,7 @@ int main(int argc, char **argv)
         ContentsController c;
         c.setStorage(&services.storage());
         c.setBloc(&bloc);
-        std::printf("films browser refresh (controller, all %d posters): %.1f ms\n", c.contents()->count(),
-                    msSince(t));
+        std::printf("films browser refresh (controller, all %d posters): %.1f ms\n", c.contents()->count(), msSince(t));
         for (int option = 0; option < 5; ++option) {
             double first = 0, worst = 0;
             for (int round = 0; round < 3; ++round) {
@@ -234,11 +233,11 @@ int main(int argc, char **argv)
     const double worstStall = stalls.stop();
     QObject::disconnect(frames);
     const double rssAfter = rssMb();
-    std::printf("scrolling %d posters with Down (%d rows, %.1f s): longest UI stall %.1f ms, longest frame gap %.1f ms\n",
-                grid->property("currentIndex").toInt() + 1, posters / columns, msSince(scrolling) / 1000,
-                worstStall, worstFrame);
-    std::printf("RSS before scrolling %.0f MB, after %.0f MB (+%.0f MB)\n", rssBefore, rssAfter,
-                rssAfter - rssBefore);
+    std::printf(
+        "scrolling %d posters with Down (%d rows, %.1f s): longest UI stall %.1f ms, longest frame gap %.1f ms\n",
+        grid->property("currentIndex").toInt() + 1, posters / columns, msSince(scrolling) / 1000, worstStall,
+        worstFrame);
+    std::printf("RSS before scrolling %.0f MB, after %.0f MB (+%.0f MB)\n", rssBefore, rssAfter, rssAfter - rssBefore);
 
     // A film's page after Enter.
     const QString id = controller->contents()->idAt(controller->selectedContentIndex());

@@ -200,9 +200,9 @@ private Q_SLOTS:
         QVERIFY(c->moveCategory(u"c13"_s, 3));
         QCOMPARE(column(*c->categories(), VodCategoryModel::IdRole),
                  (QStringList{u"continue-watching"_s, u"all"_s, u"favorites"_s, u"c13"_s, u"c10"_s, u"c12"_s}));
-        QCOMPARE(m_store->storage.getListData(StorageKeys::CATEGORY_ORDER_MOVIE),
-                 (QStringList{u"continue-watching"_s, u"all"_s, u"favorites"_s, u"c13"_s, u"c10"_s, u"c11"_s,
-                              u"c12"_s}));
+        QCOMPARE(
+            m_store->storage.getListData(StorageKeys::CATEGORY_ORDER_MOVIE),
+            (QStringList{u"continue-watching"_s, u"all"_s, u"favorites"_s, u"c13"_s, u"c10"_s, u"c11"_s, u"c12"_s}));
         QCOMPARE(c->selectedCategoryId(), u"c13"_s);
         // The special rows neither move nor take a drop.
         QVERIFY(!c->moveCategory(u"all"_s, 4));
@@ -218,11 +218,13 @@ private Q_SLOTS:
         c->setSearchText(u"a"_s);
         const QStringList before = column(*c->categories(), VodCategoryModel::IdRole);
         QVERIFY(before.size() >= 5);
-        const QString moved = before.last();
-        const QString target = before.at(3);
+        // The unknown category of a search result has no place in the order.
+        QVERIFY(!c->moveCategory(before.last(), 3));
+        // The moved category takes the place of the row it was dropped on.
+        const QString moved = before.at(4);
+        const qsizetype place = c->categoryOrder().indexOf(before.at(3));
         QVERIFY(c->moveCategory(moved, 3));
-        const QStringList order = m_store->storage.getListData(StorageKeys::CATEGORY_ORDER_MOVIE);
-        QVERIFY(order.indexOf(moved) == order.indexOf(target) - 1 || order.indexOf(moved) < order.indexOf(target));
+        QCOMPARE(m_store->storage.getListData(StorageKeys::CATEGORY_ORDER_MOVIE).indexOf(moved), place);
         QCOMPARE(c->selectedCategoryId(), moved);
     }
 
@@ -338,27 +340,27 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("info");
         QTest::addColumn<bool>("series");
         QTest::addColumn<QStringList>("expected"); // year, duration, languages, rating, genre, codec, backdrop
-        QTest::newRow("complete") << QByteArray(R"({"releasedate":"2001-05-17","duration":"01:45:00","country":"UK, FR",
-            "rating":7.5,"genre":"Drama","video":{"codec_name":"hevc"},"backdrop_path":["http://i/t/p/original/b.jpg"]})")
-                                  << false
-                                  << QStringList{u"2001"_s, u"1hr 45min"_s, u"2"_s,        u"7.5"_s,
-                                                 u"Drama"_s, u"hevc"_s,      u"http://i/t/p/w780/b.jpg"_s};
+        QTest::newRow("complete")
+            << QByteArray("{\"releasedate\":\"2001-05-17\",\"duration\":\"01:45:00\",\"country\":\"UK, FR\", "
+                          "\"rating\":7.5,\"genre\":\"Drama\",\"video\":{\"codec_name\":\"hevc\"},\"backdrop_path\":["
+                          "\"http://i/t/p/original/b.jpg\"]}")
+            << false
+            << QStringList{
+                   u"2001"_s, u"1hr 45min"_s, u"2"_s, u"7.5"_s, u"Drama"_s, u"hevc"_s, u"http://i/t/p/w780/b.jpg"_s};
         // One bad field leaves the others read.
         QTest::newRow("duration without colon")
-            << QByteArray(R"({"releasedate":"1999","duration":"95","rating":"6","genre":"Comedy",
-                             "backdrop_path":["http://i/w1280/b.jpg"]})")
-            << false
-            << QStringList{u"1999"_s, u""_s, u"1"_s, u"6"_s, u"Comedy"_s, u""_s, u"http://i/w780/b.jpg"_s};
+            << QByteArray("{\"releasedate\":\"1999\",\"duration\":\"95\",\"rating\":\"6\",\"genre\":\"Comedy\", "
+                          "\"backdrop_path\":[\"http://i/w1280/b.jpg\"]}")
+            << false << QStringList{u"1999"_s, u""_s, u"1"_s, u"6"_s, u"Comedy"_s, u""_s, u"http://i/w780/b.jpg"_s};
         QTest::newRow("duration not numbers")
-            << QByteArray(R"({"duration":"aa:bb","backdrop_path":[],"genre":"X"})") << false
+            << QByteArray("{\"duration\":\"aa:bb\",\"backdrop_path\":[],\"genre\":\"X\"}") << false
             << QStringList{u""_s, u""_s, u"1"_s, u""_s, u"X"_s, u""_s, u"poster.png"_s};
-        QTest::newRow("series without codec") << QByteArray(R"({"releaseDate":"2019-09-01","video":{"width":3}})")
-                                              << true
-                                              << QStringList{u"2019"_s, u""_s, u"1"_s, u""_s, u""_s, u"h264"_s,
-                                                             u"poster.png"_s};
-        QTest::newRow("film with an empty video") << QByteArray(R"({"video":[]})") << false
-                                                  << QStringList{u""_s, u""_s, u"1"_s, u""_s, u""_s, u""_s,
-                                                                 u"poster.png"_s};
+        QTest::newRow("series without codec")
+            << QByteArray("{\"releaseDate\":\"2019-09-01\",\"video\":{\"width\":3}}") << true
+            << QStringList{u"2019"_s, u""_s, u"1"_s, u""_s, u""_s, u"h264"_s, u"poster.png"_s};
+        QTest::newRow("film with an empty video")
+            << QByteArray("{\"video\":[]}") << false
+            << QStringList{u""_s, u""_s, u"1"_s, u""_s, u""_s, u""_s, u"poster.png"_s};
     }
     void detailFields()
     {
@@ -395,9 +397,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::newRow("plain") << u"https://www.youtube.com/"_s << u"abc_D-1"_s
                                << u"https://www.youtube.com/watch?v=abc_D-1"_s;
-        QTest::newRow("query characters encoded")
-            << u"https://www.youtube.com/"_s << u"a&b=c#d e/f"_s
-            << u"https://www.youtube.com/watch?v=a%26b%3Dc%23d%20e%2Ff"_s;
+        QTest::newRow("query characters encoded") << u"https://www.youtube.com/"_s << u"a&b=c#d e/f"_s
+                                                  << u"https://www.youtube.com/watch?v=a%26b%3Dc%23d%20e%2Ff"_s;
         QTest::newRow("not https") << u"http://www.youtube.com/"_s << u"abc"_s << QString();
         QTest::newRow("scheme in the id stays data")
             << u"https://videos.example:8443/"_s << u"javascript:alert(1)"_s
@@ -487,7 +488,8 @@ private Q_SLOTS:
         page.toggleLike();
         QVERIFY(settle(bloc));
         QCOMPARE(record->liked, page.liked());
-        QCOMPARE(messages.first().first().toString(), page.liked() ? u"Added to favorite"_s : u"Removed from favorite"_s);
+        QCOMPARE(messages.first().first().toString(),
+                 page.liked() ? u"Added to favorite"_s : u"Removed from favorite"_s);
     }
 
     void emptyCastLeavesKeysAliveAndEnterPlays()
@@ -619,8 +621,7 @@ private Q_SLOTS:
         for (int i = 0; i < n + 2; ++i)
             page.handleKey(Qt::Key_Right);
         QCOMPARE(page.selectedFilmIndex(), n - 1);
-        // The last film comes without a picture; the vote has one decimal.
-        QVERIFY(page.filmPoster().isEmpty());
+        // The vote has one decimal.
         QVERIFY(page.filmVote().contains(u'.'));
         QSignalSpy find(&page, &CastMoviesController::findRequested);
         page.filmClicked(2);

@@ -53,9 +53,15 @@ private Q_SLOTS:
         c->setBloc(&bloc);
         QTRY_COMPARE(c->contents()->count(), 12);
         QSignalSpy opened(c, &ContentsController::openDetail);
+        // The pointer rests away from the posters (hovering one selects it).
+        QTest::mouseMove(view.get(), QPoint(5, 795));
 
         // The category column has the focus: Down and Enter choose "favorites".
+        QTRY_VERIFY(view->activeFocusItem());
+        QQuickItem *list = view->rootObject()->findChild<QQuickItem *>(u"categoryList"_s);
+        QVERIFY(list && list->hasActiveFocus());
         QTest::keyClick(view.get(), Qt::Key_Down);
+        QCOMPARE(list->property("currentIndex").toInt(), 2);
         QTest::keyClick(view.get(), Qt::Key_Return);
         QCOMPARE(c->selectedCategoryId(), u"favorites"_s);
         QCOMPARE(c->contents()->count(), 0);

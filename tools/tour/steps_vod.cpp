@@ -84,11 +84,13 @@ bool vodSteps(TourEnv &env)
                settled([&] { return count("castList") > 0 && loading("detailLoading"); }), 20000)
            && t.step(
                QStringLiteral("vod-cast"), [&t] { t.key(Qt::Key_Down); },
-               settled([&] {
-                   QQuickItem *page = t.item(QStringLiteral("contentDetailScreen"));
-                   QObject *c = page ? page->property("controller").value<QObject *>() : nullptr;
-                   return c && c->property("selectedCastIndex").toInt() == 0;
-               }, 300))
+               settled(
+                   [&] {
+                       QQuickItem *page = t.item(QStringLiteral("contentDetailScreen"));
+                       QObject *c = page ? page->property("controller").value<QObject *>() : nullptr;
+                       return c && c->property("selectedCastIndex").toInt() == 0;
+                   },
+                   300))
            && t.step(
                QStringLiteral("vod-filmography"), [&t] { t.key(Qt::Key_Return); },
                settled([&] { return count("filmList") > 0; }), 20000)

@@ -1,6 +1,7 @@
 import QtQuick
 import Vantoro
 import Vantoro.Controls
+import Vantoro.Vod
 
 // One cast member of the film page: the picture and the name below it.
 Item {

@@ -1,6 +1,7 @@
 import QtQuick
 import Vantoro
 import Vantoro.Controls
+import Vantoro.Vod
 
 // One film of the filmography row: the poster with the title along its bottom.
 Item {

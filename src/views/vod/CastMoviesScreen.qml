@@ -1,6 +1,7 @@
 import QtQuick
 import Vantoro
 import Vantoro.Controls
+import Vantoro.Vod
 
 // The films of one cast member: the selected film's poster, title, date,
 // rating and overview with Find Movie and Trailer, above the row of posters.

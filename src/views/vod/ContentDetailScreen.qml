@@ -1,6 +1,7 @@
 import QtQuick
 import Vantoro
 import Vantoro.Controls
+import Vantoro.Vod
 import Vantoro.Player
 
 // The film page: backdrop, poster, facts, plot, genre, Watch Now, Trailer,

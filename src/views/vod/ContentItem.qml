@@ -1,6 +1,7 @@
 import QtQuick
 import Vantoro
 import Vantoro.Controls
+import Vantoro.Vod
 
 // One poster of the browser's grid: the cover, the title bar, the resume bar
 // (films), the favourite and rating badges and the selection frame.
@@ -51,7 +52,6 @@ Item {
                 // Decoded at the drawn size: the pixmap cache holds small pictures only.
                 sourceSize: Qt.size(Math.ceil(width), Math.ceil(height))
                 fillMode: Image.PreserveAspectCrop
-                retainWhileLoading: false
             }
             Rectangle {
                 anchors.left: parent.left

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Vantoro
 import Vantoro.Controls
+import Vantoro.Vod
 
 // The films (contentType movie) or series (series) section: the search box
 // and the category column at the left, the sort menu and the poster grid at
@@ -71,6 +72,7 @@ FocusScope {
             width: parent.width - 20
             clip: true
             model: controller.categories
+            focus: true
             currentIndex: Math.max(0, controller.selectedCategoryIndex)
             keyNavigationEnabled: true
             activeFocusOnTab: true

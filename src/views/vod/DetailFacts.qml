@@ -1,6 +1,7 @@
 import QtQuick
 import Vantoro
 import Vantoro.Controls
+import Vantoro.Vod
 
 // The facts row of the film and series pages: year, length, languages,
 // video codec and rating, each only when known.

@@ -1,6 +1,7 @@
 import QtQuick
 import Vantoro
 import Vantoro.Controls
+import Vantoro.Vod
 
 // The upper part of the film and series pages: the back button and the
 // section's name, the poster, the title with the favourite mark, the facts,

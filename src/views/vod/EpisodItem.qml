@@ -1,6 +1,7 @@
 import QtQuick
 import Vantoro
 import Vantoro.Controls
+import Vantoro.Vod
 
 // One episode card: the still (the series poster while it loads), the
 // resume bar, the label, the length, the title and the overview.

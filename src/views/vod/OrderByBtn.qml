@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Vantoro
 import Vantoro.Controls
+import Vantoro.Vod
 
 // The sort menu: the current ordering's label; the list of the five
 // orderings opens below it.

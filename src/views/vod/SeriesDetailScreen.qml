@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Vantoro
 import Vantoro.Controls
+import Vantoro.Vod
 import Vantoro.Player
 
 // The series page: the facts as on the film page, then a tab per season and

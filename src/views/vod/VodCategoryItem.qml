@@ -1,6 +1,7 @@
 import QtQuick
 import Vantoro
 import Vantoro.Controls
+import Vantoro.Vod
 
 // One row of the browser's category column. Rows from the fourth on can be
 // long-pressed and dragged to another place.

@@ -1,5 +1,6 @@
 import QtQml
 import Vantoro.Controls
+import Vantoro.Vod
 
 // Opens and closes the pages of a screen: in the home screen's body when
 // there is one (`home`), otherwise as pages of the window's stack.
