@@ -49,6 +49,11 @@ bool vodSteps(TourEnv &env)
     return t.step(
                QStringLiteral("vod-films"),
                [&] {
+                   // The player steps leave their page over the window.
+                   if (QQuickItem *player = t.item(QStringLiteral("playerPage"))) {
+                       player->setVisible(false);
+                       player->deleteLater();
+                   }
                    QTest::qWaitFor(loaded, 60000);
                    openSection(Enums::ContentsType::movie)();
                },
