@@ -5,6 +5,8 @@
 #include <QTest>
 
 #include "blocs/content/content_bloc.h"
+#include "dev_server.h"
+#include "shared/utils/app_globals.h"
 #include "shared/config/my_app.h"
 #include "tour.h"
 #include "tour_steps.h"
@@ -54,10 +56,21 @@ bool vodSteps(TourEnv &env)
                        player->setVisible(false);
                        player->deleteLater();
                    }
-                   QTest::qWaitFor(loaded, 60000);
+                   // Without a selected playlist the catalogue comes from the
+                   // development server's account directly.
+                   if (!loaded()) {
+                       AppGlobals &g = AppGlobals::instance();
+                       if (g.providerApiUrl.isEmpty())
+                           g.providerApiUrl = env.server.playerApiUrl();
+                       if (g.movieDbApiUrl.isEmpty())
+                           g.movieDbApiUrl = env.server.tmdbApiBase();
+                       g.movieDbKey = QString::fromLatin1(DevServer::TmdbKey);
+                       MyApp::instance()->content()->loadContents();
+                   }
+                   QTest::qWaitFor(loaded, 30000);
                    openSection(Enums::ContentsType::movie)();
                },
-               settled([&] { return count("posterGrid") > 0; }), 70000)
+               settled([&] { return count("posterGrid") > 0; }), 90000)
            && t.step(
                QStringLiteral("vod-sort"),
                [&t] {
