@@ -89,9 +89,7 @@ int main(int argc, char **argv)
 
     Tour tour(w, parser.value(out), launched);
     TourEnv steps{tour, w, server};
-    // vodSteps (films and series) is not in the sequence yet: in the tour its
-    // pushed section does not appear; it joins once that is mended.
-    if (!controlsSteps(steps) || !playerSteps(steps)) {
+    if (!controlsSteps(steps) || !playerSteps(steps) || !vodSteps(steps)) {
         std::fprintf(stderr, "vantoro-tour: %s\n", qPrintable(tour.error()));
         return 1;
     }

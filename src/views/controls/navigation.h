@@ -17,7 +17,9 @@ class Navigation : public QObject
     QML_SINGLETON
     Q_PROPERTY(int depth READ depth NOTIFY depthChanged)
 public:
-    explicit Navigation(QObject *parent = nullptr);
+    // Not default-constructible: QML then takes the one instance from create()
+    // instead of making a second one that C++ callers would not reach.
+    explicit Navigation(QObject *parent);
     static Navigation *instance();
     static Navigation *create(class QQmlEngine *, class QJSEngine *);
 

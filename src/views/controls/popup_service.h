@@ -25,7 +25,9 @@ public:
     static constexpr int TOAST_DEFAULT_WIDTH = 300;
     static constexpr int TOAST_MS = 1000;
 
-    explicit PopupService(QObject *parent = nullptr);
+    // Not default-constructible: QML then takes the one instance from create()
+    // instead of making a second one that C++ callers would not reach.
+    explicit PopupService(QObject *parent);
     static PopupService *instance();
     static PopupService *create(class QQmlEngine *, class QJSEngine *);
 
