@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <ctime>
 
 #include "blocs/content/content_bloc.h"
 #include "dev_server.h"
@@ -50,6 +51,15 @@ double rssMb()
     return 0;
 }
 
+// CPU time of this thread, in milliseconds: the work itself, whatever else
+// the machine runs.
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 double msSince(const QElapsedTimer &t)
 {
     return double(t.nsecsElapsed()) / 1e6;
@@ -64,17 +74,26 @@ public:
         m_timer.setInterval(1);
         connect(&m_timer, &QTimer::timeout, this, [this] {
             const double now = msSince(m_clock);
-            m_worst = std::max(m_worst, now - m_last);
+            if (now - m_last > 50)
+                ++m_over50;
+            if (now - m_last > m_worst) {
+                m_worst = now - m_last;
+                m_worstAt = m_step ? *m_step : -1;
+            }
             m_last = now;
         });
     }
-    void start()
+    void start(const int *step = nullptr)
     {
+        m_step = step;
         m_clock.start();
         m_last = 0;
         m_worst = 0;
+        m_over50 = 0;
         m_timer.start();
     }
+    [[nodiscard]] int worstAt() const { return m_worstAt; }
+    [[nodiscard]] int over50() const { return m_over50; }
     double stop()
     {
         m_timer.stop();
@@ -86,6 +105,9 @@ private:
     QElapsedTimer m_clock;
     double m_last = 0;
     double m_worst = 0;
+    const int *m_step = nullptr;
+    int m_worstAt = -1;
+    int m_over50 = 0;
 };
 
 // Waits for the next frame of `view`; the time it took, or -1.
@@ -152,31 +174,37 @@ int main(int argc, char **argv)
         c.setBloc(&bloc);
         std::printf("films browser refresh (controller, all %d posters): %.1f ms\n", c.contents()->count(), msSince(t));
         for (int option = 0; option < 5; ++option) {
-            double first = 0, worst = 0;
+            double first = 0, worst = 0, firstCpu = 0, worstCpu = 0;
             for (int round = 0; round < 3; ++round) {
                 t.restart();
+                const double cpu = threadCpuMs();
                 c.setSort(option);
                 const double ms = msSince(t);
+                const double cpuMs = threadCpuMs() - cpu;
                 first = round == 0 ? ms : first;
+                firstCpu = round == 0 ? cpuMs : firstCpu;
                 worst = std::max(worst, ms);
+                worstCpu = std::max(worstCpu, cpuMs);
             }
-            std::printf("ordering %d (%s): first %.1f ms, worst %.1f ms\n", option,
-                        qPrintable(ContentsController::sortOptionKeys().at(option)), first, worst);
+            std::printf("ordering %d (%s): first %.1f ms (CPU %.1f), worst %.1f ms (CPU %.1f)\n", option,
+                        qPrintable(ContentsController::sortOptionKeys().at(option)), first, firstCpu, worst, worstCpu);
         }
         c.setSort(0);
-        double worstKey = 0;
+        double worstKey = 0, worstKeyCpu = 0;
         const QString typed = u"golden river"_s;
-        for (qsizetype n = 1; n <= typed.size(); ++n) {
+        const auto key = [&](const QString &text) {
             t.restart();
-            c.setSearchText(typed.left(n));
+            const double cpu = threadCpuMs();
+            c.setSearchText(text);
             worstKey = std::max(worstKey, msSince(t));
-        }
-        for (qsizetype n = typed.size() - 1; n >= 0; --n) {
-            t.restart();
-            c.setSearchText(typed.left(n));
-            worstKey = std::max(worstKey, msSince(t));
-        }
-        std::printf("search keystroke (typing and erasing \"%s\"): worst %.1f ms\n", qPrintable(typed), worstKey);
+            worstKeyCpu = std::max(worstKeyCpu, threadCpuMs() - cpu);
+        };
+        for (qsizetype n = 1; n <= typed.size(); ++n)
+            key(typed.left(n));
+        for (qsizetype n = typed.size() - 1; n >= 0; --n)
+            key(typed.left(n));
+        std::printf("search keystroke (typing and erasing \"%s\"): worst %.1f ms (CPU %.1f)\n", qPrintable(typed),
+                    worstKey, worstKeyCpu);
     }
     if (parser.isSet(noGui))
         return 0;
@@ -192,21 +220,44 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_vod: no display\n");
         return 2;
     }
-    QElapsedTimer click;
-    click.start();
-    view.setSource(QUrl(u"qrc:/Vantoro/Vod/ContentsScreen.qml"_s));
-    if (!view.rootObject()) {
-        std::fprintf(stderr, "bench_vod: %s\n", qPrintable(view.errors().value(0).toString()));
+    // The section screen as the home screen makes it: a component of the
+    // module, created with its type. The series section first warms the
+    // engine (its module and controls compiled and loaded), as a user who
+    // comes from another section finds it.
+    QQmlComponent section(view.engine(), QUrl(u"qrc:/Vantoro/Vod/ContentsScreen.qml"_s));
+    const auto openSection = [&](Enums::ContentsType type, QElapsedTimer &since) -> QQuickItem * {
+        auto *screen = qobject_cast<QQuickItem *>(section.createWithInitialProperties({{u"contentType"_s, int(type)}}));
+        if (!screen)
+            return nullptr;
+        screen->setParentItem(view.contentItem());
+        screen->setSize(view.contentItem()->size());
+        screen->forceActiveFocus();
+        nextFrame(view, since);
+        return screen;
+    };
+    QElapsedTimer cold;
+    cold.start();
+    QQuickItem *warm = openSection(Enums::ContentsType::series, cold);
+    if (!warm) {
+        std::fprintf(stderr, "bench_vod: %s\n", qPrintable(section.errorString()));
         return 1;
     }
-    const double ready = nextFrame(view, click);
-    auto *controller = view.rootObject()->property("controller").value<ContentsController *>();
-    std::printf("films section ready (screen made, %d posters listed, first frame): %.0f ms\n",
-                controller->contents()->count(), ready);
+    const double coldMs = msSince(cold);
+    QTest::qWait(500);
+    delete warm;
+    QTest::qWait(200);
+    QElapsedTimer click;
+    click.start();
+    QQuickItem *screen = openSection(Enums::ContentsType::movie, click);
+    const double ready = msSince(click);
+    auto *controller = screen->property("controller").value<ContentsController *>();
+    std::printf("films section ready (screen made, %d posters listed, first frame): %.0f ms "
+                "(the first section of the run, engine cold: %.0f ms)\n",
+                controller->contents()->count(), ready, coldMs);
     // Let the first screen's posters arrive.
     QTest::qWait(1500);
 
-    QQuickItem *grid = view.rootObject()->findChild<QQuickItem *>(u"posterGrid"_s);
+    QQuickItem *grid = screen->findChild<QQuickItem *>(u"posterGrid"_s);
     grid->forceActiveFocus();
     const int columns = grid->property("columns").toInt();
     const int posters = parser.value(postersOpt).toInt();
@@ -221,10 +272,11 @@ int main(int argc, char **argv)
         lastFrame = now;
     });
     StallMeter stalls;
-    stalls.start();
+    int row = 0;
+    stalls.start(&row);
     QElapsedTimer scrolling;
     scrolling.start();
-    for (int row = 0; row < posters / columns; ++row) {
+    for (row = 0; row < posters / columns; ++row) {
         QTest::keyClick(&view, Qt::Key_Down);
         QTest::qWait(16);
         lastFrame = msSince(frameClock); // a pause of the loop above is not a frame gap
@@ -237,6 +289,7 @@ int main(int argc, char **argv)
         "scrolling %d posters with Down (%d rows, %.1f s): longest UI stall %.1f ms, longest frame gap %.1f ms\n",
         grid->property("currentIndex").toInt() + 1, posters / columns, msSince(scrolling) / 1000, worstStall,
         worstFrame);
+    std::printf("UI stalls over 50 ms: %d; the longest at row %d\n", stalls.over50(), stalls.worstAt());
     std::printf("RSS before scrolling %.0f MB, after %.0f MB (+%.0f MB)\n", rssBefore, rssAfter, rssAfter - rssBefore);
 
     // A film's page after Enter.

@@ -4,6 +4,7 @@
 #include <QSet>
 #include <algorithm>
 #include <exception>
+#include <tuple>
 #include <numeric>
 
 #include "blocs/content/catalog_index.h"
@@ -189,24 +190,81 @@ void VodSortKeys::needRating()
     }
 }
 
+namespace {
+
+// The first eight UTF-16 units of a text as two numbers that order as the text does.
+std::pair<quint64, quint64> prefixOf(const QString &text)
+{
+    quint64 parts[2] = {0, 0};
+    for (qsizetype i = 0; i < 8; ++i) {
+        const quint64 unit = i < text.size() ? text.at(i).unicode() : 0;
+        parts[i / 4] |= unit << (48 - 16 * (i % 4));
+    }
+    return {parts[0], parts[1]};
+}
+
+// Sorts `rows` (ascending positions) by `key(position)`, ties in row order:
+// the keys are read once into one contiguous array.
+template<typename Key, typename KeyOf>
+void sortByKey(std::vector<int> &rows, KeyOf keyOf)
+{
+    struct Entry {
+        Key key;
+        int position;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(rows.size());
+    for (const int p : rows)
+        entries.push_back({keyOf(p), p});
+    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+        return a.key < b.key || (!(b.key < a.key) && a.position < b.position);
+    });
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i] = entries[i].position;
+}
+
+} // namespace
+
 void VodSortKeys::needTitles()
 {
     if (!m_titleRank.empty() || m_items.isEmpty())
         return;
     const size_t n = size_t(m_items.size());
     std::vector<QString> folded(n);
-    for (size_t i = 0; i < n; ++i)
+    struct Entry {
+        quint64 a, b;
+        int position;
+    };
+    std::vector<Entry> order(n);
+    for (size_t i = 0; i < n; ++i) {
         folded[i] = m_items[qsizetype(i)]->title.toCaseFolded();
-    std::vector<int> order(n);
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return folded[size_t(a)] < folded[size_t(b)]; });
+        const auto prefix = prefixOf(folded[i]);
+        order[i] = {prefix.first, prefix.second, int(i)};
+    }
+    // By the first eight characters, then each group of equal beginnings by the whole text.
+    std::sort(order.begin(), order.end(), [](const Entry &x, const Entry &y) {
+        return std::tie(x.a, x.b, x.position) < std::tie(y.a, y.b, y.position);
+    });
+    for (size_t start = 0; start < n;) {
+        size_t end = start + 1;
+        while (end < n && order[end].a == order[start].a && order[end].b == order[start].b)
+            ++end;
+        if (end - start > 1) {
+            std::stable_sort(order.begin() + long(start), order.begin() + long(end),
+                             [&](const Entry &x, const Entry &y) {
+                                 return folded[size_t(x.position)] < folded[size_t(y.position)];
+                             });
+        }
+        start = end;
+    }
     m_titleRank.resize(n);
     // Equal titles share a rank, so both directions keep the provider's order among them.
     int rank = 0;
     for (size_t k = 0; k < n; ++k) {
-        if (k > 0 && folded[size_t(order[k])] != folded[size_t(order[k - 1])])
+        const int p = order[k].position;
+        if (k > 0 && folded[size_t(p)] != folded[size_t(order[k - 1].position)])
             rank = int(k);
-        m_titleRank[size_t(order[k])] = rank;
+        m_titleRank[size_t(p)] = rank;
     }
 }
 
@@ -215,19 +273,19 @@ void VodSortKeys::sort(std::vector<int> &rows, int option)
     switch (option) {
     case 0:
         needAdded();
-        std::stable_sort(rows.begin(), rows.end(), [this](int a, int b) { return m_added[a] > m_added[b]; });
+        sortByKey<qint64>(rows, [this](int p) { return -m_added[size_t(p)]; });
         break;
     case 2:
         needRating();
-        std::stable_sort(rows.begin(), rows.end(), [this](int a, int b) { return m_rating[a] > m_rating[b]; });
+        sortByKey<double>(rows, [this](int p) { return -m_rating[size_t(p)]; });
         break;
     case 3:
         needTitles();
-        std::stable_sort(rows.begin(), rows.end(), [this](int a, int b) { return m_titleRank[a] < m_titleRank[b]; });
+        sortByKey<int>(rows, [this](int p) { return m_titleRank[size_t(p)]; });
         break;
     case 4:
         needTitles();
-        std::stable_sort(rows.begin(), rows.end(), [this](int a, int b) { return m_titleRank[a] > m_titleRank[b]; });
+        sortByKey<int>(rows, [this](int p) { return -m_titleRank[size_t(p)]; });
         break;
     default: break; // the provider's order
     }
@@ -246,8 +304,13 @@ ContentsController::ContentsController(QObject *parent)
     : QObject(parent), m_categories(new VodCategoryModel(this)), m_contents(new PosterGridModel(this))
 {
     m_storage = &MyApp::currentServices().storage();
-    if (MyApp *app = MyApp::instance())
+    // The first refresh waits for the properties QML sets (componentComplete)
+    // or for a caller's setBloc().
+    if (MyApp *app = MyApp::instance()) {
+        m_complete = false;
         setBloc(app->content());
+        m_complete = true;
+    }
 }
 
 ContentsController::~ContentsController() = default;
