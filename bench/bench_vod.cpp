@@ -183,10 +183,12 @@ int main(int argc, char **argv)
                 const double cpuMs = threadCpuMs() - cpu;
                 first = round == 0 ? ms : first;
                 firstCpu = round == 0 ? cpuMs : firstCpu;
-                worst = std::max(worst, ms);
-                worstCpu = std::max(worstCpu, cpuMs);
+                if (round > 0) {
+                    worst = std::max(worst, ms);
+                    worstCpu = std::max(worstCpu, cpuMs);
+                }
             }
-            std::printf("ordering %d (%s): first %.1f ms (CPU %.1f), worst %.1f ms (CPU %.1f)\n", option,
+            std::printf("ordering %d (%s): first %.1f ms (CPU %.1f), again at most %.1f ms (CPU %.1f)\n", option,
                         qPrintable(ContentsController::sortOptionKeys().at(option)), first, firstCpu, worst, worstCpu);
         }
         c.setSort(0);

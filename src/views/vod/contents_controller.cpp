@@ -2,7 +2,9 @@
 
 #include <QLoggingCategory>
 #include <QSet>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <tuple>
 #include <numeric>
@@ -155,15 +157,20 @@ void PosterGridModel::marksChanged(const QString &id)
 void VodSortKeys::reset(const QList<ContentPtr> &items, quint64 revision)
 {
     m_items = items;
+    m_source = items.constData();
     m_revision = revision;
     m_added.clear();
     m_rating.clear();
     m_titleRank.clear();
+    m_pendingRanks = {};
+    if (!m_items.isEmpty())
+        prepareTitles();
 }
 
 bool VodSortKeys::isFor(const QList<ContentPtr> &items, quint64 revision) const
 {
-    return revision == m_revision && items.constData() == m_items.constData() && items.size() == m_items.size();
+    // By the list's own storage: a copy of it may be a copy of its elements.
+    return revision == m_revision && items.constData() == m_source && items.size() == m_items.size();
 }
 
 void VodSortKeys::needAdded()
@@ -192,15 +199,16 @@ void VodSortKeys::needRating()
 
 namespace {
 
-// The first eight UTF-16 units of a text as two numbers that order as the text does.
-std::pair<quint64, quint64> prefixOf(const QString &text)
+// The first 24 UTF-16 units of a text as numbers that order as the text does.
+constexpr int PREFIX_WORDS = 6;
+using Prefix = std::array<quint64, PREFIX_WORDS>;
+Prefix prefixOf(const QString &text)
 {
-    quint64 parts[2] = {0, 0};
-    for (qsizetype i = 0; i < 8; ++i) {
-        const quint64 unit = i < text.size() ? text.at(i).unicode() : 0;
-        parts[i / 4] |= unit << (48 - 16 * (i % 4));
-    }
-    return {parts[0], parts[1]};
+    Prefix parts{};
+    const qsizetype n = std::min<qsizetype>(text.size(), PREFIX_WORDS * 4);
+    for (qsizetype i = 0; i < n; ++i)
+        parts[size_t(i / 4)] |= quint64(text.at(i).unicode()) << (48 - 16 * (i % 4));
+    return parts;
 }
 
 // Sorts `rows` (ascending positions) by `key(position)`, ties in row order:
@@ -225,29 +233,26 @@ void sortByKey(std::vector<int> &rows, KeyOf keyOf)
 
 } // namespace
 
-void VodSortKeys::needTitles()
+std::vector<int> VodSortKeys::titleRanks(const std::vector<QString> &titles)
 {
-    if (!m_titleRank.empty() || m_items.isEmpty())
-        return;
-    const size_t n = size_t(m_items.size());
+    const size_t n = titles.size();
     std::vector<QString> folded(n);
     struct Entry {
-        quint64 a, b;
+        Prefix prefix;
         int position;
     };
     std::vector<Entry> order(n);
     for (size_t i = 0; i < n; ++i) {
-        folded[i] = m_items[qsizetype(i)]->title.toCaseFolded();
-        const auto prefix = prefixOf(folded[i]);
-        order[i] = {prefix.first, prefix.second, int(i)};
+        folded[i] = titles[i].toCaseFolded();
+        order[i] = {prefixOf(folded[i]), int(i)};
     }
-    // By the first eight characters, then each group of equal beginnings by the whole text.
+    // By the first characters, then each group of equal beginnings by the whole text.
     std::sort(order.begin(), order.end(), [](const Entry &x, const Entry &y) {
-        return std::tie(x.a, x.b, x.position) < std::tie(y.a, y.b, y.position);
+        return std::tie(x.prefix, x.position) < std::tie(y.prefix, y.position);
     });
     for (size_t start = 0; start < n;) {
         size_t end = start + 1;
-        while (end < n && order[end].a == order[start].a && order[end].b == order[start].b)
+        while (end < n && order[end].prefix == order[start].prefix)
             ++end;
         if (end - start > 1) {
             std::stable_sort(order.begin() + long(start), order.begin() + long(end),
@@ -257,15 +262,36 @@ void VodSortKeys::needTitles()
         }
         start = end;
     }
-    m_titleRank.resize(n);
+    std::vector<int> ranks(n);
     // Equal titles share a rank, so both directions keep the provider's order among them.
     int rank = 0;
     for (size_t k = 0; k < n; ++k) {
         const int p = order[k].position;
         if (k > 0 && folded[size_t(p)] != folded[size_t(order[k - 1].position)])
             rank = int(k);
-        m_titleRank[size_t(p)] = rank;
+        ranks[size_t(p)] = rank;
     }
+    return ranks;
+}
+
+void VodSortKeys::needTitles()
+{
+    if (!m_titleRank.empty() || m_items.isEmpty())
+        return;
+    if (!m_pendingRanks.isValid())
+        prepareTitles();
+    // Made on a worker since the list arrived; waits only when asked for at once.
+    m_titleRank = m_pendingRanks.result();
+    m_pendingRanks = {};
+}
+
+void VodSortKeys::prepareTitles()
+{
+    std::vector<QString> titles;
+    titles.reserve(size_t(m_items.size()));
+    for (const ContentPtr &item : std::as_const(m_items))
+        titles.push_back(item->title);
+    m_pendingRanks = QtConcurrent::run([titles = std::move(titles)] { return titleRanks(titles); });
 }
 
 void VodSortKeys::sort(std::vector<int> &rows, int option)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QFuture>
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QStringList>
@@ -100,7 +101,12 @@ private:
     void needAdded();
     void needRating();
     void needTitles();
+    // Starts ranking the titles on a worker thread (a copy of the titles).
+    void prepareTitles();
+    static std::vector<int> titleRanks(const std::vector<QString> &titles);
+    QFuture<std::vector<int>> m_pendingRanks;
     QList<ContentPtr> m_items;
+    const ContentPtr *m_source = nullptr; // the storage of the list the keys were read from
     quint64 m_revision = 0;
     std::vector<qint64> m_added;
     std::vector<double> m_rating;
