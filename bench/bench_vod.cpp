@@ -60,6 +60,12 @@ double threadCpuMs()
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
+QString loadAverage()
+{
+    QFile f(u"/proc/loadavg"_s);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll().split(' ').value(0)) : QString();
+}
+
 double msSince(const QElapsedTimer &t)
 {
     return double(t.nsecsElapsed()) / 1e6;
@@ -278,9 +284,14 @@ int main(int argc, char **argv)
     stalls.start(&row);
     QElapsedTimer scrolling;
     scrolling.start();
+    double worstStepCpu = 0, scrollCpu = 0;
     for (row = 0; row < posters / columns; ++row) {
+        const double cpu = threadCpuMs();
         QTest::keyClick(&view, Qt::Key_Down);
         QTest::qWait(16);
+        const double stepCpu = threadCpuMs() - cpu;
+        worstStepCpu = std::max(worstStepCpu, stepCpu);
+        scrollCpu += stepCpu;
         lastFrame = msSince(frameClock); // a pause of the loop above is not a frame gap
     }
     QTest::qWait(1000);
@@ -292,6 +303,9 @@ int main(int argc, char **argv)
         grid->property("currentIndex").toInt() + 1, posters / columns, msSince(scrolling) / 1000, worstStall,
         worstFrame);
     std::printf("UI stalls over 50 ms: %d; the longest at row %d\n", stalls.over50(), stalls.worstAt());
+    std::printf("UI thread CPU per Down step (key, layout, new delegates): %.1f ms on average, at most %.1f ms; "
+                "machine load average %s\n",
+                scrollCpu / std::max(1, posters / columns), worstStepCpu, qPrintable(loadAverage()));
     std::printf("RSS before scrolling %.0f MB, after %.0f MB (+%.0f MB)\n", rssBefore, rssAfter, rssAfter - rssBefore);
 
     // A film's page after Enter.

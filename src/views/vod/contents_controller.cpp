@@ -345,7 +345,15 @@ void ContentsController::componentComplete()
 {
     m_complete = true;
     m_hiddenIds = m_storage ? m_storage->getLockedCategories(m_type) : QStringList();
+    // Back from a detail page shown in the home screen's body: the search goes on.
+    if (m_bloc)
+        m_searchText = m_bloc->secondSearchTitle();
+    if (m_storage)
+        AppGlobals::instance().channelAutoPlay =
+            channelAutoPlayOf(m_storage->getCoreData(StorageKeys::CHANNEL_AUTO_PLAY));
     refresh();
+    if (!m_searchText.isEmpty())
+        Q_EMIT searchTextChanged();
 }
 
 void ContentsController::setBloc(ContentBloc *bloc)
