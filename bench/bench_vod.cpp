@@ -256,12 +256,14 @@ int main(int argc, char **argv)
     QTest::qWait(200);
     QElapsedTimer click;
     click.start();
+    const double clickCpu = threadCpuMs();
     QQuickItem *screen = openSection(Enums::ContentsType::movie, click);
     const double ready = msSince(click);
+    const double readyCpu = threadCpuMs() - clickCpu;
     auto *controller = screen->property("controller").value<ContentsController *>();
-    std::printf("films section ready (screen made, %d posters listed, first frame): %.0f ms "
+    std::printf("films section ready (screen made, %d posters listed, first frame): %.0f ms, UI thread CPU %.0f ms "
                 "(the first section of the run, engine cold: %.0f ms)\n",
-                controller->contents()->count(), ready, coldMs);
+                controller->contents()->count(), ready, readyCpu, coldMs);
     // Let the first screen's posters arrive.
     QTest::qWait(1500);
 
@@ -313,6 +315,7 @@ int main(int argc, char **argv)
     QQmlComponent detail(view.engine(), QUrl(u"qrc:/Vantoro/Vod/ContentDetailScreen.qml"_s));
     QElapsedTimer enter;
     enter.start();
+    const double enterCpu = threadCpuMs();
     QObject *page = detail.createWithInitialProperties({{u"contentId"_s, id}});
     auto *item = qobject_cast<QQuickItem *>(page);
     if (!item) {
@@ -323,10 +326,12 @@ int main(int argc, char **argv)
     item->setSize(view.contentItem()->size());
     item->setZ(10);
     const double shown = nextFrame(view, enter);
+    const double shownCpu = threadCpuMs() - enterCpu;
     QObject *pageController = page->property("controller").value<QObject *>();
     QTest::qWaitFor([&] { return !pageController->property("loading").toBool(); }, 10000);
     const double details = msSince(enter);
-    std::printf("film detail page: first frame %.0f ms after Enter, details in %.0f ms\n", shown, details);
+    std::printf("film detail page: first frame %.0f ms after Enter (UI thread CPU %.0f ms), details in %.0f ms\n",
+                shown, shownCpu, details);
     delete page;
     return 0;
 }
