@@ -17,6 +17,9 @@ FocusScope {
     readonly property bool large: width > 1400 && height > 800
 
     focus: true
+    // Mirrored in a right-to-left language (inside the home screen it inherits this).
+    LayoutMirroring.enabled: ControlText.isRightToLeft(AppLocalizations.language)
+    LayoutMirroring.childrenInherit: true
 
     ContentsController {
         id: controller
@@ -177,12 +180,19 @@ FocusScope {
             KeyNavigation.tab: search
             Keys.onReturnPressed: controller.openContent(currentIndex)
             Keys.onEnterPressed: controller.openContent(currentIndex)
-            Keys.onLeftPressed: event => {
-                if (currentIndex % columns === 0)
+            // The first column's key towards the categories (Right in a
+            // right-to-left language) goes back to them.
+            readonly property bool rtl: effectiveLayoutDirection === Qt.RightToLeft
+            function towardsCategories(event, key) {
+                if (key === (rtl ? Qt.Key_Right : Qt.Key_Left) && currentIndex % columns === 0) {
                     categoryList.forceActiveFocus();
-                else
-                    moveCurrentIndexLeft();
+                    event.accepted = true;
+                } else {
+                    event.accepted = false;
+                }
             }
+            Keys.onLeftPressed: event => towardsCategories(event, Qt.Key_Left)
+            Keys.onRightPressed: event => towardsCategories(event, Qt.Key_Right)
             delegate: ContentItem {
                 width: GridView.view.cellWidth
                 height: GridView.view.cellHeight
