@@ -11,6 +11,7 @@
 #include "tour.h"
 #include "tour_steps.h"
 #include "views/controls/navigation.h"
+#include "views/vod/contents_controller.h"
 
 // The steps of films and series: the two sections, a sort, a search, a
 // film's page with its cast, a cast member's films and a series with its
@@ -95,6 +96,15 @@ bool vodSteps(TourEnv &env)
                    // Clear the search, go into the grid and open the first film.
                    t.click(t.item(QStringLiteral("clearSearch")));
                    QTest::qWait(200);
+                   // A film the movie database knows, so that its page has a cast.
+                   QQuickItem *screen = t.item(QStringLiteral("contentsScreen"));
+                   auto *c = screen ? screen->property("controller").value<ContentsController *>() : nullptr;
+                   for (int i = 0; c && i < c->contents()->count(); ++i) {
+                       if (!c->contents()->at(i)->tmdb.isEmpty()) {
+                           c->selectContent(i);
+                           break;
+                       }
+                   }
                    if (QQuickItem *grid = t.item(QStringLiteral("posterGrid")))
                        grid->forceActiveFocus();
                    t.key(Qt::Key_Return);

@@ -59,8 +59,9 @@ BackgroundWidget {
         Rectangle { anchors.fill: parent; color: "#DE000000" }
 
         Row {
-            x: 20
-            y: 20
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.margins: 20
             spacing: 20
             BackBtn { onClicked: pages.close() }
             Text {
@@ -79,9 +80,12 @@ BackgroundWidget {
         }
         Row {
             visible: !controller.loading && controller.selectedFilmIndex >= 0
-            x: 80
-            y: 110
-            width: parent.width - 120
+            anchors.left: parent.left
+            anchors.leftMargin: 80
+            anchors.right: parent.right
+            anchors.rightMargin: 40
+            anchors.top: parent.top
+            anchors.topMargin: 110
             spacing: 50
             Rectangle {
                 width: root.large ? 270 : 200
@@ -107,6 +111,7 @@ BackgroundWidget {
                     Text {
                         objectName: "filmTitle"
                         width: parent.width
+                        horizontalAlignment: Text.AlignLeft
                         text: controller.filmTitle
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
@@ -115,6 +120,7 @@ BackgroundWidget {
                         font.pixelSize: 36
                     }
                     Row {
+                        anchors.left: parent.left
                         spacing: 12
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
@@ -135,6 +141,7 @@ BackgroundWidget {
                     }
                     Text {
                         width: parent.width
+                        horizontalAlignment: Text.AlignLeft
                         text: controller.filmOverview
                         textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
@@ -147,6 +154,7 @@ BackgroundWidget {
                 }
                 Row {
                     anchors.bottom: parent.bottom
+                    anchors.left: parent.left
                     spacing: 16
                     NormalBtn {
                         objectName: "findMovieButton"

@@ -87,6 +87,7 @@ BackgroundWidget {
                     width: parent.width
                     spacing: 10
                     Text {
+                        anchors.left: parent.left
                         text: AppLocalizations.texts.cast
                         color: "white"
                         font.family: AppFonts.family

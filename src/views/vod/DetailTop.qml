@@ -79,10 +79,11 @@ Column {
                     height: 35
                 }
             }
-            DetailFacts { controller: root.controller; codecChip: root.codecChip }
+            DetailFacts { anchors.left: parent.left; controller: root.controller; codecChip: root.codecChip }
             Text {
                 objectName: "detailDescription"
                 width: parent.width
+                horizontalAlignment: Text.AlignLeft
                 text: root.controller.description
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
@@ -93,6 +94,7 @@ Column {
                 font.pixelSize: 18
             }
             Row {
+                anchors.left: parent.left
                 visible: root.controller.genre.length > 0
                 spacing: 8
                 TintedIcon { name: "detail_icon.png"; color: "white"; width: 20; height: 20; anchors.verticalCenter: parent.verticalCenter }
@@ -106,6 +108,7 @@ Column {
             }
             Item { width: 1; height: 16 }
             Row {
+                anchors.left: parent.left
                 spacing: 16
                 component PageButton: NormalBtn {
                     btnWidth: 180
