@@ -2,6 +2,7 @@
 // catalogue, the detail rules, and the pages against the development server.
 #include <QAbstractItemModelTester>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -420,6 +421,51 @@ private Q_SLOTS:
         QCOMPARE(VodText::episodeMinutes(QString()), u"0 Min"_s);
         QCOMPARE(SeriesDetailController::resumedEpisodeId(u"7:70-0.20,12:55-0.30,"_s, u"12"_s), u"55"_s);
         QCOMPARE(SeriesDetailController::resumedEpisodeId(u",12:55-0.30"_s, u"1"_s), QString());
+    }
+
+    // ---------------------------------------------------------------- development server
+
+    void detailsAgreeWithTheListing()
+    {
+        const auto api = [this](const QString &action) {
+            return QJsonDocument::fromJson(devFetch(m_server->playerApiUrl() + u"&action="_s + action).body);
+        };
+        const auto text = [](const QJsonValue &v) {
+            return v.isDouble() ? QString::number(v.toDouble()) : v.toString();
+        };
+        QVERIFY(m_server->prepareMedia());
+        const QJsonArray films = api(u"get_vod_streams"_s).array();
+        for (int i = 0; i < 12; ++i) {
+            const QJsonObject listed = films.at(i).toObject();
+            const QJsonObject details = api(u"get_vod_info&vod_id="_s + text(listed[u"stream_id"_s])).object();
+            const QJsonObject info = details[u"info"_s].toObject();
+            const QJsonObject data = details[u"movie_data"_s].toObject();
+            QCOMPARE(text(info[u"rating"_s]), text(listed[u"rating"_s]));
+            QCOMPARE(data[u"added"_s], listed[u"added"_s]);
+            QCOMPARE(data[u"category_ids"_s], listed[u"category_ids"_s]);
+            QVERIFY(data[u"category_ids"_s].toArray().first().isDouble());
+            QCOMPARE(info[u"tmdb_id"_s].toString(), listed[u"tmdb"_s].isNull() ? QString() : text(listed[u"tmdb"_s]));
+            QCOMPARE(info[u"youtube_trailer"_s].toString(), listed[u"trailer"_s].toString());
+            const QString name = listed[u"name"_s].toString();
+            if (name.endsWith(u')'))
+                QVERIFY(name.contains(info[u"releasedate"_s].toString().left(4)));
+            // The facts of the served clip: 10 s, two audio tracks, its real bitrate.
+            QCOMPARE(info[u"duration"_s].toString(), u"00:00:10"_s);
+            QCOMPARE(info[u"audio_streams"_s].toArray().size(), 2);
+            const QString clip = listed[u"container_extension"_s].toString() == u"mp4" ? u"film.mp4"_s : u"film.mkv"_s;
+            const qint64 bytes = QFileInfo(QStringLiteral(VANTORO_BINARY_DIR "/devserver-media/") + clip).size();
+            QVERIFY(bytes > 0);
+            QCOMPARE(info[u"bitrate"_s].toInteger(), bytes * 8 / 10 / 1000);
+        }
+        const QJsonArray series = api(u"get_series"_s).array();
+        for (int i = 0; i < 8; ++i) {
+            const QJsonObject listed = series.at(i).toObject();
+            const QJsonObject info =
+                api(u"get_series_info&series_id="_s + text(listed[u"series_id"_s])).object()[u"info"_s].toObject();
+            for (const char *key : {"plot", "releaseDate", "rating", "last_modified", "genre", "youtube_trailer"})
+                QCOMPARE(info[QLatin1String(key)], listed[QLatin1String(key)]);
+            QCOMPARE(info[u"category_ids"_s], listed[u"category_ids"_s]);
+        }
     }
 
     // ---------------------------------------------------------------- pages on the server

@@ -38,8 +38,12 @@ BackgroundWidget {
 
     Component.onDestruction: {
         controller.leave();
-        if (typeof onClosed === "function")
-            onClosed();
+        // The opener may be gone already (a body replaced by this page).
+        try {
+            if (typeof onClosed === "function")
+                onClosed();
+        } catch (error) {
+        }
     }
 
     FocusScope {

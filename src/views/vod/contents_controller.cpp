@@ -138,7 +138,7 @@ QString PosterGridModel::idAt(int row) const
 int PosterGridModel::indexOfId(const QString &id) const
 {
     for (size_t r = 0; r < m_rows.size(); ++r) {
-        if (m_items[m_rows[r]]->id == id)
+        if (m_items.at(m_rows[r])->id == id)
             return int(r);
     }
     return -1;
@@ -147,7 +147,7 @@ int PosterGridModel::indexOfId(const QString &id) const
 void PosterGridModel::marksChanged(const QString &id)
 {
     for (size_t r = 0; r < m_rows.size(); ++r) {
-        if (m_items[m_rows[r]]->id == id)
+        if (m_items.at(m_rows[r])->id == id)
             Q_EMIT dataChanged(index(int(r)), index(int(r)), {LikedRole, WatchedRole, ProgressRole});
     }
 }
@@ -169,7 +169,7 @@ void VodSortKeys::reset(const QList<ContentPtr> &items, quint64 revision)
 
 bool VodSortKeys::isFor(const QList<ContentPtr> &items, quint64 revision) const
 {
-    // By the list's own storage: a copy of it may be a copy of its elements.
+    // By the list's storage (the holder's list, shared with m_items).
     return revision == m_revision && items.constData() == m_source && items.size() == m_items.size();
 }
 
@@ -180,7 +180,7 @@ void VodSortKeys::needAdded()
     m_added.resize(size_t(m_items.size()));
     for (qsizetype i = 0; i < m_items.size(); ++i) {
         bool ok = false;
-        const qint64 v = m_items[i]->added.toLongLong(&ok);
+        const qint64 v = m_items.at(i)->added.toLongLong(&ok);
         m_added[size_t(i)] = ok ? v : 0;
     }
 }
@@ -192,7 +192,7 @@ void VodSortKeys::needRating()
     m_rating.resize(size_t(m_items.size()));
     for (qsizetype i = 0; i < m_items.size(); ++i) {
         bool ok = false;
-        const double v = m_items[i]->rating.trimmed().toDouble(&ok);
+        const double v = m_items.at(i)->rating.trimmed().toDouble(&ok);
         m_rating[size_t(i)] = ok && !std::isnan(v) ? v : 0.0;
     }
 }
