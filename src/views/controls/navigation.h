@@ -17,9 +17,9 @@ class Navigation : public QObject
     QML_SINGLETON
     Q_PROPERTY(int depth READ depth NOTIFY depthChanged)
 public:
-    // Not default-constructible: QML then takes the one instance from create()
-    // instead of making a second one that C++ callers would not reach.
-    explicit Navigation(QObject *parent);
+    // The one service; QML gets the same object. (The constructor is
+    // private: Qt 6.4 would build a second one for QML from a public
+    // default constructor instead of calling create().)
     static Navigation *instance();
     static Navigation *create(class QQmlEngine *, class QJSEngine *);
 
@@ -41,5 +41,6 @@ Q_SIGNALS:
     void depthChanged();
 
 private:
+    explicit Navigation(QObject *parent);
     int m_depth = 0;
 };

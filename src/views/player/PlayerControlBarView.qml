@@ -30,6 +30,8 @@ FocusScope {
     signal subtitleSize(real size)
     signal aspect(bool is4by3)
     signal resumePointExpired(string id)
+    // Episodes: the down arrow under the control row asks for the episode list.
+    signal episodeListRequested
 
     focus: !isPreview
     activeFocusOnTab: false
@@ -63,14 +65,18 @@ FocusScope {
 
     function timeText(seconds) { return bar.timeText(seconds); }
 
+    // Mouse moves anywhere over the player, buttons included, show the bars;
+    // leaving the player hides them. A handler sees the moves over the
+    // buttons too (a hover MouseArea under them would see the mouse leave).
+    HoverHandler {
+        onPointChanged: if (hovered) bar.mouseMovedTo(point.scenePosition)
+        onHoveredChanged: if (!hovered) bar.mouseLeft()
+    }
     MouseArea {
         id: hover
         anchors.fill: parent
-        hoverEnabled: true
         acceptedButtons: root.isPreview ? Qt.NoButton : Qt.LeftButton
-        onPositionChanged: bar.mouseMoved()
         onClicked: bar.mouseMoved()
-        onExited: bar.mouseLeft()
         // In picture-in-picture the whole player drags the window.
         onPressed: if (bar.pipMode) root.Window.window.startSystemMove()
     }
@@ -83,12 +89,18 @@ FocusScope {
         height: 80
         visible: bar.status === Enums.PlayerStatus.buffering && !bar.pipMode
     }
-    NosignalWidget {
-        objectName: "playerNoSignal"
-        anchors.centerIn: parent
-        width: Math.min(parent.width / 2, 300)
-        height: width * 0.6
+    // A stream that failed shows no frozen picture of what played before.
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
         visible: bar.showNoSignal
+        NosignalWidget {
+            objectName: "playerNoSignal"
+            anchors.centerIn: parent
+            width: Math.min(parent.width / 2, 300)
+            height: width * 0.6
+            visible: bar.showNoSignal
+        }
     }
 
     // ---- picture-in-picture: only the way back ----
@@ -140,7 +152,7 @@ FocusScope {
             width: 100
             anchors.left: parent.left
             anchors.bottom: parent.bottom
-            BarButton { objectName: "volumeUp"; anchors.horizontalCenter: parent.horizontalCenter; glyph: "+"; onClicked: bar.volumeUp() }
+            BarButton { objectName: "volumeUp"; anchors.horizontalCenter: parent.horizontalCenter; icon: "volume_plus.png"; onClicked: bar.volumeUp() }
             Slider {
                 objectName: "volumeSlider"
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -152,7 +164,7 @@ FocusScope {
                 focusPolicy: Qt.NoFocus
                 onMoved: bar.setVolumeFraction(value)
             }
-            BarButton { objectName: "volumeDown"; anchors.horizontalCenter: parent.horizontalCenter; glyph: "−"; onClicked: bar.volumeDown() }
+            BarButton { objectName: "volumeDown"; anchors.horizontalCenter: parent.horizontalCenter; icon: "volume_minus.png"; onClicked: bar.volumeDown() }
         }
         BarButton {
             objectName: "pipIn"
@@ -275,18 +287,26 @@ FocusScope {
                 }
                 Item { Layout.fillWidth: true }
                 Row {
-                    BarButton { objectName: "skipPrevious"; glyph: "⏮"; onClicked: bar.skip(false) }
-                    BarButton { visible: !root.live; glyph: "⏪"; onClicked: bar.seekBack() }
-                    BarButton { objectName: "playPause"; visible: !root.live; glyph: bar.pausedOrDone ? "▶" : "⏸"; onClicked: bar.playPause() }
-                    BarButton { visible: !root.live; glyph: "⏩"; onClicked: bar.seekForward() }
-                    BarButton { objectName: "skipNext"; glyph: "⏭"; onClicked: bar.skip(true) }
+                    BarButton { objectName: "skipPrevious"; icon: "player_skip_previous.png"; onClicked: bar.skip(false) }
+                    BarButton { visible: !root.live; icon: "player_rewind.png"; onClicked: bar.seekBack() }
+                    BarButton { objectName: "playPause"; visible: !root.live; icon: bar.pausedOrDone ? "player_play.png" : "player_pause.png"; onClicked: bar.playPause() }
+                    BarButton { visible: !root.live; icon: "player_forward.png"; onClicked: bar.seekForward() }
+                    BarButton { objectName: "skipNext"; icon: "player_skip_next.png"; onClicked: bar.skip(true) }
                 }
                 Item { Layout.fillWidth: true }
                 Row {
                     BarButton { objectName: "loopButton"; icon: "loop.png"; crossed: bar.loopOn; onClicked: bar.toggleLoop() }
-                    BarButton { objectName: "settingsButton"; glyph: "⚙"; onClicked: drawer.open() }
-                    BarButton { objectName: "fullScreenButton"; glyph: "⛶"; iconSize: 40; onClicked: bar.toggleFullScreen() }
+                    BarButton { objectName: "settingsButton"; icon: "icon_settings.png"; onClicked: drawer.open() }
+                    BarButton { objectName: "fullScreenButton"; icon: root.Window.window && root.Window.window.visibility === Window.FullScreen ? "fullscreen_exit.png" : "fullscreen.png"; onClicked: bar.toggleFullScreen() }
                 }
+            }
+            // Episodes: the episode list.
+            BarButton {
+                objectName: "episodeListButton"
+                visible: root.contentType === Enums.ContentsType.episod
+                Layout.alignment: Qt.AlignHCenter
+                icon: "arrow_down.png"
+                onClicked: root.episodeListRequested()
             }
         }
     }
@@ -299,6 +319,8 @@ FocusScope {
         property var tracks: []
         property int current: -1
         modal: true
+        // The list takes the keys: arrows choose, Escape closes.
+        focus: true
         anchors.centerIn: Overlay.overlay
         width: 400
         height: Math.min(50 * tracks.length + 250, 600)
@@ -328,6 +350,7 @@ FocusScope {
             Loader {
                 width: parent.width
                 height: parent.height - 40
+                focus: true
                 active: chooser.opened
                 sourceComponent: TrackListView {
                     tracks: chooser.tracks
@@ -346,6 +369,7 @@ FocusScope {
         id: drawer
         objectName: "settingsDrawer"
         edge: Qt.RightEdge
+        focus: true
         width: 300
         height: Math.min(630, root.height)
         y: (root.height - height) / 2
@@ -359,6 +383,7 @@ FocusScope {
             Repeater {
                 model: [0.5, 1.0, 2.0]
                 delegate: CheckItem {
+                    Layout.fillWidth: true
                     required property real modelData
                     objectName: "rate" + modelData
                     label: "x" + modelData.toFixed(1)
@@ -370,6 +395,7 @@ FocusScope {
             Repeater {
                 model: ["pip_bottom_right", "pip_top_right", "pip_top_left"]
                 delegate: CheckItem {
+                    Layout.fillWidth: true
                     required property string modelData
                     required property int index
                     objectName: "pipCorner" + index
@@ -398,6 +424,7 @@ FocusScope {
             Repeater {
                 model: ["16 : 9", "4 : 3"]
                 delegate: CheckItem {
+                    Layout.fillWidth: true
                     required property string modelData
                     required property int index
                     objectName: "aspect" + index

@@ -26,19 +26,16 @@ BackgroundWidget {
         contentId: root.contentId
         onBackRequested: pages.close()
         onMessage: text => PopupService.showToast(text, 300, 50)
-        onPlayRequested: pages.pushPlayer(playerPage, {
-            source: controller.playAddress(), title: controller.title, contentType: Enums.ContentsType.movie })
+        onPlayRequested: pages.pushPlayer(playerPage, { contentType: Enums.ContentsType.movie, itemId: controller.contentId })
         onOpenCast: (id, name, icon) => pages.show(castPage, {
             castId: id, castName: name, onClosed: () => controller.pageClosed() })
         onScrollCastTo: index => castList.positionViewAtIndex(index, ListView.Contain)
     }
     VodPages { id: pages; home: root.home }
+    // The film player, with the resume question; when it goes, keys work here again.
     Component {
         id: playerPage
-        PlayerPage {
-            onExit: Navigation.pop()
-            Component.onDestruction: controller.pageClosed()
-        }
+        PlayerScreen { Component.onDestruction: controller.pageClosed() }
     }
     Component { id: castPage; CastMoviesScreen {} }
 

@@ -30,19 +30,16 @@ BackgroundWidget {
         onMessage: text => PopupService.showToast(text, 300, 50)
         onPlayEpisodeRequested: row => {
             root.playingRow = row;
-            pages.pushPlayer(playerPage, { source: controller.episodeAddress(row), title: controller.episodeTitle(row),
-                                          contentType: Enums.ContentsType.episod });
+            pages.pushPlayer(playerPage, { contentType: Enums.ContentsType.episod, itemId: controller.episodeId(row) });
         }
         onScrollEpisodesToTop: episodeTimer.restart()
     }
     VodPages { id: pages; home: root.home }
     Timer { id: episodeTimer; interval: 100; onTriggered: episodeGrid.positionViewAtBeginning() }
+    // The episode player (the selected season's episodes skip and list there).
     Component {
         id: playerPage
-        PlayerPage {
-            onExit: Navigation.pop()
-            Component.onDestruction: controller.pageClosed()
-        }
+        PlayerScreen { Component.onDestruction: controller.pageClosed() }
     }
 
     Component.onDestruction: {

@@ -618,6 +618,12 @@ QString SeriesDetailController::episodeAddress(int row) const
     return PlayerRepository::playUrl(PlayerRepository::signedInAccount(), u"series"_s, e->id, e->extension);
 }
 
+QString SeriesDetailController::episodeId(int row) const
+{
+    const EpisodPtr e = episodeAt(row);
+    return e ? e->id : QString();
+}
+
 QString SeriesDetailController::episodeTitle(int row) const
 {
     const EpisodPtr e = episodeAt(row);

@@ -268,6 +268,7 @@ public:
     // The stream address of the episode shown at `row`.
     Q_INVOKABLE QString episodeAddress(int row) const;
     Q_INVOKABLE QString episodeTitle(int row) const;
+    Q_INVOKABLE QString episodeId(int row) const;
     // The entry of the resume list that belongs to `seriesId`, split into
     // the episode id; empty when there is none.
     static QString resumedEpisodeId(const QString &resumeList, const QString &seriesId);
