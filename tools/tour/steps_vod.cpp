@@ -36,8 +36,14 @@ bool vodSteps(TourEnv &env)
             return since->elapsed() > ms;
         };
     };
-    const auto openSection = [](Enums::ContentsType type) {
-        return [type] {
+    // Through the home screen's header when it is shown, else as a page of its own.
+    const auto openSection = [&t](Enums::ContentsType type) {
+        return [&t, type] {
+            const bool movies = type == Enums::ContentsType::movie;
+            if (QQuickItem *button = t.item(movies ? QStringLiteral("header-4") : QStringLiteral("header-5"))) {
+                t.click(button);
+                return;
+            }
             Navigation::instance()->push(QJSValue(QStringLiteral("qrc:/Vantoro/Vod/ContentsScreen.qml")),
                                          {{QStringLiteral("contentType"), int(type)}});
         };
@@ -129,7 +135,8 @@ bool vodSteps(TourEnv &env)
                    QTest::qWait(300);
                    t.key(Qt::Key_Escape);
                    QTest::qWait(300);
-                   Navigation::instance()->pop();
+                   if (!t.item(QStringLiteral("header-5")))
+                       Navigation::instance()->pop();
                    QTest::qWait(300);
                    openSection(Enums::ContentsType::series)();
                },
@@ -145,11 +152,8 @@ bool vodSteps(TourEnv &env)
                settled([&] { return count("seasonTabs") > 0 && count("episodeGrid") > 0 && loading("detailLoading"); }),
                20000)
            && t.step(
-               QStringLiteral("vod-back"),
+               QStringLiteral("vod-back"), [&t] { t.key(Qt::Key_Escape); },
                [&t] {
-                   t.key(Qt::Key_Escape);
-                   QTest::qWait(300);
-                   Navigation::instance()->pop();
-               },
-               [&t] { return !t.item(QStringLiteral("contentsScreen")); });
+                   return !t.item(QStringLiteral("seriesDetailScreen")) && t.item(QStringLiteral("contentsScreen"));
+               });
 }
