@@ -453,7 +453,7 @@ private Q_SLOTS:
             QCOMPARE(info[u"duration"_s].toString(), u"00:00:10"_s);
             QCOMPARE(info[u"audio_streams"_s].toArray().size(), 2);
             const QString clip = listed[u"container_extension"_s].toString() == u"mp4" ? u"film.mp4"_s : u"film.mkv"_s;
-            const qint64 bytes = QFileInfo(QStringLiteral(VANTORO_BINARY_DIR "/devserver-media/") + clip).size();
+            const qint64 bytes = QFileInfo(QStringLiteral(VANTORO_BINARY_DIR "/devserver-media/v1/") + clip).size();
             QVERIFY(bytes > 0);
             QCOMPARE(info[u"bitrate"_s].toInteger(), bytes * 8 / 10 / 1000);
         }
