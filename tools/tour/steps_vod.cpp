@@ -40,9 +40,13 @@ bool vodSteps(TourEnv &env)
     const auto openSection = [&t](Enums::ContentsType type) {
         return [&t, type] {
             const bool movies = type == Enums::ContentsType::movie;
-            if (QQuickItem *button = t.item(movies ? QStringLiteral("header-4") : QStringLiteral("header-5"))) {
-                t.click(button);
-                return;
+            for (const QString &name : movies
+                                           ? QStringList{QStringLiteral("header-4"), QStringLiteral("tile-movies")}
+                                           : QStringList{QStringLiteral("header-5"), QStringLiteral("tile-series")}) {
+                if (QQuickItem *button = t.item(name); button && button->isVisible()) {
+                    t.click(button);
+                    return;
+                }
             }
             Navigation::instance()->push(QJSValue(QStringLiteral("qrc:/Vantoro/Vod/ContentsScreen.qml")),
                                          {{QStringLiteral("contentType"), int(type)}});
@@ -92,15 +96,21 @@ bool vodSteps(TourEnv &env)
            && t.step(
                QStringLiteral("vod-search"),
                [&t] {
-                   t.click(t.item(QStringLiteral("searchField")));
+                   t.click(t.item(QStringLiteral("contentsSearch")));
                    t.type(QStringLiteral("golden"));
                },
-               settled([&] { return count("categoryList") > 0 && count("posterGrid") > 0; }))
+               settled([&] {
+                   QQuickItem *screen = t.item(QStringLiteral("contentsScreen"));
+                   QObject *c = screen ? screen->property("controller").value<QObject *>() : nullptr;
+                   return c && c->property("searchText").toString() == QLatin1String("golden")
+                          && count("posterGrid") > 0;
+               }))
            && t.step(
                QStringLiteral("vod-film-detail"),
                [&t] {
                    // Clear the search, go into the grid and open the first film.
-                   t.click(t.item(QStringLiteral("clearSearch")));
+                   if (QQuickItem *search = t.item(QStringLiteral("contentsSearch")))
+                       t.click(search->findChild<QQuickItem *>(QStringLiteral("clearSearch")));
                    QTest::qWait(200);
                    // A film the movie database knows, so that its page has a cast.
                    QQuickItem *screen = t.item(QStringLiteral("contentsScreen"));
@@ -140,7 +150,11 @@ bool vodSteps(TourEnv &env)
                    QTest::qWait(300);
                    openSection(Enums::ContentsType::series)();
                },
-               settled([&] { return count("posterGrid") > 0 && !t.item(QStringLiteral("contentDetailScreen")); }),
+               settled([&] {
+                   QQuickItem *screen = t.item(QStringLiteral("contentsScreen"));
+                   return screen && screen->property("contentType").toInt() == int(Enums::ContentsType::series)
+                          && count("posterGrid") > 0 && !t.item(QStringLiteral("contentDetailScreen"));
+               }),
                20000)
            && t.step(
                QStringLiteral("vod-series-detail"),
