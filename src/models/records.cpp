@@ -1,6 +1,7 @@
 // The builders of the catalogue records: every defaulting and typing rule of
 // the records lives here, whatever decoded the map.
 #include "models/cast_model.h"
+#include "shared/utils/app_globals.h"
 #include "models/category_model.h"
 #include "models/channel_model.h"
 #include "models/content_model.h"
@@ -60,6 +61,14 @@ QString movieDbImage(FieldReader &r, QLatin1StringView key)
 
 QString movieDbImageBaseUrl()
 {
+    // The settings asset's image address ("https://host/t/p/") wins over the build's.
+    QString configured = AppGlobals::instance().movieDbImageUrl;
+    while (configured.endsWith(u'/'))
+        configured.chop(1);
+    if (configured.endsWith(u"/t/p"))
+        configured.chop(4);
+    if (!configured.isEmpty())
+        return configured;
 #ifdef VANTORO_MOVIEDB_IMAGE_BASE
     return QStringLiteral(VANTORO_MOVIEDB_IMAGE_BASE);
 #else
