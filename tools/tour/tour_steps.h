@@ -34,3 +34,4 @@ bool playerSteps(TourEnv &env);
 // The live channel player and the film and episode player (steps_player_screens.cpp).
 bool playerScreenSteps(TourEnv &env);
 bool liveSteps(TourEnv &env);
+bool vodSteps(TourEnv &env);
