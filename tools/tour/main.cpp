@@ -96,8 +96,8 @@ int main(int argc, char **argv)
         return w;
     };
 
-    const bool done =
-        homeSteps(steps) && controlsSteps(steps) && playerSteps(steps) && playerScreenSteps(steps) && vodSteps(steps);
+    const bool done = homeSteps(steps) && liveSteps(steps) && controlsSteps(steps) && playerSteps(steps)
+                      && playerScreenSteps(steps) && vodSteps(steps);
     if (!done) {
         std::fprintf(stderr, "vantoro-tour: %s\n", qPrintable(tour.error()));
         return 1;

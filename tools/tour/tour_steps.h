@@ -33,4 +33,5 @@ bool controlsSteps(TourEnv &env);
 bool playerSteps(TourEnv &env);
 // The live channel player and the film and episode player (steps_player_screens.cpp).
 bool playerScreenSteps(TourEnv &env);
+bool liveSteps(TourEnv &env);
 bool vodSteps(TourEnv &env);

@@ -1,6 +1,406 @@
 import QtQuick
+import QtQuick.Controls
+import Vantoro
+import Vantoro.Controls
+import Vantoro.Live
+import Vantoro.Player
 
-// Stands in for the section screen until the area's screen lands.
-Item {
-    property var home
+// The live TV section: categories, their channels, the preview with the
+// channel's guide, and the full-window player. All rules live in
+// ChannelsController; this file draws and forwards input.
+FocusScope {
+    id: root
+    objectName: "channelsScreen"
+
+    // The home screen's controller (header toggle); null when shown alone.
+    property var home: null
+    readonly property ChannelsController controller: ctrl
+    // The player of the preview and the full window.
+    readonly property MediaPlayer livePlayer: livePlayer
+
+    LayoutMirroring.enabled: ControlText.isRightToLeft(AppLocalizations.language)
+    LayoutMirroring.childrenInherit: true
+
+    ChannelsController {
+        id: ctrl
+        onFullWindowChanged: {
+            if (root.home)
+                root.home.toggleHeader();
+            if (ctrl.fullWindow) // once the player has left its preview mode
+                Qt.callLater(() => channelPlayer.controlBar.forceActiveFocus());
+            else
+                channelList.forceActiveFocus();
+        }
+        onCategoryChosen: row => {
+            channelList.positionViewAtBeginning();
+            categoryList.currentIndex = row;
+        }
+        onChannelChosen: row => channelList.currentIndex = row
+        onFullWindowLeft: (categoryRow, channelRow) => {
+            if (categoryRow > 8)
+                categoryList.positionViewAtIndex(categoryRow - 3, ListView.Beginning);
+            if (channelRow > 8)
+                channelList.positionViewAtIndex(channelRow - 3, ListView.Beginning);
+        }
+        onGuideRequested: channelId => {
+            ctrl.active = false;
+            Navigation.push(replyPage, { channelId: channelId, home: root.home });
+        }
+    }
+    Component {
+        id: replyPage
+        ReplyScreen {
+            onClosed: ctrl.active = true
+        }
+    }
+
+    // Back on top of the page stack (the catch-up page closed).
+    StackView.onActivated: channelList.forceActiveFocus()
+
+    // Tab and Backtab belong to the home screen's header (its key table);
+    // shown on its own, the toolkit's traversal moves between the fields.
+    function tabToHeader(event) {
+        if (root.home && (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab))
+            event.accepted = root.home.pressKey(event.key, -1, false);
+        else
+            event.accepted = false;
+    }
+
+    Component.onCompleted: {
+        const c = Math.max(0, ctrl.selectedCategoryIndex), ch = ctrl.selectedChannelIndex;
+        if (c > 7)
+            categoryList.positionViewAtIndex(c - 3, ListView.Beginning);
+        if (ch > 7)
+            channelList.positionViewAtIndex(ch - 3, ListView.Beginning);
+        categoryList.currentIndex = c;
+        channelList.currentIndex = Math.max(0, ch);
+        categoryList.forceActiveFocus();
+    }
+
+    LoadingWidget {
+        anchors.centerIn: left
+        visible: ctrl.loading
+    }
+
+    Item {
+        id: left
+        visible: !ctrl.fullWindow && !ctrl.loading
+        anchors.left: parent.left
+        width: parent.width / 2
+        height: parent.height
+
+        Column {
+            id: categoryColumn
+            anchors.left: parent.left
+            width: (left.width - 10) * 2 / 5
+            height: parent.height
+            SearchView {
+                id: categorySearch
+                objectName: "categorySearch"
+                width: parent.width
+                contentType: "channel"
+                hint: AppLocalizations.texts.search_category
+                onSearch: text => ctrl.search(text)
+                initialText: ctrl.searchText
+                KeyNavigation.down: categoryList
+                KeyNavigation.right: channelSearch
+                Keys.onTabPressed: event => root.tabToHeader(event)
+                Keys.onBacktabPressed: event => root.tabToHeader(event)
+            }
+            ListView {
+                id: categoryList
+                objectName: "categoryList"
+                width: parent.width
+                height: parent.height - categorySearch.height
+                clip: true
+                model: ctrl.categories
+                reuseItems: true
+                keyNavigationEnabled: true
+                activeFocusOnTab: true
+                highlightMoveDuration: 0
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {}
+                KeyNavigation.right: channelList
+                KeyNavigation.up: categorySearch
+                Keys.onTabPressed: event => root.tabToHeader(event)
+                Keys.onBacktabPressed: event => root.tabToHeader(event)
+                Keys.onReturnPressed: ctrl.chooseCategory(currentIndex)
+                Keys.onEnterPressed: ctrl.chooseCategory(currentIndex)
+                property int dragRow: -1
+                delegate: CategoryItem {
+                    required property int index
+                    required property var model
+                    width: ListView.view.width
+                    height: 50
+                    categoryId: model.id
+                    title: model.title
+                    itemCount: model.itemCount
+                    selected: index === ctrl.selectedCategoryIndex
+                    highlight: categoryList.activeFocus && index === categoryList.currentIndex
+                    opacity: categoryList.dragRow === index ? 0 : 1
+                    onClicked: {
+                        categoryList.currentIndex = index;
+                        ctrl.chooseCategory(index);
+                    }
+                    onPressAndHold: {
+                        if (ctrl.canDrag(index)) {
+                            categoryList.dragRow = index;
+                            dragProxy.text = displayName;
+                        }
+                    }
+                }
+                // The dragged category follows the pointer; dropped on a row it
+                // takes that row's place.
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: categoryList.dragRow >= 0
+                    visible: enabled
+                    preventStealing: true
+                    onPositionChanged: mouse => dragProxy.y = mouse.y - 25
+                    onReleased: mouse => {
+                        const to = categoryList.indexAt(mouse.x, mouse.y + categoryList.contentY);
+                        const from = categoryList.dragRow;
+                        categoryList.dragRow = -1;
+                        if (to >= 0)
+                            ctrl.moveCategory(from, to);
+                    }
+                }
+                Rectangle {
+                    id: dragProxy
+                    property alias text: dragLabel.text
+                    visible: categoryList.dragRow >= 0
+                    z: 2
+                    width: Math.min(Math.max(100, categoryList.width), root.width * 0.15 > 100 ? Math.max(100, root.width * 0.15) : 100)
+                    height: 50
+                    color: "#CC32AEFB"
+                    Text {
+                        id: dragLabel
+                        anchors.verticalCenter: parent.verticalCenter
+                        x: 15
+                        width: parent.width - 20
+                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
+                        color: "white"
+                        font.family: AppFonts.family
+                        font.pixelSize: 18
+                        font.weight: Font.Bold
+                    }
+                }
+            }
+        }
+        Column {
+            id: channelColumn
+            anchors.right: parent.right
+            width: (left.width - 10) * 3 / 5
+            height: parent.height
+            SearchView {
+                id: channelSearch
+                objectName: "channelSearch"
+                width: parent.width
+                contentType: "channel"
+                hint: AppLocalizations.texts.search_channels
+                onSearch: text => ctrl.search(text)
+                initialText: ctrl.searchText
+                KeyNavigation.down: channelList
+                KeyNavigation.left: categorySearch
+                Keys.onTabPressed: event => root.tabToHeader(event)
+                Keys.onBacktabPressed: event => root.tabToHeader(event)
+            }
+            ListView {
+                id: channelList
+                objectName: "channelList"
+                width: parent.width
+                height: parent.height - channelSearch.height
+                clip: true
+                model: ctrl.channels
+                reuseItems: true
+                keyNavigationEnabled: true
+                activeFocusOnTab: true
+                highlightMoveDuration: 0
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {}
+                KeyNavigation.left: categoryList
+                KeyNavigation.up: channelSearch
+                Keys.onTabPressed: event => root.tabToHeader(event)
+                Keys.onBacktabPressed: event => root.tabToHeader(event)
+                Keys.onReturnPressed: ctrl.chooseChannel(currentIndex)
+                Keys.onEnterPressed: ctrl.chooseChannel(currentIndex)
+                delegate: ChannelItem {
+                    required property int index
+                    required property var model
+                    width: ListView.view.width
+                    height: 50
+                    number: model.number
+                    title: model.title
+                    icon: model.icon
+                    liked: model.liked
+                    tvArchived: model.tvArchived
+                    showArchiveIcon: ctrl.showArchiveIcon
+                    selected: index === ctrl.selectedChannelIndex
+                    focus: ListView.isCurrentItem
+                    onClicked: {
+                        channelList.currentIndex = index;
+                        channelList.forceActiveFocus();
+                        ctrl.chooseChannel(index);
+                    }
+                }
+            }
+        }
+    }
+
+    // The right half: the preview over the channel's information.
+    Item {
+        id: right
+        visible: ctrl.hasChannel && !ctrl.fullWindow
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        width: parent.width / 2 - 20
+        height: parent.height
+
+        Item {
+            id: previewSlot
+            width: parent.width
+            height: parent.height / 2
+        }
+        Column {
+            id: info
+            y: previewSlot.height + 10
+            width: parent.width
+            height: parent.height / 2 - 10
+            spacing: 10
+
+            Row {
+                spacing: 10
+                width: parent.width
+                Rectangle {
+                    width: 50
+                    height: 40
+                    color: "#1AFFFFFF"
+                    radius: 4
+                    Image {
+                        id: infoLogo
+                        anchors.fill: parent
+                        anchors.margins: 2
+                        source: ctrl.channelIcon.startsWith("http") ? ctrl.channelIcon : ""
+                        sourceSize: Qt.size(100, 80)
+                        fillMode: Image.PreserveAspectFit
+                        asynchronous: true
+                    }
+                    TintedIcon {
+                        anchors.fill: parent
+                        visible: infoLogo.status !== Image.Ready
+                        name: "logo.png"
+                    }
+                }
+                Marquee {
+                    objectName: "channelTitle"
+                    width: parent.width - 60 - (heart.visible ? heart.width + 10 : 0)
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: ctrl.channelTitle
+                    font.family: AppFonts.family
+                    font.pixelSize: 30
+                }
+                TintedIcon {
+                    id: heart
+                    visible: ctrl.channelLiked
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 30
+                    height: 30
+                    name: "favorite.svg"
+                    color: "#32AEFB"
+                }
+            }
+            ListView {
+                objectName: "guideList"
+                width: parent.width
+                height: Math.max(0, info.height - 60 - buttons.height - 20)
+                interactive: false
+                clip: true
+                spacing: 8
+                model: ctrl.guide
+                delegate: ProgramItem {
+                    required property int index
+                    required property var model
+                    width: ListView.view.width
+                    startText: model.startText
+                    stopText: model.stopText
+                    title: model.title
+                    onAir: index === 0
+                }
+            }
+            Row {
+                id: buttons
+                spacing: 10
+                NormalBtn {
+                    objectName: "epgButton"
+                    btnWidth: 180
+                    btnHeight: 40
+                    radius: 6
+                    color: "#4DFFFFFF"
+                    title: AppLocalizations.texts.epg.toUpperCase()
+                    trailing: Component {
+                        TintedIcon { width: 24; height: 24; name: "epg_icon.png" }
+                    }
+                    onClicked: ctrl.openGuide()
+                    Keys.onTabPressed: event => root.tabToHeader(event)
+                    Keys.onBacktabPressed: event => root.tabToHeader(event)
+                }
+                NormalBtn {
+                    objectName: "favoriteButton"
+                    btnWidth: 180
+                    btnHeight: 40
+                    radius: 6
+                    color: "#4DFFFFFF"
+                    title: ctrl.channelLiked ? AppLocalizations.texts.remove_favorites : AppLocalizations.texts.favorite
+                    trailing: Component {
+                        TintedIcon { width: 22; height: 22; name: "favorite.svg" }
+                    }
+                    onClicked: ctrl.toggleFavorite()
+                    Keys.onTabPressed: event => root.tabToHeader(event)
+                    Keys.onBacktabPressed: event => root.tabToHeader(event)
+                }
+            }
+        }
+    }
+
+    // One live channel player for the preview and the full window: its video
+    // surface stays while the screen switches between the two.
+    MediaPlayer { id: livePlayer }
+    Item {
+        id: playerSlot
+        visible: ctrl.hasChannel
+        x: ctrl.fullWindow ? 0 : right.x
+        width: ctrl.fullWindow ? root.width : right.width
+        height: ctrl.fullWindow ? root.height : right.height / 2
+
+        ChannelPlayer {
+            id: channelPlayer
+            objectName: "livePlayer"
+            anchors.fill: parent
+            // The preview takes neither keys nor the focus.
+            enabled: ctrl.fullWindow
+            focus: ctrl.fullWindow
+            player: livePlayer
+            contentType: Enums.ContentsType.channel
+            channelId: ctrl.channelId
+            isPlaying: ctrl.active
+            autoPlay: ctrl.autoPlay
+            isPreview: !ctrl.fullWindow
+            disposePlayerOnExit: false
+            onSkip: (next, id) => ctrl.skip(next)
+            onReload: ctrl.reload()
+            onPictureMode: isPip => ctrl.reload()
+        }
+        // Every exit from the full window (the player reports only its first).
+        Connections {
+            target: channelPlayer.controlBar
+            function onExit() { ctrl.exitFullWindow(); }
+        }
+        MouseArea {
+            anchors.fill: parent
+            enabled: !ctrl.fullWindow
+            cursorShape: Qt.PointingHandCursor
+            onClicked: ctrl.previewClicked()
+        }
+    }
 }

@@ -1,0 +1,616 @@
+#include "channels_controller.h"
+
+#include <QDateTime>
+#include <algorithm>
+#include <numeric>
+
+#include "blocs/content/catalog_index.h"
+#include "blocs/content/content_bloc.h"
+#include "repositories/content/content_repository.h"
+#include "repositories/player/player_repository.h"
+#include "repositories/storage/storage_keys.h"
+#include "repositories/storage/storage_repository.h"
+#include "shared/utils/app_globals.h"
+
+namespace {
+
+// The rows a search never lists by name.
+bool neverMatchedByName(const QString &id)
+{
+    return id == CategoryModel::ALL || id == CategoryModel::RECENT || id == CategoryModel::FAVORITES;
+}
+
+} // namespace
+
+ChannelsController::ChannelsController(QObject *parent) : ChannelsController(LiveEnvironment::fromApp(), parent) {}
+
+ChannelsController::ChannelsController(const LiveEnvironment &env, QObject *parent)
+    : QObject(parent), m_env(env), m_categories(new LiveCategoryModel(this)), m_channels(new LiveChannelModel(this)),
+      m_guide(new ProgramListModel(this))
+{
+    connect(&m_lock, &LiveLock::pendingChanged, this, &ChannelsController::pinPendingChanged);
+    start();
+}
+
+ChannelsController::~ChannelsController() = default;
+
+void ChannelsController::start()
+{
+    if (!m_env.isValid())
+        return;
+    readSettings();
+    ContentBloc *bloc = m_env.bloc;
+    connect(bloc, &ContentBloc::catalogRevisionChanged, this, [this] {
+        m_firstLoad = true;
+        rebuild();
+    });
+    connect(bloc, &ContentBloc::statusChanged, this, &ChannelsController::loadingChanged);
+    connect(bloc, &ContentBloc::secondSearchTitleChanged, this, [this] {
+        if (m_env.bloc->secondSearchTitle() != m_searchText)
+            rebuild();
+    });
+    connect(bloc, &ContentBloc::recordMarked, this, &ChannelsController::onRecordMarked);
+    connect(bloc, &ContentBloc::historyCleared, this, [this](Enums::ContentsType kind) {
+        if (kind == ContentsType::channel)
+            onRecordMarked(kind, QString());
+    });
+    // The selection the holder remembers (the search screen opens a found
+    // channel this way). Later the screen owns it and tells the holder.
+    m_categoryIndex = bloc->selectedChannelCategoryIndex();
+    m_channelIndex = bloc->selectedChannelIndex();
+    rebuild();
+}
+
+void ChannelsController::readSettings()
+{
+    StorageRepository &storage = *m_env.storage;
+    const QString autoPlay = storage.getCoreData(StorageKeys::CHANNEL_AUTO_PLAY);
+    AppGlobals::instance().channelAutoPlay = autoPlay.isEmpty() || autoPlay == u"1";
+    const QString sort = storage.getCoreData(StorageKeys::SORT_CHANNEL_TYPE);
+    m_sortMode = sort.isEmpty() ? QStringLiteral("default") : sort;
+    m_showArchiveIcon = storage.getCoreData(StorageKeys::VISIBLE_ARCHIVE_ICON, QStringLiteral("1")) == u"1";
+    m_lock.setProtectedIds(storage.getLockedCategories(ContentsType::channel));
+    Q_EMIT settingsChanged();
+    Q_EMIT autoPlayChanged();
+}
+
+bool ChannelsController::loading() const
+{
+    return m_env.bloc && m_env.bloc->status() == Enums::ContentProcessStatus::LOADING;
+}
+
+bool ChannelsController::autoPlay() const
+{
+    return AppGlobals::instance().channelAutoPlay;
+}
+
+void ChannelsController::setActive(bool active)
+{
+    if (m_active == active)
+        return;
+    m_active = active;
+    Q_EMIT activeChanged();
+}
+
+QVariantMap ChannelsController::channel() const
+{
+    if (!m_current)
+        return {};
+    const ChannelModel &c = *m_current;
+    return {{QStringLiteral("id"), c.id},
+            {QStringLiteral("title"), c.title},
+            {QStringLiteral("icon"), c.icon},
+            {QStringLiteral("categoryId"), c.categoryId},
+            {QStringLiteral("containerExtension"), c.containerExtension},
+            {QStringLiteral("m3uUrl"), c.m3uUrl},
+            {QStringLiteral("tvArchived"), c.tvArchived},
+            {QStringLiteral("liked"), c.liked}};
+}
+
+QString ChannelsController::streamUrl() const
+{
+    if (!m_current)
+        return {};
+    if (AppGlobals::instance().isM3uPlaylist)
+        return m_current->m3uUrl;
+    return PlayerRepository::playUrl(PlayerRepository::signedInAccount(), QStringLiteral("live"), m_current->id,
+                                     m_current->containerExtension);
+}
+
+// ---------------------------------------------------------------- lists
+
+void ChannelsController::indexCatalogue()
+{
+    if (m_indexedRevision == m_source.catalogRevision)
+        return;
+    m_indexedRevision = m_source.catalogRevision;
+    countMarks();
+    m_categoryPosition.clear();
+    const QList<CategoryPtr> &categories = m_source.channelCategories;
+    for (qsizetype i = 0; i < categories.size(); ++i)
+        m_categoryPosition.insert(categories[i]->id, int(i));
+    m_categoryOfChannel.clear(); // made by the first search
+}
+
+const std::vector<int> &ChannelsController::categoryOfChannel()
+{
+    if (m_categoryOfChannel.size() == size_t(m_source.channels.size()))
+        return m_categoryOfChannel;
+    m_categoryOfChannel.assign(size_t(m_source.channels.size()), -1);
+    if (!m_source.index)
+        return m_categoryOfChannel;
+    for (auto it = m_source.index->channels.all().cbegin(); it != m_source.index->channels.all().cend(); ++it) {
+        const int category = m_categoryPosition.value(it.key(), -1);
+        for (const int p : it.value())
+            m_categoryOfChannel[size_t(p)] = category;
+    }
+    return m_categoryOfChannel;
+}
+
+const std::vector<int> &ChannelsController::titleRanks()
+{
+    if (m_rankRevision == m_source.catalogRevision && m_rank.size() == size_t(m_source.channels.size()))
+        return m_rank;
+    m_rankRevision = m_source.catalogRevision;
+    const QList<ChannelPtr> &channels = m_source.channels;
+    std::vector<QString> keys;
+    keys.reserve(size_t(channels.size()));
+    for (const ChannelPtr &c : channels)
+        keys.push_back(c->title.toLower());
+    std::vector<int> order(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
+    m_rank.assign(order.size(), 0);
+    for (size_t k = 0; k < order.size(); ++k)
+        m_rank[size_t(order[k])] = int(k);
+    return m_rank;
+}
+
+void ChannelsController::rebuild()
+{
+    if (!m_env.bloc)
+        return;
+    const QString previousSearch = m_searchText;
+    const QString previousCategory = m_categories->idAt(m_categoryIndex);
+    m_source = m_env.bloc->state();
+    m_searchText = m_source.secondSearchTitle;
+    indexCatalogue();
+    rebuildCategories();
+    // A new search keeps the chosen category when it is still listed.
+    if (previousSearch != m_searchText) {
+        m_categoryIndex = m_categories->indexOfId(previousCategory);
+        Q_EMIT searchTextChanged();
+    }
+    fillChannels();
+    if (m_firstLoad && m_channels->count() > 0) {
+        m_firstLoad = false;
+        const int row = m_channelIndex >= 0 && m_channelIndex < m_channels->count() ? m_channelIndex : 0;
+        setCurrent(m_channels->at(row));
+        syncChannelRow();
+    }
+}
+
+void ChannelsController::rebuildCategories()
+{
+    const QList<CategoryPtr> &all = m_source.channelCategories;
+    // The stored order when it holds exactly the current categories.
+    QStringList ids;
+    ids.reserve(all.size());
+    for (const CategoryPtr &c : all)
+        ids << c->id;
+    const QStringList stored =
+        m_env.storage->getStringData(StorageKeys::CATEGORY_ORDER_CHANNEL).split(u',', Qt::SkipEmptyParts);
+    m_order = !stored.isEmpty() && UtilRepository::isEqualLists(stored, ids) ? stored : ids;
+
+    QList<CategoryPtr> rows;
+    std::vector<int> counts;
+    const CategoryIndex *index = m_source.index ? &m_source.index->channels : nullptr;
+    const auto sizeOf = [index](const QString &id) { return index ? int(index->positions(id).size()) : 0; };
+    const auto add = [&](const CategoryPtr &c, int count) {
+        if (m_lock.isProtected(c->id))
+            return;
+        rows.append(c);
+        counts.push_back(count);
+    };
+    const TitleMatcher matcher(m_searchText);
+    if (matcher.isEmpty()) {
+        for (const QString &id : std::as_const(m_order)) {
+            const int p = m_categoryPosition.value(id, -1);
+            if (p >= 0)
+                add(all[p], sizeOf(id));
+        }
+    } else {
+        std::vector<char> listed(size_t(all.size()), 0);
+        for (const QString &id : std::as_const(m_order)) {
+            const int p = m_categoryPosition.value(id, -1);
+            if (p >= 0 && !neverMatchedByName(id) && matcher.matches(all[p]->title)) {
+                listed[size_t(p)] = 1;
+                add(all[p], sizeOf(id));
+            }
+        }
+        // Then the category of each matching channel, by its first match.
+        std::vector<int> hits(size_t(all.size()), 0);
+        std::vector<int> found;
+        const QList<ChannelPtr> &channels = m_source.channels;
+        const std::vector<int> &categoryOf = categoryOfChannel();
+        for (qsizetype i = 0; i < channels.size(); ++i) {
+            const int p = categoryOf[size_t(i)];
+            if (p < 0 || listed[size_t(p)] || !matcher.matches(channels[i]->title))
+                continue;
+            if (hits[size_t(p)]++ == 0)
+                found.push_back(p);
+        }
+        for (const int p : found)
+            add(all[p], hits[size_t(p)]);
+    }
+    m_categories->reset(std::move(rows), std::move(counts));
+    specialCounts();
+}
+
+void ChannelsController::countMarks()
+{
+    m_likedCount = 0;
+    m_watchedCount = 0;
+    for (const ChannelPtr &c : std::as_const(m_source.channels)) {
+        m_likedCount += c->liked ? 1 : 0;
+        m_watchedCount += c->watched ? 1 : 0;
+    }
+}
+
+void ChannelsController::specialCounts()
+{
+    if (!m_searchText.isEmpty())
+        return; // the special rows are not listed during a search
+    m_categories->setCount(m_categories->indexOfId(CategoryModel::ALL), int(m_source.channels.size()));
+    m_categories->setCount(m_categories->indexOfId(CategoryModel::RECENT), m_watchedCount);
+    m_categories->setCount(m_categories->indexOfId(CategoryModel::FAVORITES), m_likedCount);
+}
+
+void ChannelsController::fillChannels()
+{
+    const int count = m_categories->count();
+    if (count == 0) {
+        m_categoryIndex = -1;
+    } else if (m_categoryIndex < 0) {
+        m_categoryIndex = m_searchText.isEmpty() && count >= 2 ? 1 : 0;
+    } else if (m_categoryIndex >= count) {
+        m_categoryIndex = 0;
+    }
+    const CategoryPtr category = m_categories->at(m_categoryIndex);
+    const QList<ChannelPtr> &channels = m_source.channels;
+    std::vector<int> rows;
+    if (category && !channels.isEmpty()) {
+        const QString &id = category->id;
+        const TitleMatcher matcher(m_searchText);
+        if (id == CategoryModel::ALL) {
+            rows.resize(size_t(channels.size()));
+            std::iota(rows.begin(), rows.end(), 0);
+        } else if (id == CategoryModel::RECENT) {
+            // The stored watched order; the first channel of each id.
+            const QStringList watched = m_env.bloc->watchedIds(ContentsType::channel);
+            QHash<QString, int> first;
+            for (const QString &w : watched)
+                first.insert(w, -1);
+            for (qsizetype i = 0; i < channels.size() && !first.isEmpty(); ++i) {
+                const auto it = first.find(channels[i]->id);
+                if (it != first.end() && *it < 0)
+                    *it = int(i);
+            }
+            QSet<int> taken;
+            for (const QString &w : watched) {
+                const int p = first.value(w, -1);
+                if (p >= 0 && !taken.contains(p)) {
+                    taken.insert(p);
+                    rows.push_back(p);
+                }
+            }
+        } else if (id == CategoryModel::FAVORITES) {
+            for (qsizetype i = 0; i < channels.size(); ++i) {
+                if (channels[i]->liked)
+                    rows.push_back(int(i));
+            }
+        } else if (m_source.index) {
+            const QList<int> &positions = m_source.index->channels.positions(id);
+            const bool byName = matcher.isEmpty() || matcher.matches(category->title);
+            rows.reserve(size_t(positions.size()));
+            for (const int p : positions) {
+                if (byName || matcher.matches(channels[p]->title))
+                    rows.push_back(p);
+            }
+        }
+        if (id != CategoryModel::RECENT && (m_sortMode == u"a-z" || m_sortMode == u"z-a")) {
+            const std::vector<int> &rank = titleRanks();
+            if (m_sortMode == u"a-z")
+                std::sort(rows.begin(), rows.end(),
+                          [&rank](int a, int b) { return rank[size_t(a)] < rank[size_t(b)]; });
+            else
+                std::sort(rows.begin(), rows.end(),
+                          [&rank](int a, int b) { return rank[size_t(a)] > rank[size_t(b)]; });
+        }
+    }
+    m_channels->reset(channels, std::move(rows));
+    syncChannelRow();
+}
+
+void ChannelsController::syncChannelRow()
+{
+    // The row of the current channel, found by its place in the holder's
+    // list; -1 when not listed.
+    int row = -1;
+    const int position = currentPosition();
+    if (position >= 0) {
+        const std::vector<int> &positions = m_channels->positions();
+        if (size_t(position) < positions.size() && positions[size_t(position)] == position) {
+            row = position; // every channel in the holder's order ("all")
+        } else {
+            const auto it = std::find(positions.begin(), positions.end(), position);
+            row = it == positions.end() ? -1 : int(it - positions.begin());
+        }
+    }
+    m_channelIndex = row;
+    Q_EMIT selectionChanged();
+    // Queued after any category event, so the holder ends with this row
+    // (an unchanged index publishes nothing).
+    if (m_env.bloc)
+        m_env.bloc->selectChannel(false, row);
+}
+
+// ---------------------------------------------------------------- marks
+
+void ChannelsController::onRecordMarked(Enums::ContentsType kind, const QString &id)
+{
+    if (kind != ContentsType::channel)
+        return;
+    m_source = m_env.bloc->state(); // the same records, maybe newer list objects
+    countMarks();
+    specialCounts();
+    const QString category = m_categories->idAt(m_categoryIndex);
+    if (category == CategoryModel::FAVORITES || category == CategoryModel::RECENT)
+        fillChannels(); // the list itself changed; the selected row follows the current channel
+    else if (!id.isEmpty())
+        m_channels->marksChanged(id);
+    if (m_current && (id.isEmpty() || m_current->id == id))
+        Q_EMIT currentChannelChanged();
+}
+
+// ---------------------------------------------------------------- actions
+
+void ChannelsController::search(const QString &text)
+{
+    if (m_env.bloc)
+        m_env.bloc->searchTitle(text);
+}
+
+void ChannelsController::chooseCategory(int row)
+{
+    const CategoryPtr category = m_categories->at(row);
+    if (!category)
+        return;
+    QPointer<ChannelsController> self(this);
+    m_lock.run(m_lock.categoryNeedsPin(*category), [self, category] {
+        if (!self)
+            return;
+        const int at = self->m_categories->indexOfId(category->id);
+        if (at < 0)
+            return; // the list changed while the PIN was asked
+        self->m_lock.unlockCategory(category->id);
+        if (at != self->m_categoryIndex) {
+            self->m_categoryIndex = at;
+            self->m_env.bloc->selectChannel(true, at);
+            self->fillChannels();
+        }
+        Q_EMIT self->categoryChosen(at);
+    });
+}
+
+const CategoryModel *ChannelsController::categoryOf(const ChannelModel &channel) const
+{
+    const int p = m_categoryPosition.value(channel.categoryId, -1);
+    return p >= 0 ? m_source.channelCategories[p].get() : nullptr;
+}
+
+bool ChannelsController::channelNeedsPin(const ChannelModel &channel) const
+{
+    const CategoryPtr browsing = m_categories->at(m_categoryIndex);
+    return m_lock.channelNeedsPin(channel, categoryOf(channel), browsing.get());
+}
+
+void ChannelsController::chooseChannel(int row)
+{
+    const ChannelPtr channel = m_channels->at(row);
+    if (!channel)
+        return;
+    QPointer<ChannelsController> self(this);
+    m_lock.run(channelNeedsPin(*channel), [self, channel] {
+        if (!self)
+            return;
+        self->m_lock.unlockChannel(*channel, self->categoryOf(*channel));
+        self->selectChannel(channel);
+    });
+}
+
+void ChannelsController::selectChannel(const ChannelPtr &channel)
+{
+    AppGlobals::instance().channelAutoPlay = true;
+    Q_EMIT autoPlayChanged();
+    if (channel == m_current) {
+        if (!m_fullWindow) {
+            m_fullWindow = true;
+            Q_EMIT fullWindowChanged();
+            recordWatched(*channel);
+        }
+    } else {
+        setCurrent(channel);
+    }
+    syncChannelRow();
+    if (m_channelIndex >= 0)
+        Q_EMIT channelChosen(m_channelIndex);
+}
+
+void ChannelsController::skip(bool next)
+{
+    const int count = m_channels->count();
+    int row = m_channelIndex;
+    if (next) {
+        if (row >= count - 1)
+            return;
+        ++row;
+    } else {
+        if (row <= 0)
+            return;
+        row = std::min(row - 1, count - 1);
+    }
+    const ChannelPtr channel = m_channels->at(row);
+    if (!channel)
+        return;
+    QPointer<ChannelsController> self(this);
+    m_lock.run(channelNeedsPin(*channel), [self, channel] {
+        if (!self || self->m_channels->indexOfId(channel->id) < 0)
+            return;
+        self->m_lock.unlockChannel(*channel, self->categoryOf(*channel));
+        self->setCurrent(channel);
+        self->syncChannelRow();
+        self->m_env.bloc->watched(ContentsType::channel, channel->id);
+    });
+}
+
+void ChannelsController::previewClicked()
+{
+    if (!m_current || m_fullWindow || !autoPlay())
+        return;
+    m_fullWindow = true;
+    Q_EMIT fullWindowChanged();
+    recordWatched(*m_current);
+}
+
+void ChannelsController::exitFullWindow()
+{
+    if (!m_fullWindow)
+        return;
+    m_fullWindow = false;
+    Q_EMIT fullWindowChanged();
+    showGuideFromRecord();
+    Q_EMIT fullWindowLeft(m_categoryIndex, m_channelIndex);
+}
+
+void ChannelsController::recordWatched(const ChannelModel &channel)
+{
+    const int own = m_categories->indexOfId(channel.categoryId);
+    if (own < 0)
+        return; // hidden or left out by the search: not recorded
+    const CategoryPtr browsing = m_categories->at(m_categoryIndex);
+    if ((browsing && UtilRepository::isAdult(browsing->title)) || UtilRepository::isAdult(m_categories->at(own)->title)
+        || UtilRepository::isAdult(channel.title))
+        return;
+    m_env.bloc->watched(ContentsType::channel, channel.id);
+}
+
+void ChannelsController::toggleFavorite()
+{
+    if (m_current)
+        m_env.bloc->liked(ContentsType::channel, m_current->id, !m_current->liked);
+}
+
+bool ChannelsController::canDrag(int row) const
+{
+    const CategoryPtr c = m_categories->at(row);
+    return c && row >= SPECIAL_ROWS && !CatalogFilter::isSpecialCategory(c->id);
+}
+
+void ChannelsController::moveCategory(int fromRow, int toRow)
+{
+    if (fromRow == toRow || !canDrag(fromRow) || !canDrag(toRow))
+        return;
+    const QString moved = m_categories->idAt(fromRow);
+    const QString target = m_categories->idAt(toRow);
+    const qsizetype from = m_order.indexOf(moved);
+    const qsizetype to = m_order.indexOf(target);
+    if (from < 0 || to < 0)
+        return;
+    m_order.move(from, to);
+    m_env.storage->saveStringData(StorageKeys::CATEGORY_ORDER_CHANNEL, m_order.join(u','));
+    const QString selected = m_categories->idAt(m_categoryIndex);
+    rebuildCategories();
+    m_categoryIndex = m_categories->indexOfId(selected);
+    m_env.bloc->selectChannel(true, m_categoryIndex);
+    fillChannels();
+    chooseCategory(toRow);
+}
+
+void ChannelsController::openGuide()
+{
+    if (m_current)
+        Q_EMIT guideRequested(m_current->id);
+}
+
+// ---------------------------------------------------------------- the guide
+
+int ChannelsController::currentPosition()
+{
+    if (!m_current)
+        return -1;
+    const QList<ChannelPtr> &channels = m_source.channels;
+    if (m_currentPosition < 0 || m_currentPosition >= channels.size() || channels[m_currentPosition] != m_current)
+        m_currentPosition = int(channels.indexOf(m_current));
+    return m_currentPosition;
+}
+
+void ChannelsController::setCurrent(ChannelPtr channel)
+{
+    m_current = std::move(channel);
+    m_currentPosition = -1;
+    m_guide->clear();
+    Q_EMIT currentChannelChanged();
+    if (m_current)
+        loadGuide(m_current);
+}
+
+void ChannelsController::showGuideFromRecord()
+{
+    if (!m_current)
+        return;
+    const QList<ProgramPtr> programs = m_current->programs();
+    if (programs.isEmpty())
+        return;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (qsizetype i = 0; i < programs.size(); ++i) {
+        const qint64 start = ProgramListModel::seconds(programs[i]->startTimestamp);
+        const qint64 stop = ProgramListModel::seconds(programs[i]->stopTimestamp);
+        if (start < now && now < stop) {
+            m_current->setCurrentProgram(programs[i]);
+            m_guide->reset(programs.mid(i, GUIDE_SHOWN), m_env.util->getTimeFormat());
+            return;
+        }
+    }
+}
+
+QCoro::Task<> ChannelsController::loadGuide(ChannelPtr channel)
+{
+    const quint64 request = ++m_guideRequest;
+    if (m_guideLoaded) {
+        m_guideLoaded = false;
+        Q_EMIT guideLoadedChanged();
+    }
+    QPointer<ChannelsController> self(this);
+    const PlaylistContextPtr context = m_env.context();
+    auto fetching = m_env.content->getPrograms(context, channel->id);
+    GuideResult result = co_await std::move(fetching);
+    // An answer for a channel that is no longer current, or for another
+    // playlist, is dropped.
+    if (!self || request != m_guideRequest || m_current != channel || !m_env.isCurrent(context))
+        co_return;
+    QList<ProgramPtr> kept;
+    if (result.found && result.currentProgram) {
+        const qsizetype at = result.programs.indexOf(result.currentProgram);
+        if (at >= 0) {
+            kept = result.programs.mid(at, GUIDE_KEPT);
+            channel->setPrograms(kept);
+            channel->setCurrentProgram(result.currentProgram);
+        } else {
+            kept = result.programs.mid(0, GUIDE_KEPT);
+        }
+    }
+    m_guide->reset(kept.mid(0, GUIDE_SHOWN), m_env.util->getTimeFormat());
+    m_guideLoaded = true;
+    Q_EMIT guideLoadedChanged();
+}

@@ -1,0 +1,231 @@
+// The live TV and catch-up screens driven by keys, on the application root's
+// catalogue loaded from the development server.
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <clocale>
+#include <memory>
+
+#include "blocs/content/content_bloc.h"
+#include "catalog_fixture.h"
+#include "dev_server.h"
+#include "l10n/app_localizations.h"
+#include "repositories/storage/storage_repository.h"
+#include "shared/config/app_services.h"
+#include "shared/config/my_app.h"
+#include "shared/utils/app_globals.h"
+#include "views/controls/navigation.h"
+#include "views/live/channels_controller.h"
+#include "views/live/reply_controller.h"
+
+using Status = Enums::ContentProcessStatus;
+using namespace Qt::StringLiterals;
+
+class TestLiveScreens : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<DevServer> m_server;
+    std::unique_ptr<AppServices> m_services;
+    std::unique_ptr<MyApp> m_app;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    QQuickItem *m_screen = nullptr;
+
+    QQuickItem *show(const QByteArray &qml)
+    {
+        QQmlComponent component(m_engine.get());
+        component.setData(qml, QUrl());
+        auto *item = qobject_cast<QQuickItem *>(component.create());
+        if (!item) {
+            qWarning() << component.errorString();
+            return nullptr;
+        }
+        item->setParentItem(m_window->contentItem());
+        item->setSize(m_window->size());
+        return item;
+    }
+    template<typename T>
+    T *controllerOf(QQuickItem *screen)
+    {
+        return qobject_cast<T *>(screen->property("controller").value<QObject *>());
+    }
+    // An item of the screen by name, also one a view or loader made.
+    QQuickItem *child(const char *name) { return find(m_screen, QLatin1String(name)); }
+    static QQuickItem *find(QQuickItem *root, QLatin1String name)
+    {
+        if (root->objectName() == name)
+            return root;
+        const QList<QQuickItem *> children = root->childItems();
+        for (QQuickItem *c : children) {
+            if (QQuickItem *found = find(c, name))
+                return found;
+        }
+        return nullptr;
+    }
+    void key(int k) { QTest::keyClick(m_window.get(), Qt::Key(k)); }
+    // The page stack service as the screens' QML sees it.
+    Navigation *navigation()
+    {
+        const int type = qmlTypeId("Vantoro.Controls", 1, 0, "Navigation");
+        return m_engine->singletonInstance<Navigation *>(type);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        std::setlocale(LC_NUMERIC, "C");
+        m_server = std::make_unique<DevServer>();
+        QVERIFY2(m_server->isRunning(), qPrintable(m_server->errorString()));
+        AppGlobals::instance().providerApiUrl = m_server->playerApiUrl();
+        AppGlobals::instance().serverUrl = m_server->baseUrl();
+        AppGlobals::instance().providerUsername = QLatin1String(DevServer::Username);
+        AppGlobals::instance().providerPassword = QLatin1String(DevServer::Password);
+        AppGlobals::instance().isM3uPlaylist = false;
+        m_services = std::make_unique<AppServices>();
+        StorageRepository &storage = m_services->storage();
+        storage.setStoragePath(m_dir.filePath(u"localData"_s));
+        QVERIFY(QCoro::waitFor(storage.initCoreStorage()));
+        QVERIFY(QCoro::waitFor(storage.initDataStroage(u"1"_s)));
+        m_app = std::make_unique<MyApp>(*m_services, u"en"_s);
+        AppLocalizations::instance()->setLanguage(u"en"_s);
+        m_app->content()->loadContents();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->content()->status(), Status::LOADED, 30000);
+        m_engine = std::make_unique<QQmlEngine>();
+        m_engine->addImportPath(u"qrc:/"_s);
+        m_window = std::make_unique<QQuickWindow>();
+        m_window->resize(1600, 900);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window->requestActivate();
+        (void)QTest::qWaitForWindowActive(m_window.get(), 2000);
+    }
+    void cleanup()
+    {
+        delete m_screen;
+        m_screen = nullptr;
+    }
+    void cleanupTestCase()
+    {
+        m_window.reset();
+        m_engine.reset();
+        m_app.reset();
+    }
+
+    // Arrows move between the rows and the columns, Enter plays the focused
+    // channel in the preview and, a second time, in the full window, whose
+    // channel up and down go through the screen and whose Escape comes back.
+    void channelsByKeys()
+    {
+        m_screen = show("import Vantoro.Live\nChannelsScreen { focus: true }");
+        QVERIFY(m_screen);
+        auto *c = controllerOf<ChannelsController>(m_screen);
+        QVERIFY(c);
+        QTRY_VERIFY(c->hasChannel());
+        QCOMPARE(c->selectedCategoryId(), u"all"_s);
+        QQuickItem *categories = child("categoryList");
+        QQuickItem *channels = child("channelList");
+        QTRY_VERIFY(categories->hasActiveFocus());
+        key(Qt::Key_Right);
+        QTRY_VERIFY(channels->hasActiveFocus());
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        QCOMPARE(channels->property("currentIndex").toInt(), 2);
+        QCOMPARE(c->selectedChannelIndex(), 0); // moving the focus plays nothing
+        key(Qt::Key_Return);
+        QCOMPARE(c->selectedChannelIndex(), 2);
+        QVERIFY(!c->fullWindow());
+        key(Qt::Key_Return);
+        QVERIFY(c->fullWindow());
+        const QString second = c->channelId();
+        // The full-window player's channel up and down go through the screen.
+        QQuickItem *full = nullptr;
+        QTRY_VERIFY((full = child("livePlayer")));
+        QTRY_VERIFY(full->hasActiveFocus());
+        QMetaObject::invokeMethod(full, "skip", Q_ARG(bool, true), Q_ARG(QString, QString()));
+        QCOMPARE(c->selectedChannelIndex(), 3);
+        QMetaObject::invokeMethod(full, "skip", Q_ARG(bool, false), Q_ARG(QString, QString()));
+        QCOMPARE(c->channelId(), second);
+        key(Qt::Key_Escape);
+        QVERIFY(!c->fullWindow());
+        QTRY_VERIFY(channels->hasActiveFocus());
+        // Left goes back to the categories; Enter there chooses one.
+        key(Qt::Key_Left);
+        QTRY_VERIFY(categories->hasActiveFocus());
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QCOMPARE(c->selectedCategoryIndex(), categories->property("currentIndex").toInt());
+        QVERIFY(c->selectedCategoryId() != u"all"_s);
+    }
+
+    // Typing in the channel search field refilters both lists.
+    void searchByTyping()
+    {
+        m_screen = show("import Vantoro.Live\nChannelsScreen { focus: true }");
+        auto *c = controllerOf<ChannelsController>(m_screen);
+        QTRY_VERIFY(c->hasChannel());
+        const int all = c->channels()->count();
+        QQuickItem *field = child("channelSearch");
+        QVERIFY(field);
+        field->forceActiveFocus();
+        for (const char ch : "sport")
+            if (ch)
+                QTest::keyClick(m_window.get(), ch);
+        QTRY_COMPARE(c->searchText(), u"sport"_s);
+        QVERIFY(c->channels()->count() > 0 && c->channels()->count() < all);
+        QVERIFY(c->categories()->indexOfId(u"all"_s) < 0);
+        for (int i = 0; i < 5; ++i)
+            key(Qt::Key_Backspace);
+        QTRY_COMPARE(c->searchText(), QString());
+        QCOMPARE(c->categories()->idAt(1), u"all"_s);
+    }
+
+    // Channel mode of the catch-up screen: day tabs and the grid by keys;
+    // Escape leaves the page.
+    void replyChannelModeByKeys()
+    {
+        const QString id = m_app->content()->state().channels.at(4)->id;
+        m_screen = show("import Vantoro.Live\nReplyScreen { focus: true; channelId: \"" + id.toUtf8() + "\" }");
+        QVERIFY(m_screen);
+        auto *r = controllerOf<ReplyController>(m_screen);
+        QTRY_VERIFY(!r->archiveLoading() && r->programs()->count() > 1);
+        QQuickItem *grid = child("programGrid");
+        QTest::mouseMove(m_window.get(), QPoint(1, 1)); // no cell under the pointer
+        grid->forceActiveFocus();
+        QTRY_VERIFY(grid->hasActiveFocus());
+        const int before = grid->property("currentIndex").toInt();
+        key(before + 1 < r->programs()->count() ? Qt::Key_Right : Qt::Key_Left);
+        const int after = grid->property("currentIndex").toInt();
+        QVERIFY(after != before);
+        QCOMPARE(r->selectedProgramIndex(), after);
+        QSignalSpy play(r, &ReplyController::playRequested);
+        int pushed = 0;
+        const auto c = connect(navigation(), &Navigation::pushRequested, this, [&] { ++pushed; });
+        key(Qt::Key_Return);
+        QVERIFY(play.count() == 1 || play.wait(5000));
+        QCOMPARE(pushed, 1);
+        QVERIFY(!r->playerFree());
+        disconnect(c);
+        r->playerClosed();
+        navigation()->setDepth(2); // the page is on top of another
+        QSignalSpy popped(navigation(), &Navigation::popRequested);
+        key(Qt::Key_Escape);
+        QCOMPARE(popped.count(), 1);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    QGuiApplication app(argc, argv);
+    TestLiveScreens t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_live_screens.moc"
