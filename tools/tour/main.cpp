@@ -89,7 +89,7 @@ int main(int argc, char **argv)
 
     Tour tour(w, parser.value(out), launched);
     TourEnv steps{tour, w, server};
-    if (!controlsSteps(steps) || !playerSteps(steps)) {
+    if (!controlsSteps(steps) || !playerSteps(steps) || !settingsSteps(steps)) {
         std::fprintf(stderr, "vantoro-tour: %s\n", qPrintable(tour.error()));
         return 1;
     }

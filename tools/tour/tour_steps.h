@@ -23,3 +23,4 @@ bool prop(QObject *o, const char *name);
 
 bool controlsSteps(TourEnv &env);
 bool playerSteps(TourEnv &env);
+bool settingsSteps(TourEnv &env);
