@@ -11,6 +11,7 @@
 #include "blocs/selection/selection_coordinator.h"
 #include "blocs/user/user_bloc.h"
 #include "dev_server.h"
+#include "l10n/app_localizations.h"
 #include "repositories/playlist/playlist_repository.h"
 #include "shared/config/app_services.h"
 #include "shared/config/my_app.h"

@@ -149,7 +149,9 @@ private Q_SLOTS:
         // Escape is the owner's business.
         QVERIFY(!search.handleKey(Qt::Key_Escape));
         // Moving into an empty row selects nothing.
-        search.setSearchText(u"Comedy"_s);
+        search.setSearchText(u"World"_s); // one channel, no film, no series
+        QCOMPARE(search.selectedRow(), SearchController::NoRow);
+        search.handleKey(Qt::Key_Right);
         search.handleKey(Qt::Key_Down);
         QCOMPARE(search.selectedRow(), SearchController::ChannelRow);
         search.select(SearchController::MovieRow, 0);

@@ -17,8 +17,11 @@ class Setup : public QObject
 {
     Q_OBJECT
 public Q_SLOTS:
-    void applicationAvailable()
+    // Qt 6.4 has no applicationAvailable(): the root is made with the engine.
+    void makeRoot()
     {
+        if (m_app)
+            return;
         std::setlocale(LC_NUMERIC, "C");
         m_services = std::make_unique<AppServices>();
         StorageRepository &storage = m_services->storage();
@@ -38,6 +41,7 @@ public Q_SLOTS:
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
+        makeRoot();
         AppLocalizations::instance()->setLanguage(QStringLiteral("en"));
         engine->addImportPath(QStringLiteral("qrc:/"));
     }

@@ -60,7 +60,7 @@ Item {
 
         function test_settingsTimePanelByKeys() {
             const screen = createTemporaryObject(settingComponent, top);
-            tryVerify(() => screen.activeFocus);
+            tryCompare(screen.controller, "focusedIndex", 0);
             screen.controller.activate(8);
             tryVerify(() => screen.panelDialog.opened);
             const panel = findChild(screen.panelDialog.contentItem, "choicePanel");
@@ -68,6 +68,7 @@ Item {
             compare(panel.panel.chosenIndex, 0);
             tryVerify(() => findChild(panel, "choiceList").activeFocus);
             keyClick(Qt.Key_Down);
+            compare(panel.panel.focusedIndex, 1);
             keyClick(Qt.Key_Space);
             compare(panel.panel.chosenIndex, 1);
             mouseClick(findChild(panel, "panelCancel"));
@@ -77,8 +78,9 @@ Item {
         function test_playlistKeys() {
             const screen = createTemporaryObject(playlistComponent, top);
             const c = screen.controller;
-            compare(c.playlistCount, 3);
+            tryCompare(c, "playlistCount", 3);
             tryVerify(() => screen.activeFocus);
+            tryCompare(c, "selectedIndex", 0); // the current playlist's row at start
             c.selectedIndex = 2;
             keyClick(Qt.Key_Down); // the add row
             compare(c.selectedIndex, 3);

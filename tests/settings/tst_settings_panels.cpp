@@ -12,6 +12,7 @@
 #include "blocs/selection/selection_coordinator.h"
 #include "blocs/user/user_bloc.h"
 #include "dev_server.h"
+#include "l10n/app_localizations.h"
 #include "repositories/playlist/playlist_repository.h"
 #include "repositories/storage/hive_box.h"
 #include "repositories/storage/storage_keys.h"
@@ -81,7 +82,7 @@ private Q_SLOTS:
         m_source.channelCategories =
             withSpecials(ContentsType::channel, {category(u"10"_s, u"News"_s), category(u"11"_s, u"Sport"_s)});
         m_source.movieCategories = withSpecials(ContentsType::movie, {category(u"20"_s, u"Drama"_s)});
-        m_source.channels = {channel(u"c1"_s, u"10"_s)};
+        m_source.channels = {channel(u"c1"_s, u"10"_s), channel(u"c2"_s, u"11"_s)};
         m_source.movies = {content(u"m1"_s, u"20"_s)};
         m_bloc = new ContentBloc(m_source, MyApp::currentServices().player(), storage(), this);
         m_bloc->loadContents();
@@ -236,8 +237,11 @@ private Q_SLOTS:
         g.deviceId = u"test-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
         PlayListBloc playlists;
         UserBloc user;
+        // The sign-in loads the portal's playlist into a catalogue of its own.
+        MemoryContentSource portalSource;
+        ContentBloc portalCatalogue(portalSource, MyApp::currentServices().player(), storage());
         PlaylistRepository &portal = MyApp::currentServices().playlist();
-        SelectionCoordinator selection(storage(), portal, playlists, user, *m_bloc);
+        SelectionCoordinator selection(storage(), portal, playlists, user, portalCatalogue);
         QCoro::waitFor(selection.loadPortal());
         QVERIFY(!g.macAddress.isEmpty());
         storage().saveCoreData(StorageKeys::LOCK_CODE, QString());
@@ -326,9 +330,9 @@ private Q_SLOTS:
 
     void choiceFocusDoesNotWrap()
     {
+        storage().saveCoreData(StorageKeys::TIME_FORMAT, QString());
         SettingsChoicePanel panel;
         panel.setKind(SettingsChoicePanel::TimeFormat);
-        storage().saveCoreData(StorageKeys::TIME_FORMAT, QString());
         QVERIFY(!panel.moveFocus(-1));
         QVERIFY(panel.moveFocus(1));
         QVERIFY(!panel.moveFocus(1));

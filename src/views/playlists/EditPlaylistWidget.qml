@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Dialogs
 import Vantoro
 import Vantoro.Controls
+import Vantoro.Playlists
 
 // The playlist editor: name, address (a web address or a local file picked
 // from disk), OK and Cancel.

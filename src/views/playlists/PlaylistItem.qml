@@ -1,6 +1,7 @@
 import QtQuick
 import Vantoro
 import Vantoro.Controls
+import Vantoro.Playlists
 
 // One row of the playlists list: the add row or a playlist, the current one
 // with a green check badge.

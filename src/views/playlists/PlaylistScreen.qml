@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Vantoro
 import Vantoro.Controls
+import Vantoro.Playlists
 
 // The playlists section: the device's playlists and an add row on the left,
 // how to manage them on the portal's website on the right.
@@ -329,6 +330,7 @@ FocusScope {
 
     Component.onCompleted: Qt.callLater(() => {
         playlists.selectedIndex = Math.max(0, MyApp.playlists ? MyApp.playlists.selectedIndex : 0);
-        root.forceActiveFocus();
+        if (!actions.visible && !editorBox.visible)
+            root.forceActiveFocus();
     })
 }

@@ -296,7 +296,8 @@ QString PlaylistEditorController::acceptedAddress(const QString &text)
     // A network share (\\server\share or //server/share) is not a local file.
     if (trimmed.startsWith("\\\\"_L1) || trimmed.startsWith("//"_L1))
         return {};
-    const QUrl url(trimmed, QUrl::StrictMode);
+    // Tolerant: a typed file address may hold spaces and brackets as they are.
+    const QUrl url(trimmed, QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
     if (scheme == "http"_L1 || scheme == "https"_L1)
         return url.isValid() && !url.host().isEmpty() ? trimmed : QString();

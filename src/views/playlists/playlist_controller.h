@@ -8,13 +8,14 @@
 #include <QtQml/qqmlregistration.h>
 #include <QCoroTask>
 
+#include "shared/utils/vantoro_export.h"
 #include "blocs/playlist/playlist_bloc.h"
 #include "blocs/selection/selection_coordinator.h"
 
 // The playlists section: the device's playlists plus an add row, the
 // highlighted row, and Connect, Edit and Delete through the portal. The
 // dialogs are the screen's; it asks for them through the signals.
-class PlaylistScreenController : public QObject
+class VANTORO_EXPORT PlaylistScreenController : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -91,7 +92,7 @@ private:
 // The playlist editor: name and address of a new or an existing playlist.
 // Addresses are http(s) web addresses or existing local files; the address
 // is checked after trimming.
-class PlaylistEditorController : public QObject
+class VANTORO_EXPORT PlaylistEditorController : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,6 +1,7 @@
 import QtQuick
 import Vantoro
 import Vantoro.Controls
+import Vantoro.Search
 
 // A search result cell: a film or series poster, or a channel logo, with the
 // title below; a white border when selected.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Vantoro
 import Vantoro.Controls
+import Vantoro.Search
 
 // One search over live channels, films and series, in three rows. Shown as
 // the home screen's search section, or as a page of its own ("Find Movie")
@@ -217,9 +218,10 @@ FocusScope {
             boundsBehavior: Flickable.StopAtBounds
             delegate: SearchItem {
                 required property int index
-                required property string title
-                required property string icon
-                required property bool liked
+                required property var model
+                title: model.title
+                icon: model.icon
+                liked: model.liked
                 width: resultRow.cellWidth
                 height: resultRow.cellHeight
                 channel: resultRow.rowKind === SearchController.ChannelRow

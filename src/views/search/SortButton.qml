@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Vantoro
 import Vantoro.Controls
+import Vantoro.Search
 
 // The sort menu of the results: added, provider order, rating, A-Z, Z-A.
 // The label is the option in use.

@@ -7,6 +7,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <vector>
 
+#include "shared/utils/vantoro_export.h"
 #include "blocs/content/content_state.h"
 #include "shared/utils/enums.h"
 
@@ -14,7 +15,7 @@
 
 // One row of search results: positions into one list of the catalogue state
 // the results were made from, so no record is copied.
-class SearchResultModel : public QAbstractListModel
+class VANTORO_EXPORT SearchResultModel : public QAbstractListModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -53,7 +54,7 @@ private:
 // films and series (a lower-cased substring of the title), films and series
 // ordered by the sort option, the selected cell and its keys, and opening a
 // result behind the parental lock.
-class SearchController : public QObject
+class VANTORO_EXPORT SearchController : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,6 +1,7 @@
 import QtQuick
 import Vantoro
 import Vantoro.Controls
+import Vantoro.Settings
 
 // A settings panel of check rows (language, time format, refresh period,
 // live sort, clear history) with OK and Cancel. The arrows move the focus
@@ -28,22 +29,31 @@ FocusScope {
             focus: true
             model: panel
             currentIndex: panel.focusedIndex
-            highlightMoveDuration: 300
             boundsBehavior: Flickable.StopAtBounds
+            // The rows take no focus: the list does, and marks its current row.
+            highlight: Rectangle {
+                color: "transparent"
+                radius: 4
+                border.width: 2
+                border.color: list.activeFocus ? "white" : "transparent"
+            }
+            highlightMoveDuration: 100
             delegate: CheckItem {
                 required property int index
-                required property string label
-                required property bool checked
+                required property var model
                 objectName: "choice" + index
                 width: ListView.view.width
                 height: 56
-                label: label
-                checked: checked
-                focus: ListView.isCurrentItem
+                label: model.label
+                checked: model.checked
+                activeFocusOnTab: false
                 onClicked: panel.choose(index)
             }
             Keys.onPressed: event => {
-                if (event.key === Qt.Key_Down || event.key === Qt.Key_Up) {
+                if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                    panel.choose(panel.focusedIndex);
+                    event.accepted = true;
+                } else if (event.key === Qt.Key_Down || event.key === Qt.Key_Up) {
                     if (!panel.moveFocus(event.key === Qt.Key_Down ? 1 : -1) && event.key === Qt.Key_Down)
                         okButton.forceActiveFocus();
                     event.accepted = true;

@@ -1,6 +1,7 @@
 import QtQuick
 import Vantoro
 import Vantoro.Controls
+import Vantoro.Settings
 
 // The protected categories of one kind: a check row per category; OK stores
 // the marked ones.
@@ -29,18 +30,31 @@ FocusScope {
             reuseItems: true
             keyNavigationEnabled: true
             boundsBehavior: Flickable.StopAtBounds
+            // The rows take no focus: the list does, and marks its current row.
+            highlight: Rectangle {
+                color: "transparent"
+                radius: 4
+                border.width: 2
+                border.color: list.activeFocus ? "white" : "transparent"
+            }
+            highlightMoveDuration: 100
             delegate: CheckItem {
                 required property int index
-                required property string title
-                required property bool checked
+                required property var model
                 width: ListView.view.width
                 height: 56
-                label: title
-                checked: checked
-                focus: ListView.isCurrentItem
+                label: model.title
+                checked: model.checked
+                activeFocusOnTab: false
                 onClicked: {
                     list.currentIndex = index;
                     locked.toggle(index);
+                }
+            }
+            Keys.onPressed: event => {
+                if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                    locked.toggle(currentIndex);
+                    event.accepted = true;
                 }
             }
             Keys.onDownPressed: event => {

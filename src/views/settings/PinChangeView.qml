@@ -1,6 +1,7 @@
 import QtQuick
 import Vantoro
 import Vantoro.Controls
+import Vantoro.Settings
 
 // The PIN change panel: current PIN, new PIN, confirmation; OK sends the new
 // PIN to the portal.

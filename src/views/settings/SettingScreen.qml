@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Vantoro
 import Vantoro.Controls
+import Vantoro.Settings
 import Vantoro.Player
 
 // The settings section: twelve entries in three columns. Each opens a panel
@@ -248,6 +249,8 @@ FocusScope {
 
     // The first entry takes the focus once the grid is laid out.
     Component.onCompleted: Qt.callLater(() => {
+        if (dialog.visible)
+            return;
         settings.focusedIndex = 0;
         root.forceActiveFocus();
     })

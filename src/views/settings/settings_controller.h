@@ -8,6 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QCoroTask>
 
+#include "shared/utils/vantoro_export.h"
 #include "shared/utils/enums.h"
 
 #include "blocs/content/content_bloc.h"
@@ -15,7 +16,7 @@
 // The settings grid: twelve entries in three columns, the focused entry, the
 // keys that move the focus and what each entry does. Panels are opened by the
 // screen; the two actions (change of playlist, update check) run here.
-class SettingController : public QObject
+class VANTORO_EXPORT SettingController : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -81,7 +82,7 @@ private:
 // The PIN change panel: current PIN, new PIN, confirmation. OK checks the
 // three fields, sends the new PIN to the portal and stores it only when the
 // portal took it. A PIN is exactly four digits, as the PIN prompt takes it.
-class PinChangePanel : public QObject
+class VANTORO_EXPORT PinChangePanel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -135,7 +136,7 @@ private:
 // The choice panels of the settings (language, time format, refresh period,
 // live sort order) and the clear-history panel. Each reads its stored value
 // when made, works on a copy and writes only its own setting on apply().
-class SettingsChoicePanel : public QAbstractListModel
+class VANTORO_EXPORT SettingsChoicePanel : public QAbstractListModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -198,7 +199,7 @@ private:
 // The protected-categories panel of one kind: the kind's categories without
 // the four special ones, marked when protected. Works on a copy; save()
 // writes the kind's list (and nothing else).
-class LockedCategoriesModel : public QAbstractListModel
+class VANTORO_EXPORT LockedCategoriesModel : public QAbstractListModel
 {
     Q_OBJECT
     QML_ELEMENT
