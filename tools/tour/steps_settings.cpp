@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "blocs/content/content_bloc.h"
+#include "blocs/localization/localization_bloc.h"
 #include "blocs/playlist/playlist_bloc.h"
 #include "dev_server.h"
 #include "l10n/app_localizations.h"

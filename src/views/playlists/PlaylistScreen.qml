@@ -138,7 +138,6 @@ FocusScope {
                 onClicked: playlists.openWebsite()
                 Text {
                     id: websiteText
-                    anchors.centerIn: parent
                     text: playlists.websiteAddress
                     textFormat: Text.PlainText
                     color: "#32AEFB"
@@ -217,7 +216,7 @@ FocusScope {
             minimumWidth: 60
             minimumHeight: 60
             onClicked: PlaylistScreenController.copy(deviceRow.value, deviceRow.copyMessage)
-            TintedIcon { anchors.centerIn: parent; width: 15; height: 15; name: "copy.svg"; color: "#B3FFFFFF" }
+            TintedIcon { width: 15; height: 15; name: "copy.svg"; color: "#B3FFFFFF" }
         }
     }
 

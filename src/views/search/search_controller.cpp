@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "blocs/content/catalog_index.h"
 #include "blocs/content/catalog_models.h"
 #include "blocs/content/content_bloc.h"
 #include "blocs/content/parental_lock.h"
@@ -106,6 +105,33 @@ QString SearchResultModel::categoryIdAt(int row) const
     return data(index(row), CategoryIdRole).toString();
 }
 
+// ---- LowerTitles ----
+
+std::vector<int> LowerTitles::find(const QString &needle) const
+{
+    std::vector<int> out;
+    const int n = count();
+    if (needle.isEmpty()) {
+        out.resize(size_t(n));
+        std::iota(out.begin(), out.end(), 0);
+        return out;
+    }
+    const QStringView text(m_text);
+    qsizetype from = 0;
+    int item = 0;
+    while (from < text.size()) {
+        const qsizetype hit = text.indexOf(needle, from);
+        if (hit < 0)
+            break;
+        // Hits only grow: walk the title starts forward to the hit's title.
+        while (m_starts[size_t(item) + 1] <= hit)
+            ++item;
+        out.push_back(item);
+        from = m_starts[size_t(item) + 1]; // the next title
+    }
+    return out;
+}
+
 // ---- SearchController ----
 
 SearchController::SearchController(QObject *parent) : QObject(parent)
@@ -170,7 +196,6 @@ void SearchController::setPageMode(bool pageMode)
         return;
     m_pageMode = pageMode;
     Q_EMIT pageModeChanged();
-    m_haveResults = false;
     refresh();
 }
 
@@ -178,12 +203,13 @@ void SearchController::onCatalogue()
 {
     m_state = m_bloc ? m_bloc->state() : ContentState();
     m_revision = m_state.catalogRevision;
-    m_channelOrder.clear();
+    m_channelTitles.build(m_state.channels);
+    m_movieTitles.build(m_state.movies);
+    m_seriesTitles.build(m_state.series);
     for (auto &order : m_movieOrders)
         order.clear();
     for (auto &order : m_seriesOrders)
         order.clear();
-    m_haveResults = false;
     refresh();
 }
 
@@ -226,15 +252,17 @@ const std::vector<int> &SearchController::orderFor(const List &items, int sort, 
     return order;
 }
 
-template<typename List>
-std::vector<int> SearchController::filter(const List &items, const std::vector<int> &candidates) const
+std::vector<int> SearchController::inOrder(const std::vector<int> &matches, const std::vector<int> &order, int count)
 {
-    const TitleMatcher matcher(m_text);
-    if (matcher.isEmpty())
-        return candidates;
+    if (order.empty() || matches.empty())
+        return matches;
+    std::vector<char> matched(size_t(count), 0);
+    for (const int position : matches)
+        matched[size_t(position)] = 1;
     std::vector<int> rows;
-    for (const int position : candidates) {
-        if (matcher.matches(items[position]->title))
+    rows.reserve(matches.size());
+    for (const int position : order) {
+        if (matched[size_t(position)])
             rows.push_back(position);
     }
     return rows;
@@ -242,26 +270,18 @@ std::vector<int> SearchController::filter(const List &items, const std::vector<i
 
 void SearchController::refresh()
 {
-    // A longer text over the same catalogue and order only narrows the
-    // results: the previous rows are the candidates.
-    const bool narrowing = m_haveResults && m_sort == m_lastSort && !m_lastText.isEmpty()
-                           && m_text.toLower().contains(m_lastText.toLower());
-    std::vector<int> channels, movies, series;
-    if (!m_pageMode) {
-        if (m_channelOrder.size() != size_t(m_state.channels.size())) {
-            m_channelOrder.resize(size_t(m_state.channels.size()));
-            std::iota(m_channelOrder.begin(), m_channelOrder.end(), 0);
-        }
-        channels = filter(m_state.channels, narrowing ? m_channels.rows() : m_channelOrder);
-    }
-    movies = filter(m_state.movies, narrowing ? m_movies.rows() : orderFor(m_state.movies, m_sort, m_movieOrders));
-    series = filter(m_state.series, narrowing ? m_series.rows() : orderFor(m_state.series, m_sort, m_seriesOrders));
+    const QString needle = m_text.toLower();
+    std::vector<int> channels;
+    if (!m_pageMode)
+        channels = m_channelTitles.find(needle); // the provider's order
+    const auto sorted = [this, &needle](const LowerTitles &titles, const auto &items, auto &cache) {
+        std::vector<int> matches = titles.find(needle);
+        // Provider order needs no reordering.
+        return m_sort == 1 ? matches : inOrder(matches, orderFor(items, m_sort, cache), titles.count());
+    };
     m_channels.setRows(m_state, std::move(channels));
-    m_movies.setRows(m_state, std::move(movies));
-    m_series.setRows(m_state, std::move(series));
-    m_lastText = m_text;
-    m_lastSort = m_sort;
-    m_haveResults = true;
+    m_movies.setRows(m_state, sorted(m_movieTitles, m_state.movies, m_movieOrders));
+    m_series.setRows(m_state, sorted(m_seriesTitles, m_state.series, m_seriesOrders));
     if (m_row != NoRow) {
         m_row = NoRow;
         m_index = -1;

@@ -50,6 +50,35 @@ private:
     std::vector<int> m_rows;
 };
 
+// The titles of one item list, lower-cased, in one text (each followed by
+// U+0000, which no search text holds), so that a search is a scan of one
+// block of memory instead of a visit to every record.
+class VANTORO_EXPORT LowerTitles
+{
+public:
+    template<typename List>
+    void build(const List &items)
+    {
+        m_text.clear();
+        m_starts.clear();
+        m_starts.reserve(size_t(items.size()) + 1);
+        for (const auto &item : items) {
+            m_starts.push_back(m_text.size());
+            m_text += item->title.toLower();
+            m_text += QChar(0);
+        }
+        m_starts.push_back(m_text.size());
+    }
+    [[nodiscard]] int count() const { return m_starts.empty() ? 0 : int(m_starts.size()) - 1; }
+    // The positions, in list order, whose title contains `needle` (already
+    // lower-cased; empty: every position).
+    [[nodiscard]] std::vector<int> find(const QString &needle) const;
+
+private:
+    QString m_text;
+    std::vector<qsizetype> m_starts; // where each title begins, and the end
+};
+
 // The search screen's rules: one search text over the catalogue's channels,
 // films and series (a lower-cased substring of the title), films and series
 // ordered by the sort option, the selected cell and its keys, and opening a
@@ -125,24 +154,22 @@ private:
     void onCatalogue();
     void proceed(Row row, const QString &id, const QString &categoryId);
     void openChannel(const QString &id, const QString &categoryId);
-    // The positions of `items`, in the order of sort option `sort`.
+    // The positions of `items`, in the order of sort option `sort` (made
+    // once per catalogue and option).
     template<typename List>
     const std::vector<int> &orderFor(const List &items, int sort, std::vector<int> (&cache)[SORT_OPTIONS]);
-    template<typename List>
-    std::vector<int> filter(const List &items, const std::vector<int> &candidates) const;
+    // The matches of `titles` in the order `order` (empty: list order).
+    static std::vector<int> inOrder(const std::vector<int> &matches, const std::vector<int> &order, int count);
     [[nodiscard]] SearchResultModel *model(Row row);
 
     QPointer<ContentBloc> m_bloc;
     QMetaObject::Connection m_revisionConnection, m_statusConnection;
     QString m_text;
-    QString m_lastText; // the text of the current results
     int m_sort = 0;
-    int m_lastSort = -1;
     bool m_pageMode = false;
     ContentState m_state; // the lists the results point into
     quint64 m_revision = 0;
-    bool m_haveResults = false;
-    std::vector<int> m_channelOrder;
+    LowerTitles m_channelTitles, m_movieTitles, m_seriesTitles;
     std::vector<int> m_movieOrders[SORT_OPTIONS];
     std::vector<int> m_seriesOrders[SORT_OPTIONS];
     SearchResultModel m_channels{Enums::ContentsType::channel};
