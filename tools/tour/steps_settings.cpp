@@ -31,11 +31,17 @@ public:
     }
     ~ScreenHost() { close(); }
 
-    QQuickItem *show(const QByteArray &qml)
+    // Shows `type` of `module` inside the page frame (the home screen's
+    // background and title bar), with the keyboard focus.
+    QQuickItem *show(const char *module, const char *type)
     {
         close();
         QQmlComponent component(m_engine);
-        component.setData(qml, QUrl());
+        component.setData(QByteArray("import QtQuick\nimport Vantoro.Controls\nimport ") + module
+                              + "\nBackgroundWidget { anchors.fill: parent; focus: true\n"
+                                "  property alias screen: screen\n  "
+                              + type + " { id: screen; anchors.fill: parent; focus: true } }",
+                          QUrl());
         auto *item = qobject_cast<QQuickItem *>(component.beginCreate(m_engine->rootContext()));
         if (!item) {
             std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
@@ -45,24 +51,26 @@ public:
         item->setParentItem(m_window->contentItem());
         item->setZ(10);
         component.completeCreate();
-        m_screen = item;
+        item->forceActiveFocus();
+        m_frame = item;
         return item;
     }
     void close()
     {
-        if (m_screen)
-            delete m_screen.data();
+        if (m_frame)
+            delete m_frame.data();
     }
-    [[nodiscard]] QQuickItem *screen() const { return m_screen; }
+    [[nodiscard]] QObject *screen() const { return m_frame ? m_frame->property("screen").value<QObject *>() : nullptr; }
     [[nodiscard]] QObject *controller() const
     {
-        return m_screen ? m_screen->property("controller").value<QObject *>() : nullptr;
+        QObject *s = screen();
+        return s ? s->property("controller").value<QObject *>() : nullptr;
     }
 
 private:
     QQuickWindow *m_window;
     QQmlEngine *m_engine = nullptr;
-    QPointer<QQuickItem> m_screen;
+    QPointer<QQuickItem> m_frame;
 };
 
 int count(QObject *controller, const char *model)
@@ -98,62 +106,61 @@ bool settingsSteps(TourEnv &env)
         t.ensureActive();
     };
 
-    bool ok =
-        t.step(
-            QStringLiteral("search-results"),
-            [&] {
-                host.show("import QtQuick\nimport Vantoro.Search\nSearchScreen { anchors.fill: parent }");
-                QTest::qWaitFor(loaded, 20000);
-                QTest::qWait(300); // the field takes the focus after the first layout
-                t.type(QStringLiteral("12"));
-            },
-            [&] {
-                QObject *c = host.controller();
-                return c && c->property("searchText").toString() == QLatin1String("12") && count(c, "channels") > 0
-                       && count(c, "movies") > 0 && count(c, "series") > 0;
-            },
-            30000)
-        && t.step(
-            QStringLiteral("search-row-keys"),
-            [&] {
-                t.key(Qt::Key_Down);
-                t.key(Qt::Key_Right);
-                t.key(Qt::Key_Down);
-            },
-            [&] {
-                QObject *c = host.controller();
-                return c && c->property("selectedRow").toInt() == 2 && c->property("selectedIndex").toInt() == 0;
-            })
-        && t.step(
-            QStringLiteral("playlists"),
-            [&] { host.show("import QtQuick\nimport Vantoro.Playlists\nPlaylistScreen { anchors.fill: parent }"); },
-            [&] {
-                QObject *c = host.controller();
-                return c && c->property("playlistCount").toInt() > 0 && c->property("selectedIndex").toInt() >= 0;
-            })
-        && t.step(
-            QStringLiteral("playlist-editor-error"),
-            [&] {
-                QObject *c = host.controller();
-                c->setProperty("selectedIndex", c->property("playlistCount"));
-                t.key(Qt::Key_Return);
-                QTest::qWait(400);
-                t.type(QStringLiteral("Mine"));
-                t.key(Qt::Key_Tab);
-                t.type(QStringLiteral("ftp://example.net/list.m3u"));
-                t.click(t.item(QStringLiteral("editorOk")));
-            },
-            [&] {
-                QQuickItem *error = t.item(QStringLiteral("errorText"));
-                return error && error->property("text").toString() == QLatin1String("Invalid URL");
-            });
+    bool ok = t.step(
+                  QStringLiteral("search-results"),
+                  [&] {
+                      host.show("Vantoro.Search", "SearchScreen");
+                      QTest::qWaitFor(loaded, 20000);
+                      QTest::qWait(300); // the field takes the focus after the first layout
+                      if (!t.focusWithin(QStringLiteral("searchView")))
+                          t.click(t.item(QStringLiteral("searchField")));
+                      t.type(QStringLiteral("12"));
+                  },
+                  [&] {
+                      QObject *c = host.controller();
+                      return c && c->property("searchText").toString() == QLatin1String("12")
+                             && count(c, "channels") > 0 && count(c, "movies") > 0 && count(c, "series") > 0;
+                  },
+                  30000)
+              && t.step(
+                  QStringLiteral("search-row-keys"),
+                  [&] {
+                      t.key(Qt::Key_Down);
+                      t.key(Qt::Key_Right);
+                      t.key(Qt::Key_Down);
+                  },
+                  [&] {
+                      QObject *c = host.controller();
+                      return c && c->property("selectedRow").toInt() == 2 && c->property("selectedIndex").toInt() == 0;
+                  })
+              && t.step(
+                  QStringLiteral("playlists"), [&] { host.show("Vantoro.Playlists", "PlaylistScreen"); },
+                  [&] {
+                      QObject *c = host.controller();
+                      return c && c->property("playlistCount").toInt() > 0 && c->property("selectedIndex").toInt() >= 0;
+                  })
+              && t.step(
+                  QStringLiteral("playlist-editor-error"),
+                  [&] {
+                      QObject *c = host.controller();
+                      c->setProperty("selectedIndex", c->property("playlistCount"));
+                      t.key(Qt::Key_Return);
+                      QTest::qWait(400);
+                      t.type(QStringLiteral("Mine"));
+                      t.key(Qt::Key_Tab);
+                      t.type(QStringLiteral("ftp://example.net/list.m3u"));
+                      t.click(t.item(QStringLiteral("editorOk")));
+                  },
+                  [&] {
+                      QQuickItem *error = t.item(QStringLiteral("errorText"));
+                      return error && error->property("text").toString() == QLatin1String("Invalid URL");
+                  });
     if (!ok)
         return false;
     closeDialog("editorDialog");
 
     ok = t.step(
-        QStringLiteral("settings"),
-        [&] { host.show("import QtQuick\nimport Vantoro.Settings\nSettingScreen { anchors.fill: parent }"); },
+        QStringLiteral("settings"), [&] { host.show("Vantoro.Settings", "SettingScreen"); },
         [&] {
             QObject *c = host.controller();
             return c && c->property("focusedIndex").toInt() == 0;

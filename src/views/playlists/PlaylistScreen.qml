@@ -51,9 +51,12 @@ FocusScope {
                 id: list
                 objectName: "playlistList"
                 width: parent.width
-                height: Math.min(contentHeight, parent.height - notes.height - 30)
+                height: Math.min(contentHeight + 16, parent.height - notes.height - 30)
                 spacing: 15
                 clip: true
+                // Room for the current playlist's badge over the corner.
+                topMargin: 16
+                rightMargin: 16
                 model: MyApp.playlists ? MyApp.playlists.playlists : null
                 currentIndex: playlists.selectedIndex < playlists.playlistCount ? playlists.selectedIndex : -1
                 boundsBehavior: Flickable.StopAtBounds
@@ -62,7 +65,7 @@ FocusScope {
                     required property string name
                     required property bool selected
                     objectName: "playlistRow" + index
-                    width: ListView.view.width
+                    width: ListView.view.width - 16
                     title: name
                     isCurrent: selected
                     isFocused: playlists.selectedIndex === index
@@ -73,7 +76,7 @@ FocusScope {
                     }
                 }
                 footer: Item {
-                    width: ListView.view.width
+                    width: ListView.view.width - 16
                     height: 105
                     PlaylistItem {
                         objectName: "addPlaylistRow"
@@ -158,6 +161,7 @@ FocusScope {
                 value: playlists.macAddress
                 copyMessage: "Copied MAC address"
                 objectName: "macRow"
+                width: parent.width
             }
             DeviceRow {
                 icon: "key.png"
@@ -165,6 +169,7 @@ FocusScope {
                 value: playlists.deviceKey
                 copyMessage: "Copied Device Key"
                 objectName: "deviceKeyRow"
+                width: parent.width
             }
         }
     }
@@ -175,7 +180,6 @@ FocusScope {
         property string label
         property string value
         property string copyMessage
-        width: right.width
         height: 70
         Rectangle {
             id: badge

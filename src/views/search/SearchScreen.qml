@@ -34,9 +34,9 @@ FocusScope {
             if (search.selectedRow === SearchController.NoRow)
                 return;
             const view = root.rowView(search.selectedRow);
+            // The mouse selects without taking the keyboard focus from the field.
             if (view)
                 view.currentIndex = search.selectedIndex;
-            keys.forceActiveFocus();
         }
         onSearchFieldFocusRequested: field.field.forceActiveFocus()
         onChannelOpened: id => root.showPage(root.pageType("Vantoro.Live", "ChannelsScreen"), {})

@@ -422,7 +422,10 @@ void SettingsChoicePanel::apply()
 
 // ---- LockedCategoriesModel ----
 
-LockedCategoriesModel::LockedCategoriesModel(QObject *parent) : QAbstractListModel(parent) {}
+LockedCategoriesModel::LockedCategoriesModel(QObject *parent) : QAbstractListModel(parent)
+{
+    rebuild();
+}
 
 ContentBloc *LockedCategoriesModel::bloc() const
 {
