@@ -19,7 +19,7 @@ PACKAGES=(
   qml6-module-qttest qml6-module-qtquick-dialogs qml6-module-qt-labs-platform
   qml6-module-qtquick-shapes qml6-module-qtqml-models qml6-module-qt-labs-settings
   qcoro-qt6-dev libmpv-dev libsimdjson-dev zlib1g-dev
-  fonts-roboto fonts-lohit-deva ffmpeg xvfb xauth python3 ccache libgl1-mesa-dri libglx-mesa0
+  fonts-roboto fonts-lohit-deva fonts-tlwg-loma-otf ffmpeg xvfb xauth python3 ccache libgl1-mesa-dri libglx-mesa0
 )
 
 export DEBIAN_FRONTEND=noninteractive

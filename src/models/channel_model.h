@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 #include <memory>
 
 #include "models/program_model.h"
@@ -20,7 +21,16 @@ struct VANTORO_EXPORT ChannelModel {
     Q_PROPERTY(QString m3uUrl MEMBER m3uUrl)
     Q_PROPERTY(bool liked MEMBER liked)
     Q_PROPERTY(bool watched MEMBER watched)
+    Q_PROPERTY(QVariantMap httpHeaders READ httpHeaders)
 public:
+    // Request headers an M3U entry names for its stream (#EXTVLCOPT lines,
+    // the "address|User-Agent=...&Referer=..." form, a user-agent attribute).
+    // Neighbouring channels with the same values share one.
+    struct StreamHeaders {
+        QString userAgent;
+        QString referer;
+    };
+
     QString id;
     QString title;
     QString icon;
@@ -39,6 +49,11 @@ public:
     // as fromJson gives the same fields (the rest keep their absent defaults).
     void setFromM3u(QString streamId, QString name, QString streamIcon, QString category, QString url, bool isLiked,
                     bool isWatched);
+
+    // Null when the channel names no header of its own.
+    std::shared_ptr<const StreamHeaders> streamHeaders;
+    // The headers as "User-Agent" and "Referer" entries (only those set).
+    [[nodiscard]] QVariantMap httpHeaders() const;
 
     // Set by the live TV screen: the guide slice and the programme on air.
     // Both are unset at construction; they are kept apart and made on first

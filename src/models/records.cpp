@@ -112,6 +112,18 @@ void ChannelModel::setFromM3u(QString streamId, QString name, QString streamIcon
     watched = isWatched;
 }
 
+QVariantMap ChannelModel::httpHeaders() const
+{
+    QVariantMap out;
+    if (!streamHeaders)
+        return out;
+    if (!streamHeaders->userAgent.isEmpty())
+        out.insert(u"User-Agent"_s, streamHeaders->userAgent);
+    if (!streamHeaders->referer.isEmpty())
+        out.insert(u"Referer"_s, streamHeaders->referer);
+    return out;
+}
+
 namespace {
 std::shared_ptr<ContentModel> contentFromJson(std::shared_ptr<ContentModel> c, const RecordSource &json, QString *error)
 {

@@ -166,6 +166,75 @@ private Q_SLOTS:
             QCOMPARE(describe(streamed(text, step)), expected);
     }
 
+    // Request headers of a stream, in the three forms playlists use; the
+    // table gives each channel as "address|User-Agent|Referer".
+    void headers_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("expected");
+        const QByteArray head("#EXTM3U\n");
+        QTest::newRow("none") << head + "#EXTINF:-1 tvg-name=\"A\",A\nhttp://h/1.ts\n"
+                              << QStringList{u"http://h/1.ts||"_qs};
+        QTest::newRow("vlc options")
+            << head
+                   + "#EXTINF:-1 tvg-name=\"A\",A\n#EXTVLCOPT:http-user-agent=Mozilla/5.0 (X11)\n"
+                     "#EXTVLCOPT:http-referrer=http://ref.example/page\nhttp://h/1.ts\n"
+            << QStringList{u"http://h/1.ts|Mozilla/5.0 (X11)|http://ref.example/page"_qs};
+        QTest::newRow("vlc options with CRLF, unknown key ignored")
+            << head
+                   + "#EXTINF:-1 tvg-name=\"A\",A\r\n#EXTVLCOPT:network-caching=1000\r\n"
+                     "#EXTVLCOPT:http-origin=http://o/\r\n#EXTVLCOPT:http-user-agent=UA1\r\nhttp://h/1.ts\r\n"
+            << QStringList{u"http://h/1.ts|UA1|"_qs};
+        QTest::newRow("address tail, names in any case, values percent-encoded")
+            << head + "#EXTINF:-1 tvg-name=\"A\",A\nhttp://h/1.m3u8|user-agent=Mozilla%2F5.0&REFERER=http://r/&X=1\n"
+            << QStringList{u"http://h/1.m3u8|Mozilla/5.0|http://r/"_qs};
+        QTest::newRow("address tail without headers is still cut")
+            << head + "#EXTINF:-1 tvg-name=\"A\",A\nhttp://h/1.ts|\n"
+            << QStringList{u"http://h/1.ts||"_qs};
+        QTest::newRow("attribute")
+            << head + "#EXTINF:-1 tvg-name=\"A\" user-agent=\"Attr/1\" group-title=\"G\",A\nhttp://h/1.ts\n"
+            << QStringList{u"http://h/1.ts|Attr/1|"_qs};
+        QTest::newRow("tail over option over attribute")
+            << head
+                   + "#EXTINF:-1 tvg-name=\"A\" user-agent=\"Attr\",A\n#EXTVLCOPT:http-user-agent=Opt\n"
+                     "http://h/1.ts|User-Agent=Tail\n"
+                     "#EXTINF:-1 tvg-name=\"B\" user-agent=\"Attr\",B\n#EXTVLCOPT:http-user-agent=Opt\nhttp://h/2.ts\n"
+            << QStringList{u"http://h/1.ts|Tail|"_qs, u"http://h/2.ts|Opt|"_qs};
+        QTest::newRow("a line break smuggled into a value is dropped")
+            << head + "#EXTINF:-1 tvg-name=\"A\",A\nhttp://h/1.ts|User-Agent=a%0D%0AX-Evil:%201&Referer=http://r/\n"
+            << QStringList{u"http://h/1.ts||http://r/"_qs};
+    }
+    void headers()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, expected);
+        for (qsizetype step : {qsizetype(0), qsizetype(1), qsizetype(5)}) {
+            const M3uContents c = step == 0 ? M3uParser::parse(text) : streamed(text, step);
+            QStringList got;
+            for (const auto &x : c.channels) {
+                const QVariantMap h = x->httpHeaders();
+                got << x->m3uUrl + u'|' + h.value(u"User-Agent"_qs).toString() + u'|'
+                           + h.value(u"Referer"_qs).toString();
+            }
+            QCOMPARE(got, expected);
+        }
+    }
+
+    void headersAndKinds()
+    {
+        // The tail is not part of the address: it neither decides the kind
+        // ("vod" in a header value) nor stays on a film's address.
+        const M3uContents c =
+            M3uParser::parse("#EXTM3U\n#EXTINF:-1 tvg-name=\"L\",L\n"
+                             "http://h/live/1.ts|User-Agent=vod-player\n"
+                             "#EXTINF:-1 tvg-name=\"F\",F\nhttp://h/movie/u/p/1.mkv|Referer=http://r/\n");
+        QCOMPARE(c.channels.size(), 1);
+        QCOMPARE(c.channels[0]->m3uUrl, u"http://h/live/1.ts"_qs);
+        QCOMPARE(c.channels[0]->httpHeaders(), (QVariantMap{{u"User-Agent"_qs, u"vod-player"_qs}}));
+        QCOMPARE(c.movies.size(), 1);
+        QCOMPARE(c.movies[0]->m3uUrl, u"http://h/movie/u/p/1.mkv"_qs);
+    }
+
     void marks()
     {
         M3uMarks m;

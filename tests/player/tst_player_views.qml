@@ -86,8 +86,19 @@ Item {
         function test_drawerPicks() {
             mouseMove(view, 380, 310);
             tryVerify(() => bars().visible);
-            mouseClick(findChild(view, "settingsButton"));
+            // Moving onto a button of the bars keeps them up.
+            const button = findChild(view, "settingsButton");
+            mouseMove(button, button.width / 2, button.height / 2);
+            wait(100);
+            verify(bars().visible);
+            mouseClick(button);
             const drawer = findChild(view, "settingsDrawer");
+            tryVerify(() => drawer.opened);
+            // The drawer has the keys: Escape closes it and leaves nothing.
+            keyClick(Qt.Key_Escape);
+            tryVerify(() => !drawer.opened);
+            compare(exits.count, 0);
+            drawer.open();
             tryVerify(() => drawer.opened);
             mouseClick(findChild(drawer.contentItem, "rate2"));
             compare(view.bar.rate, 2.0);

@@ -2,6 +2,7 @@
 // size and centred once the root runs, minimum size kept, close refusable.
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSignalSpy>
@@ -98,7 +99,8 @@ private Q_SLOTS:
         QTest::newRow("height units") << "App.h(100) === App.screenHeight" << QVariant(true);
         QTest::newRow("video height") << "Math.round(App.appHeight) === Math.round(App.screenHeight * 1.33)"
                                       << QVariant(true);
-        QTest::newRow("close handler") << "AppWindow.refuseClose" << QVariant(false);
+        // The splash screen, the first page, asks the exit question first.
+        QTest::newRow("close handler") << "AppWindow.refuseClose" << QVariant(true);
         QTest::newRow("language") << "MyApp.languageCode.length > 0" << QVariant(true);
         QTest::newRow("language holder") << "MyApp.localization.status === Enums.LocalizationProcessStatus.INIT"
                                          << QVariant(true);
@@ -118,6 +120,16 @@ private Q_SLOTS:
             QVERIFY2(qAbs(v.toDouble() - expected.toDouble()) < 0.02, qPrintable(v.toString())); // fixed-point in QFont
         else
             QCOMPARE(v.toString(), expected.toString());
+    }
+
+    // The shell opens on the splash screen, which signs in to the portal.
+    void firstPageIsTheSplash()
+    {
+        QObject *navigator = m_app->window()->findChild<QObject *>(QStringLiteral("navigator"));
+        QVERIFY(navigator);
+        const auto *page = navigator->property("currentItem").value<QQuickItem *>();
+        QVERIFY(page);
+        QCOMPARE(page->objectName(), QStringLiteral("splashScreen"));
     }
 
     void closeRequestCanBeRefused()

@@ -8,6 +8,8 @@
 // channel shows one of MediaStore::LiveVariants pictures (id % variants), so
 // a channel switch is visible. Films and episodes are files with byte ranges;
 // a time-shift answer is a seekable file as long as the programme asked for.
+// With the film_seconds switch, films and episodes are served the same way
+// (a seekable MPEG-TS of that length), for tests that need a long film.
 // Every media request is logged with its User-Agent (GET /__control/media-log).
 #include "server_state.h"
 
@@ -230,6 +232,9 @@ MediaFile onDemandFile(const QString &extension)
     return {u"film.mkv"_s, "video/x-matroska"};
 }
 
+HttpResponse loopedFile(ServerState &state, int variant, qint64 seconds,
+                        QList<QPair<QByteArray, QByteArray>> headers = {});
+
 HttpResponse stream(ServerState &state, HttpRequest &request, const QString &kind)
 {
     if (!state.checkAccount(request.params.value(u"user"_s), request.params.value(u"pass"_s)))
@@ -252,6 +257,8 @@ HttpResponse stream(ServerState &state, HttpRequest &request, const QString &kin
     if (kind == u"movie") {
         if (catalogue.indexOf(Catalogue::Vod, id) < 0)
             return HttpResponse::text(404, "not found\n");
+        if (request.switches.filmSeconds > 0)
+            return loopedFile(state, variantOf(id), request.switches.filmSeconds);
         return serveMedia(state, onDemandFile(extension));
     }
     const qint64 local = id - 10000000;
@@ -260,6 +267,8 @@ HttpResponse stream(ServerState &state, HttpRequest &request, const QString &kin
         || season < 1 || season > catalogue.seasonCount(series) || episode < 1
         || episode > catalogue.episodeCount(series, season))
         return HttpResponse::text(404, "not found\n");
+    if (request.switches.filmSeconds > 0)
+        return loopedFile(state, variantOf(id), request.switches.filmSeconds);
     return serveMedia(state, onDemandFile(extension));
 }
 
@@ -288,18 +297,23 @@ HttpResponse timeshift(ServerState &state, HttpRequest &request, const QString &
     if (startEpoch > QDateTime::currentSecsSinceEpoch())
         return HttpResponse::text(404, "not in the archive yet\n");
     // The programme's window: the channel's picture looped for its whole length.
-    const int variant = variantOf(id);
     const QList<QPair<QByteArray, QByteArray>> headers{{"X-Devserver-Start", QByteArray::number(startEpoch)},
                                                        {"X-Devserver-Duration", QByteArray::number(minutes)}};
+    return loopedFile(state, variantOf(id), qint64(minutes) * 60, headers);
+}
+
+// A seekable MPEG-TS file of one live picture looped for `seconds`.
+HttpResponse loopedFile(ServerState &state, int variant, qint64 seconds, QList<QPair<QByteArray, QByteArray>> headers)
+{
     HttpResponse r;
-    r.deferred = [&state, variant, minutes, headers](Responder respond) {
-        state.media().whenReady([&state, variant, minutes, headers, respond](bool ok) {
+    r.deferred = [&state, variant, seconds, headers](Responder respond) {
+        state.media().whenReady([&state, variant, seconds, headers, respond](bool ok) {
             const TsLoop &loop = state.media().liveLoop(variant);
             if (!ok || !loop.isValid()) {
                 respond(HttpResponse::text(503, "media could not be made\n"));
                 return;
             }
-            const qint64 passes = (qint64(minutes) * 60 * 90000 + loop.loopTicks() - 1) / loop.loopTicks();
+            const qint64 passes = (seconds * 90000 + loop.loopTicks() - 1) / loop.loopTicks();
             auto source = std::make_shared<BodySource>();
             source->size = passes * loop.clipSize();
             source->read = [&loop, size = source->size](qint64 offset, qint64 max) {

@@ -69,6 +69,9 @@ bool applyPair(Switches &s, const QString &rawKey, const QString &value, QString
     } else if (key == u"require_header") {
         s.requireHeader = value;
         ok = value.size() <= 200;
+    } else if (key == u"film_seconds") {
+        s.filmSeconds = value.toInt(&ok);
+        ok = ok && s.filmSeconds >= -1 && s.filmSeconds <= 24 * 3600;
     } else if (key == u"stream" || key == u"stream_id") {
         s.streamId = value;
     } else if (key == u"only") {
@@ -150,5 +153,6 @@ QJsonObject Switches::toJson() const
         {u"cut_after"_s, cutAfter},
         {u"require_header"_s, requireHeader},
         {u"stream_id"_s, streamId},
+        {u"film_seconds"_s, filmSeconds},
     };
 }

@@ -29,6 +29,7 @@ struct Switches {
     int cutAfter = -1;     // seconds of data before the server drops the connection (-1: never)
     QString requireHeader; // "Name" or "Name: value": streams answer 403 without it
     QString streamId;      // the stream switches hit only this stream id ("" all)
+    int filmSeconds = -1;  // films and episodes become a seekable MPEG-TS this long (-1: the clip file)
 
     [[nodiscard]] bool appliesTo(const QString &scope) const;
     // Applies "key=value" pairs of the text form; gives false and an error for an unknown key.

@@ -4,6 +4,11 @@
 // 300), runs the application in a fresh temporary data folder, drives it with
 // key and mouse events and writes, per step, DIR/NN-step.png and a line of
 // DIR/tour.json. Exits with 1, naming the step, when a step fails.
+//
+// The application starts as a user starts it: splash, portal, home screen.
+// The home steps start it twice on the same data folder, the second time
+// from the catalogue cached by the first; the controls gallery and the
+// player page are then pushed over the home screen.
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QQmlProperty>
@@ -13,6 +18,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <memory>
 
 #include "dev_server.h"
 #include "l10n/app_localizations.h"
@@ -26,13 +32,8 @@
 
 int main(int argc, char **argv)
 {
-    // The gallery is the shell's first page (the developer switch).
-    std::vector<char *> args(argv, argv + argc);
-    char gallerySwitch[] = "--controls-gallery";
-    args.push_back(gallerySwitch);
-    int count = int(args.size());
     QGuiApplication::setApplicationName(QStringLiteral("Vantoro"));
-    QGuiApplication app(count, args.data());
+    QGuiApplication app(argc, argv);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Screen tour of Vantoro"));
@@ -43,8 +44,7 @@ int main(int argc, char **argv)
                                   QStringLiteral("N"), QStringLiteral("300"));
     const QCommandLineOption window(QStringLiteral("window"), QStringLiteral("Window size, e.g. 1300x800."),
                                     QStringLiteral("WxH"));
-    const QCommandLineOption gallery(QStringLiteral("controls-gallery"));
-    parser.addOptions({out, size, window, gallery});
+    parser.addOptions({out, size, window});
     parser.process(app);
     if (!parser.isSet(out)) {
         std::fprintf(stderr, "vantoro-tour: --out DIR is required\n");
@@ -69,27 +69,36 @@ int main(int argc, char **argv)
                   .toUtf8());
     env.close();
 
-    QElapsedTimer launched;
-    launched.start();
-    Application vantoro(StartOptions{data.filePath(QStringLiteral("data")), env.fileName()});
-    if (const int code = vantoro.launch(); code != 0)
-        return code;
-    QQuickWindow *w = vantoro.window();
+    QSize windowSize;
     if (parser.isSet(window)) {
         const QStringList wh = parser.value(window).split(QLatin1Char('x'));
-        w->resize(wh.value(0).toInt(), wh.value(1).toInt());
+        windowSize = QSize(wh.value(0).toInt(), wh.value(1).toInt());
     }
-    if (!QTest::qWaitForWindowExposed(w)) {
-        std::fprintf(stderr, "vantoro-tour: the window was not shown\n");
-        return 1;
-    }
-    w->requestActivate();
-    // Without a window manager the window may never be "active"; keys still reach it.
-    (void)QTest::qWaitForWindowActive(w, 2000);
 
-    Tour tour(w, parser.value(out), launched);
-    TourEnv steps{tour, w, server};
-    if (!controlsSteps(steps) || !playerSteps(steps) || !settingsSteps(steps)) {
+    Tour tour(nullptr, parser.value(out), QElapsedTimer());
+    std::unique_ptr<Application> vantoro;
+    TourEnv steps{tour, nullptr, server, {}, {}};
+    // Starts the application (ending the one before) on the same data folder,
+    // as a user starting it again would.
+    steps.start = [&]() -> QQuickWindow * {
+        vantoro.reset();
+        QElapsedTimer launched;
+        launched.start();
+        vantoro = std::make_unique<Application>(StartOptions{data.filePath(QStringLiteral("data")), env.fileName()});
+        if (vantoro->launch() != 0)
+            return nullptr;
+        QQuickWindow *w = vantoro->window();
+        if (windowSize.isValid())
+            w->resize(windowSize);
+        tour.attach(w, launched);
+        steps.window = w;
+        steps.launched = launched;
+        return w;
+    };
+
+    const bool done = homeSteps(steps) && controlsSteps(steps) && playerSteps(steps) && playerScreenSteps(steps)
+                      && settingsSteps(steps);
+    if (!done) {
         std::fprintf(stderr, "vantoro-tour: %s\n", qPrintable(tour.error()));
         return 1;
     }

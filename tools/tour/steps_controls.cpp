@@ -10,8 +10,10 @@
 #include "l10n/app_localizations.h"
 #include "tour.h"
 #include "tour_steps.h"
+#include "views/controls/navigation.h"
 
-// The steps of the shared controls, on their gallery page.
+// The steps of the shared controls, on their gallery page pushed over the
+// running app's page.
 bool controlsSteps(TourEnv &env)
 {
     Tour &t = env.tour;
@@ -32,8 +34,15 @@ bool controlsSteps(TourEnv &env)
     const QPointF corner(20, w->height() - 20);
 
     return t.step(
-               QStringLiteral("controls-gallery"), {},
-               [&t] { return t.item(QStringLiteral("controlsGallery")) && t.focusWithin(QStringLiteral("openToast")); })
+               QStringLiteral("controls-gallery"),
+               [] {
+                   Navigation::instance()->push(QJSValue(QStringLiteral("qrc:/Vantoro/Controls/ControlsGallery.qml")));
+               },
+               // The push has ended (the page no longer slides in).
+               [&t] {
+                   return t.item(QStringLiteral("controlsGallery")) && t.focusWithin(QStringLiteral("openToast"))
+                          && !prop(t.object(QStringLiteral("navigator")), "busy");
+               })
            // Hover: the gradient of the button under the mouse.
            && t.step(
                QStringLiteral("controls-hover"), [&t] { t.hover(t.item(QStringLiteral("normalBtn"))); },

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <utility>
 
 Tour::Tour(QQuickWindow *window, QString outDir, QElapsedTimer launched)
     : m_window(window), m_outDir(std::move(outDir)), m_launched(launched)
@@ -18,6 +19,13 @@ Tour::Tour(QQuickWindow *window, QString outDir, QElapsedTimer launched)
     QDir().mkpath(m_outDir);
     m_log.setFileName(QDir(m_outDir).filePath(QStringLiteral("tour.json")));
     m_log.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
+}
+
+void Tour::attach(QQuickWindow *window, QElapsedTimer launched)
+{
+    m_window = window;
+    m_launched = launched;
+    m_fromLaunch = true;
 }
 
 double Tour::rssMb()
@@ -53,7 +61,7 @@ bool Tour::step(const QString &name, const std::function<void()> &act, const std
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QTest::qWait(10);
     }
-    const qint64 ms = m_index == 0 ? m_launched.elapsed() : timer.elapsed();
+    const qint64 ms = std::exchange(m_fromLaunch, false) ? m_launched.elapsed() : timer.elapsed();
     if (qEnvironmentVariableIsSet("VANTORO_TOUR_DEBUG"))
         std::fprintf(stderr, "%s: focus %s\n", qPrintable(name), focused() ? qPrintable(focused()->objectName()) : "-");
     // Let animations and pictures that are still loading settle for the shot.

@@ -19,6 +19,9 @@ public:
     // `launched` runs since the application was started: the first step's
     // time counts from there.
     Tour(QQuickWindow *window, QString outDir, QElapsedTimer launched);
+    // The application was started (again) with this window: the next step's
+    // time counts from `launched`.
+    void attach(QQuickWindow *window, QElapsedTimer launched);
 
     // Runs one step: `act` sends the input, `ready` says when the screen is
     // there (polled, up to `timeoutMs`). False, with error() set, on a time-out.
@@ -51,6 +54,7 @@ private:
     QString m_outDir;
     QFile m_log;
     int m_index = 0;
+    bool m_fromLaunch = true;
     QElapsedTimer m_launched;
     QString m_error;
 };

@@ -87,7 +87,7 @@ QString text(QByteArrayView v)
 // The first occurrence of each attribute the parse reads, found in one pass
 // over the "=\"" places of the line instead of one search per key.
 struct Attributes {
-    qsizetype name = -1, logo = -1, group = -1; // where each value starts
+    qsizetype name = -1, logo = -1, group = -1, userAgent = -1; // where each value starts
 };
 
 Attributes findAttributes(QByteArrayView line)
@@ -95,6 +95,7 @@ Attributes findAttributes(QByteArrayView line)
     constexpr QByteArrayView kName("tvg-name");
     constexpr QByteArrayView kLogo("tvg-logo");
     constexpr QByteArrayView kGroup("group-title");
+    constexpr QByteArrayView kUserAgent("user-agent");
     Attributes a;
     qsizetype at = 0;
     while ((at = findChar(line, '=', at)) >= 0) {
@@ -106,10 +107,92 @@ Attributes findAttributes(QByteArrayView line)
                 a.logo = at + 2;
             else if (a.group < 0 && before.endsWith(kGroup))
                 a.group = at + 2;
+            else if (a.userAgent < 0 && before.endsWith(kUserAgent))
+                a.userAgent = at + 2;
         }
         ++at;
     }
     return a;
+}
+
+// ---- request headers of a stream ----
+// Three forms name them, the later overriding the earlier:
+//   a user-agent="..." attribute on the #EXTINF line,
+//   #EXTVLCOPT:http-user-agent=... and #EXTVLCOPT:http-referrer=... lines,
+//   the address's "|User-Agent=...&Referer=..." tail (names in any case,
+//   values percent-encoded).
+// Other option keys and other tail names are ignored. A value holding a
+// control character (a line break smuggled in as %0D%0A) is dropped.
+struct HeaderValues {
+    QByteArray userAgent;
+    QByteArray referer;
+    [[nodiscard]] bool isEmpty() const { return userAgent.isEmpty() && referer.isEmpty(); }
+};
+
+bool equalsLower(QByteArrayView text, QByteArrayView lower)
+{
+    if (text.size() != lower.size())
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+        if (c != lower[i])
+            return false;
+    }
+    return true;
+}
+
+QByteArray cleanValue(QByteArray value)
+{
+    value = value.trimmed();
+    for (const char c : std::as_const(value)) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            return {};
+    }
+    return value;
+}
+
+// "#EXTVLCOPT:key=value"
+void readVlcOption(QByteArrayView line, HeaderValues *out)
+{
+    constexpr QByteArrayView kOption("#EXTVLCOPT:");
+    const QByteArrayView t = trimAscii(line);
+    if (!t.startsWith(kOption))
+        return;
+    const QByteArrayView option = t.sliced(kOption.size());
+    const qsizetype eq = findChar(option, '=', 0);
+    if (eq <= 0)
+        return;
+    const QByteArrayView key = trimAscii(option.first(eq));
+    const QByteArray value = cleanValue(option.sliced(eq + 1).toByteArray());
+    if (value.isEmpty())
+        return;
+    if (equalsLower(key, "http-user-agent"))
+        out->userAgent = value;
+    else if (equalsLower(key, "http-referrer") || equalsLower(key, "http-referer"))
+        out->referer = value;
+}
+
+// The "Name=value&Name=value" tail after "|".
+void readAddressTail(QByteArrayView tail, HeaderValues *out)
+{
+    while (!tail.isEmpty()) {
+        const qsizetype amp = findChar(tail, '&', 0);
+        const QByteArrayView pair = amp < 0 ? tail : tail.first(amp);
+        tail = amp < 0 ? QByteArrayView() : tail.sliced(amp + 1);
+        const qsizetype eq = findChar(pair, '=', 0);
+        if (eq <= 0)
+            continue;
+        const QByteArrayView name = trimAscii(pair.first(eq));
+        const QByteArray value = cleanValue(QByteArray::fromPercentEncoding(pair.sliced(eq + 1).toByteArray()));
+        if (value.isEmpty())
+            continue;
+        if (equalsLower(name, "user-agent"))
+            out->userAgent = value;
+        else if (equalsLower(name, "referer") || equalsLower(name, "referrer"))
+            out->referer = value;
+    }
 }
 
 // The quoted value that starts at `open`, when a closing quote follows.
@@ -221,6 +304,8 @@ struct M3uParser::State {
     StringArena strings; // the texts the records keep
     QByteArray lastLogoRaw;
     QString lastLogo;
+    HeaderValues lastHeaderValues;
+    std::shared_ptr<const ChannelModel::StreamHeaders> lastHeaders;
     RecordSlab<ContentModel> movieSlab;
     RecordSlab<ChannelModel> channelSlab;
     RecordSlab<EpisodModel> episodSlab;
@@ -252,6 +337,18 @@ struct M3uParser::State {
         return c->id;
     }
 
+    // One shared value per run of equal headers.
+    std::shared_ptr<const ChannelModel::StreamHeaders> streamHeaders(const HeaderValues &values)
+    {
+        if (!lastHeaders || values.userAgent != lastHeaderValues.userAgent
+            || values.referer != lastHeaderValues.referer) {
+            lastHeaderValues = values;
+            lastHeaders = std::make_shared<const ChannelModel::StreamHeaders>(
+                ChannelModel::StreamHeaders{QString::fromUtf8(values.userAgent), QString::fromUtf8(values.referer)});
+        }
+        return lastHeaders;
+    }
+
     void entry(QByteArrayView e, qint64 idx);
     qsizetype consume(QByteArrayView data, qsizetype searchFrom, bool atEnd);
 };
@@ -266,6 +363,7 @@ void M3uParser::State::entry(QByteArrayView e, qint64 idx)
     // The stream address: line 1, else the last stream line after it.
     QByteArrayView address;
     bool haveAddress = false;
+    HeaderValues headers;
     qsizetype pos = nl0 + 1;
     bool first = true;
     while (pos <= e.size()) {
@@ -277,6 +375,8 @@ void M3uParser::State::entry(QByteArrayView e, qint64 idx)
             haveAddress = true;
             if (first)
                 break;
+        } else if (!haveAddress && !line.isEmpty()) {
+            readVlcOption(line, &headers);
         }
         first = false;
         if (nl < 0)
@@ -307,7 +407,19 @@ void M3uParser::State::entry(QByteArrayView e, qint64 idx)
     }
     const QString logo = lastLogo;
 
-    const QByteArrayView addressBytes = trimAscii(address);
+    QByteArrayView addressBytes = trimAscii(address);
+    // "address|User-Agent=...": the tail names headers and is not part of the address.
+    if (const qsizetype bar = findChar(addressBytes, '|', 0); bar >= 0) {
+        HeaderValues tail;
+        readAddressTail(addressBytes.sliced(bar + 1), &tail);
+        if (!tail.userAgent.isEmpty())
+            headers.userAgent = tail.userAgent;
+        if (!tail.referer.isEmpty())
+            headers.referer = tail.referer;
+        addressBytes = trimAscii(addressBytes.first(bar));
+        if (addressBytes.isEmpty())
+            return;
+    }
     const QString url = strings.fromUtf8Trimmed(addressBytes);
     const QString id = strings.number(idx);
 
@@ -339,6 +451,12 @@ void M3uParser::State::entry(QByteArrayView e, qint64 idx)
     case Kind::Live: {
         auto c = channelSlab.make();
         c->setFromM3u(id, name, logo, cat, url, favChannels.contains(id), watchedChannels.contains(id));
+        if (headers.userAgent.isEmpty() && attributes.userAgent >= 0) {
+            if (QByteArrayView v; valueAt(line0, attributes.userAgent, &v))
+                headers.userAgent = cleanValue(v.toByteArray());
+        }
+        if (!headers.isEmpty())
+            c->streamHeaders = streamHeaders(headers);
         out.channels.append(std::move(c));
         return;
     }

@@ -271,6 +271,12 @@ void MediaPlayer::stop()
     m_pendingLoad.clear();
     command({MpvName::CMD_STOP});
     setLoading(false);
+    // mpv reports a stop as an end without a reason worth telling.
+    if (m_fileActive) {
+        m_fileActive = false;
+        updateAwake();
+        Q_EMIT playingChanged();
+    }
 }
 
 void MediaPlayer::play()

@@ -99,6 +99,12 @@ public:
     [[nodiscard]] bool buffering() const { return m_loading || m_pausedForCache; }
     [[nodiscard]] bool completed() const { return m_completed; }
     [[nodiscard]] bool refused() const { return m_refused; }
+    // No media open or on its way: never opened, stopped, ended or failed.
+    // A paused media is not idle.
+    [[nodiscard]] Q_INVOKABLE bool isIdle() const
+    {
+        return !m_fileActive && !m_loading && !m_pausedForCache && m_pendingLoad.isEmpty();
+    }
     [[nodiscard]] double position() const { return m_position; }
     [[nodiscard]] double duration() const { return m_duration; }
     [[nodiscard]] double volume() const { return m_volume; }

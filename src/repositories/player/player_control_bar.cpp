@@ -49,7 +49,7 @@ PlayerControlBar::PlayerControlBar(QObject *parent) : QObject(parent)
     connect(&m_tick, &QTimer::timeout, this, &PlayerControlBar::supervise);
     m_hide.setSingleShot(true);
     m_hide.setInterval(HideAfterMs);
-    connect(&m_hide, &QTimer::timeout, this, &PlayerControlBar::mouseLeft);
+    connect(&m_hide, &QTimer::timeout, this, &PlayerControlBar::hideControls);
     m_tick.start();
 }
 
@@ -303,7 +303,21 @@ void PlayerControlBar::mouseMoved()
     m_hide.start();
 }
 
+void PlayerControlBar::mouseMovedTo(QPointF scenePos)
+{
+    if (scenePos == m_lastMouse)
+        return;
+    m_lastMouse = scenePos;
+    mouseMoved();
+}
+
 void PlayerControlBar::mouseLeft()
+{
+    m_lastMouse = QPointF(-1, -1);
+    hideControls();
+}
+
+void PlayerControlBar::hideControls()
 {
     m_hide.stop();
     if (!m_controlsVisible)

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QObject>
 #include <QPointer>
+#include <QPointF>
 #include <QTimer>
 #include <QVariantList>
 #include <QWindow>
@@ -106,6 +107,9 @@ public:
     // Input forwarded by QML. handleKey gives whether the key was used.
     Q_INVOKABLE bool handleKey(int key);
     Q_INVOKABLE void mouseMoved();
+    // A hover at `scenePos`: a move only when the position changed (the scene
+    // repeats hover events at the same place whenever it redraws).
+    Q_INVOKABLE void mouseMovedTo(QPointF scenePos);
     Q_INVOKABLE void mouseLeft();
     Q_INVOKABLE void playPause();
     Q_INVOKABLE void seekForward();
@@ -204,4 +208,6 @@ private:
     double m_lastPosition = -1;
     QTimer m_tick;
     QTimer m_hide;
+    QPointF m_lastMouse{-1, -1};
+    void hideControls();
 };

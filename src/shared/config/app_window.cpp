@@ -5,6 +5,9 @@
 #include <QQuickWindow>
 #include <QScreen>
 
+#include "repositories/storage/storage_repository.h"
+#include "shared/config/app_services.h"
+#include "shared/config/my_app.h"
 #include "shared/utils/logging.h"
 #include "shared/utils/qml_shared.h"
 
@@ -89,12 +92,22 @@ void AppWindow::setRefuseClose(bool refuse)
     Q_EMIT refuseCloseChanged();
 }
 
+void AppWindow::prepareClose()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    Q_EMIT aboutToClose();
+    MyApp::currentServices().storage().waitForWrites();
+}
+
 void AppWindow::closeNow()
 {
-    m_closing = true;
+    prepareClose();
     if (m_window)
         m_window->close();
-    QCoreApplication::exit(0);
+    // Quit from the event loop, after what is already queued has run.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 bool AppWindow::eventFilter(QObject *watched, QEvent *event)
@@ -106,6 +119,7 @@ bool AppWindow::eventFilter(QObject *watched, QEvent *event)
             event->ignore();
             return true;
         }
+        prepareClose();
     }
     return QObject::eventFilter(watched, event);
 }

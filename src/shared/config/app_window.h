@@ -14,8 +14,12 @@ class QJSEngine;
 
 // The main window's controller: shows it when the root runs, keeps its
 // minimum size, and receives every request to close it. A screen that wants to
-// ask before leaving sets `refuseClose` and answers `closeRequested`; `closeNow()`
-// then ends the application at once.
+// ask before leaving sets `refuseClose` and answers `closeRequested`; the
+// answer "yes" calls `closeNow()`.
+//
+// Closing loses nothing: before the window goes, `aboutToClose` lets what is
+// playing write its resume point, the store's started writes reach their
+// files, and then the application quits through its event loop.
 class VANTORO_EXPORT AppWindow : public QObject
 {
     Q_OBJECT
@@ -26,7 +30,9 @@ public:
     static constexpr QSize MINIMUM_SIZE{1300, 800};
     static constexpr QSize PREFERRED_SIZE{1920, 1080};
 
-    explicit AppWindow(QObject *parent = nullptr);
+    // No default constructor: Qt 6.4 would build a second, unattached
+    // controller for QML from one instead of calling create().
+    explicit AppWindow(QObject *parent);
     ~AppWindow() override;
     static AppWindow *instance();
     static AppWindow *create(QQmlEngine *, QJSEngine *);
@@ -44,7 +50,9 @@ public:
     [[nodiscard]] bool refuseClose() const { return m_refuseClose; }
     void setRefuseClose(bool refuse);
 
-    // Closes the window and ends the application, whatever refuseClose says.
+    // Closes the window and ends the application, whatever refuseClose says:
+    // aboutToClose, the store's writes finished, the window closed, then the
+    // event loop quits.
     Q_INVOKABLE void closeNow();
 
 Q_SIGNALS:
@@ -52,12 +60,16 @@ Q_SIGNALS:
     // The user or the system asked to close the window. When refuseClose is
     // set the window stays open.
     void closeRequested();
+    // The window is about to close for good: save what must outlive the
+    // run, synchronously (the event loop may not run again).
+    void aboutToClose();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void keepMinimum();
+    void prepareClose();
 
     QPointer<QQuickWindow> m_window;
     bool m_refuseClose = false;

@@ -108,7 +108,7 @@ QCoro::Task<Application::Result> Application::start()
 
     // The window: its controller takes charge once QML has created it.
     AppFonts::loadRoboto();
-    m_window = std::make_unique<AppWindow>();
+    m_window = std::make_unique<AppWindow>(nullptr);
     m_root = std::make_unique<MyApp>(services, Languages::systemLanguageCode());
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
@@ -126,9 +126,7 @@ QCoro::Task<Application::Result> Application::start()
         co_return fail(Result::WindowFailed, QStringLiteral("Vantoro: the window could not be created"));
     m_window->attach(window);
     m_window->showCentred();
-    // What the splash screen will do once it exists: device identifier, then
-    // the portal sign-in. Runs on its own; the start does not wait for it.
-    m_root->startPortalSignIn();
+    // The shell's first page, the splash screen, starts the portal sign-in.
     co_return Result::Started;
 }
 

@@ -69,9 +69,8 @@ public:
     // players) repositories over no stored data, so settings read their defaults.
     [[nodiscard]] static AppServices &currentServices();
 
-    // Start-up hook until the splash screen exists (it takes this over): gets
-    // the device identifier, then signs in to the portal (which publishes the
-    // playlists and selects one).
+    // The splash screen's work: gets the device identifier, then signs in to
+    // the portal (which publishes the playlists and selects one).
     QCoro::Task<> startPortalSignIn();
 
     // The shell's language code (lower case) and locale.

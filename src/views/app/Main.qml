@@ -32,9 +32,9 @@ Window {
         objectName: "navigator"
         anchors.fill: parent
         focus: true
-        // --controls-gallery (a developer switch the screen tour uses) opens
-        // the gallery of shared controls instead.
-        initialItem: Qt.application.arguments.indexOf("--controls-gallery") >= 0 ? gallery : emptyPage
+        // The splash screen first. --controls-gallery (a developer switch)
+        // opens the gallery of shared controls instead, without signing in.
+        initialItem: Qt.application.arguments.indexOf("--controls-gallery") >= 0 ? gallery : splashPage
         onDepthChanged: Navigation.setDepth(depth)
         Component.onCompleted: Navigation.setDepth(depth)
     }
@@ -45,8 +45,23 @@ Window {
         function onPopRequested() { navigator.pop() }
         function onReplaceAllRequested(page, properties) { navigator.clear(); navigator.push(page, properties) }
     }
-    Component { id: emptyPage; EmptyPage {} }
+    Component { id: splashPage; SplashScreen {} }
+    Component { id: homePage; HomeScreen {} }
     Component { id: gallery; ControlsGallery {} }
+
+    // The selection started by the splash screen: the home screen once a
+    // playlist is chosen, the no-connection view while the portal cannot be
+    // reached and nothing is stored.
+    Connections {
+        target: MyApp.selection
+        function onNavigateHome() { Navigation.replaceAll(homePage) }
+        function onNoConnection() { noConnect.open() }
+    }
+    NoConnectView {
+        id: noConnect
+        objectName: "portalNoConnectView"
+        onRetry: MyApp.selection.retryConnection()
+    }
 
     PopupHost {}
 }

@@ -5,8 +5,8 @@ import Vantoro.Controls
 
 // Every shared control in its states (normal, disabled, invalid; hover and
 // focus come from the mouse and the keyboard) and a launcher for each pop-up.
-// Reached with the developer switch --controls-gallery; the screen tour takes
-// its pictures here.
+// Reached with the developer switch --controls-gallery; the screen tour pushes
+// it over the home screen and takes its pictures here.
 BackgroundWidget {
     id: gallery
     objectName: "controlsGallery"

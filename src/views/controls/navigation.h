@@ -17,7 +17,9 @@ class Navigation : public QObject
     QML_SINGLETON
     Q_PROPERTY(int depth READ depth NOTIFY depthChanged)
 public:
-    explicit Navigation(QObject *parent = nullptr);
+    // The one service; QML gets the same object. (The constructor is
+    // private: Qt 6.4 would build a second one for QML from a public
+    // default constructor instead of calling create().)
     static Navigation *instance();
     static Navigation *create(class QQmlEngine *, class QJSEngine *);
 
@@ -39,5 +41,6 @@ Q_SIGNALS:
     void depthChanged();
 
 private:
+    explicit Navigation(QObject *parent);
     int m_depth = 0;
 };

@@ -64,9 +64,9 @@ void PopupService::showYesNoAlertDialog(const QJSValue &onYes, const QString &me
 }
 
 void PopupService::showYesNo(const QString &message, const QString &title, int height, std::function<void()> onYes,
-                             std::function<void()> onCancel)
+                             std::function<void()> onCancel, std::function<void()> onDismiss)
 {
-    const int id = remember({std::move(onYes), std::move(onCancel)});
+    const int id = remember({std::move(onYes), std::move(onCancel), std::move(onDismiss)});
     Q_EMIT yesNoRequested(id, message, title, height);
 }
 
@@ -77,7 +77,7 @@ void PopupService::showLockAlert(const QJSValue &onSuccess)
 
 void PopupService::showLock(std::function<void()> onSuccess)
 {
-    const int id = remember({std::move(onSuccess), {}});
+    const int id = remember({std::move(onSuccess), {}, {}});
     Q_EMIT lockRequested(id);
 }
 
@@ -101,4 +101,11 @@ void PopupService::answer(int id, bool accepted)
     const std::function<void()> &run = accepted ? callbacks.accepted : callbacks.cancelled;
     if (run)
         run();
+}
+
+void PopupService::dismiss(int id)
+{
+    const Callbacks callbacks = m_pending.take(id);
+    if (callbacks.dismissed)
+        callbacks.dismissed();
 }

@@ -25,7 +25,7 @@ public:
     static constexpr int TOAST_DEFAULT_WIDTH = 300;
     static constexpr int TOAST_MS = 1000;
 
-    explicit PopupService(QObject *parent = nullptr);
+    // The one service; QML gets the same object (see Navigation::instance).
     static PopupService *instance();
     static PopupService *create(class QQmlEngine *, class QJSEngine *);
 
@@ -47,8 +47,9 @@ public:
     Q_INVOKABLE void showProgressing();
     Q_INVOKABLE void hideProgressing();
 
+    // `onDismiss` runs when the box closes without an answer (barrier, Escape).
     void showYesNo(const QString &message, const QString &title, int height, std::function<void()> onYes,
-                   std::function<void()> onCancel = {});
+                   std::function<void()> onCancel = {}, std::function<void()> onDismiss = {});
     void showLock(std::function<void()> onSuccess);
 
     [[nodiscard]] int progressingDepth() const { return m_progressing; }
@@ -56,8 +57,9 @@ public:
     // Called by the host: the question `id` was answered with yes/right PIN
     // (`accepted`) or no/cancel; the callbacks run after the box has closed.
     Q_INVOKABLE void answer(int id, bool accepted);
-    // The question `id` was closed without an answer: no callback runs.
-    Q_INVOKABLE void dismiss(int id) { m_pending.remove(id); }
+    // The question `id` was closed without an answer: neither the yes nor the
+    // cancel callback runs (a C++ caller's dismiss callback does).
+    Q_INVOKABLE void dismiss(int id);
 
 Q_SIGNALS:
     void toastRequested(const QString &message, int width, int bottomPadding);
@@ -67,9 +69,11 @@ Q_SIGNALS:
     void progressingChanged();
 
 private:
+    explicit PopupService(QObject *parent);
     struct Callbacks {
         std::function<void()> accepted;
         std::function<void()> cancelled;
+        std::function<void()> dismissed;
     };
     int remember(Callbacks callbacks);
     std::function<void()> wrap(const QJSValue &callback);

@@ -30,6 +30,8 @@ FocusScope {
     signal subtitleSize(real size)
     signal aspect(bool is4by3)
     signal resumePointExpired(string id)
+    // Episodes: the down arrow under the control row asks for the episode list.
+    signal episodeListRequested
 
     focus: !isPreview
     activeFocusOnTab: false
@@ -67,8 +69,8 @@ FocusScope {
     // leaving the player hides them. A handler sees the moves over the
     // buttons too (a hover MouseArea under them would see the mouse leave).
     HoverHandler {
-        onPointChanged: if (hovered) bar.mouseMoved()
-        onHoveredChanged: hovered ? bar.mouseMoved() : bar.mouseLeft()
+        onPointChanged: if (hovered) bar.mouseMovedTo(point.scenePosition)
+        onHoveredChanged: if (!hovered) bar.mouseLeft()
     }
     MouseArea {
         id: hover
@@ -297,6 +299,14 @@ FocusScope {
                     BarButton { objectName: "settingsButton"; icon: "icon_settings.png"; onClicked: drawer.open() }
                     BarButton { objectName: "fullScreenButton"; icon: root.Window.window && root.Window.window.visibility === Window.FullScreen ? "fullscreen_exit.png" : "fullscreen.png"; onClicked: bar.toggleFullScreen() }
                 }
+            }
+            // Episodes: the episode list.
+            BarButton {
+                objectName: "episodeListButton"
+                visible: root.contentType === Enums.ContentsType.episod
+                Layout.alignment: Qt.AlignHCenter
+                icon: "arrow_down.png"
+                onClicked: root.episodeListRequested()
             }
         }
     }

@@ -1,0 +1,168 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+import Vantoro
+import Vantoro.Controls
+import Vantoro.Home
+import Vantoro.Live
+import Vantoro.Vod
+import Vantoro.Search
+import Vantoro.Settings
+import Vantoro.Playlists
+
+// The main page: the header over a body that shows one section screen (or a
+// page a section opened). The rules live in HomeController; this file draws
+// them, makes the body and forwards the keys the body leaves unhandled.
+BackgroundWidget {
+    id: screen
+    objectName: "homeScreen"
+
+    readonly property alias controller: homeController
+    readonly property Item body: body.current
+    readonly property bool large: Window.width > 1400 && Window.height > 800
+
+    HomeController {
+        id: homeController
+        active: screen.StackView.view ? screen.StackView.status === StackView.Active : screen.visible
+    }
+
+    // The section screens by section code.
+    Component { id: homeContent; HomeContent {} }
+    Component { id: searchScreen; SearchScreen {} }
+    Component { id: channelsScreen; ChannelsScreen {} }
+    Component { id: replyScreen; ReplyScreen {} }
+    Component { id: moviesScreen; ContentsScreen { contentType: Enums.ContentsType.movie } }
+    Component { id: seriesScreen; ContentsScreen { contentType: Enums.ContentsType.series } }
+    Component { id: settingScreen; SettingScreen {} }
+    Component { id: playlistScreen; PlaylistScreen {} }
+    readonly property var sectionScreens: [homeContent, searchScreen, channelsScreen, replyScreen, moviesScreen,
+                                           seriesScreen, settingScreen, null, playlistScreen]
+
+    // True when a control inside the body (not the body's own root) holds the
+    // keyboard focus: the arrows are then the body's.
+    function bodyHoldsFocus() {
+        const focused = screen.Window.window ? screen.Window.window.activeFocusItem : null;
+        const page = body.current;
+        if (!focused || !page || focused === page)
+            return false;
+        for (let p = focused.parent; p; p = p.parent) {
+            if (p === page)
+                return true;
+        }
+        return false;
+    }
+
+    FocusScope {
+        id: keyListener
+        objectName: "homeKeyListener"
+        anchors.fill: parent
+        focus: true
+
+        Keys.onPressed: event => {
+            let key = event.key;
+            // The header is drawn mirrored in a right-to-left language.
+            if ((key === Qt.Key_Left || key === Qt.Key_Right) && ControlText.isRightToLeft(AppLocalizations.language))
+                key = key === Qt.Key_Left ? Qt.Key_Right : Qt.Key_Left;
+            if (homeController.pressKey(key, header.visible ? header.focusedCode() : -1, screen.bodyHoldsFocus()))
+                event.accepted = true;
+        }
+
+        Column {
+            anchors.fill: parent
+
+            HeaderView {
+                id: header
+                width: parent.width
+                visible: !homeController.headerHidden
+                height: visible ? implicitHeight : 0
+                home: homeController
+                large: screen.large
+            }
+            Item {
+                id: body
+                objectName: "homeBody"
+                width: parent.width
+                height: parent.height - header.height
+
+                property Item current: null
+
+                // Makes `page` (a Component or a URL) the body, with
+                // `properties` and `home`, and gives it the focus.
+                function show(page, properties) {
+                    let component = page;
+                    if (!component || typeof component.createObject !== "function")
+                        component = Qt.createComponent(page);
+                    const props = Object.assign({}, properties || {});
+                    props.home = homeController;
+                    const item = component.createObject(body, props);
+                    if (!item) {
+                        console.warn("home: the page could not be made:", component.errorString());
+                        return;
+                    }
+                    item.anchors.fill = body;
+                    const old = current;
+                    current = item;
+                    if (old)
+                        old.destroy();
+                    item.focus = true;
+                    if (screen.activeFocus || !screen.Window.window || !screen.Window.window.activeFocusItem)
+                        item.forceActiveFocus();
+                }
+                // Tab past the header's last button: the body's first control
+                // (the page's own focusFirst() when it has one).
+                function focusFirst() {
+                    const page = current;
+                    if (!page)
+                        return;
+                    if (typeof page.focusFirst === "function") {
+                        page.focusFirst();
+                        return;
+                    }
+                    const next = page.nextItemInFocusChain(true);
+                    for (let p = next ? next.parent : null; p; p = p.parent) {
+                        if (p === page) {
+                            next.forceActiveFocus(Qt.TabFocusReason);
+                            return;
+                        }
+                    }
+                    page.forceActiveFocus(Qt.TabFocusReason);
+                }
+            }
+        }
+    }
+
+    Connections {
+        target: homeController
+        function onSectionRequested(section) {
+            const component = screen.sectionScreens[section];
+            if (component)
+                body.show(component, {});
+        }
+        function onPageRequested(page, properties) {
+            body.show(page, properties);
+        }
+        function onAccountRequested() {
+            account.open();
+        }
+        function onReloadRequested() {
+            Navigation.replaceAll(Qt.resolvedUrl("SplashScreen.qml"));
+        }
+        function onFocusRequested(code) {
+            if (code < 0)
+                body.focusFirst();
+            else
+                header.focusButton(code);
+        }
+    }
+
+    AccountDialog {
+        id: account
+        home: homeController
+    }
+
+    StackView.onActivated: keyListener.forceActiveFocus()
+    Component.onCompleted: {
+        homeController.start();
+        keyListener.forceActiveFocus();
+    }
+}

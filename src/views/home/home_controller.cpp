@@ -1,0 +1,310 @@
+#include "home_controller.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QPointer>
+
+#include "blocs/content/content_bloc.h"
+#include "blocs/episods/episods_bloc.h"
+#include "blocs/selection/selection_coordinator.h"
+#include "blocs/user/user_bloc.h"
+#include "l10n/app_localizations.h"
+#include "repositories/content/content_repository.h"
+#include "repositories/util/util_repository.h"
+#include "shared/config/app_services.h"
+#include "shared/config/my_app.h"
+#include "shared/utils/app_globals.h"
+
+HomeController::HomeController(QObject *parent) : QObject(parent), m_exit(new ExitQuestion(this))
+{
+    m_clock.setSingleShot(true);
+    connect(&m_clock, &QTimer::timeout, this, [this] {
+        updateTitle();
+        scheduleClock();
+    });
+    connect(AppLocalizations::instance(), &AppLocalizations::languageChanged, this, &HomeController::updateTitle);
+    connect(m_exit, &ExitQuestion::guardsWindowChanged, this, &HomeController::activeChanged);
+    if (MyApp *root = MyApp::instance())
+        connect(root->user(), &UserBloc::expireAtChanged, this, &HomeController::updateExpiry);
+    updateExpiry();
+    updateTitle();
+    scheduleClock();
+}
+
+HomeController::~HomeController() = default;
+
+QString HomeController::macAddress() const
+{
+    return AppGlobals::instance().macAddress;
+}
+
+QString HomeController::deviceKey() const
+{
+    return AppGlobals::instance().deviceKey;
+}
+
+QString HomeController::appVersion() const
+{
+    return AppGlobals::instance().appVersion;
+}
+
+void HomeController::setActive(bool active)
+{
+    m_exit->setGuardsWindow(active);
+}
+
+QString HomeController::iconName(int code)
+{
+    switch (code) {
+    case Home: return QStringLiteral("icon_home.png");
+    case Search: return QStringLiteral("icon_search.png");
+    case LiveTv: return QStringLiteral("icon_live.png");
+    case CatchUp: return QStringLiteral("icon_catch_up.png");
+    case Movies: return QStringLiteral("icon_movie.png");
+    case Series: return QStringLiteral("icon_series.png");
+    case Settings: return QStringLiteral("icon_settings.png");
+    case Reload: return QStringLiteral("reload.png");
+    case Playlists: return QStringLiteral("icon_change.png");
+    case Account: return QStringLiteral("icon_profile.png");
+    default: return {};
+    }
+}
+
+QString HomeController::sectionNameOf(int section)
+{
+    switch (section) {
+    case Home: return QStringLiteral("home");
+    case Search: return QStringLiteral("search");
+    case LiveTv: return QStringLiteral("channel");
+    case CatchUp: return QStringLiteral("catchup");
+    case Movies: return QStringLiteral("movie");
+    case Series: return QStringLiteral("series");
+    case Settings: return QStringLiteral("settings");
+    case Playlists: return QStringLiteral("playlist");
+    default: return {};
+    }
+}
+
+QList<int> HomeController::headerCodesFor(int section)
+{
+    if (section == Home)
+        return {Search, Account, Playlists, Settings, Reload};
+    QList<int> codes;
+    for (const int code : {Home, LiveTv, Movies, Series, CatchUp}) {
+        if (code != section)
+            codes.append(code);
+    }
+    codes.append(Reload);
+    return codes;
+}
+
+QString HomeController::formatExpiry(const QString &expireAt)
+{
+    const QString unlimited = QStringLiteral("Unlimited");
+    bool whole = false;
+    const qint64 seconds = expireAt.trimmed().toLongLong(&whole);
+    if (!whole)
+        return unlimited;
+    const QDateTime at = QDateTime::fromSecsSinceEpoch(seconds);
+    return at.isValid() ? at.toString(QStringLiteral("yyyy-MM-dd")) : unlimited;
+}
+
+void HomeController::updateExpiry()
+{
+    MyApp *root = MyApp::instance();
+    const QString text = formatExpiry(root ? root->user()->expireAt() : QString());
+    if (text == m_expiryText)
+        return;
+    m_expiryText = text;
+    Q_EMIT expiryTextChanged();
+}
+
+void HomeController::updateTitle()
+{
+    QString title;
+    if (m_section == Home) {
+        title = MyApp::currentServices().util().getDateTimeFormat().format(QDateTime::currentDateTime());
+    } else {
+        static const QHash<int, QString> keys{
+            {Search, QStringLiteral("search")},          {LiveTv, QStringLiteral("live_tv")},
+            {CatchUp, QStringLiteral("catch_up")},       {Movies, QStringLiteral("movies")},
+            {Series, QStringLiteral("series")},          {Settings, QStringLiteral("settings")},
+            {Playlists, QStringLiteral("playlist_name")}};
+        title = AppLocalizations::instance()->text(keys.value(m_section));
+    }
+    if (title == m_title)
+        return;
+    m_title = title;
+    Q_EMIT titleChanged();
+}
+
+// The clock of the home section's title turns with the minute.
+void HomeController::scheduleClock()
+{
+    const qint64 intoMinute = QDateTime::currentMSecsSinceEpoch() % 60000;
+    m_clock.start(int(60000 - intoMinute) + 20);
+}
+
+void HomeController::setCurrentCode(int code)
+{
+    if (m_currentCode == code)
+        return;
+    m_currentCode = code;
+    Q_EMIT currentCodeChanged();
+}
+
+void HomeController::start()
+{
+    Q_EMIT identityChanged();
+    showSection(Home);
+}
+
+void HomeController::showSection(int section)
+{
+    const bool changed = m_section != section;
+    m_section = section;
+    if (m_pageShown) {
+        m_pageShown = false;
+        Q_EMIT pageShownChanged();
+    }
+    if (section == Home) {
+        // The home tiles start with no series open.
+        if (MyApp *root = MyApp::instance())
+            root->episods()->clear();
+    }
+    if (changed)
+        Q_EMIT sectionChanged();
+    updateTitle();
+    Q_EMIT sectionRequested(section);
+}
+
+void HomeController::click(int code)
+{
+    if (code < Home || code > Exit)
+        return;
+    if (code != Playlists) {
+        // Every section starts with an empty search and live TV at its
+        // first selection.
+        if (MyApp *root = MyApp::instance()) {
+            root->content()->clearSearch(false);
+            root->content()->clearSearch(true);
+        }
+        setCurrentCode(code);
+    }
+    switch (code) {
+    case Reload: reload(); break;
+    case Account: Q_EMIT accountRequested(); break;
+    case Exit: m_exit->ask(); break;
+    default: showSection(code); break;
+    }
+}
+
+void HomeController::toggleHeader()
+{
+    m_headerHidden = !m_headerHidden;
+    Q_EMIT headerHiddenChanged();
+}
+
+void HomeController::showPage(const QJSValue &page, const QVariantMap &properties)
+{
+    if (page.isNull() || page.isUndefined())
+        return;
+    if (!m_pageShown) {
+        m_pageShown = true;
+        Q_EMIT pageShownChanged();
+    }
+    Q_EMIT pageRequested(page, properties);
+}
+
+void HomeController::back()
+{
+    showSection(m_section);
+}
+
+QCoro::Task<> HomeController::reload()
+{
+    if (m_reloading)
+        co_return;
+    m_reloading = true;
+    QPointer<HomeController> self(this);
+    if (MyApp *root = MyApp::instance()) {
+        if (PlaylistContextPtr context = root->selection()->current()) {
+            auto clearing = root->services().content().clearLocalContentsData(context);
+            co_await std::move(clearing);
+        }
+    }
+    if (!self)
+        co_return;
+    m_reloading = false;
+    Q_EMIT reloadRequested();
+}
+
+int HomeController::headerButtonFor(int code) const
+{
+    const QList<int> codes = headerCodes();
+    return codes.contains(code) ? code : codes.constFirst();
+}
+
+void HomeController::focusHeader()
+{
+    if (m_headerHidden)
+        return;
+    Q_EMIT focusRequested(headerButtonFor(m_currentCode));
+}
+
+bool HomeController::pressKey(int key, int focusedCode, bool bodyHoldsFocus)
+{
+    const QList<int> codes = headerCodes();
+    const qsizetype at = focusedCode >= 0 ? codes.indexOf(focusedCode) : -1;
+    const bool headerFocused = at >= 0;
+    switch (key) {
+    case Qt::Key_Escape: m_exit->ask(); return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_exit->isOpen()) {
+            m_exit->confirm();
+            return true;
+        }
+        if (!headerFocused)
+            return false;
+        click(focusedCode);
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: {
+        if (m_headerHidden)
+            return false;
+        // Through the header's buttons; after the last (before the first
+        // going back) into the body, and from anywhere else to the header.
+        const int step = key == Qt::Key_Tab ? 1 : -1;
+        if (!headerFocused)
+            Q_EMIT focusRequested(key == Qt::Key_Tab ? codes.constFirst() : codes.constLast());
+        else if (at + step < 0 || at + step >= codes.size())
+            Q_EMIT focusRequested(BODY);
+        else
+            Q_EMIT focusRequested(codes.at(at + step));
+        return true;
+    }
+    case Qt::Key_Down:
+        if (bodyHoldsFocus || m_headerHidden)
+            return false;
+        Q_EMIT focusRequested(headerButtonFor(m_currentCode));
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (bodyHoldsFocus || m_headerHidden)
+            return false;
+        if (!headerFocused) {
+            setCurrentCode(Home);
+            Q_EMIT focusRequested(headerButtonFor(Home));
+        } else if (key == Qt::Key_Up) {
+            Q_EMIT focusRequested(headerButtonFor(m_currentCode));
+        } else {
+            // Along the header, stopping at its ends.
+            const qsizetype next = qBound<qsizetype>(0, at + (key == Qt::Key_Right ? 1 : -1), codes.size() - 1);
+            Q_EMIT focusRequested(codes.at(next));
+        }
+        return true;
+    default: return false;
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+// Stands in for the section screen until the area's screen lands.
+Item {
+    property var home
+    property int contentType
+}

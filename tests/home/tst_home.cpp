@@ -1,0 +1,411 @@
+// The splash and home screens in the running application (run under
+// xvfb-run), signed in to the development server's portal: the key table
+// driven by real key events, the section switching and its search clearing,
+// the header toggle, reload, the exit question, the no-connection view and
+// the expiry text.
+#include <QDateTime>
+#include <QJsonArray>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include "blocs/content/content_bloc.h"
+#include "blocs/selection/selection_coordinator.h"
+#include "dev_server.h"
+#include "l10n/app_localizations.h"
+#include "repositories/content/content_repository.h"
+#include "repositories/storage/storage_repository.h"
+#include "shared/config/app_services.h"
+#include "shared/config/application.h"
+#include "shared/config/my_app.h"
+#include "views/home/exit_question.h"
+#include "views/home/home_controller.h"
+
+namespace {
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// One run of the application on its own data folder.
+struct Run {
+    QTemporaryDir dir;
+    std::unique_ptr<Application> app;
+
+    bool start(const DevServer &server)
+    {
+        QFile env(dir.filePath(QStringLiteral(".env")));
+        if (!env.open(QIODevice::WriteOnly))
+            return false;
+        env.write(QStringLiteral("API_URL=%1\nAPP_VERSION=2.5.0\n").arg(server.portalApiBase()).toUtf8());
+        env.close();
+        app = std::make_unique<Application>(StartOptions{dir.filePath(QStringLiteral("data")), env.fileName()});
+        if (app->launch() != 0)
+            return false;
+        // The home screen follows the sign-in at once.
+        app->root()->selection()->setNavigateDelay(std::chrono::milliseconds(50));
+        return QTest::qWaitForWindowExposed(app->window());
+    }
+    [[nodiscard]] QQuickWindow *window() const { return app->window(); }
+    [[nodiscard]] QQuickItem *item(const QString &name) const { return findItem(window()->contentItem(), name); }
+    [[nodiscard]] QObject *object(const QString &name) const { return window()->findChild<QObject *>(name); }
+    [[nodiscard]] QString page() const
+    {
+        QObject *navigator = object(QStringLiteral("navigator"));
+        const auto *top = navigator ? navigator->property("currentItem").value<QQuickItem *>() : nullptr;
+        return top ? top->objectName() : QString();
+    }
+    [[nodiscard]] HomeController *home() const
+    {
+        QQuickItem *screen = item(QStringLiteral("homeScreen"));
+        return screen ? screen->property("controller").value<HomeController *>() : nullptr;
+    }
+    [[nodiscard]] QString focused() const
+    {
+        QQuickItem *f = window()->activeFocusItem();
+        return f ? f->objectName() : QString();
+    }
+    [[nodiscard]] bool opened(const char *name) const
+    {
+        QObject *o = object(QString::fromLatin1(name));
+        return o && o->property("opened").toBool();
+    }
+    void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        QTest::keyClick(window(), Qt::Key(k), modifiers);
+    }
+    [[nodiscard]] QString title() const
+    {
+        QQuickItem *t = item(QStringLiteral("homeTitle"));
+        return t ? t->property("text").toString() : QString();
+    }
+};
+} // namespace
+
+class TestHome : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<DevServer> m_server;
+    Run m_run; // signed in once; the key-table cases share it
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_server = std::make_unique<DevServer>();
+        QVERIFY2(m_server->isRunning(), qPrintable(m_server->errorString()));
+        QVERIFY(m_run.start(*m_server));
+        QTRY_COMPARE_WITH_TIMEOUT(m_run.page(), QStringLiteral("homeScreen"), 20000);
+        QTRY_VERIFY(m_run.window()->activeFocusItem());
+        // The catalogue has loaded (its load resets the live selection).
+        QTRY_VERIFY_WITH_TIMEOUT(m_run.app->root()->content()->catalogRevision() > 0, 20000);
+    }
+    void cleanupTestCase()
+    {
+        m_run.app.reset();
+        m_server.reset();
+    }
+    // Each key case starts on the home section with nothing in the header focused.
+    void init()
+    {
+        HomeController *home = m_run.home();
+        QVERIFY(home);
+        if (m_run.opened("yesNoDialog") || m_run.opened("accountDialog"))
+            m_run.key(Qt::Key_Escape);
+        QTRY_VERIFY(!m_run.opened("yesNoDialog") && !m_run.opened("accountDialog"));
+        home->click(HomeController::Home);
+        QTRY_VERIFY(m_run.item(QStringLiteral("homeContent")));
+        QTRY_VERIFY(!m_run.focused().startsWith(QLatin1String("header-")));
+    }
+
+    void expiryText_data()
+    {
+        QTest::addColumn<QString>("expireAt");
+        QTest::addColumn<QString>("expected");
+        const qint64 at = QDateTime(QDate(2031, 5, 17), QTime(12, 0)).toSecsSinceEpoch();
+        QTest::newRow("none") << ""
+                              << "Unlimited";
+        QTest::newRow("epoch seconds") << QString::number(at) << "2031-05-17";
+        QTest::newRow("not a number") << "never"
+                                      << "Unlimited";
+        QTest::newRow("not whole") << "1700000000.5"
+                                   << "Unlimited";
+        QTest::newRow("beyond any date") << "99999999999999999999"
+                                         << "Unlimited";
+    }
+    void expiryText()
+    {
+        QFETCH(QString, expireAt);
+        QFETCH(QString, expected);
+        QCOMPARE(HomeController::formatExpiry(expireAt), expected);
+    }
+
+    // The header of each section: its own button left out.
+    void headerButtons_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QList<int>>("codes");
+        QTest::newRow("home") << 0 << QList<int>{1, 9, 8, 6, 7};
+        QTest::newRow("live TV") << 2 << QList<int>{0, 4, 5, 3, 7};
+        QTest::newRow("catch-up") << 3 << QList<int>{0, 2, 4, 5, 7};
+        QTest::newRow("settings") << 6 << QList<int>{0, 2, 4, 5, 3, 7};
+    }
+    void headerButtons()
+    {
+        QFETCH(int, section);
+        QFETCH(QList<int>, codes);
+        m_run.home()->click(section);
+        for (int code = 0; code <= 10; ++code)
+            QTRY_COMPARE(m_run.item(QStringLiteral("header-%1").arg(code)) != nullptr, codes.contains(code));
+        QCOMPARE(m_run.home()->headerCodes(), codes);
+    }
+
+    // Tab walks the header; Enter opens the focused section; Escape asks.
+    void tabThroughHeaderAndEnter()
+    {
+        const QStringList order{"header-1", "header-9", "header-8", "header-6", "header-7"};
+        for (const QString &name : order) {
+            m_run.key(Qt::Key_Tab);
+            QTRY_COMPARE(m_run.focused(), name);
+        }
+        // Past the last button: the tiles; Tab from there: the header again.
+        m_run.key(Qt::Key_Tab);
+        QTRY_COMPARE(m_run.focused(), QStringLiteral("tile-live"));
+        m_run.key(Qt::Key_Tab);
+        QTRY_COMPARE(m_run.focused(), QStringLiteral("header-1"));
+        m_run.key(Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_COMPARE(m_run.focused(), QStringLiteral("tile-live"));
+
+        m_run.key(Qt::Key_Tab);
+        m_run.key(Qt::Key_Tab);
+        m_run.key(Qt::Key_Tab);
+        m_run.key(Qt::Key_Tab);
+        QTRY_COMPARE(m_run.focused(), QStringLiteral("header-6"));
+        m_run.key(Qt::Key_Return);
+        QTRY_COMPARE(m_run.home()->section(), 6);
+        QCOMPARE(m_run.title(), AppLocalizations::instance()->text(QStringLiteral("settings")));
+        QCOMPARE(m_run.home()->sectionName(), QStringLiteral("settings"));
+        QVERIFY(m_run.item(QStringLiteral("header-0")));
+    }
+
+    // Arrow down returns to the button of the current section code.
+    void arrowDownReturnsToCurrentButton()
+    {
+        m_run.key(Qt::Key_Tab);
+        m_run.key(Qt::Key_Tab);
+        QTRY_COMPARE(m_run.focused(), QStringLiteral("header-9"));
+        m_run.key(Qt::Key_Return);
+        QTRY_VERIFY(m_run.opened("accountDialog"));
+        QCOMPARE(m_run.home()->currentCode(), 9);
+        QCOMPARE(m_run.item(QStringLiteral("accountMac"))->property("text").toString(), m_run.home()->macAddress());
+        QVERIFY(!m_run.home()->macAddress().isEmpty());
+        m_run.key(Qt::Key_Escape);
+        QTRY_VERIFY(!m_run.opened("accountDialog"));
+        m_run.key(Qt::Key_Tab);
+        m_run.key(Qt::Key_Tab);
+        QTRY_COMPARE(m_run.focused(), QStringLiteral("header-6"));
+        m_run.key(Qt::Key_Down);
+        QTRY_COMPARE(m_run.focused(), QStringLiteral("header-9"));
+        // Left and right move along the header.
+        m_run.key(Qt::Key_Right);
+        QTRY_COMPARE(m_run.focused(), QStringLiteral("header-8"));
+        m_run.key(Qt::Key_Left);
+        QTRY_COMPARE(m_run.focused(), QStringLiteral("header-9"));
+    }
+
+    // With nothing focused, an arrow makes the current code home's and
+    // reaches the header; a control in the body keeps its arrows.
+    void arrowsReachHeaderOnlyFromAnEmptyBody()
+    {
+        m_run.home()->click(HomeController::Movies);
+        QTRY_VERIFY(m_run.item(QStringLiteral("header-0")));
+        m_run.key(Qt::Key_Up);
+        QTRY_COMPARE(m_run.focused(), QStringLiteral("header-0"));
+        QCOMPARE(m_run.home()->currentCode(), 0);
+
+        m_run.key(Qt::Key_Return);
+        QTRY_VERIFY(m_run.item(QStringLiteral("homeContent")));
+        m_run.key(Qt::Key_Tab);
+        QTRY_COMPARE(m_run.focused(), QStringLiteral("header-1"));
+        for (int i = 0; i < 5; ++i)
+            m_run.key(Qt::Key_Tab);
+        QTRY_COMPARE(m_run.focused(), QStringLiteral("tile-live"));
+        m_run.key(Qt::Key_Right);
+        QTRY_COMPARE(m_run.focused(), QStringLiteral("tile-movies"));
+        m_run.key(Qt::Key_Down); // the body's: nothing happens
+        QTest::qWait(50);
+        QCOMPARE(m_run.focused(), QStringLiteral("tile-movies"));
+        m_run.key(Qt::Key_Return);
+        QTRY_COMPARE(m_run.home()->section(), 4);
+        QCOMPARE(m_run.title(), AppLocalizations::instance()->text(QStringLiteral("movies")));
+    }
+
+    // Escape and a request to close the window ask; "no" keeps the app.
+    void exitQuestion_data()
+    {
+        QTest::addColumn<bool>("byWindowClose");
+        QTest::newRow("Escape") << false;
+        QTest::newRow("window close request") << true;
+    }
+    void exitQuestion()
+    {
+        QFETCH(bool, byWindowClose);
+        ExitQuestion *question = m_run.home()->exitQuestion();
+        if (byWindowClose)
+            QVERIFY(!m_run.window()->close());
+        else
+            m_run.key(Qt::Key_Escape);
+        QTRY_VERIFY(m_run.opened("yesNoDialog"));
+        QVERIFY(question->isOpen());
+        QTRY_COMPARE(m_run.focused(), QStringLiteral("yesButton"));
+        m_run.key(Qt::Key_Right);
+        QTRY_COMPARE(m_run.focused(), QStringLiteral("noButton"));
+        m_run.key(Qt::Key_Return);
+        QTRY_VERIFY(!m_run.opened("yesNoDialog"));
+        QVERIFY(!question->isOpen());
+        QVERIFY(m_run.window()->isVisible());
+
+        // Closed by Escape (no answer): the flag clears as well.
+        m_run.key(Qt::Key_Escape);
+        QTRY_VERIFY(question->isOpen());
+        m_run.key(Qt::Key_Escape);
+        QTRY_VERIFY(!m_run.opened("yesNoDialog"));
+        QTRY_VERIFY(!question->isOpen());
+    }
+
+    // Every section change except the playlists clears the search text and
+    // the live TV selection.
+    void sectionChangeClearsSearch_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("films") << 4 << true;
+        QTest::newRow("live TV") << 2 << true;
+        QTest::newRow("home") << 0 << true;
+        QTest::newRow("playlists") << 8 << false;
+    }
+    void sectionChangeClearsSearch()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, cleared);
+        ContentBloc *content = m_run.app->root()->content();
+        content->searchTitle(QStringLiteral("news"));
+        QTRY_COMPARE(content->secondSearchTitle(), QStringLiteral("news"));
+        content->selectChannel(true, 2);
+        QTRY_COMPARE(content->selectedChannelCategoryIndex(), 2);
+        const int codeBefore = m_run.home()->currentCode();
+        m_run.home()->click(code);
+        QTRY_COMPARE(m_run.home()->section(), code);
+        if (cleared) {
+            QTRY_VERIFY(content->secondSearchTitle().isEmpty());
+            QTRY_COMPARE(content->selectedChannelCategoryIndex(), -1);
+            QCOMPARE(m_run.home()->currentCode(), code);
+        } else {
+            QTest::qWait(300);
+            QCOMPARE(content->secondSearchTitle(), QStringLiteral("news"));
+            QCOMPARE(content->selectedChannelCategoryIndex(), 2);
+            QCOMPARE(m_run.home()->currentCode(), codeBefore);
+        }
+    }
+
+    // Live TV's toggle hides the header and brings it back.
+    void headerToggle()
+    {
+        HomeController *home = m_run.home();
+        home->click(HomeController::LiveTv);
+        QQuickItem *header = m_run.item(QStringLiteral("homeHeader"));
+        QVERIFY(header->isVisible());
+        home->toggleHeader();
+        QTRY_VERIFY(!header->isVisible());
+        QCOMPARE(m_run.item(QStringLiteral("homeBody"))->height(),
+                 m_run.item(QStringLiteral("homeKeyListener"))->height());
+        home->toggleHeader();
+        QTRY_VERIFY(header->isVisible());
+    }
+
+    // A page shown in the body gets `home`; back() returns to the section.
+    void pageInBodyAndBack()
+    {
+        HomeController *home = m_run.home();
+        home->click(HomeController::Series);
+        QQmlComponent page(qmlEngine(m_run.item(QStringLiteral("homeScreen"))));
+        page.setData("import QtQuick\nItem { objectName: \"detailPage\"; property var home; property string id }",
+                     QUrl());
+        QJSValue component = qmlEngine(m_run.item(QStringLiteral("homeScreen")))->newQObject(&page);
+        QJSEngine::setObjectOwnership(&page, QJSEngine::CppOwnership);
+        home->showPage(component, {{QStringLiteral("id"), QStringLiteral("600001")}});
+        QTRY_VERIFY(m_run.item(QStringLiteral("detailPage")));
+        QQuickItem *detail = m_run.item(QStringLiteral("detailPage"));
+        QCOMPARE(detail->property("home").value<HomeController *>(), home);
+        QCOMPARE(detail->property("id").toString(), QStringLiteral("600001"));
+        QVERIFY(home->pageShown());
+        home->back();
+        QTRY_VERIFY(!m_run.item(QStringLiteral("detailPage")));
+        QVERIFY(!home->pageShown());
+        QCOMPARE(home->section(), 5);
+    }
+
+    // Reload clears the cached catalogue, then the splash loads it all again.
+    void reloadClearsCacheAndRestarts()
+    {
+        HomeController *home = m_run.home();
+        StorageRepository &storage = m_run.app->services().storage();
+        const QString key = ContentRepository::cacheKey(ContentsType::channel, false);
+        QTRY_VERIFY_WITH_TIMEOUT(!storage.currentData().bytes(key).isEmpty(), 20000);
+        bool clearedAtRestart = false;
+        connect(home, &HomeController::reloadRequested, this,
+                [&] { clearedAtRestart = storage.currentData().bytes(key).isEmpty(); });
+        QSignalSpy restarted(home, &HomeController::reloadRequested);
+        home->click(HomeController::Reload);
+        QTRY_COMPARE(restarted.count(), 1);
+        QVERIFY(clearedAtRestart);
+        QTRY_COMPARE(m_run.page(), QStringLiteral("splashScreen"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_run.page(), QStringLiteral("homeScreen"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!storage.currentData().bytes(key).isEmpty(), 20000);
+    }
+
+    // A new device with the portal down: the no-connection view, whose
+    // reload tries again and reaches the home screen; an account without
+    // expiry shows "Unlimited".
+    void noConnectionThenRetry()
+    {
+        m_run.app.reset(); // one application at a time: the pop-ups and the page stack service are shared
+        DevServer server({QStringLiteral("--switches"), QStringLiteral("exp=absent")});
+        QVERIFY2(server.isRunning(), qPrintable(server.errorString()));
+        QVERIFY(server.setSwitches(
+            {{QStringLiteral("only"), QJsonArray{QStringLiteral("portal")}}, {QStringLiteral("http500"), true}}));
+        Run run;
+        QVERIFY(run.start(server));
+        QCOMPARE(run.page(), QStringLiteral("splashScreen"));
+        QTRY_VERIFY_WITH_TIMEOUT(run.opened("portalNoConnectView"), 20000);
+        QCOMPARE(run.page(), QStringLiteral("splashScreen"));
+        QTRY_COMPARE(run.focused(), QStringLiteral("reloadButton"));
+        QVERIFY(server.setSwitches({{QStringLiteral("http500"), false}}));
+        run.key(Qt::Key_Return);
+        QTRY_VERIFY(!run.opened("portalNoConnectView"));
+        QTRY_COMPARE_WITH_TIMEOUT(run.page(), QStringLiteral("homeScreen"), 20000);
+        QCOMPARE(run.home()->expiryText(), QStringLiteral("Unlimited"));
+        QQuickItem *expiry = run.item(QStringLiteral("homeExpiry"));
+        QVERIFY(expiry);
+        QCOMPARE(run.home()->appVersion(), QStringLiteral("2.5.0"));
+    }
+};
+
+QTEST_MAIN(TestHome)
+#include "tst_home.moc"
