@@ -15,6 +15,7 @@
 #include "shared/config/my_app.h"
 #include "tour.h"
 #include "tour_steps.h"
+#include "views/controls/navigation.h"
 
 namespace {
 
@@ -55,6 +56,18 @@ public:
         m_frame = item;
         return item;
     }
+    // Shows section `code` in the home screen's body (the home screen hosts
+    // the section screens once it is the page on top).
+    bool showSection(QObject *homeScreen, int code)
+    {
+        close();
+        QObject *home = homeScreen ? homeScreen->property("controller").value<QObject *>() : nullptr;
+        if (!home)
+            return false;
+        m_home = homeScreen;
+        QMetaObject::invokeMethod(home, "click", Q_ARG(int, code));
+        return true;
+    }
     void close()
     {
         if (m_frame)
@@ -71,6 +84,7 @@ private:
     QQuickWindow *m_window;
     QQmlEngine *m_engine = nullptr;
     QPointer<QQuickItem> m_frame;
+    QPointer<QObject> m_home;
 };
 
 int count(QObject *controller, const char *model)
@@ -106,10 +120,21 @@ bool settingsSteps(TourEnv &env)
         t.ensureActive();
     };
 
+    // The pages pushed by earlier steps go; the home screen then hosts the sections.
+    for (int i = 0; i < 10 && Navigation::instance()->depth() > 1; ++i) {
+        Navigation::instance()->pop();
+        QTest::qWait(400);
+    }
+    QObject *homeScreen = t.object(QStringLiteral("homeScreen"));
+    const auto showSection = [&](int code, const char *module, const char *type) {
+        if (!homeScreen || !host.showSection(homeScreen, code))
+            host.show(module, type);
+    };
+
     bool ok = t.step(
                   QStringLiteral("search-results"),
                   [&] {
-                      host.show("Vantoro.Search", "SearchScreen");
+                      showSection(1, "Vantoro.Search", "SearchScreen");
                       QTest::qWaitFor(loaded, 20000);
                       QTest::qWait(300); // the field takes the focus after the first layout
                       if (!t.focusWithin(QStringLiteral("searchView")))
@@ -134,7 +159,7 @@ bool settingsSteps(TourEnv &env)
                       return c && c->property("selectedRow").toInt() == 2 && c->property("selectedIndex").toInt() == 0;
                   })
               && t.step(
-                  QStringLiteral("playlists"), [&] { host.show("Vantoro.Playlists", "PlaylistScreen"); },
+                  QStringLiteral("playlists"), [&] { showSection(8, "Vantoro.Playlists", "PlaylistScreen"); },
                   [&] {
                       QObject *c = host.controller();
                       return c && c->property("playlistCount").toInt() > 0 && c->property("selectedIndex").toInt() >= 0;
@@ -160,7 +185,7 @@ bool settingsSteps(TourEnv &env)
     closeDialog("editorDialog");
 
     ok = t.step(
-        QStringLiteral("settings"), [&] { host.show("Vantoro.Settings", "SettingScreen"); },
+        QStringLiteral("settings"), [&] { showSection(6, "Vantoro.Settings", "SettingScreen"); },
         [&] {
             QObject *c = host.controller();
             return c && c->property("focusedIndex").toInt() == 0;
