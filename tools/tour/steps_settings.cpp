@@ -73,7 +73,12 @@ public:
         if (m_frame)
             delete m_frame.data();
     }
-    [[nodiscard]] QObject *screen() const { return m_frame ? m_frame->property("screen").value<QObject *>() : nullptr; }
+    [[nodiscard]] QObject *screen() const
+    {
+        if (m_home)
+            return m_home->property("body").value<QQuickItem *>();
+        return m_frame ? m_frame->property("screen").value<QObject *>() : nullptr;
+    }
     [[nodiscard]] QObject *controller() const
     {
         QObject *s = screen();
