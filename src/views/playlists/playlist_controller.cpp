@@ -348,7 +348,9 @@ QCoro::Task<bool> PlaylistEditorController::submitAsync()
         m_error.clear();
     Q_EMIT validityChanged();
     if (!m_nameValid || !m_urlValid) {
-        PopupService::instance()->showToast(m_error, 400, 30);
+        // A missing name alone has no message: its field is marked.
+        if (!m_error.isEmpty())
+            PopupService::instance()->showToast(m_error, 400, 30);
         co_return false;
     }
     SelectionCoordinator *selection = coordinator();
