@@ -50,31 +50,42 @@ public:
     void setFromM3u(QString streamId, QString name, QString streamIcon, QString category, QString url, bool isLiked,
                     bool isWatched);
 
-    // Null when the channel names no header of its own.
-    std::shared_ptr<const StreamHeaders> streamHeaders;
+    // Null when the channel names no header of its own. Kept beside the
+    // guide, so channels without headers cost nothing more.
+    [[nodiscard]] std::shared_ptr<const StreamHeaders> streamHeaders() const
+    {
+        return m_extra ? m_extra->headers : nullptr;
+    }
+    void setStreamHeaders(std::shared_ptr<const StreamHeaders> headers)
+    {
+        if (headers || m_extra)
+            extra().headers = std::move(headers);
+    }
     // The headers as "User-Agent" and "Referer" entries (only those set).
     [[nodiscard]] QVariantMap httpHeaders() const;
 
     // Set by the live TV screen: the guide slice and the programme on air.
-    // Both are unset at construction; they are kept apart and made on first
-    // use, so the many channels never shown with a guide cost one pointer.
-    [[nodiscard]] QList<ProgramPtr> programs() const { return m_guide ? m_guide->programs : QList<ProgramPtr>(); }
-    [[nodiscard]] ProgramPtr currentProgram() const { return m_guide ? m_guide->currentProgram : ProgramPtr(); }
-    void setPrograms(QList<ProgramPtr> list) { guide().programs = std::move(list); }
-    void setCurrentProgram(ProgramPtr program) { guide().currentProgram = std::move(program); }
+    // Both are unset at construction; they are kept apart (with the request
+    // headers) and made on first use, so the many channels never shown with
+    // a guide cost one pointer.
+    [[nodiscard]] QList<ProgramPtr> programs() const { return m_extra ? m_extra->programs : QList<ProgramPtr>(); }
+    [[nodiscard]] ProgramPtr currentProgram() const { return m_extra ? m_extra->currentProgram : ProgramPtr(); }
+    void setPrograms(QList<ProgramPtr> list) { extra().programs = std::move(list); }
+    void setCurrentProgram(ProgramPtr program) { extra().currentProgram = std::move(program); }
 
 private:
-    struct Guide {
+    struct Extra {
         QList<ProgramPtr> programs;
         ProgramPtr currentProgram;
+        std::shared_ptr<const StreamHeaders> headers;
     };
-    Guide &guide()
+    Extra &extra()
     {
-        if (!m_guide)
-            m_guide = std::make_unique<Guide>();
-        return *m_guide;
+        if (!m_extra)
+            m_extra = std::make_unique<Extra>();
+        return *m_extra;
     }
-    std::unique_ptr<Guide> m_guide;
+    std::unique_ptr<Extra> m_extra;
 };
 
 using ChannelPtr = std::shared_ptr<ChannelModel>;

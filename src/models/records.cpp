@@ -1,6 +1,7 @@
 // The builders of the catalogue records: every defaulting and typing rule of
 // the records lives here, whatever decoded the map.
 #include "models/cast_model.h"
+#include "shared/utils/app_globals.h"
 #include "models/category_model.h"
 #include "models/channel_model.h"
 #include "models/content_model.h"
@@ -60,6 +61,14 @@ QString movieDbImage(FieldReader &r, QLatin1StringView key)
 
 QString movieDbImageBaseUrl()
 {
+    // The settings asset's image address ("https://host/t/p/") wins over the build's.
+    QString configured = AppGlobals::instance().movieDbImageUrl;
+    while (configured.endsWith(u'/'))
+        configured.chop(1);
+    if (configured.endsWith(u"/t/p"))
+        configured.chop(4);
+    if (!configured.isEmpty())
+        return configured;
 #ifdef VANTORO_MOVIEDB_IMAGE_BASE
     return QStringLiteral(VANTORO_MOVIEDB_IMAGE_BASE);
 #else
@@ -115,12 +124,13 @@ void ChannelModel::setFromM3u(QString streamId, QString name, QString streamIcon
 QVariantMap ChannelModel::httpHeaders() const
 {
     QVariantMap out;
-    if (!streamHeaders)
+    const auto headers = streamHeaders();
+    if (!headers)
         return out;
-    if (!streamHeaders->userAgent.isEmpty())
-        out.insert(u"User-Agent"_s, streamHeaders->userAgent);
-    if (!streamHeaders->referer.isEmpty())
-        out.insert(u"Referer"_s, streamHeaders->referer);
+    if (!headers->userAgent.isEmpty())
+        out.insert(u"User-Agent"_s, headers->userAgent);
+    if (!headers->referer.isEmpty())
+        out.insert(u"Referer"_s, headers->referer);
     return out;
 }
 

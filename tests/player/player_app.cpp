@@ -1,7 +1,8 @@
 // Test helper: the application with its window, driven to a film.
-//   player_app DATA_DIR ENV_FILE FILM_ID play    plays the film, goes to 40 %,
-//                                                asks to close the window and
-//                                                answers the exit question yes
+//   player_app DATA_DIR ENV_FILE FILM_ID play    plays the film over the home
+//                                                screen, goes to 40 %, asks to
+//                                                close the window and answers
+//                                                the exit question yes
 //   player_app DATA_DIR ENV_FILE FILM_ID resume  prints the film's stored
 //                                                progress and the resume
 //                                                question the player asks
@@ -14,13 +15,26 @@
 #include <cstdio>
 
 #include "blocs/content/content_bloc.h"
-#include "shared/config/app_window.h"
 #include "shared/config/application.h"
 #include "shared/config/my_app.h"
 #include "views/controls/navigation.h"
+#include "views/controls/popup_service.h"
 #include "views/player/player_screen_controller.h"
 
 namespace {
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 void say(const QString &line)
 {
     std::printf("%s\n", qPrintable(line));
@@ -49,8 +63,9 @@ int main(int argc, char **argv)
     ContentBloc *content = vantoro.root()->content();
     bool opened = false;
     auto openFilm = [&] {
+        // The film opens over the home screen, once the splash has gone.
         const ContentPtr film = content->findMovie(filmId);
-        if (opened || !film)
+        if (opened || !film || !findItem(vantoro.window()->contentItem(), QStringLiteral("homeScreen")))
             return;
         opened = true;
         say(QStringLiteral("progress %1").arg(film->progress, 0, 'f', 2));
@@ -74,13 +89,12 @@ int main(int argc, char **argv)
                              });
             return;
         }
-        // Play to 40 %, then close the window as a user does: the exit
-        // question's "yes" calls closeNow(), as the home screen's does.
-        auto *window = AppWindow::instance();
-        window->setRefuseClose(true);
-        QObject::connect(window, &AppWindow::closeRequested, window, [window] {
-            say(QStringLiteral("closing"));
-            window->closeNow();
+        // Play to 40 %, then close the window as a user does; when the
+        // exit question comes (the home screen asks it), the answer is yes.
+        QObject::connect(PopupService::instance(), &PopupService::yesNoRequested, &app, [](int id) {
+            say(QStringLiteral("exit question: yes"));
+            QMetaObject::invokeMethod(
+                PopupService::instance(), [id] { PopupService::instance()->answer(id, true); }, Qt::QueuedConnection);
         });
         auto sought = std::make_shared<double>(-1);
         QObject::connect(player, &MediaPlayer::positionChanged, &app, [player, sought, &vantoro] {
@@ -92,12 +106,14 @@ int main(int argc, char **argv)
                 player->seek(*sought);
             } else if (std::abs(player->position() - *sought) < 1.0) {
                 *sought = 1e12; // once
+                say(QStringLiteral("closing"));
                 QMetaObject::invokeMethod(vantoro.window(), &QWindow::close, Qt::QueuedConnection);
             }
         });
     };
-    QObject::connect(content, &ContentBloc::catalogueLoaded, &app, openFilm);
-    openFilm();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &app, openFilm);
+    poll.start(200);
     const int code = app.exec();
     say(QStringLiteral("ended %1").arg(code));
     return code;

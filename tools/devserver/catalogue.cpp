@@ -194,7 +194,7 @@ QByteArray Catalogue::itemsJson(Kind kind, const QString &origin, const QString 
             continue;
         const quint64 h = mixHash(kind + 21, i);
         const qint64 id = firstId(kind) + i;
-        const qint64 added = AddedBase + qint64(h % 300000000);
+        const qint64 added = this->added(kind, i);
         j.beginObject();
         j.field("num", ++num);
         if (kind == Live) {
@@ -266,6 +266,7 @@ QByteArray Catalogue::itemsJson(Kind kind, const QString &origin, const QString 
             j.key("category_ids"), j.beginArray(), j.number(catId), j.endArray();
             if (i % 2 == 0)
                 j.field("tmdb", QString::number(5000 + i));
+            j.field("country", "United Kingdom");
         }
         j.endObject();
     }
@@ -273,45 +274,127 @@ QByteArray Catalogue::itemsJson(Kind kind, const QString &origin, const QString 
     return out;
 }
 
-QByteArray Catalogue::vodInfoJson(int index, const QString &origin) const
+namespace {
+
+// The facts of the served clips (film.mkv and film.mp4 alike), as a
+// provider's probe of the file reports them.
+void streamFacts(JsonOut &j, qint64 bitrateKbps)
+{
+    j.field("duration_secs", 10);
+    j.field("duration", "00:00:10");
+    j.key("video"), j.beginObject();
+    j.field("index", 0);
+    j.field("codec_name", "h264");
+    j.field("codec_type", "video");
+    j.field("width", 320);
+    j.field("height", 180);
+    j.field("r_frame_rate", "25/1");
+    j.endObject();
+    const auto audio = [&j](int index, const char *language, const char *title) {
+        j.beginObject();
+        j.field("index", index);
+        j.field("codec_name", "aac");
+        j.field("codec_type", "audio");
+        j.field("sample_rate", "44100");
+        j.field("channels", 1);
+        j.key("tags"), j.beginObject(), j.field("language", language), j.field("title", title), j.endObject();
+        j.endObject();
+    };
+    // Providers name the first audio track; the list names both.
+    j.key("audio");
+    audio(1, "eng", "English");
+    j.key("audio_streams"), j.beginArray();
+    audio(1, "eng", "English");
+    audio(2, "fra", "Français");
+    j.endArray();
+    if (bitrateKbps > 0)
+        j.field("bitrate", bitrateKbps);
+}
+
+} // namespace
+
+QString Catalogue::filmRating(int index) const
+{
+    const double r10 = 1.0 + double(mixHash(Vod + 21, index) % 85) / 10.0;
+    switch (index % 5) {
+    case 2: return {};
+    case 3: return u"6"_s;
+    case 4: return QString::number(qint64(r10));
+    default: return QString::number(r10, 'f', 1);
+    }
+}
+
+qint64 Catalogue::added(Kind kind, int index) const
+{
+    return AddedBase + qint64(mixHash(kind + 21, index) % 300000000);
+}
+
+int Catalogue::filmYear(int index) const
+{
+    return 1960 + int((mixHash(2, index) >> 32) % 66);
+}
+
+QString Catalogue::filmTmdb(int index) const
+{
+    return index % 4 < 2 ? QString::number(1000 + index) : QString();
+}
+
+QString Catalogue::seriesDate(int index) const
+{
+    const quint64 h = mixHash(Series + 21, index);
+    return QString::asprintf("%d-%02d-%02d", 1990 + int(h % 35), 1 + int((h >> 8) % 12), 1 + int((h >> 12) % 28));
+}
+
+QString Catalogue::seriesPlot(int index) const
+{
+    return u"A family keeps a secret for "_s + QString::number(1 + mixHash(Series + 21, index) % 40) + u" years."_s;
+}
+
+QString Catalogue::seriesRating(int index) const
+{
+    const double r10 = 1.0 + double(mixHash(Series + 21, index) % 85) / 10.0;
+    return index % 4 == 1 ? QString() : QString::number(r10, 'f', 1);
+}
+
+QByteArray Catalogue::vodInfoJson(int index, const QString &origin, qint64 bitrateKbps) const
 {
     const quint64 h = mixHash(22, index);
+    const quint64 listed = mixHash(2, index);
     const qint64 id = firstId(Vod) + index;
+    const qint64 catId = categoryId(Vod, categoryOf(Vod, index));
+    const QString plot = u"A stranger returns home after "_s + QString::number(1 + h % 20) + u" years."_s;
     QByteArray out;
     JsonOut j(out);
     j.beginObject();
     j.key("info"), j.beginObject();
     j.field("kinopoisk_url", "");
-    j.field("tmdb_id", QString::number(1000 + index));
+    j.field("tmdb_id", filmTmdb(index));
     j.field("name", filmName(index));
-    j.field("o_name", filmTitle(h >> 8));
+    j.field("o_name", filmTitle(listed >> 8));
     j.field("cover_big", imageUrl(origin, "poster", id));
     j.field("movie_image", imageUrl(origin, "poster", id));
-    j.field("releasedate", QString::asprintf("%d-05-17", 1960 + int((h >> 32) % 66)));
+    j.field("releasedate", QString::asprintf("%d-05-17", filmYear(index)));
     j.field("episode_run_time", "0");
     j.field("youtube_trailer", index % 3 == 0 ? u"dev"_s + QString::number(id) : QString());
     j.field("director", pick(People, h >> 16));
     j.field("actors", pick(People, h) + u", "_s + pick(People, h >> 8));
     j.field("cast", pick(People, h) + u", "_s + pick(People, h >> 8));
-    j.field("description", u"A stranger returns home after "_s + QString::number(1 + h % 20) + u" years."_s);
-    j.field("plot", u"A stranger returns home after "_s + QString::number(1 + h % 20) + u" years."_s);
+    j.field("description", plot);
+    j.field("plot", plot);
     j.field("age", "");
-    j.field("country", "United Kingdom");
-    j.field("genre", pick(Genres, h >> 24));
+    // One or two countries: the page counts the languages from them.
+    j.field("country", index % 2 ? u"United Kingdom, France"_s : u"United Kingdom"_s);
+    j.field("genre", pick(Genres, mixHash(Vod + 11, categoryOf(Vod, index))));
     j.key("backdrop_path"), j.beginArray(), j.string(imageUrl(origin, "backdrop", id)), j.endArray();
-    j.field("duration_secs", 10);
-    j.field("duration", "00:00:10");
-    j.key("video"), j.beginObject(), j.field("codec_name", "h264"), j.field("width", 320), j.field("height", 180),
-        j.endObject();
-    j.key("audio"), j.beginObject(), j.field("codec_name", "aac"), j.field("channels", 1), j.endObject();
-    j.field("bitrate", 180);
-    j.field("rating", QString::number(1.0 + double(mixHash(Vod + 21, index) % 85) / 10.0, 'f', 1));
+    streamFacts(j, bitrateKbps);
+    j.field("rating", filmRating(index));
     j.endObject();
     j.key("movie_data"), j.beginObject();
     j.field("stream_id", id);
     j.field("name", filmName(index));
-    j.field("added", QString::number(AddedBase));
-    j.field("category_id", QString::number(categoryId(Vod, categoryOf(Vod, index))));
+    j.field("added", QString::number(added(Vod, index)));
+    j.field("category_id", QString::number(catId));
+    j.key("category_ids"), j.beginArray(), j.number(catId), j.endArray();
     j.field("container_extension", filmExtension(index));
     j.field("custom_sid", "");
     j.field("direct_source", "");
@@ -320,10 +403,12 @@ QByteArray Catalogue::vodInfoJson(int index, const QString &origin) const
     return out;
 }
 
-QByteArray Catalogue::seriesInfoJson(int index, const QString &origin, const QString &form) const
+QByteArray Catalogue::seriesInfoJson(int index, const QString &origin, const QString &form, qint64 bitrateKbps) const
 {
     const quint64 h = mixHash(23, index);
+    const quint64 listed = mixHash(Series + 21, index);
     const qint64 id = firstId(Series) + index;
+    const qint64 catId = categoryId(Series, categoryOf(Series, index));
     const int seasons = seasonCount(index);
     const bool asList = form == u"list" || (form.isEmpty() && index % 2 == 1);
     QByteArray out;
@@ -332,8 +417,8 @@ QByteArray Catalogue::seriesInfoJson(int index, const QString &origin, const QSt
     // Providers often leave seasons out of "seasons" that "episodes" has:
     // every third series lists only its first season there.
     j.key("seasons"), j.beginArray();
-    const int listed = index % 3 == 2 ? 1 : seasons;
-    for (int s = 1; s <= listed; ++s) {
+    const int listedSeasons = index % 3 == 2 ? 1 : seasons;
+    for (int s = 1; s <= listedSeasons; ++s) {
         j.beginObject();
         j.field("air_date", QString::asprintf("%d-09-0%d", 2000 + int(h % 20), s));
         j.field("episode_count", episodeCount(index, s));
@@ -346,21 +431,33 @@ QByteArray Catalogue::seriesInfoJson(int index, const QString &origin, const QSt
         j.endObject();
     }
     j.endArray();
+    // The same values as the series' entry of the listing.
     j.key("info"), j.beginObject();
     j.field("name", seriesName(index));
     j.field("cover", imageUrl(origin, "cover", id));
-    j.field("plot", u"A family keeps a secret."_s);
-    j.field("cast", pick(People, h) + u", "_s + pick(People, h >> 8));
-    j.field("director", pick(People, h >> 16));
-    j.field("genre", pick(Genres, h >> 24));
-    j.field("releaseDate", "2019-09-01");
-    j.field("last_modified", QString::number(AddedBase));
-    j.field("rating", "7.4");
-    j.field("rating_5based", "3.7");
+    j.field("plot", seriesPlot(index));
+    j.field("cast", pick(People, listed) + u", "_s + pick(People, listed >> 8));
+    j.field("director", pick(People, listed >> 16));
+    j.field("genre", pick(Genres, listed >> 24));
+    j.field("releaseDate", seriesDate(index));
+    j.field("release_date", seriesDate(index));
+    j.field("last_modified", QString::number(added(Series, index)));
+    j.field("rating", seriesRating(index));
+    j.key("rating_5based"), j.real(double(qRound((1.0 + double(listed % 85) / 10.0) * 5)) / 10.0);
     j.key("backdrop_path"), j.beginArray(), j.string(imageUrl(origin, "backdrop", id)), j.endArray();
-    j.field("youtube_trailer", "");
+    j.field("youtube_trailer", index % 3 == 0 ? u"devtrailer"_s + QString::number(index) : QString());
     j.field("episode_run_time", "45");
-    j.field("category_id", QString::number(categoryId(Series, categoryOf(Series, index))));
+    j.field("category_id", QString::number(catId));
+    j.key("category_ids"), j.beginArray(), j.number(catId), j.endArray();
+    j.field("country", "United Kingdom");
+    if (index % 2 == 0)
+        j.field("tmdb", QString::number(5000 + index));
+    // Every third series' answer names no video codec.
+    if (index % 3 != 1) {
+        j.key("video"), j.beginObject(), j.field("codec_name", "h264"), j.endObject();
+    } else {
+        j.key("video"), j.beginObject(), j.field("width", 320), j.endObject();
+    }
     j.endObject();
     j.key("episodes");
     asList ? j.beginArray() : j.beginObject();
@@ -384,15 +481,14 @@ QByteArray Catalogue::seriesInfoJson(int index, const QString &origin, const QSt
                 j.field("movie_image", imageUrl(origin, "episode", episodeId));
                 j.field("plot", u"Episode "_s + QString::number(e) + u" of season "_s + QString::number(s) + u'.');
                 j.field("overview", u"Episode "_s + QString::number(e) + u" of season "_s + QString::number(s) + u'.');
-                j.field("duration_secs", 10);
-                j.field("duration", "00:00:10");
+                streamFacts(j, bitrateKbps);
                 j.field("rating", 7);
                 j.field("season", QString::number(s));
                 j.field("tmdb_id", QString::number(9000 + e));
                 j.endObject();
             }
             j.field("custom_sid", "");
-            j.field("added", QString::number(AddedBase + e));
+            j.field("added", QString::number(added(Series, index) + e));
             j.field("season", s);
             j.field("direct_source", "");
             j.endObject();

@@ -29,9 +29,20 @@ public:
     // Provider lists; `origin` ("http://host:port") heads image addresses.
     [[nodiscard]] QByteArray categoriesJson(Kind kind) const;
     [[nodiscard]] QByteArray itemsJson(Kind kind, const QString &origin, const QString &categoryId = {}) const;
-    [[nodiscard]] QByteArray vodInfoJson(int index, const QString &origin) const;
+    // A film's or series' details, with the same values as its entry of the
+    // listing; `bitrateKbps` is the served clip's (0: unknown, left out).
+    [[nodiscard]] QByteArray vodInfoJson(int index, const QString &origin, qint64 bitrateKbps = 0) const;
     // form: "map" (episodes keyed by season number), "list" (a list of lists) or "" (odd series use the list).
-    [[nodiscard]] QByteArray seriesInfoJson(int index, const QString &origin, const QString &form) const;
+    [[nodiscard]] QByteArray seriesInfoJson(int index, const QString &origin, const QString &form,
+                                            qint64 bitrateKbps = 0) const;
+    // Values the listing and the details share.
+    [[nodiscard]] QString filmRating(int index) const;
+    [[nodiscard]] qint64 added(Kind kind, int index) const;
+    [[nodiscard]] int filmYear(int index) const;
+    [[nodiscard]] QString filmTmdb(int index) const;
+    [[nodiscard]] QString seriesDate(int index) const;
+    [[nodiscard]] QString seriesPlot(int index) const;
+    [[nodiscard]] QString seriesRating(int index) const;
     // The guide of a channel around `now`; `clockOffset` is how far the provider's clock is behind.
     [[nodiscard]] QByteArray guideJson(int channelIndex, qint64 now, qint64 clockOffset, bool shortForm,
                                        int limit) const;

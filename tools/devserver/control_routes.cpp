@@ -7,7 +7,8 @@
 // Stream switches: {"stall_after":3,"stall_for":8} stalls streams after 3 s for
 // 8 s (connection open, no bytes); {"cut_after":3} drops them after 3 s;
 // {"require_header":"X-Token: abc"} answers 403 without that header;
-// {"stream_id":"5"} keeps these to one stream.
+// {"stream_id":"5"} keeps these to one stream. {"film_seconds":120} serves
+// films and episodes as a seekable MPEG-TS of that length.
 #include "server_state.h"
 
 #include <QJsonArray>

@@ -60,6 +60,14 @@ QByteArray signIn(const HttpRequest &request, const QString &username, const QSt
     return out;
 }
 
+// The overall bitrate of a served clip in kbit/s (all clips last 10 s); 0
+// while the clips have not been made.
+qint64 clipBitrate(ServerState &state, const QString &extension)
+{
+    const qsizetype bytes = state.media().file(extension == u"mp4" ? u"film.mp4"_s : u"film.mkv"_s).size();
+    return qint64(bytes) * 8 / 10 / 1000;
+}
+
 HttpResponse playerApi(ServerState &state, HttpRequest &request)
 {
     const QString username = request.query(u"username"_s);
@@ -91,13 +99,17 @@ HttpResponse playerApi(ServerState &state, HttpRequest &request)
     }
     if (action == u"get_vod_info") {
         const int index = catalogue.indexOf(Catalogue::Vod, request.query(u"vod_id"_s).toLongLong());
-        return HttpResponse::json(index < 0 ? "[]" : catalogue.vodInfoJson(index, request.origin()));
+        return HttpResponse::json(
+            index < 0
+                ? "[]"
+                : catalogue.vodInfoJson(index, request.origin(), clipBitrate(state, catalogue.filmExtension(index))));
     }
     if (action == u"get_series_info") {
         const int index = catalogue.indexOf(Catalogue::Series, request.query(u"series_id"_s).toLongLong());
-        return HttpResponse::json(
-            index < 0 ? R"({"seasons":[],"info":[],"episodes":[]})"
-                      : catalogue.seriesInfoJson(index, request.origin(), request.switches.episodesForm));
+        return HttpResponse::json(index < 0
+                                      ? R"({"seasons":[],"info":[],"episodes":[]})"
+                                      : catalogue.seriesInfoJson(index, request.origin(), request.switches.episodesForm,
+                                                                 clipBitrate(state, u"mkv"_s)));
     }
     if (action == u"get_short_epg" || action == u"get_simple_data_table") {
         const int index = catalogue.indexOf(Catalogue::Live, request.query(u"stream_id"_s).toLongLong());

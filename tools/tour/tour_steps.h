@@ -33,5 +33,6 @@ bool controlsSteps(TourEnv &env);
 bool playerSteps(TourEnv &env);
 // The live channel player and the film and episode player (steps_player_screens.cpp).
 bool playerScreenSteps(TourEnv &env);
+bool vodSteps(TourEnv &env);
 // Search, playlists and settings (steps_settings.cpp).
 bool settingsSteps(TourEnv &env);

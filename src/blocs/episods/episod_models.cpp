@@ -1,5 +1,8 @@
 #include "episod_models.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "blocs/content/catalog_index.h"
 
 SeasonListModel::SeasonListModel(QObject *parent) : QAbstractListModel(parent) {}
@@ -153,7 +156,8 @@ QVariant EpisodListModel::data(const QModelIndex &index, int role) const
     case M3uUrlRole: return e.m3uUrl;
     case LikedRole: return e.liked;
     case WatchedRole: return e.watched;
-    case ProgressRole: return e.progress;
+    // A stored share outside 0..1 draws a bar no longer than the still.
+    case ProgressRole: return std::isnan(e.progress) ? 0.0 : std::clamp(e.progress, 0.0, 1.0);
     default: return {};
     }
 }

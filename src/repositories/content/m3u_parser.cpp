@@ -143,14 +143,15 @@ bool equalsLower(QByteArrayView text, QByteArrayView lower)
     return true;
 }
 
-QByteArray cleanValue(QByteArray value)
+// The value without surrounding blanks; empty when it holds a control character.
+QByteArray cleanValue(QByteArrayView value)
 {
-    value = value.trimmed();
-    for (const char c : std::as_const(value)) {
+    value = trimAscii(value);
+    for (const char c : value) {
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
             return {};
     }
-    return value;
+    return value.toByteArray();
 }
 
 // "#EXTVLCOPT:key=value"
@@ -165,13 +166,15 @@ void readVlcOption(QByteArrayView line, HeaderValues *out)
     if (eq <= 0)
         return;
     const QByteArrayView key = trimAscii(option.first(eq));
-    const QByteArray value = cleanValue(option.sliced(eq + 1).toByteArray());
-    if (value.isEmpty())
-        return;
+    QByteArray *target = nullptr;
     if (equalsLower(key, "http-user-agent"))
-        out->userAgent = value;
+        target = &out->userAgent;
     else if (equalsLower(key, "http-referrer") || equalsLower(key, "http-referer"))
-        out->referer = value;
+        target = &out->referer;
+    if (!target)
+        return; // another option: not a header
+    if (QByteArray value = cleanValue(option.sliced(eq + 1)); !value.isEmpty())
+        *target = std::move(value);
 }
 
 // The "Name=value&Name=value" tail after "|".
@@ -185,13 +188,16 @@ void readAddressTail(QByteArrayView tail, HeaderValues *out)
         if (eq <= 0)
             continue;
         const QByteArrayView name = trimAscii(pair.first(eq));
-        const QByteArray value = cleanValue(QByteArray::fromPercentEncoding(pair.sliced(eq + 1).toByteArray()));
-        if (value.isEmpty())
-            continue;
+        QByteArray *target = nullptr;
         if (equalsLower(name, "user-agent"))
-            out->userAgent = value;
+            target = &out->userAgent;
         else if (equalsLower(name, "referer") || equalsLower(name, "referrer"))
-            out->referer = value;
+            target = &out->referer;
+        if (!target)
+            continue;
+        if (QByteArray value = cleanValue(QByteArray::fromPercentEncoding(pair.sliced(eq + 1).toByteArray()));
+            !value.isEmpty())
+            *target = std::move(value);
     }
 }
 
@@ -453,10 +459,10 @@ void M3uParser::State::entry(QByteArrayView e, qint64 idx)
         c->setFromM3u(id, name, logo, cat, url, favChannels.contains(id), watchedChannels.contains(id));
         if (headers.userAgent.isEmpty() && attributes.userAgent >= 0) {
             if (QByteArrayView v; valueAt(line0, attributes.userAgent, &v))
-                headers.userAgent = cleanValue(v.toByteArray());
+                headers.userAgent = cleanValue(v);
         }
         if (!headers.isEmpty())
-            c->streamHeaders = streamHeaders(headers);
+            c->setStreamHeaders(streamHeaders(headers));
         out.channels.append(std::move(c));
         return;
     }

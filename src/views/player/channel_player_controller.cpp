@@ -203,8 +203,9 @@ QString ChannelPlayerController::address() const
 QVariantMap ChannelPlayerController::headers() const
 {
     QVariantMap headers = MediaPlayer::userAgentHeaders();
-    if (m_channel && m_channel->streamHeaders) {
-        const ChannelModel::StreamHeaders &own = *m_channel->streamHeaders;
+    const auto streamHeaders = m_channel ? m_channel->streamHeaders() : nullptr;
+    if (streamHeaders) {
+        const ChannelModel::StreamHeaders &own = *streamHeaders;
         if (!own.userAgent.isEmpty())
             headers.insert(u"http-user-agent"_s, own.userAgent);
         if (!own.referer.isEmpty())

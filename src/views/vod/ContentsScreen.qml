@@ -1,7 +1,208 @@
 import QtQuick
+import QtQuick.Controls
+import Vantoro
+import Vantoro.Controls
+import Vantoro.Vod
 
-// Stands in for the section screen until the area's screen lands.
-Item {
-    property var home
-    property int contentType
+// The films (contentType movie) or series (series) section: the search box
+// and the category column at the left, the sort menu and the poster grid at
+// the right. The rules are ContentsController's.
+FocusScope {
+    id: root
+    objectName: "contentsScreen"
+
+    property var home: null
+    property int contentType: Enums.ContentsType.movie
+    readonly property alias controller: controller
+    readonly property bool large: width > 1400 && height > 800
+
+    focus: true
+    // Mirrored in a right-to-left language (inside the home screen it inherits this).
+    LayoutMirroring.enabled: ControlText.isRightToLeft(AppLocalizations.language)
+    LayoutMirroring.childrenInherit: true
+
+    ContentsController {
+        id: controller
+        contentType: root.contentType
+        onOpenDetail: (type, id) => {
+            const page = type === Enums.ContentsType.series ? seriesPage : moviePage;
+            pages.show(page, { contentType: type, contentId: id, onClosed: () => controller.detailClosed() });
+        }
+        onScrollGridToTop: scrollTimer.restart()
+    }
+    VodPages { id: pages; home: root.home }
+    Component { id: moviePage; ContentDetailScreen {} }
+    Component { id: seriesPage; SeriesDetailScreen {} }
+
+    // After the grid has its new rows.
+    Timer { id: scrollTimer; interval: 50; onTriggered: grid.positionViewAtBeginning() }
+
+    Component.onCompleted: categoryList.forceActiveFocus()
+
+    LoadingWidget {
+        objectName: "contentsLoading"
+        anchors.centerIn: parent
+        visible: controller.loading
+    }
+
+    Item {
+        id: left
+        visible: !controller.loading
+        width: root.width / 5
+        height: root.height
+        anchors.left: parent.left
+
+        SearchView {
+            id: search
+            objectName: "contentsSearch"
+            anchors.top: parent.top
+            anchors.topMargin: 10
+            x: 10
+            width: parent.width - 20
+            hint: AppLocalizations.texts.search_movies
+            initialText: controller.searchText
+            onSearch: text => controller.searchText = text
+            KeyNavigation.down: categoryList
+            KeyNavigation.tab: categoryList
+        }
+        ListView {
+            id: categoryList
+            objectName: "categoryList"
+            anchors.top: search.bottom
+            anchors.topMargin: 10
+            anchors.bottom: parent.bottom
+            x: 10
+            width: parent.width - 20
+            clip: true
+            model: controller.categories
+            focus: true
+            currentIndex: Math.max(0, controller.selectedCategoryIndex)
+            keyNavigationEnabled: true
+            activeFocusOnTab: true
+            boundsBehavior: Flickable.StopAtBounds
+            KeyNavigation.right: grid
+            KeyNavigation.tab: sortButton
+            Keys.onReturnPressed: controller.selectCategory(currentIndex)
+            Keys.onEnterPressed: controller.selectCategory(currentIndex)
+            property string draggedId: ""
+            property real dragY: 0
+
+            delegate: VodCategoryItem {
+                width: ListView.view.width
+                isSelected: index === controller.selectedCategoryIndex
+                isCurrent: ListView.isCurrentItem && ListView.view.activeFocus
+                opacity: id === categoryList.draggedId ? 0.2 : 1
+                onTapped: {
+                    categoryList.currentIndex = index;
+                    controller.selectCategory(index);
+                }
+                onDragStarted: y => { categoryList.draggedId = id; categoryList.dragY = y; dragProxy.text = shownTitle; }
+                onDragMoved: y => categoryList.dragY = y
+                onDragEnded: y => {
+                    const dragged = categoryList.draggedId;
+                    categoryList.draggedId = "";
+                    if (y < 0)
+                        return;
+                    const p = categoryList.mapFromItem(null, 0, y);
+                    const row = categoryList.indexAt(10, p.y + categoryList.contentY);
+                    if (row >= 0)
+                        controller.moveCategory(dragged, row);
+                }
+            }
+            ScrollBar.vertical: ScrollBar {}
+        }
+        // The dragged row's copy, following the pointer.
+        Rectangle {
+            id: dragProxy
+            property alias text: proxyText.text
+            visible: categoryList.draggedId.length > 0
+            x: 10
+            y: left.mapFromItem(null, 0, categoryList.dragY).y - height / 2
+            width: Math.max(100, Math.min(categoryList.width, root.width / 4))
+            height: 50
+            radius: 6
+            color: "#CC3341F4"
+            Text {
+                id: proxyText
+                anchors.fill: parent
+                anchors.margins: 12
+                verticalAlignment: Text.AlignVCenter
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: "white"
+                font.family: AppFonts.family
+                font.pixelSize: 17
+            }
+        }
+    }
+
+    Item {
+        id: right
+        visible: !controller.loading
+        anchors.left: left.right
+        anchors.right: parent.right
+        height: parent.height
+
+        OrderByBtn {
+            id: sortButton
+            objectName: "orderByBtn"
+            anchors.right: parent.right
+            anchors.rightMargin: 20
+            anchors.top: parent.top
+            anchors.topMargin: 10
+            keys: controller.sortKeys
+            current: controller.sortIndex
+            onChosen: index => controller.setSort(index)
+            KeyNavigation.down: grid
+            KeyNavigation.tab: grid
+        }
+        GridView {
+            id: grid
+            objectName: "posterGrid"
+            readonly property int columns: root.large ? 6 : 5
+            anchors.top: sortButton.bottom
+            anchors.topMargin: 10
+            anchors.bottom: parent.bottom
+            x: 10
+            width: parent.width - 30
+            clip: true
+            cellWidth: Math.floor(width / columns)
+            cellHeight: Math.floor(cellWidth / 0.75)
+            model: controller.contents
+            reuseItems: true
+            cacheBuffer: 0
+            activeFocusOnTab: true
+            keyNavigationEnabled: true
+            boundsBehavior: Flickable.StopAtBounds
+            currentIndex: controller.selectedContentIndex
+            onCurrentIndexChanged: if (currentIndex >= 0) controller.selectContent(currentIndex)
+            highlightFollowsCurrentItem: false
+            KeyNavigation.tab: search
+            Keys.onReturnPressed: controller.openContent(currentIndex)
+            Keys.onEnterPressed: controller.openContent(currentIndex)
+            // The first column's key towards the categories (Right in a
+            // right-to-left language) goes back to them.
+            readonly property bool rtl: effectiveLayoutDirection === Qt.RightToLeft
+            function towardsCategories(event, key) {
+                if (key === (rtl ? Qt.Key_Right : Qt.Key_Left) && currentIndex % columns === 0) {
+                    categoryList.forceActiveFocus();
+                    event.accepted = true;
+                } else {
+                    event.accepted = false;
+                }
+            }
+            Keys.onLeftPressed: event => towardsCategories(event, Qt.Key_Left)
+            Keys.onRightPressed: event => towardsCategories(event, Qt.Key_Right)
+            delegate: ContentItem {
+                width: GridView.view.cellWidth
+                height: GridView.view.cellHeight
+                isMovie: root.contentType === Enums.ContentsType.movie
+                isSelected: index === controller.selectedContentIndex
+                large: root.large
+                onHovered: controller.selectContent(index)
+                onTapped: controller.openContent(index)
+            }
+            ScrollBar.vertical: ScrollBar {}
+        }
+    }
 }

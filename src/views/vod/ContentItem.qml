@@ -1,0 +1,119 @@
+import QtQuick
+import Vantoro
+import Vantoro.Controls
+import Vantoro.Vod
+
+// One poster of the browser's grid: the cover, the title bar, the resume bar
+// (films), the favourite and rating badges and the selection frame.
+Item {
+    id: root
+
+    required property int index
+    required property string id
+    required property string title
+    required property string poster
+    required property string rating
+    required property bool liked
+    required property real progress
+    property bool isMovie: true
+    property bool isSelected: false
+    property bool large: false
+
+    signal hovered
+    signal tapped
+
+    Rectangle {
+        id: frame
+        anchors.fill: parent
+        anchors.margins: 5
+        radius: root.large ? 10 : 6
+        color: "transparent"
+        border.width: 4
+        border.color: root.isSelected ? "white" : "transparent"
+
+        Item {
+            id: body
+            anchors.fill: parent
+            anchors.margins: root.isSelected ? 4 : 3
+            clip: true
+
+            DefaultImageWidget {
+                anchors.fill: parent
+                visible: cover.status !== Image.Ready
+                error: cover.status === Image.Error || root.poster.length === 0
+                fit: "contain"
+            }
+            Image {
+                id: cover
+                objectName: "posterImage"
+                anchors.fill: parent
+                source: root.poster
+                asynchronous: true
+                // Decoded at the drawn size: the pixmap cache holds small pictures only.
+                sourceSize: Qt.size(Math.ceil(width), Math.ceil(height))
+                fillMode: Image.PreserveAspectCrop
+            }
+            Rectangle {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                height: root.large ? 80 : 50
+                color: root.isSelected ? "#F2101010" : "#B3FFFFFF"
+                Marquee {
+                    anchors.fill: parent
+                    anchors.margins: 6
+                    visible: root.isSelected
+                    text: root.title
+                    color: "white"
+                    font.family: AppFonts.family
+                    font.pixelSize: 18
+                    font.weight: Font.Bold
+                }
+                Text {
+                    anchors.fill: parent
+                    anchors.margins: 6
+                    visible: !root.isSelected
+                    text: root.title
+                    textFormat: Text.PlainText
+                    color: "black"
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    verticalAlignment: Text.AlignVCenter
+                    horizontalAlignment: Text.AlignHCenter
+                    font.family: AppFonts.family
+                    font.pixelSize: 16
+                }
+                // Films: the share already played, in whole tenths.
+                Row {
+                    visible: root.isMovie && root.progress > 0
+                    anchors.left: parent.left
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 5
+                    Rectangle {
+                        objectName: "progressBar"
+                        height: 5
+                        width: parent.width * Math.floor(root.progress * 10) / 10
+                        color: "#5BBEFB"
+                    }
+                }
+            }
+            LikedWatchedWidget {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                favourite: root.liked
+                rating: root.rating
+                showRating: root.rating.length > 0
+                large: root.large
+            }
+        }
+    }
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onEntered: root.hovered()
+        onClicked: root.tapped()
+    }
+}

@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Controls
+import Vantoro
+import Vantoro.Controls
+import Vantoro.Vod
+
+// The sort menu: the current ordering's label; the list of the five
+// orderings opens below it.
+FocusScope {
+    id: root
+
+    // Text keys of the options, in option order.
+    property var keys: []
+    property int current: 0
+
+    signal chosen(int index)
+
+    implicitWidth: button.width
+    implicitHeight: 44
+    activeFocusOnTab: true
+
+    function open() { menu.open(); }
+
+    Rectangle {
+        id: button
+        objectName: "orderByButton"
+        width: row.implicitWidth + 24
+        height: parent.height
+        radius: 6
+        color: mouse.containsMouse ? "#1AFFFFFF" : "#05FFFFFF"
+        Row {
+            id: row
+            anchors.centerIn: parent
+            spacing: 8
+            TintedIcon { name: "order_by.png"; color: "white"; width: 22; height: 22; anchors.verticalCenter: parent.verticalCenter }
+            Text {
+                objectName: "orderByLabel"
+                anchors.verticalCenter: parent.verticalCenter
+                text: AppLocalizations.revision >= 0 ? AppLocalizations.text(root.keys[root.current] || "") : ""
+                color: "white"
+                font.family: AppFonts.family
+                font.pixelSize: 16
+            }
+        }
+        MouseArea {
+            id: mouse
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: root.open()
+        }
+    }
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+            event.accepted = true;
+            root.open();
+        }
+    }
+    FocusRing { target: button; targetRadius: 6; shown: root.activeFocus }
+
+    Menu {
+        id: menu
+        objectName: "orderByMenu"
+        y: button.height
+        x: button.width - width
+        Repeater {
+            model: root.keys
+            MenuItem {
+                required property int index
+                required property string modelData
+                objectName: "orderByOption" + index
+                text: AppLocalizations.revision >= 0 ? AppLocalizations.text(modelData) : ""
+                palette.windowText: index === root.current ? "#32AEFB" : "white"
+                contentItem: Text {
+                    text: parent.text
+                    color: parent.index === root.current ? "#32AEFB" : "white"
+                    font.family: AppFonts.family
+                    font.pixelSize: 16
+                }
+                background: Rectangle { color: parent.highlighted ? "#333333" : "#1E1E1E" }
+                onTriggered: {
+                    root.current = index;
+                    root.chosen(index);
+                }
+            }
+        }
+    }
+}

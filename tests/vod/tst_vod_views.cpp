@@ -1,0 +1,112 @@
+// The browser and the film page under a display: their keys reach the
+// controllers, and a page with an empty cast row keeps its keys alive.
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "blocs/content/content_bloc.h"
+#include "catalog_fixture.h"
+#include "views/vod/contents_controller.h"
+#include "views/vod/detail_controllers.h"
+
+using namespace Qt::StringLiterals;
+
+class TestVodViews : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QQuickView> show(const QString &file)
+    {
+        auto view = std::make_unique<QQuickView>();
+        view->engine()->addImportPath(u"qrc:/"_s);
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        view->resize(1300, 800);
+        view->setSource(QUrl(u"qrc:/Vantoro/Vod/"_s + file));
+        if (!view->errors().isEmpty())
+            qWarning() << view->errors();
+        view->show();
+        if (!QTest::qWaitForWindowExposed(view.get()))
+            return {};
+        view->requestActivate();
+        return view;
+    }
+
+private Q_SLOTS:
+    void browserKeys()
+    {
+        TempStore store;
+        MemoryContentSource source;
+        source.movieCategories = withSpecials(ContentsType::movie, {category(u"c1"_s, u"Drama"_s)});
+        for (int i = 0; i < 12; ++i)
+            source.movies << content(QString::number(i), u"c1"_s, u"Film "_s + QString::number(i));
+        ContentBloc bloc(source, store.player, store.storage);
+        bloc.loadContents();
+        QVERIFY(settle(bloc));
+
+        auto view = show(u"ContentsScreen.qml"_s);
+        QVERIFY(view && view->rootObject());
+        auto *c = view->rootObject()->property("controller").value<ContentsController *>();
+        QVERIFY(c);
+        c->setStorage(&store.storage);
+        c->setBloc(&bloc);
+        QTRY_COMPARE(c->contents()->count(), 12);
+        QSignalSpy opened(c, &ContentsController::openDetail);
+        // The pointer rests away from the posters (hovering one selects it).
+        QTest::mouseMove(view.get(), QPoint(5, 795));
+
+        // The category column has the focus: Down and Enter choose "favorites".
+        QTRY_VERIFY(view->activeFocusItem());
+        QQuickItem *list = view->rootObject()->findChild<QQuickItem *>(u"categoryList"_s);
+        QVERIFY(list && list->hasActiveFocus());
+        QTest::keyClick(view.get(), Qt::Key_Down);
+        QCOMPARE(list->property("currentIndex").toInt(), 2);
+        QTest::keyClick(view.get(), Qt::Key_Return);
+        QCOMPARE(c->selectedCategoryId(), u"favorites"_s);
+        QCOMPARE(c->contents()->count(), 0);
+        QTest::keyClick(view.get(), Qt::Key_Up);
+        QTest::keyClick(view.get(), Qt::Key_Return);
+        QCOMPARE(c->selectedCategoryId(), u"all"_s);
+        // Right enters the grid, Right moves along it, Enter opens one page.
+        QTest::keyClick(view.get(), Qt::Key_Right);
+        QTest::keyClick(view.get(), Qt::Key_Right);
+        QTRY_COMPARE(c->selectedContentIndex(), 1);
+        QTest::keyClick(view.get(), Qt::Key_Return);
+        QTest::keyClick(view.get(), Qt::Key_Return);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.first().at(1).toString(), c->contents()->idAt(1));
+        // Left from the first column goes back to the categories.
+        QTest::keyClick(view.get(), Qt::Key_Left);
+        QTest::keyClick(view.get(), Qt::Key_Left);
+        QTest::keyClick(view.get(), Qt::Key_Down);
+        QTest::keyClick(view.get(), Qt::Key_Return);
+        QCOMPARE(c->selectedCategoryId(), u"favorites"_s);
+    }
+
+    void filmPageWithoutCastKeepsItsKeys()
+    {
+        auto view = show(u"ContentDetailScreen.qml"_s);
+        QVERIFY(view && view->rootObject());
+        auto *page = view->rootObject()->property("controller").value<ContentDetailController *>();
+        QVERIFY(page);
+        page->setContent(content(u"1"_s, u"c1"_s, u"A film"_s));
+        QSignalSpy played(page, &ContentDetailController::playRequested);
+        QSignalSpy back(page, &ContentDetailController::backRequested);
+        for (int key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Left, Qt::Key_Tab, Qt::Key_Up})
+            QTest::keyClick(view.get(), Qt::Key(key));
+        QCOMPARE(page->selectedCastIndex(), -1);
+        QTest::keyClick(view.get(), Qt::Key_Return);
+        QTest::keyClick(view.get(), Qt::Key_Return);
+        QCOMPARE(played.size(), 1);
+        page->pageClosed();
+        QTest::keyClick(view.get(), Qt::Key_Return);
+        QCOMPARE(played.size(), 2);
+        page->pageClosed();
+        QTest::keyClick(view.get(), Qt::Key_Escape);
+        QCOMPARE(back.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestVodViews)
+#include "tst_vod_views.moc"
