@@ -97,7 +97,7 @@ int main(int argc, char **argv)
     };
 
     const bool done = homeSteps(steps) && liveSteps(steps) && controlsSteps(steps) && playerSteps(steps)
-                      && playerScreenSteps(steps) && vodSteps(steps);
+                      && playerScreenSteps(steps) && vodSteps(steps) && settingsSteps(steps);
     if (!done) {
         std::fprintf(stderr, "vantoro-tour: %s\n", qPrintable(tour.error()));
         return 1;

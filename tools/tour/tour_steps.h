@@ -35,3 +35,5 @@ bool playerSteps(TourEnv &env);
 bool playerScreenSteps(TourEnv &env);
 bool liveSteps(TourEnv &env);
 bool vodSteps(TourEnv &env);
+// Search, playlists and settings (steps_settings.cpp).
+bool settingsSteps(TourEnv &env);

@@ -1,6 +1,293 @@
 import QtQuick
+import QtQuick.Controls
+import Vantoro
+import Vantoro.Controls
+import Vantoro.Search
 
-// Stands in for the section screen until the area's screen lands.
-Item {
-    property var home
+// One search over live channels, films and series, in three rows. Shown as
+// the home screen's search section, or as a page of its own ("Find Movie")
+// with a title filled in.
+FocusScope {
+    id: root
+    objectName: "searchScreen"
+
+    // The home screen's controller (null when shown on its own).
+    property var home: null
+    // A page of its own (back button, no channel row).
+    property bool isPage: false
+    property string initialText: ""
+    // Called once when the page goes away.
+    property var onClosed: null
+    readonly property bool large: width > 1400 && height > 800
+    readonly property alias controller: search
+
+    focus: true
+    LayoutMirroring.enabled: ControlText.isRightToLeft(AppLocalizations.language)
+    LayoutMirroring.childrenInherit: true
+
+    SearchController {
+        id: search
+        pageMode: root.isPage
+        searchText: root.initialText
+        onScrollRequested: (row, index) => root.scrollTo(row, index)
+        onSelectionChanged: {
+            if (search.selectedRow === SearchController.NoRow)
+                return;
+            const view = root.rowView(search.selectedRow);
+            // The mouse selects without taking the keyboard focus from the field.
+            if (view)
+                view.currentIndex = search.selectedIndex;
+        }
+        onSearchFieldFocusRequested: field.field.forceActiveFocus()
+        onChannelOpened: id => root.showPage(root.pageType("Vantoro.Live", "ChannelsScreen"), {})
+        onMovieOpened: id => root.showPage(root.pageType("Vantoro.Vod", "ContentDetailScreen"),
+                                           { contentId: id, contentType: Enums.ContentsType.movie })
+        onSeriesOpened: id => root.showPage(root.pageType("Vantoro.Vod", "SeriesDetailScreen"),
+                                            { contentId: id, contentType: Enums.ContentsType.series })
+    }
+
+    // The keys of the result rows. Escape closes the page in page mode; in
+    // the home screen's section the home screen handles it.
+    FocusScope {
+        id: keys
+        anchors.fill: parent
+        focus: true
+        Keys.onPressed: event => {
+            if (event.key === Qt.Key_Escape) {
+                if (root.isPage) {
+                    event.accepted = true;
+                    root.close();
+                }
+                return;
+            }
+            if (search.handleKey(event.key))
+                event.accepted = true;
+        }
+    }
+
+    Column {
+        id: page
+        anchors.fill: parent
+        anchors.leftMargin: root.isPage ? 30 : 70
+        anchors.rightMargin: 10
+        anchors.topMargin: 20
+        anchors.bottomMargin: 20
+        spacing: 10
+
+        Row {
+            visible: root.isPage
+            height: visible ? 60 : 0
+            spacing: 10
+            BackBtn {
+                objectName: "searchBack"
+                onClicked: root.close()
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: AppLocalizations.texts.search
+                textFormat: Text.PlainText
+                color: "#99FFFFFF"
+                font.family: AppFonts.family
+                font.pixelSize: 38
+            }
+        }
+
+        Item {
+            width: parent.width
+            height: 50
+            SearchView {
+                id: field
+                objectName: "searchView"
+                x: 40
+                width: root.large ? 500 : 400
+                searchIconFirst: false
+                initialText: root.initialText
+                onSearch: text => search.searchText = text
+                Keys.onDownPressed: event => {
+                    search.select(root.isPage ? SearchController.MovieRow : SearchController.ChannelRow, 0, true);
+                    if (search.selectedRow !== SearchController.NoRow)
+                        keys.forceActiveFocus();
+                }
+            }
+            SortButton {
+                id: sortButton
+                objectName: "sortButton"
+                anchors.right: parent.right
+                anchors.rightMargin: 40
+                current: search.sortIndex
+                onChosen: index => {
+                    search.sortIndex = index;
+                    scrollAnimation.to = 0;
+                    scrollAnimation.duration = 300;
+                    scrollAnimation.restart();
+                }
+            }
+        }
+
+        Item {
+            width: parent.width
+            height: parent.height - y
+            LoadingWidget {
+                anchors.centerIn: parent
+                visible: search.loading
+            }
+            Flickable {
+                id: results
+                objectName: "searchResults"
+                anchors.fill: parent
+                anchors.leftMargin: 40
+                anchors.rightMargin: 40
+                anchors.topMargin: 10
+                anchors.bottomMargin: 20
+                visible: !search.loading
+                clip: true
+                contentHeight: rows.height
+                boundsBehavior: Flickable.StopAtBounds
+                NumberAnimation {
+                    id: scrollAnimation
+                    target: results
+                    property: "contentY"
+                    duration: 200
+                    easing.type: Easing.OutBack
+                }
+                Column {
+                    id: rows
+                    width: results.width
+                    spacing: 10
+                    ResultRow {
+                        id: channelRow
+                        objectName: "channelRow"
+                        rowKind: SearchController.ChannelRow
+                        title: "Live"
+                        model: search.channels
+                        cellWidth: 250
+                        cellHeight: 200
+                        visible: !root.isPage && search.channels.count > 0
+                    }
+                    ResultRow {
+                        id: movieRow
+                        objectName: "movieRow"
+                        rowKind: SearchController.MovieRow
+                        title: AppLocalizations.texts.movies
+                        model: search.movies
+                        cellWidth: 200
+                        cellHeight: 350
+                        visible: root.isPage || search.movies.count > 0
+                    }
+                    ResultRow {
+                        id: seriesRow
+                        objectName: "seriesRow"
+                        rowKind: SearchController.SeriesRow
+                        title: AppLocalizations.texts.series
+                        model: search.series
+                        cellWidth: 200
+                        cellHeight: 350
+                        visible: root.isPage || search.series.count > 0
+                    }
+                }
+            }
+        }
+    }
+
+    component ResultRow: Column {
+        id: resultRow
+        property int rowKind
+        property string title
+        property alias model: list.model
+        property alias list: list
+        property real cellWidth
+        property real cellHeight
+        width: rows.width
+        spacing: 6
+        Text {
+            text: resultRow.title
+            textFormat: Text.PlainText
+            color: "white"
+            font: AppFonts.textDarkTheme.headlineSmall
+        }
+        ListView {
+            id: list
+            width: parent.width
+            height: resultRow.cellHeight
+            orientation: ListView.Horizontal
+            clip: true
+            reuseItems: true
+            cacheBuffer: 0
+            highlightMoveDuration: 200
+            highlightFollowsCurrentItem: false
+            boundsBehavior: Flickable.StopAtBounds
+            delegate: SearchItem {
+                required property int index
+                required property var model
+                title: model.title
+                icon: model.icon
+                liked: model.liked
+                width: resultRow.cellWidth
+                height: resultRow.cellHeight
+                channel: resultRow.rowKind === SearchController.ChannelRow
+                large: root.large
+                selected: search.selectedRow === resultRow.rowKind && search.selectedIndex === index
+                onHovered: search.select(resultRow.rowKind, index, false)
+                onClicked: search.open(resultRow.rowKind, index)
+            }
+        }
+    }
+
+    function rowView(kind) {
+        switch (kind) {
+        case SearchController.ChannelRow: return channelRow.list;
+        case SearchController.MovieRow: return movieRow.list;
+        case SearchController.SeriesRow: return seriesRow.list;
+        }
+        return null;
+    }
+    // Brings cell `index` of a row into sight; the first cell of a row also
+    // moves the page to the row.
+    function scrollTo(kind, index) {
+        const view = rowView(kind);
+        if (!view)
+            return;
+        view.positionViewAtIndex(index, ListView.Contain);
+        if (index === 0) {
+            const section = kind === SearchController.ChannelRow ? channelRow
+                : kind === SearchController.MovieRow ? movieRow : seriesRow;
+            scrollAnimation.to = Math.max(0, Math.min(section.y, results.contentHeight - results.height));
+            scrollAnimation.duration = 200;
+            scrollAnimation.restart();
+        }
+    }
+
+    // A screen type of another area, looked up when it is opened.
+    function pageType(module, type) {
+        try {
+            return Qt.createQmlObject("import QtQuick; import " + module + "; Component { " + type + " {} }", root);
+        } catch (e) {
+            console.warn("Search: no page " + module + "." + type);
+            return null;
+        }
+    }
+    function showPage(page, properties) {
+        if (!page)
+            return;
+        if (root.home) {
+            properties.home = root.home;
+            root.home.showPage(page, properties);
+        } else {
+            Navigation.push(page, properties);
+        }
+    }
+    function close() {
+        search.resetLiveSelection();
+        if (root.home)
+            root.home.back();
+        else
+            Navigation.pop();
+    }
+
+    Component.onCompleted: {
+        keys.forceActiveFocus();
+        if (!root.isPage)
+            Qt.callLater(() => field.field.forceActiveFocus());
+    }
+    Component.onDestruction: if (typeof onClosed === "function") onClosed()
 }

@@ -1,0 +1,180 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+#include <vector>
+
+#include "shared/utils/vantoro_export.h"
+#include "blocs/content/content_state.h"
+#include "shared/utils/enums.h"
+
+#include "blocs/content/content_bloc.h"
+
+// One row of search results: positions into one list of the catalogue state
+// the results were made from, so no record is copied.
+class VANTORO_EXPORT SearchResultModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by SearchController")
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(Enums::ContentsType kind READ kind CONSTANT)
+public:
+    enum Roles { IdRole = Qt::UserRole + 1, TitleRole, IconRole, CategoryIdRole, LikedRole, RatingRole };
+    Q_ENUM(Roles)
+
+    explicit SearchResultModel(Enums::ContentsType kind, QObject *parent = nullptr);
+
+    [[nodiscard]] Enums::ContentsType kind() const { return m_kind; }
+    [[nodiscard]] int count() const { return int(m_rows.size()); }
+    [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+    // Replaces the rows (positions into `state`'s list of this kind).
+    void setRows(const ContentState &state, std::vector<int> rows);
+    [[nodiscard]] const std::vector<int> &rows() const { return m_rows; }
+    [[nodiscard]] QString idAt(int row) const;
+    [[nodiscard]] QString titleAt(int row) const;
+    [[nodiscard]] QString categoryIdAt(int row) const;
+
+Q_SIGNALS:
+    void countChanged();
+
+private:
+    Enums::ContentsType m_kind;
+    ContentState m_source;
+    std::vector<int> m_rows;
+};
+
+// The titles of one item list, lower-cased, in one text (each followed by
+// U+0000, which no search text holds), so that a search is a scan of one
+// block of memory instead of a visit to every record.
+class VANTORO_EXPORT LowerTitles
+{
+public:
+    template<typename List>
+    void build(const List &items)
+    {
+        m_text.clear();
+        m_starts.clear();
+        m_starts.reserve(size_t(items.size()) + 1);
+        for (const auto &item : items) {
+            m_starts.push_back(m_text.size());
+            m_text += item->title.toLower();
+            m_text += QChar(0);
+        }
+        m_starts.push_back(m_text.size());
+    }
+    [[nodiscard]] int count() const { return m_starts.empty() ? 0 : int(m_starts.size()) - 1; }
+    // The positions, in list order, whose title contains `needle` (already
+    // lower-cased; empty: every position).
+    [[nodiscard]] std::vector<int> find(const QString &needle) const;
+
+private:
+    QString m_text;
+    std::vector<qsizetype> m_starts; // where each title begins, and the end
+};
+
+// The search screen's rules: one search text over the catalogue's channels,
+// films and series (a lower-cased substring of the title), films and series
+// ordered by the sort option, the selected cell and its keys, and opening a
+// result behind the parental lock.
+class VANTORO_EXPORT SearchController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(ContentBloc *bloc READ bloc WRITE setBloc NOTIFY blocChanged)
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
+    Q_PROPERTY(int sortIndex READ sortIndex WRITE setSortIndex NOTIFY sortIndexChanged)
+    Q_PROPERTY(bool pageMode READ pageMode WRITE setPageMode NOTIFY pageModeChanged)
+    Q_PROPERTY(SearchResultModel *channels READ channels CONSTANT)
+    Q_PROPERTY(SearchResultModel *movies READ movies CONSTANT)
+    Q_PROPERTY(SearchResultModel *series READ series CONSTANT)
+    Q_PROPERTY(Row selectedRow READ selectedRow NOTIFY selectionChanged)
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectionChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+public:
+    enum Row { NoRow, ChannelRow, MovieRow, SeriesRow };
+    Q_ENUM(Row)
+    // Sort options: 0 added (newest first), 1 provider order, 2 rating, 3 A-Z, 4 Z-A.
+    static constexpr int SORT_OPTIONS = 5;
+
+    explicit SearchController(QObject *parent = nullptr);
+    ~SearchController() override;
+
+    [[nodiscard]] ContentBloc *bloc() const;
+    void setBloc(ContentBloc *bloc);
+    [[nodiscard]] QString searchText() const { return m_text; }
+    void setSearchText(const QString &text);
+    [[nodiscard]] int sortIndex() const { return m_sort; }
+    void setSortIndex(int index);
+    [[nodiscard]] bool pageMode() const { return m_pageMode; }
+    void setPageMode(bool pageMode);
+    [[nodiscard]] SearchResultModel *channels() { return &m_channels; }
+    [[nodiscard]] SearchResultModel *movies() { return &m_movies; }
+    [[nodiscard]] SearchResultModel *series() { return &m_series; }
+    [[nodiscard]] Row selectedRow() const { return m_row; }
+    [[nodiscard]] int selectedIndex() const { return m_index; }
+    [[nodiscard]] bool loading() const;
+
+    // Selects cell `index` of `row`; `scroll` asks the view to bring it in.
+    // A row without results selects nothing.
+    Q_INVOKABLE void select(Row row, int index, bool scroll = false);
+    // A key-down at the screen: true when used. Escape is left to the owner.
+    Q_INVOKABLE bool handleKey(int key);
+    // Opens cell `index` of `row`, after the PIN when the parental lock asks for it.
+    Q_INVOKABLE void open(Row row, int index);
+    // The page closes: the live selections go back to none.
+    Q_INVOKABLE void resetLiveSelection();
+
+    // Recomputes the results now (the view asks on a new catalogue too).
+    Q_INVOKABLE void refresh();
+
+Q_SIGNALS:
+    void blocChanged();
+    void searchTextChanged();
+    void sortIndexChanged();
+    void pageModeChanged();
+    void selectionChanged();
+    void loadingChanged();
+    // The view brings cell `index` of `row` into sight.
+    void scrollRequested(Row row, int index);
+    // Up from the channel row: the search field takes the keyboard focus.
+    void searchFieldFocusRequested();
+    // A result opens: live TV with its channel current, or a detail page.
+    void channelOpened(const QString &id);
+    void movieOpened(const QString &id);
+    void seriesOpened(const QString &id);
+
+private:
+    void onCatalogue();
+    void proceed(Row row, const QString &id, const QString &categoryId);
+    void openChannel(const QString &id, const QString &categoryId);
+    // The positions of `items`, in the order of sort option `sort` (made
+    // once per catalogue and option).
+    template<typename List>
+    const std::vector<int> &orderFor(const List &items, int sort, std::vector<int> (&cache)[SORT_OPTIONS]);
+    // The matches of `titles` in the order `order` (empty: list order).
+    static std::vector<int> inOrder(const std::vector<int> &matches, const std::vector<int> &order, int count);
+    [[nodiscard]] SearchResultModel *model(Row row);
+
+    QPointer<ContentBloc> m_bloc;
+    QMetaObject::Connection m_revisionConnection, m_statusConnection;
+    QString m_text;
+    int m_sort = 0;
+    bool m_pageMode = false;
+    ContentState m_state; // the lists the results point into
+    quint64 m_revision = 0;
+    LowerTitles m_channelTitles, m_movieTitles, m_seriesTitles;
+    std::vector<int> m_movieOrders[SORT_OPTIONS];
+    std::vector<int> m_seriesOrders[SORT_OPTIONS];
+    SearchResultModel m_channels{Enums::ContentsType::channel};
+    SearchResultModel m_movies{Enums::ContentsType::movie};
+    SearchResultModel m_series{Enums::ContentsType::series};
+    Row m_row = NoRow;
+    int m_index = -1;
+};

@@ -1,0 +1,134 @@
+import QtQuick
+import QtTest
+import Vantoro
+import Vantoro.Controls
+import Vantoro.Settings
+import Vantoro.Playlists
+import Vantoro.Search
+
+Item {
+    id: top
+    width: 1600
+    height: 900
+
+    // Stands in for the home screen's controller.
+    QtObject {
+        id: fakeHome
+        property var clicks: []
+        property int backs: 0
+        function click(code) { clicks.push(code); }
+        function back() { backs += 1; }
+        function showPage(page, props) {}
+        function toggleHeader() {}
+    }
+
+    Component { id: settingComponent; SettingScreen { anchors.fill: parent; home: fakeHome } }
+    Component { id: playlistComponent; PlaylistScreen { anchors.fill: parent; home: fakeHome } }
+    Component { id: searchComponent; SearchScreen { anchors.fill: parent } }
+
+    TestCase {
+        name: "ScreenKeys"
+        when: windowShown
+
+        function init() {
+            fakeHome.clicks = [];
+            fakeHome.backs = 0;
+        }
+
+        function test_settingsGridKeys() {
+            const screen = createTemporaryObject(settingComponent, top);
+            const grid = screen.controller;
+            tryCompare(grid, "focusedIndex", 0);
+            tryVerify(() => screen.activeFocus);
+            keyClick(Qt.Key_Down);
+            compare(grid.focusedIndex, 1);
+            keyClick(Qt.Key_Right);
+            compare(grid.focusedIndex, 7);
+            keyClick(Qt.Key_Left);
+            compare(grid.focusedIndex, 1);
+            // Enter opens the PIN change panel; Cancel closes it again.
+            keyClick(Qt.Key_Return);
+            tryVerify(() => screen.panelDialog.opened);
+            const cancel = findChild(screen.panelDialog.contentItem, "panelCancel");
+            verify(cancel);
+            mouseClick(cancel);
+            tryVerify(() => !screen.panelDialog.visible);
+            // Entry 0 is the home screen's change of playlist (section 8).
+            grid.activate(0);
+            compare(fakeHome.clicks, [8]);
+        }
+
+        function test_settingsTimePanelByKeys() {
+            const screen = createTemporaryObject(settingComponent, top);
+            tryCompare(screen.controller, "focusedIndex", 0);
+            screen.controller.activate(8);
+            tryVerify(() => screen.panelDialog.opened);
+            const panel = findChild(screen.panelDialog.contentItem, "choicePanel");
+            verify(panel);
+            compare(panel.panel.chosenIndex, 0);
+            tryVerify(() => findChild(panel, "choiceList").activeFocus);
+            keyClick(Qt.Key_Down);
+            compare(panel.panel.focusedIndex, 1);
+            keyClick(Qt.Key_Space);
+            compare(panel.panel.chosenIndex, 1);
+            mouseClick(findChild(panel, "panelCancel"));
+            tryVerify(() => !screen.panelDialog.visible);
+        }
+
+        function test_playlistKeys() {
+            const screen = createTemporaryObject(playlistComponent, top);
+            const c = screen.controller;
+            tryCompare(c, "playlistCount", 3);
+            tryVerify(() => screen.activeFocus);
+            tryCompare(c, "selectedIndex", 0); // the current playlist's row at start
+            c.selectedIndex = 2;
+            keyClick(Qt.Key_Down); // the add row
+            compare(c.selectedIndex, 3);
+            keyClick(Qt.Key_Right);
+            keyClick(Qt.Key_Tab);
+            compare(c.selectedIndex, 3);
+            keyClick(Qt.Key_Up);
+            keyClick(Qt.Key_Left);
+            compare(c.selectedIndex, 1);
+            // Enter on another playlist offers Connect, Edit and Delete.
+            keyClick(Qt.Key_Return);
+            tryVerify(() => screen.actionDialog.opened);
+            keyClick(Qt.Key_Escape);
+            tryVerify(() => !screen.actionDialog.visible);
+            // The add row opens the editor.
+            c.selectedIndex = 3;
+            keyClick(Qt.Key_Return);
+            tryVerify(() => screen.editorDialog.opened);
+            const editor = findChild(screen.editorDialog.contentItem, "editPlaylistWidget");
+            verify(editor);
+            // OK with an empty name and a bad address marks both fields.
+            editor.editor.address = "abc";
+            mouseClick(findChild(editor, "editorOk"));
+            compare(editor.editor.nameValid, false);
+            compare(editor.editor.urlValid, false);
+            compare(editor.editor.errorText, "Invalid URL");
+            mouseClick(findChild(editor, "editorCancel"));
+            tryVerify(() => !screen.editorDialog.visible);
+        }
+
+        // In page mode Escape (and the back button) leaves the page.
+        function test_searchPageEscape() {
+            const screen = createTemporaryObject(searchComponent, top,
+                                                 { isPage: true, initialText: "x", home: fakeHome });
+            tryVerify(() => screen.activeFocus);
+            compare(findChild(screen, "searchView").text, "x");
+            keyClick(Qt.Key_Escape);
+            compare(fakeHome.backs, 1);
+            mouseClick(findChild(screen, "searchBack"));
+            compare(fakeHome.backs, 2);
+        }
+
+        // In the home screen's section Escape is left to the home screen.
+        function test_searchSectionLeavesEscape() {
+            const screen = createTemporaryObject(searchComponent, top, { home: fakeHome });
+            tryVerify(() => findChild(screen, "searchField").activeFocus);
+            keyClick(Qt.Key_Escape);
+            compare(fakeHome.backs, 0);
+        }
+    }
+}
