@@ -247,11 +247,10 @@ FocusScope {
         SubtitleStyleView { onClosed: dialog.close() }
     }
 
-    // The first entry takes the focus once the grid is laid out.
-    Component.onCompleted: Qt.callLater(() => {
-        if (dialog.visible)
-            return;
+    // The first entry takes the focus when the screen opens (at once: a
+    // deferred call could reach a screen the user has already left).
+    Component.onCompleted: {
         settings.focusedIndex = 0;
         root.forceActiveFocus();
-    })
+    }
 }
