@@ -385,23 +385,7 @@ std::vector<int> CatalogItemModel::rowsOf(const QList<Ptr> &items) const
     } else if (id == CategoryModel::RECENT && channels) {
         // The stored order, most recently first-watched first; the first
         // channel of each id.
-        const QStringList watched = m_bloc ? m_bloc->watchedIds(m_kind) : QStringList();
-        QHash<QString, int> first;
-        for (const QString &w : watched)
-            first.insert(w, -1);
-        for (qsizetype i = 0; i < items.size() && !first.isEmpty(); ++i) {
-            const auto it = first.find(items[i]->id);
-            if (it != first.end() && *it < 0)
-                *it = int(i);
-        }
-        QSet<int> taken;
-        for (const QString &w : watched) {
-            const int p = first.value(w, -1);
-            if (p >= 0 && !taken.contains(p)) {
-                taken.insert(p);
-                rows.push_back(p);
-            }
-        }
+        rows = recentRows(items, m_bloc ? m_bloc->watchedIds(m_kind) : QStringList());
     } else if (id == CategoryModel::RECENT) {
         keepIf([&](const auto &item) { return item.watched && titled(item); });
     } else if (const CategoryIndex *index = categoryIndexOf(m_source, m_kind)) {

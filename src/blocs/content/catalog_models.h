@@ -10,6 +10,36 @@
 
 #include "blocs/content/content_bloc.h"
 
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+
+// Positions in `items` of the `watched` ids, in their stored order (most
+// recently first-watched first); the first item of each id, each once. The
+// "recent" category of every list reads it.
+template<typename Ptr>
+std::vector<int> recentRows(const QList<Ptr> &items, const QStringList &watched)
+{
+    QHash<QString, int> first;
+    for (const QString &w : watched)
+        first.insert(w, -1);
+    for (qsizetype i = 0; i < items.size() && !first.isEmpty(); ++i) {
+        const auto it = first.find(items[i]->id);
+        if (it != first.end() && *it < 0)
+            *it = int(i);
+    }
+    std::vector<int> rows;
+    QSet<int> taken;
+    for (const QString &w : watched) {
+        const int p = first.value(w, -1);
+        if (p >= 0 && !taken.contains(p)) {
+            taken.insert(p);
+            rows.push_back(p);
+        }
+    }
+    return rows;
+}
+
 // The category list of one kind (movie, series or channel) of the catalogue
 // holder, as the screens list it for a search text, with the number of items
 // of each row.

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "blocs/content/catalog_index.h"
+#include "blocs/content/catalog_models.h"
 #include "blocs/content/content_bloc.h"
 #include "repositories/content/content_repository.h"
 #include "repositories/player/player_repository.h"
@@ -287,23 +288,7 @@ void ChannelsController::fillChannels()
             std::iota(rows.begin(), rows.end(), 0);
         } else if (id == CategoryModel::RECENT) {
             // The stored watched order; the first channel of each id.
-            const QStringList watched = m_env.bloc->watchedIds(ContentsType::channel);
-            QHash<QString, int> first;
-            for (const QString &w : watched)
-                first.insert(w, -1);
-            for (qsizetype i = 0; i < channels.size() && !first.isEmpty(); ++i) {
-                const auto it = first.find(channels[i]->id);
-                if (it != first.end() && *it < 0)
-                    *it = int(i);
-            }
-            QSet<int> taken;
-            for (const QString &w : watched) {
-                const int p = first.value(w, -1);
-                if (p >= 0 && !taken.contains(p)) {
-                    taken.insert(p);
-                    rows.push_back(p);
-                }
-            }
+            rows = recentRows(channels, m_env.bloc->watchedIds(ContentsType::channel));
         } else if (id == CategoryModel::FAVORITES) {
             for (qsizetype i = 0; i < channels.size(); ++i) {
                 if (channels[i]->liked)
