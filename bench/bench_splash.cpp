@@ -27,6 +27,7 @@
 #include "blocs/content/content_bloc.h"
 #include "dev_server.h"
 #include "shared/config/application.h"
+#include "blocs/selection/selection_coordinator.h"
 #include "shared/config/my_app.h"
 #include "views/controls/navigation.h"
 
@@ -39,13 +40,19 @@ struct Frames {
     std::atomic<bool> homeRequested{false};
     std::atomic<bool> homeSynced{false};
     std::atomic<qint64> homeShownMs{-1};
+    qint64 homeRequestedMs = -1;
 };
 
 struct Result {
     qint64 homeShownMs = -1;
+    qint64 homeRequestedMs = -1;
     qint64 longestGapMs = -1;
     qint64 splashFrames = 0;
     qint64 catalogueLoadedMs = -1;
+    qint64 loadStartedMs = -1;
+    qint64 firstFrameMs = -1;
+    qint64 portalAskedMs = -1;
+    qint64 selectedMs = -1;
 };
 
 // Milliseconds since this process started (10 ms steps), from /proc.
@@ -68,11 +75,17 @@ Result runStart(const QString &dataFolder, const QString &envFile, QElapsedTimer
     Result result;
     auto frames = std::make_shared<Frames>();
     Application app(StartOptions{dataFolder, envFile});
+    if (qEnvironmentVariableIsSet("VANTORO_BENCH_FRAMES"))
+        std::fprintf(stderr, "launch at %lld\n", static_cast<long long>(clock.elapsed()));
     if (app.launch() != 0)
         return result;
+    if (qEnvironmentVariableIsSet("VANTORO_BENCH_FRAMES"))
+        std::fprintf(stderr, "launched at %lld\n", static_cast<long long>(clock.elapsed()));
     QQuickWindow *window = app.window();
-    QObject::connect(Navigation::instance(), &Navigation::replaceAllRequested, window,
-                     [frames] { frames->homeRequested = true; });
+    QObject::connect(Navigation::instance(), &Navigation::replaceAllRequested, window, [frames, clock] {
+        frames->homeRequestedMs = clock.elapsed();
+        frames->homeRequested = true;
+    });
     QObject::connect(
         window, &QQuickWindow::beforeSynchronizing, window,
         [frames] {
@@ -98,13 +111,27 @@ Result runStart(const QString &dataFolder, const QString &envFile, QElapsedTimer
         if (result.catalogueLoadedMs < 0)
             result.catalogueLoadedMs = clock.elapsed();
     });
+    QObject::connect(content, &ContentBloc::statusChanged, window, [&result, content, clock] {
+        if (result.loadStartedMs < 0 && content->status() == ContentBloc::Status::LOADING)
+            result.loadStartedMs = clock.elapsed();
+    });
+    QObject::connect(app.root()->selection(), &SelectionCoordinator::portalSignInStarted, window, [&result, clock] {
+        if (result.portalAskedMs < 0)
+            result.portalAskedMs = clock.elapsed();
+    });
+    QObject::connect(app.root()->selection(), &SelectionCoordinator::contextChanged, window, [&result, clock] {
+        if (result.selectedMs < 0)
+            result.selectedMs = clock.elapsed();
+    });
     QElapsedTimer waited;
     waited.start();
     while ((frames->homeShownMs < 0 || result.catalogueLoadedMs < 0) && waited.elapsed() < 600000)
         QTest::qWait(20);
     result.homeShownMs = frames->homeShownMs;
+    result.homeRequestedMs = frames->homeRequestedMs;
     const std::lock_guard<std::mutex> guard(frames->lock);
     result.splashFrames = qint64(frames->times.size());
+    result.firstFrameMs = frames->times.empty() ? -1 : frames->times.front();
     if (qEnvironmentVariableIsSet("VANTORO_BENCH_FRAMES")) {
         for (const qint64 t : frames->times)
             std::fprintf(stderr, "frame %lld\n", static_cast<long long>(t));
@@ -136,12 +163,19 @@ int main(int argc, char **argv)
     if (parser.isSet(child)) {
         const QStringList a = parser.value(child).split(QLatin1Char(','));
         const Result r = runStart(a.value(0), a.value(1), clock);
-        std::printf("{\"start\":\"%s\",\"size\":%s,\"home_shown_ms\":%lld,\"catalogue_loaded_ms\":%lld,"
-                    "\"splash_frames\":%lld,\"longest_splash_frame_gap_ms\":%lld}\n",
-                    qPrintable(a.value(2)), qPrintable(parser.value(size)),
-                    static_cast<long long>(r.homeShownMs < 0 ? -1 : r.homeShownMs + beforeMain),
-                    static_cast<long long>(r.catalogueLoadedMs < 0 ? -1 : r.catalogueLoadedMs + beforeMain),
-                    static_cast<long long>(r.splashFrames), static_cast<long long>(r.longestGapMs));
+        std::printf(
+            "{\"start\":\"%s\",\"size\":%s,\"first_frame_ms\":%lld,\"portal_asked_ms\":%lld,\"selected_ms\":%lld,"
+            "\"load_started_ms\":%lld,\"home_requested_ms\":%lld,\"home_shown_ms\":%lld,\"catalogue_loaded_ms\":%lld,"
+            "\"splash_frames\":%lld,\"longest_splash_frame_gap_ms\":%lld}\n",
+            qPrintable(a.value(2)), qPrintable(parser.value(size)),
+            static_cast<long long>(r.firstFrameMs < 0 ? -1 : r.firstFrameMs + beforeMain),
+            static_cast<long long>(r.portalAskedMs < 0 ? -1 : r.portalAskedMs + beforeMain),
+            static_cast<long long>(r.selectedMs < 0 ? -1 : r.selectedMs + beforeMain),
+            static_cast<long long>(r.loadStartedMs < 0 ? -1 : r.loadStartedMs + beforeMain),
+            static_cast<long long>(r.homeRequestedMs < 0 ? -1 : r.homeRequestedMs + beforeMain),
+            static_cast<long long>(r.homeShownMs < 0 ? -1 : r.homeShownMs + beforeMain),
+            static_cast<long long>(r.catalogueLoadedMs < 0 ? -1 : r.catalogueLoadedMs + beforeMain),
+            static_cast<long long>(r.splashFrames), static_cast<long long>(r.longestGapMs));
         return r.homeShownMs < 0 ? 1 : 0;
     }
 

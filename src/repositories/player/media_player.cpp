@@ -7,6 +7,7 @@
 #include <cmath>
 #include <mpv/client.h>
 
+#include "mpv_library.h"
 #include "mpv_names.h"
 #include "shared/platform/screen_awake.h"
 #include "shared/utils/app_globals.h"
@@ -53,6 +54,12 @@ QString nodeText(const mpv_node &n)
     }
 }
 
+// Only reached while a core exists, which needs the library loaded.
+const MpvApi &mpv()
+{
+    return *MpvLibrary::api();
+}
+
 // A header field may not break the request: no line breaks, no colon in the name.
 bool cleanHeader(const QString &name, const QString &value)
 {
@@ -65,15 +72,19 @@ bool cleanHeader(const QString &name, const QString &value)
 MpvCore::~MpvCore()
 {
     if (handle)
-        mpv_terminate_destroy(handle);
+        mpv().terminate_destroy(handle);
 }
 
 MediaPlayer::MediaPlayer(QObject *parent) : QObject(parent), m_nextRequest(FirstRequestId)
 {
     // mpv parses numbers with the C locale and refuses to start otherwise.
     std::setlocale(LC_NUMERIC, "C");
+    if (!MpvLibrary::api()) {
+        qCWarning(lcPlayer).noquote() << MpvLibrary::errorString();
+        return;
+    }
     m_core = std::make_shared<MpvCore>();
-    m_core->handle = mpv_create();
+    m_core->handle = mpv().create();
     if (!m_core->handle) {
         qCWarning(lcPlayer) << "mpv could not be created";
         m_core.reset();
@@ -103,28 +114,28 @@ MediaPlayer::MediaPlayer(QObject *parent) : QObject(parent), m_nextRequest(First
     setOption(MpvName::NETWORK_TIMEOUT, "10");
     setOption(MpvName::STREAM_LAVF_O, "reconnect=1,reconnect_delay_max=2");
     setOption(MpvName::CACHE_PAUSE_WAIT, "0.5");
-    if (mpv_initialize(m_core->handle) < 0) {
+    if (mpv().initialize(m_core->handle) < 0) {
         qCWarning(lcPlayer) << "mpv could not be initialised";
         m_core.reset();
         return;
     }
     mpv_handle *h = m_core->handle;
     // mpv's own warnings go to this player's logging category.
-    mpv_request_log_messages(h, "warn");
-    mpv_observe_property(h, ObsPause, MpvName::PAUSE, MPV_FORMAT_FLAG);
-    mpv_observe_property(h, ObsTimePos, MpvName::TIME_POS, MPV_FORMAT_DOUBLE);
-    mpv_observe_property(h, ObsDuration, MpvName::DURATION, MPV_FORMAT_DOUBLE);
-    mpv_observe_property(h, ObsVolume, MpvName::VOLUME, MPV_FORMAT_DOUBLE);
-    mpv_observe_property(h, ObsSpeed, MpvName::SPEED, MPV_FORMAT_DOUBLE);
-    mpv_observe_property(h, ObsPausedForCache, MpvName::PAUSED_FOR_CACHE, MPV_FORMAT_FLAG);
-    mpv_observe_property(h, ObsTrackList, MpvName::TRACK_LIST, MPV_FORMAT_NODE);
-    mpv_observe_property(h, ObsWidth, MpvName::WIDTH, MPV_FORMAT_INT64);
-    mpv_observe_property(h, ObsHeight, MpvName::HEIGHT, MPV_FORMAT_INT64);
-    mpv_observe_property(h, ObsAid, MpvName::CURRENT_AUDIO_ID, MPV_FORMAT_STRING);
-    mpv_observe_property(h, ObsSid, MpvName::CURRENT_SUB_ID, MPV_FORMAT_STRING);
-    mpv_observe_property(h, ObsLoopFile, MpvName::LOOP_FILE, MPV_FORMAT_STRING);
+    mpv().request_log_messages(h, "warn");
+    mpv().observe_property(h, ObsPause, MpvName::PAUSE, MPV_FORMAT_FLAG);
+    mpv().observe_property(h, ObsTimePos, MpvName::TIME_POS, MPV_FORMAT_DOUBLE);
+    mpv().observe_property(h, ObsDuration, MpvName::DURATION, MPV_FORMAT_DOUBLE);
+    mpv().observe_property(h, ObsVolume, MpvName::VOLUME, MPV_FORMAT_DOUBLE);
+    mpv().observe_property(h, ObsSpeed, MpvName::SPEED, MPV_FORMAT_DOUBLE);
+    mpv().observe_property(h, ObsPausedForCache, MpvName::PAUSED_FOR_CACHE, MPV_FORMAT_FLAG);
+    mpv().observe_property(h, ObsTrackList, MpvName::TRACK_LIST, MPV_FORMAT_NODE);
+    mpv().observe_property(h, ObsWidth, MpvName::WIDTH, MPV_FORMAT_INT64);
+    mpv().observe_property(h, ObsHeight, MpvName::HEIGHT, MPV_FORMAT_INT64);
+    mpv().observe_property(h, ObsAid, MpvName::CURRENT_AUDIO_ID, MPV_FORMAT_STRING);
+    mpv().observe_property(h, ObsSid, MpvName::CURRENT_SUB_ID, MPV_FORMAT_STRING);
+    mpv().observe_property(h, ObsLoopFile, MpvName::LOOP_FILE, MPV_FORMAT_STRING);
     // Called on one of mpv's threads: only post a call to the UI thread.
-    mpv_set_wakeup_callback(
+    mpv().set_wakeup_callback(
         h,
         [](void *self) {
             QMetaObject::invokeMethod(static_cast<MediaPlayer *>(self), &MediaPlayer::drainEvents,
@@ -139,9 +150,9 @@ MediaPlayer::~MediaPlayer()
         ScreenAwake::release();
     if (!m_core)
         return;
-    mpv_set_wakeup_callback(m_core->handle, nullptr, nullptr);
+    mpv().set_wakeup_callback(m_core->handle, nullptr, nullptr);
     const char *args[] = {MpvName::CMD_STOP, nullptr};
-    mpv_command(m_core->handle, args);
+    mpv().command(m_core->handle, args);
     // A video surface may still hold the core; it frees its render context
     // and then the core goes with it.
     m_core.reset();
@@ -229,7 +240,7 @@ bool MediaPlayer::open(const QString &address, const QVariantMap &headers, bool 
     mpv_node node;
     node.format = MPV_FORMAT_NODE_ARRAY;
     node.u.list = &list;
-    mpv_set_property(m_core->handle, MpvName::HTTP_HEADER_FIELDS, MPV_FORMAT_NODE, &node);
+    mpv().set_property(m_core->handle, MpvName::HTTP_HEADER_FIELDS, MPV_FORMAT_NODE, &node);
     if (!userAgent.isEmpty())
         setText(MpvName::USER_AGENT, userAgent);
 
@@ -263,7 +274,7 @@ void MediaPlayer::startLoad()
     const QByteArray url = std::exchange(m_pendingLoad, {});
     const char *args[] = {MpvName::CMD_LOADFILE, url.constData(), nullptr};
     m_loadRequest = m_nextRequest++;
-    mpv_command_async(m_core->handle, m_loadRequest, args);
+    mpv().command_async(m_core->handle, m_loadRequest, args);
 }
 
 void MediaPlayer::stop()
@@ -361,17 +372,17 @@ QString MediaPlayer::mpvProperty(const QString &name) const
     if (!m_core)
         return {};
     mpv_node node;
-    if (mpv_get_property(m_core->handle, name.toUtf8().constData(), MPV_FORMAT_NODE, &node) < 0)
+    if (mpv().get_property(m_core->handle, name.toUtf8().constData(), MPV_FORMAT_NODE, &node) < 0)
         return {};
     const QString text = nodeText(node);
-    mpv_free_node_contents(&node);
+    mpv().free_node_contents(&node);
     return text;
 }
 
 void MediaPlayer::drainEvents()
 {
     while (m_core) {
-        mpv_event *event = mpv_wait_event(m_core->handle, 0);
+        mpv_event *event = mpv().wait_event(m_core->handle, 0);
         if (!event || event->event_id == MPV_EVENT_NONE)
             break;
         handleEvent(*event);
@@ -389,7 +400,7 @@ void MediaPlayer::handleEvent(const mpv_event &event)
     case MPV_EVENT_COMMAND_REPLY:
         if (event.reply_userdata == m_loadRequest && event.error < 0) {
             setLoading(false);
-            Q_EMIT loadFailed(QString::fromUtf8(mpv_error_string(event.error)));
+            Q_EMIT loadFailed(QString::fromUtf8(mpv().error_string(event.error)));
         }
         break;
     case MPV_EVENT_START_FILE: setLoading(true); break;
@@ -412,8 +423,8 @@ void MediaPlayer::handleEvent(const mpv_event &event)
         if (end->reason == MPV_END_FILE_REASON_EOF) {
             setCompleted(true);
         } else if (end->reason == MPV_END_FILE_REASON_ERROR) {
-            qCInfo(lcPlayer) << "playback failed:" << mpv_error_string(end->error);
-            Q_EMIT loadFailed(QString::fromUtf8(mpv_error_string(end->error)));
+            qCInfo(lcPlayer) << "playback failed:" << mpv().error_string(end->error);
+            Q_EMIT loadFailed(QString::fromUtf8(mpv().error_string(end->error)));
         }
         break;
     }
@@ -580,7 +591,7 @@ void MediaPlayer::updateAwake()
 
 void MediaPlayer::setOption(const char *name, const char *value)
 {
-    if (m_core && mpv_set_option_string(m_core->handle, name, value) < 0)
+    if (m_core && mpv().set_option_string(m_core->handle, name, value) < 0)
         qCWarning(lcPlayer) << "mpv refused the option" << name;
 }
 
@@ -589,13 +600,13 @@ void MediaPlayer::setFlag(const char *name, bool on)
     if (!m_core)
         return;
     int flag = on ? 1 : 0;
-    mpv_set_property_async(m_core->handle, 0, name, MPV_FORMAT_FLAG, &flag);
+    mpv().set_property_async(m_core->handle, 0, name, MPV_FORMAT_FLAG, &flag);
 }
 
 void MediaPlayer::setDouble(const char *name, double value)
 {
     if (m_core)
-        mpv_set_property_async(m_core->handle, 0, name, MPV_FORMAT_DOUBLE, &value);
+        mpv().set_property_async(m_core->handle, 0, name, MPV_FORMAT_DOUBLE, &value);
 }
 
 void MediaPlayer::setText(const char *name, const QString &value)
@@ -604,7 +615,7 @@ void MediaPlayer::setText(const char *name, const QString &value)
         return;
     const QByteArray bytes = value.toUtf8();
     const char *text = bytes.constData();
-    mpv_set_property_async(m_core->handle, 0, name, MPV_FORMAT_STRING, &text);
+    mpv().set_property_async(m_core->handle, 0, name, MPV_FORMAT_STRING, &text);
 }
 
 void MediaPlayer::command(const QList<QByteArray> &args)
@@ -615,5 +626,5 @@ void MediaPlayer::command(const QList<QByteArray> &args)
     for (const QByteArray &a : args)
         argv << a.constData();
     argv << nullptr;
-    mpv_command_async(m_core->handle, m_nextRequest++, argv.data());
+    mpv().command_async(m_core->handle, m_nextRequest++, argv.data());
 }

@@ -8,6 +8,7 @@
 #include <mpv/client.h>
 #include <mpv/render_gl.h>
 
+#include "mpv_library.h"
 #include "mpv_names.h"
 
 namespace {
@@ -16,6 +17,12 @@ void *procAddress(void *, const char *name)
 {
     QOpenGLContext *context = QOpenGLContext::currentContext();
     return context ? reinterpret_cast<void *>(context->getProcAddress(QByteArray(name))) : nullptr;
+}
+
+// Only reached with a core, which needs the library loaded.
+const MpvApi &mpv()
+{
+    return *MpvLibrary::api();
 }
 
 } // namespace
@@ -62,7 +69,7 @@ public:
             gl->glClear(GL_COLOR_BUFFER_BIT);
             return;
         }
-        const quint64 flags = mpv_render_context_update(m_context);
+        const quint64 flags = mpv().render_context_update(m_context);
         mpv_opengl_fbo target{int(fbo->handle()), fbo->width(), fbo->height(), 0};
         // Qt Quick shows the framebuffer's texture with its first row at the
         // top, so mpv draws the picture upside down into it.
@@ -70,7 +77,7 @@ public:
         mpv_render_param params[] = {{MPV_RENDER_PARAM_OPENGL_FBO, &target},
                                      {MPV_RENDER_PARAM_FLIP_Y, &flipY},
                                      {MPV_RENDER_PARAM_INVALID, nullptr}};
-        mpv_render_context_render(m_context, params);
+        mpv().render_context_render(m_context, params);
         if ((flags & MPV_RENDER_UPDATE_FRAME) && m_videoKnown && m_reported != m_serial) {
             m_reported = m_serial;
             QMetaObject::invokeMethod(
@@ -93,7 +100,7 @@ private:
         mpv_render_param params[] = {{MPV_RENDER_PARAM_API_TYPE, const_cast<char *>(api)},
                                      {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &gl},
                                      {MPV_RENDER_PARAM_INVALID, nullptr}};
-        if (mpv_render_context_create(&m_context, m_core->handle, params) < 0) {
+        if (mpv().render_context_create(&m_context, m_core->handle, params) < 0) {
             m_context = nullptr;
             return;
         }
@@ -106,7 +113,7 @@ private:
             },
             Qt::QueuedConnection);
         // Called on one of mpv's threads: only post a repaint to the UI thread.
-        mpv_render_context_set_update_callback(
+        mpv().render_context_set_update_callback(
             m_context,
             [](void *self) {
                 QPointer<VideoItem> item = static_cast<VideoRenderer *>(self)->m_item;
@@ -124,8 +131,8 @@ private:
     void release()
     {
         if (m_context) {
-            mpv_render_context_set_update_callback(m_context, nullptr, nullptr);
-            mpv_render_context_free(m_context);
+            mpv().render_context_set_update_callback(m_context, nullptr, nullptr);
+            mpv().render_context_free(m_context);
             m_context = nullptr;
         }
         m_core.reset();

@@ -10,6 +10,7 @@
 #include "blocs/user/user_bloc.h"
 #include "l10n/app_localizations.h"
 #include "repositories/content/content_repository.h"
+#include "repositories/player/mpv_library.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_services.h"
 #include "shared/config/my_app.h"
@@ -29,6 +30,9 @@ HomeController::HomeController(QObject *parent) : QObject(parent), m_exit(new Ex
     updateExpiry();
     updateTitle();
     scheduleClock();
+    // The media libraries load in the background once the home screen is
+    // up, so the first channel or film does not wait for them.
+    QTimer::singleShot(PLAYER_PRELOAD_DELAY, this, [] { MpvLibrary::preload(); });
 }
 
 HomeController::~HomeController() = default;

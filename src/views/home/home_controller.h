@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include <QJSValue>
 #include <QList>
 #include <QObject>
@@ -130,6 +132,8 @@ Q_SIGNALS:
     void focusRequested(int code);
 
 private:
+    static constexpr std::chrono::milliseconds PLAYER_PRELOAD_DELAY{1500};
+
     void showSection(int section);
     void updateTitle();
     void updateExpiry();
