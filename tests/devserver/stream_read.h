@@ -66,3 +66,20 @@ inline qint64 bytesBetween(const StreamRead &r, qint64 fromMs, qint64 toMs)
     }
     return b - a;
 }
+
+// The longest stretch of a read in which no byte came: (start ms, length ms).
+// Sampled every 250 ms, so it is known to within that.
+inline QPair<qint64, qint64> longestSilence(const StreamRead &r)
+{
+    QPair<qint64, qint64> longest{-1, 0};
+    for (qsizetype i = 0; i < r.samples.size(); ++i) {
+        qsizetype j = i;
+        while (j + 1 < r.samples.size() && r.samples[j + 1].second == r.samples[i].second)
+            ++j;
+        const qint64 length = r.samples[j].first - r.samples[i].first;
+        if (length > longest.second)
+            longest = {r.samples[i].first, length};
+        i = j;
+    }
+    return longest;
+}

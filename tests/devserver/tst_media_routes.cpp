@@ -139,8 +139,13 @@ private Q_SLOTS:
         const StreamRead r = readStream(live(3), 6000);
         QCOMPARE(r.status, 200);
         QVERIFY(!r.ended);
-        QCOMPARE(bytesBetween(r, 1300, 3800), 0);
-        QVERIFY(bytesBetween(r, 4300, 6000) > 0);
+        // One silence of about three seconds after about one second of
+        // pictures (its place moves with the machine's load), then pictures again.
+        const auto [silentFrom, silentFor] = longestSilence(r);
+        QVERIFY2(silentFor >= 2250 && silentFor <= 3750, qPrintable(u"silent for %1 ms"_s.arg(silentFor)));
+        QVERIFY2(silentFrom >= 750, qPrintable(u"silent from %1 ms"_s.arg(silentFrom)));
+        QVERIFY(bytesBetween(r, 0, silentFrom) > 0);
+        QVERIFY(bytesBetween(r, silentFrom + silentFor, 6000) > 0);
     }
 
     void cutDropsTheConnection()

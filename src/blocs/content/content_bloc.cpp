@@ -1,7 +1,5 @@
 #include "content_bloc.h"
 
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QCoroFuture>
 #include <QCoroTimer>
 #include <chrono>
@@ -12,6 +10,7 @@
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/utils/logging.h"
+#include "shared/utils/background.h"
 
 using namespace std::chrono_literals;
 using Status = Enums::ContentProcessStatus;
@@ -60,7 +59,7 @@ void releaseOffThread(LoadedLists lists)
 {
     if (lists.movies.isEmpty() && lists.series.isEmpty() && lists.channels.isEmpty())
         return;
-    QThreadPool::globalInstance()->start([dropped = std::move(lists)]() mutable { dropped = LoadedLists(); });
+    Background::start([dropped = std::move(lists)]() mutable { dropped = LoadedLists(); });
 }
 
 LoadedLists listsOf(const ContentState &s)
@@ -261,7 +260,8 @@ QCoro::Task<> ContentBloc::onLoadContents(LoadContents event)
         if (!failed) {
             // (The future is named: GCC 12 destroys temporaries of a co_await
             // expression twice.)
-            QFuture<LoadedLists> indexing = QtConcurrent::run(indexAndFilter, std::move(lists));
+            QFuture<LoadedLists> indexing =
+                Background::run([taken = std::move(lists)]() mutable { return indexAndFilter(std::move(taken)); });
             co_await indexing;
             lists = indexing.takeResult();
             if (!self)

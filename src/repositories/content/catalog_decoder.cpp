@@ -7,7 +7,6 @@
 #include <vector>
 #include <QFuture>
 #include <QThread>
-#include <QtConcurrent/QtConcurrentRun>
 #include <simdjson.h>
 #include <string_view>
 #ifdef __SSE2__
@@ -21,6 +20,7 @@
 #include "models/simdjson_record_source.h"
 #include "shared/utils/record_slab.h"
 #include "shared/utils/string_arena.h"
+#include "shared/utils/background.h"
 
 using namespace Qt::StringLiterals;
 
@@ -338,7 +338,7 @@ std::optional<QList<Ptr>> decodeList(const QByteArray &json, const Build &build,
     };
     if (count >= 8 && QThread::idealThreadCount() >= 2) {
         // A task that no pool thread picked up is run by the waiting thread.
-        QFuture<void> helper = QtConcurrent::run(work);
+        QFuture<void> helper = Background::run(work);
         work();
         helper.waitForFinished();
     } else {

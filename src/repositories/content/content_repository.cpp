@@ -5,7 +5,6 @@
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QCoroFuture>
 #include <QCoroNetworkReply>
 
@@ -17,6 +16,7 @@
 #include "shared/extensions/my_http_overrides.h"
 #include "shared/utils/app_globals.h"
 #include "shared/utils/logging.h"
+#include "shared/utils/background.h"
 
 using namespace Qt::StringLiterals;
 
@@ -162,7 +162,7 @@ QCoro::Task<std::optional<List>> ContentRepository::loadList(PlaylistContextPtr 
     if (!saved.data.isEmpty()) {
         // A copy that no longer decodes is fetched again rather than kept.
         const QByteArray bytes = saved.data;
-        QFuture<std::optional<List>> decoding = QtConcurrent::run([bytes, decode] { return decode(bytes); });
+        QFuture<std::optional<List>> decoding = Background::run([bytes, decode] { return decode(bytes); });
         co_await decoding;
         std::optional<List> cached = decoding.takeResult();
         if (cached && !cached->isEmpty())
@@ -177,7 +177,7 @@ QCoro::Task<std::optional<List>> ContentRepository::loadList(PlaylistContextPtr 
     // Every list is decoded from the bytes whatever type the provider
     // declared: providers that label JSON as text lose nothing.
     const QByteArray bytes = *body;
-    QFuture<std::optional<List>> decoding = QtConcurrent::run([bytes, decode] { return decode(bytes); });
+    QFuture<std::optional<List>> decoding = Background::run([bytes, decode] { return decode(bytes); });
     co_await decoding;
     std::optional<List> list = decoding.takeResult();
     if (!self || !list)

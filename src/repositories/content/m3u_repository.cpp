@@ -5,7 +5,6 @@
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QCoroFuture>
 #include <QCoroNetworkReply>
 
@@ -13,6 +12,7 @@
 #include "repositories/util/util_repository.h"
 #include "shared/extensions/my_http_overrides.h"
 #include "repositories/storage/storage_keys.h"
+#include "shared/utils/background.h"
 
 Q_LOGGING_CATEGORY(lcM3u, "vantoro.m3u")
 
@@ -83,7 +83,7 @@ QCoro::Task<M3uContents> M3uRepository::parseM3U(PlaylistData data, QString addr
     // thread and take the records back on this one.
     const M3uMarks marks = readMarks(data);
     QByteArray bytes = *text;
-    QFuture<M3uContents> parsing = QtConcurrent::run([bytes, marks] { return M3uParser::parse(bytes, marks); });
+    QFuture<M3uContents> parsing = Background::run([bytes, marks] { return M3uParser::parse(bytes, marks); });
     co_await parsing;
     co_return parsing.result();
 }

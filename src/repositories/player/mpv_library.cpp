@@ -1,7 +1,8 @@
 #include "mpv_library.h"
 
+#include "shared/utils/background.h"
+
 #include <QLibrary>
-#include <QThreadPool>
 #include <mutex>
 
 namespace {
@@ -102,7 +103,7 @@ QString errorString()
 void preload()
 {
     static std::once_flag started;
-    std::call_once(started, [] { QThreadPool::globalInstance()->start([] { loaded(); }); });
+    std::call_once(started, [] { Background::start([] { loaded(); }); });
 }
 
 } // namespace MpvLibrary

@@ -11,12 +11,14 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <thread>
 
 #if defined(Q_OS_UNIX)
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #else
@@ -40,6 +42,26 @@ constexpr quint8 VALUE_TEXT = 4;
 constexpr qint64 COPY_BUFFER = 64000;
 constexpr qint64 COMPACT_MIN_DEAD = 60;
 constexpr double COMPACT_MIN_RATIO = 0.15;
+
+// A copy of a stored value. A large one (a cached catalogue list is tens of
+// megabytes) asks for huge pages where the system offers them on request:
+// its copy then takes a few dozen page faults rather than thousands, which
+// is most of the time a box takes to open.
+QByteArray copyValue(const char *data, qint64 size)
+{
+    QByteArray out(size, Qt::Uninitialized);
+#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
+    constexpr qint64 HUGE_PAGE = 2 * 1024 * 1024;
+    if (size >= 2 * HUGE_PAGE) {
+        const auto begin = (reinterpret_cast<quintptr>(out.data()) + HUGE_PAGE - 1) & ~quintptr(HUGE_PAGE - 1);
+        const auto end = (reinterpret_cast<quintptr>(out.data()) + quintptr(size)) & ~quintptr(HUGE_PAGE - 1);
+        if (end > begin)
+            madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+    }
+#endif
+    std::memcpy(out.data(), data, size_t(size));
+    return out;
+}
 
 quint32 crcOf(quint32 crc, const char *data, qint64 size)
 {
@@ -194,7 +216,7 @@ HiveBox::Replay HiveBox::replay(const QByteArray &data)
                     fail("text value is not valid UTF-8");
                     return r;
                 }
-                v.text = QByteArray(f + at + 5, c);
+                v.text = copyValue(f + at + 5, c);
                 at += 5 + c;
             } else {
                 fail("unsupported value type");

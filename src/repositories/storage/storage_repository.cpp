@@ -2,11 +2,11 @@
 
 #include "hive_box.h"
 #include "storage_keys.h"
+#include "shared/utils/background.h"
 
 #include <QCryptographicHash>
 #include <QLoggingCategory>
 #include <QPointer>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QCoroFuture>
 
 Q_LOGGING_CATEGORY(lcStorage, "vantoro.storage")
@@ -61,7 +61,7 @@ QCoro::Task<std::shared_ptr<HiveBox>> StorageRepository::openBox(QString name)
     // in the future's own store would hold the box (and its lock) open until
     // the pool thread lets go of the task, after this box may be reopened.
     auto holder = std::make_shared<OpenResult>();
-    QFuture<void> future = QtConcurrent::run(
+    QFuture<void> future = Background::runUrgent(
         [folder = m_storagePath, name, holder] { holder->box = HiveBox::open(folder, name, &holder->error); });
     if (!fileName.isEmpty())
         m_openings.insert(fileName, future);

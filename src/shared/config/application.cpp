@@ -8,6 +8,7 @@
 #include <clocale>
 #include <cstdio>
 
+#include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/config/app_services.h"
 #include "shared/config/app_window.h"
@@ -92,6 +93,11 @@ QCoro::Task<Application::Result> Application::start()
         co_return fail(
             Result::SetupFailed,
             QStringLiteral("Vantoro: cannot open the store in %1: %2").arg(globals.storagePath, storage.errorString()));
+    // The last playlist's box holds its cached catalogue: it opens on a
+    // worker thread while the window and the screens load, and the selection
+    // finds it open (or waits for this opening).
+    if (const QString recent = storage.getCoreData(StorageKeys::RECENT_PLAYLIST_ID); !recent.isEmpty())
+        storage.openDataBox(recent);
 
     EnvFile env;
     if (!env.load(m_options.envFile))

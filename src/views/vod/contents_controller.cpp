@@ -2,7 +2,6 @@
 
 #include <QLoggingCategory>
 #include <QSet>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <array>
 #include <exception>
@@ -18,6 +17,7 @@
 #include "shared/utils/app_globals.h"
 #include "views/controls/popup_service.h"
 #include "vod_text.h"
+#include "shared/utils/background.h"
 
 using namespace Qt::StringLiterals;
 
@@ -291,7 +291,7 @@ void VodSortKeys::prepareTitles()
     titles.reserve(size_t(m_items.size()));
     for (const ContentPtr &item : std::as_const(m_items))
         titles.push_back(item->title);
-    m_pendingRanks = QtConcurrent::run([titles = std::move(titles)] { return titleRanks(titles); });
+    m_pendingRanks = Background::run([titles = std::move(titles)] { return titleRanks(titles); });
 }
 
 void VodSortKeys::sort(std::vector<int> &rows, int option)
