@@ -34,7 +34,8 @@ Window {
         focus: true
         // The splash screen first. --controls-gallery (a developer switch)
         // opens the gallery of shared controls instead, without signing in.
-        initialItem: Qt.application.arguments.indexOf("--controls-gallery") >= 0 ? gallery : splashPage
+        initialItem: Qt.application.arguments.indexOf("--controls-gallery") >= 0
+                     ? Qt.createComponent("qrc:/Vantoro/Controls/ControlsGallery.qml") : splashPage
         onDepthChanged: Navigation.setDepth(depth)
         Component.onCompleted: Navigation.setDepth(depth)
     }
@@ -46,15 +47,43 @@ Window {
         function onReplaceAllRequested(page, properties) { navigator.clear(); navigator.push(page, properties) }
     }
     Component { id: splashPage; SplashScreen {} }
-    Component { id: homePage; HomeScreen {} }
-    Component { id: gallery; ControlsGallery {} }
+
+    // The home screen brings every section's screens with it: it is compiled
+    // on the loader thread while the splash screen shows, not before the
+    // window's first frame.
+    property Component homePage: null
+    property bool homeWanted: false
+    function loadHome() {
+        if (!homePage)
+            homePage = Qt.createComponent("qrc:/Vantoro/Home/HomeScreen.qml", Component.Asynchronous)
+        return homePage
+    }
+    function showHomeWhenReady() {
+        if (!homeWanted)
+            return
+        const page = loadHome()
+        if (page.status === Component.Loading)
+            return
+        if (page.status === Component.Error)
+            console.error(page.errorString())
+        homeWanted = false
+        Navigation.replaceAll(page)
+    }
+    Connections {
+        target: shell.homePage
+        function onStatusChanged() { shell.showHomeWhenReady() }
+    }
+    Component.onCompleted: loadHome()
 
     // The selection started by the splash screen: the home screen once a
     // playlist is chosen, the no-connection view while the portal cannot be
     // reached and nothing is stored.
     Connections {
         target: MyApp.selection
-        function onNavigateHome() { Navigation.replaceAll(homePage) }
+        function onNavigateHome() {
+            shell.homeWanted = true
+            shell.showHomeWhenReady()
+        }
         function onNoConnection() { noConnect.open() }
     }
     NoConnectView {
