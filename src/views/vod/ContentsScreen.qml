@@ -64,6 +64,8 @@ FocusScope {
             onSearch: text => controller.searchText = text
             KeyNavigation.down: categoryList
             KeyNavigation.tab: categoryList
+            // The first field: Shift+Tab leaves the screen for the header.
+            Keys.onBacktabPressed: event => root.tabToHeader(event)
         }
         ListView {
             id: categoryList
@@ -82,6 +84,7 @@ FocusScope {
             boundsBehavior: Flickable.StopAtBounds
             KeyNavigation.right: grid
             KeyNavigation.tab: sortButton
+            KeyNavigation.backtab: search
             Keys.onReturnPressed: controller.selectCategory(currentIndex)
             Keys.onEnterPressed: controller.selectCategory(currentIndex)
             property string draggedId: ""
@@ -155,6 +158,7 @@ FocusScope {
             onChosen: index => controller.setSort(index)
             KeyNavigation.down: grid
             KeyNavigation.tab: grid
+            KeyNavigation.backtab: categoryList
         }
         GridView {
             id: grid
@@ -177,7 +181,16 @@ FocusScope {
             currentIndex: controller.selectedContentIndex
             onCurrentIndexChanged: if (currentIndex >= 0) controller.selectContent(currentIndex)
             highlightFollowsCurrentItem: false
-            KeyNavigation.tab: search
+            KeyNavigation.backtab: sortButton
+            // The last field: Tab leaves the screen for the header (shown on
+            // its own, the screen goes round to its search field).
+            Keys.onTabPressed: event => {
+                root.tabToHeader(event);
+                if (!event.accepted) {
+                    search.forceActiveFocus(Qt.TabFocusReason);
+                    event.accepted = true;
+                }
+            }
             Keys.onReturnPressed: controller.openContent(currentIndex)
             Keys.onEnterPressed: controller.openContent(currentIndex)
             // The first column's key towards the categories (Right in a
@@ -204,5 +217,14 @@ FocusScope {
             }
             ScrollBar.vertical: ScrollBar {}
         }
+    }
+
+    // Tab past the last field and Shift+Tab before the first belong to the
+    // home screen's header (its key table).
+    function tabToHeader(event) {
+        if (root.home && (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab))
+            event.accepted = root.home.pressKey(event.key, -1, false);
+        else
+            event.accepted = false;
     }
 }
