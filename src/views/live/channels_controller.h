@@ -114,6 +114,11 @@ public:
     Q_INVOKABLE void openGuide();
     // The players' retry and picture-mode requests: the lists are rebuilt.
     Q_INVOKABLE void reload() { rebuild(); }
+    // Opens channel `id` found elsewhere (the holder's channel request): its
+    // own category when listed here, else "all"; the channel selected and
+    // current. The PIN is asked here unless `pinGiven`. Waits while the
+    // catalogue is loading and does not hold the channel yet.
+    Q_INVOKABLE void openChannel(const QString &id, bool pinGiven = false);
 
 Q_SIGNALS:
     void searchTextChanged();
@@ -138,6 +143,9 @@ Q_SIGNALS:
 private:
     void start();
     void readSettings();
+    // Takes the holder's waiting channel request; true when a channel was opened.
+    bool takeRequest();
+    bool openRequested();
     // Everything again from the holder's state.
     void rebuild();
     void rebuildCategories();
@@ -186,4 +194,5 @@ private:
     bool m_firstLoad = true;
     bool m_active = true;
     bool m_fullWindow = false;
+    ContentBloc::ChannelRequest m_request; // a channel to open once the catalogue holds it
 };

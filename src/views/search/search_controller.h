@@ -70,6 +70,12 @@ public:
         m_starts.push_back(m_text.size());
     }
     [[nodiscard]] int count() const { return m_starts.empty() ? 0 : int(m_starts.size()) - 1; }
+    // The lower-cased title at `position` (valid while this list is).
+    [[nodiscard]] QStringView at(int position) const
+    {
+        const size_t p = size_t(position);
+        return QStringView(m_text).mid(m_starts[p], m_starts[p + 1] - m_starts[p] - 1);
+    }
     // The positions, in list order, whose title contains `needle` (already
     // lower-cased; empty: every position).
     [[nodiscard]] std::vector<int> find(const QString &needle) const;
@@ -152,12 +158,15 @@ Q_SIGNALS:
 
 private:
     void onCatalogue();
-    void proceed(Row row, const QString &id, const QString &categoryId);
-    void openChannel(const QString &id, const QString &categoryId);
+    // Opens a result; `pinGiven` when the parental lock asked and was answered.
+    void proceed(Row row, const QString &id, bool pinGiven);
+    void openChannel(const QString &id, bool pinGiven);
+    void withdrawRequest();
     // The positions of `items`, in the order of sort option `sort` (made
     // once per catalogue and option).
     template<typename List>
-    const std::vector<int> &orderFor(const List &items, int sort, std::vector<int> (&cache)[SORT_OPTIONS]);
+    const std::vector<int> &orderFor(const List &items, const LowerTitles &titles, int sort,
+                                     std::vector<int> (&cache)[SORT_OPTIONS]);
     // The matches of `titles` in the order `order` (empty: list order).
     static std::vector<int> inOrder(const std::vector<int> &matches, const std::vector<int> &order, int count);
     [[nodiscard]] SearchResultModel *model(Row row);
@@ -177,4 +186,5 @@ private:
     SearchResultModel m_series{Enums::ContentsType::series};
     Row m_row = NoRow;
     int m_index = -1;
+    QString m_requested; // a channel asked of the live screen, not yet handed over
 };
