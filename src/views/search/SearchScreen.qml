@@ -286,8 +286,9 @@ FocusScope {
 
     Component.onCompleted: {
         keys.forceActiveFocus();
+        // After the first layout; the screen may be gone by then.
         if (!root.isPage)
-            Qt.callLater(() => field.field.forceActiveFocus());
+            Qt.callLater(() => { if (field && field.field) field.field.forceActiveFocus(); });
     }
     Component.onDestruction: if (typeof onClosed === "function") onClosed()
 }
