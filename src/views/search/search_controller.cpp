@@ -83,12 +83,12 @@ QVariant SearchResultModel::data(const QModelIndex &index, int role) const
     }
 }
 
-void SearchResultModel::setRows(const ContentState &state, std::vector<int> rows)
+void SearchResultModel::setRows(const ContentState &state, std::vector<int> &rows)
 {
     const int before = count();
     beginResetModel();
     m_source = state;
-    m_rows = std::move(rows);
+    m_rows.swap(rows);
     endResetModel();
     if (before != count())
         Q_EMIT countChanged();
@@ -111,18 +111,18 @@ QString SearchResultModel::categoryIdAt(int row) const
 
 // ---- LowerTitles ----
 
-std::vector<int> LowerTitles::find(const QString &needle) const
+void LowerTitles::find(const QString &needle, std::vector<int> &out) const
 {
-    std::vector<int> out;
+    out.clear();
     const int n = count();
     if (needle.isEmpty()) {
         out.resize(size_t(n));
         std::iota(out.begin(), out.end(), 0);
-        return out;
+        return;
     }
     // A U+0000 would match the end of a title.
     if (needle.contains(QChar(0)) || n == 0)
-        return out;
+        return;
     const char16_t *text = QStringView(m_text).utf16();
     const char16_t *word = QStringView(needle).utf16();
     const qsizetype length = needle.size();
@@ -169,7 +169,6 @@ std::vector<int> LowerTitles::find(const QString &needle) const
         else
             ++at;
     }
-    return out;
 }
 
 // ---- SearchController ----
@@ -254,6 +253,18 @@ void SearchController::onCatalogue()
     for (auto &order : m_seriesOrders)
         order.clear();
     refresh();
+    // The storage of the next results, written once now (after the first
+    // listing took the previous one), so that a keystroke takes no new memory.
+    const auto prepare = [](auto &buffer, qsizetype size) {
+        buffer.assign(size_t(size), 0);
+        buffer.clear();
+    };
+    const qsizetype most = std::max(m_state.movies.size(), m_state.series.size());
+    prepare(m_spare[0], m_state.channels.size());
+    prepare(m_spare[1], m_state.movies.size());
+    prepare(m_spare[2], m_state.series.size());
+    prepare(m_matches, most);
+    m_matched.assign(size_t(most), 0);
 }
 
 template<typename List>
@@ -297,36 +308,55 @@ const std::vector<int> &SearchController::orderFor(const List &items, const Lowe
     return order;
 }
 
-std::vector<int> SearchController::inOrder(const std::vector<int> &matches, const std::vector<int> &order, int count)
+void SearchController::inOrder(const std::vector<int> &matches, const std::vector<int> &order, int count,
+                               std::vector<int> &out)
 {
-    if (order.empty() || matches.empty())
-        return matches;
-    std::vector<char> matched(size_t(count), 0);
-    for (const int position : matches)
-        matched[size_t(position)] = 1;
-    std::vector<int> rows;
-    rows.reserve(matches.size());
-    for (const int position : order) {
-        if (matched[size_t(position)])
-            rows.push_back(position);
+    out.clear();
+    if (order.empty() || matches.size() == size_t(count)) { // every position: the order itself
+        const std::vector<int> &all = order.empty() ? matches : order;
+        out.assign(all.begin(), all.end());
+        return;
     }
-    return rows;
+    if (matches.empty())
+        return;
+    if (m_matched.size() < size_t(count))
+        m_matched.resize(size_t(count), 0);
+    for (const int position : matches)
+        m_matched[size_t(position)] = 1;
+    for (const int position : order) {
+        if (m_matched[size_t(position)])
+            out.push_back(position);
+    }
+    for (const int position : matches)
+        m_matched[size_t(position)] = 0;
+}
+
+template<typename List>
+void SearchController::resultsOf(const LowerTitles &titles, const List &items, std::vector<int> (&orders)[SORT_OPTIONS],
+                                 const QString &needle, std::vector<int> &out)
+{
+    if (m_sort == 1) { // the provider's order
+        titles.find(needle, out);
+        return;
+    }
+    const std::vector<int> &order = orderFor(items, titles, m_sort, orders);
+    titles.find(needle, m_matches);
+    inOrder(m_matches, order, titles.count(), out);
 }
 
 void SearchController::refresh()
 {
     const QString needle = m_text.toLower();
-    std::vector<int> channels;
-    if (!m_pageMode)
-        channels = m_channelTitles.find(needle); // the provider's order
-    const auto sorted = [this, &needle](const LowerTitles &titles, const auto &items, auto &cache) {
-        std::vector<int> matches = titles.find(needle);
-        // Provider order needs no reordering.
-        return m_sort == 1 ? matches : inOrder(matches, orderFor(items, titles, m_sort, cache), titles.count());
-    };
-    m_channels.setRows(m_state, std::move(channels));
-    m_movies.setRows(m_state, sorted(m_movieTitles, m_state.movies, m_movieOrders));
-    m_series.setRows(m_state, sorted(m_seriesTitles, m_state.series, m_seriesOrders));
+    std::vector<int> &channels = m_spare[0];
+    if (m_pageMode)
+        channels.clear();
+    else
+        m_channelTitles.find(needle, channels); // the provider's order
+    m_channels.setRows(m_state, channels);
+    resultsOf(m_movieTitles, m_state.movies, m_movieOrders, needle, m_spare[1]);
+    m_movies.setRows(m_state, m_spare[1]);
+    resultsOf(m_seriesTitles, m_state.series, m_seriesOrders, needle, m_spare[2]);
+    m_series.setRows(m_state, m_spare[2]);
     if (m_row != NoRow) {
         m_row = NoRow;
         m_index = -1;
