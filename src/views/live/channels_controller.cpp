@@ -534,12 +534,6 @@ bool ChannelsController::takeRequest()
     return openRequested();
 }
 
-void ChannelsController::openChannel(const QString &id, bool pinGiven)
-{
-    m_request = {id, pinGiven};
-    openRequested();
-}
-
 bool ChannelsController::openRequested()
 {
     const ChannelPtr channel = m_env.bloc ? m_env.bloc->findChannel(m_request.id) : nullptr;

@@ -114,11 +114,6 @@ public:
     Q_INVOKABLE void openGuide();
     // The players' retry and picture-mode requests: the lists are rebuilt.
     Q_INVOKABLE void reload() { rebuild(); }
-    // Opens channel `id` found elsewhere (the holder's channel request): its
-    // own category when listed here, else "all"; the channel selected and
-    // current. The PIN is asked here unless `pinGiven`. Waits while the
-    // catalogue is loading and does not hold the channel yet.
-    Q_INVOKABLE void openChannel(const QString &id, bool pinGiven = false);
 
 Q_SIGNALS:
     void searchTextChanged();
@@ -143,7 +138,11 @@ Q_SIGNALS:
 private:
     void start();
     void readSettings();
-    // Takes the holder's waiting channel request; true when a channel was opened.
+    // A channel found elsewhere (the holder's channel request, see
+    // ContentBloc::requestChannel): shown in its own category when listed
+    // here, else in "all", selected and current; the PIN is asked here unless
+    // it was given where it was found. Kept while the catalogue is loading
+    // and does not hold the channel yet. True when it was opened at once.
     bool takeRequest();
     bool openRequested();
     // Everything again from the holder's state.
