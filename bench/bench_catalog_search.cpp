@@ -8,45 +8,17 @@
 // the channel list of the first listed category, and the search screen's
 // list of every matching channel. Prints one JSON object with the median and
 // worst of the rounds, in milliseconds.
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QTemporaryDir>
-#include <QCoroTask>
-#include <algorithm>
-#include <cstdio>
 
+#include "bench_support.h"
 #include "blocs/content/catalog_models.h"
-#include "blocs/content/content_bloc.h"
-#include "blocs/content/content_source.h"
-#include "repositories/player/player_repository.h"
-#include "repositories/storage/storage_repository.h"
 
 using namespace Qt::StringLiterals;
+using bench::Figures;
 
 namespace {
 
-class MemorySource final : public ContentSource
-{
-public:
-    QList<CategoryPtr> channelCategories;
-    QList<ChannelPtr> channels;
-
-    QCoro::Task<QList<CategoryPtr>> getCategories(PlaylistContextPtr, ContentsType type) override
-    {
-        co_return type == ContentsType::channel ? channelCategories : QList<CategoryPtr>();
-    }
-    QCoro::Task<QList<ContentPtr>> getContents(PlaylistContextPtr, ContentsType) override
-    {
-        co_return QList<ContentPtr>();
-    }
-    QCoro::Task<QList<ChannelPtr>> getChannels(PlaylistContextPtr) override { co_return channels; }
-    QCoro::Task<M3uContents> parseM3U(PlaylistContextPtr, QString) override { co_return M3uContents(); }
-};
-
-void fill(MemorySource &source, int count)
+void fill(bench::MemorySource &source, int count)
 {
     static const QStringList words = {u"News"_s,   u"Sport"_s,   u"Movies"_s, u"Kids"_s,    u"Music"_s,
                                       u"Docu"_s,   u"Weather"_s, u"Series"_s, u"Comedy"_s,  u"Drama"_s,
@@ -68,41 +40,20 @@ void fill(MemorySource &source, int count)
     }
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    int count = 112'500;
-    int rounds = 7;
-    const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); ++i) {
-        if (args[i] == u"--channels")
-            count = args[i + 1].toInt();
-        else if (args[i] == u"--rounds")
-            rounds = std::max(1, args[i + 1].toInt());
-    }
+    const int count = bench::intOption(app.arguments(), u"--channels"_s, 112'500);
+    const int rounds = std::max(1, bench::intOption(app.arguments(), u"--rounds"_s, 7));
 
-    QTemporaryDir dir;
-    StorageRepository storage;
-    storage.setStoragePath(dir.filePath(u"localData"_s));
-    if (!QCoro::waitFor(storage.initCoreStorage()) || !QCoro::waitFor(storage.initDataStroage(u"1"_s)))
-        return 1;
-    PlayerRepository player(storage);
-    MemorySource source;
+    bench::MemorySource source;
     fill(source, count);
-    ContentBloc bloc(source, player, storage);
-    bloc.loadContents();
-    QElapsedTimer wait;
-    wait.start();
-    while (bloc.status() != Enums::ContentProcessStatus::LOADED && wait.elapsed() < 60'000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    bench::Catalogue catalogue(source);
+    if (!catalogue.load())
+        return 1;
+    ContentBloc &bloc = catalogue.bloc();
 
     CategoryListModel categories;
     categories.setKind(ContentsType::channel);
@@ -117,8 +68,8 @@ int main(int argc, char **argv)
     QJsonArray figures;
     double worstOverall = 0;
     for (const QString &text : {u"a"_s, u"news"_s, u"sport 12"_s, u"fhd"_s, u"zü"_s, u"nothing here"_s}) {
-        std::vector<double> screen;
-        std::vector<double> search;
+        Figures screen;
+        Figures search;
         for (int r = 0; r < rounds; ++r) {
             categories.setSearchText(QString());
             inCategory.setSearchText(QString());
@@ -129,25 +80,24 @@ int main(int argc, char **argv)
             inCategory.setCategoryId(
                 categories.rowCount() > 0 ? categories.index(0).data(CategoryListModel::IdRole).toString() : QString());
             inCategory.setSearchText(text);
-            screen.push_back(t.nsecsElapsed() / 1e6);
+            screen.add(t.nsecsElapsed() / 1e6);
             t.restart();
             everywhere.setSearchText(text);
-            search.push_back(t.nsecsElapsed() / 1e6);
+            search.add(t.nsecsElapsed() / 1e6);
         }
-        const double worst =
-            std::max(*std::max_element(screen.begin(), screen.end()), *std::max_element(search.begin(), search.end()));
+        const double worst = std::max(screen.worst(), search.worst());
         worstOverall = std::max(worstOverall, worst);
         figures.append(QJsonObject{{u"text"_s, text},
                                    {u"categories"_s, categories.rowCount()},
                                    {u"matching_channels"_s, everywhere.rowCount()},
-                                   {u"live_screen_median_ms"_s, median(screen)},
-                                   {u"search_screen_median_ms"_s, median(search)},
+                                   {u"live_screen_median_ms"_s, screen.median()},
+                                   {u"search_screen_median_ms"_s, search.median()},
                                    {u"worst_ms"_s, worst}});
     }
     const QJsonObject out{{u"channels"_s, int(bloc.state().channels.size())},
                           {u"rounds"_s, rounds},
                           {u"searches"_s, figures},
                           {u"worst_ms"_s, worstOverall}};
-    std::printf("%s\n", QJsonDocument(out).toJson(QJsonDocument::Indented).constData());
+    bench::print(out);
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "shared/config/app_services.h"
 #include "shared/config/my_app.h"
 #include "views/controls/popup_service.h"
+#include "views/live/channels_controller.h"
 #include "views/search/search_controller.h"
 
 using namespace Qt::StringLiterals;
@@ -23,6 +24,13 @@ ContentPtr film(const QString &id, const QString &categoryId, const QString &tit
     c->added = added;
     c->rating = rating;
     return c;
+}
+
+// The id of the live screen's channel row `row`; empty when there is none.
+QString channelIdAt(const LiveChannelModel &model, int row)
+{
+    const ChannelPtr channel = model.at(row);
+    return channel ? channel->id : QString();
 }
 
 QStringList titles(const SearchResultModel &model)
@@ -41,6 +49,11 @@ class TestSearchController : public QObject
     ContentBloc *m_bloc = nullptr;
 
     StorageRepository &storage() { return MyApp::currentServices().storage(); }
+    LiveEnvironment liveEnvironment()
+    {
+        AppServices &services = MyApp::currentServices();
+        return {m_bloc, &services.content(), &services.storage(), &services.util(), nullptr};
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -68,7 +81,11 @@ private Q_SLOTS:
         QTRY_COMPARE(m_bloc->status(), Enums::ContentProcessStatus::LOADED);
     }
 
-    void init() { storage().saveStringData(StorageKeys::LOCKED_CHANNELS, QString()); }
+    void init()
+    {
+        storage().saveStringData(StorageKeys::LOCKED_CHANNELS, QString());
+        m_bloc->takeChannelRequest();
+    }
 
     void matchesTitlesInEveryKind()
     {
@@ -92,6 +109,38 @@ private Q_SLOTS:
         search.setPageMode(true);
         QCOMPARE(search.channels()->count(), 0);
         QCOMPARE(search.movies()->count(), 1);
+    }
+
+    // The scan over the block of titles finds exactly the titles that hold
+    // the text: at a title's start and end, across the vector steps, never
+    // across two titles, and not with a text longer than every title.
+    void findsExactlyTheTitlesHoldingTheText()
+    {
+        QList<ChannelPtr> items;
+        QStringList lower;
+        const QStringList parts = {u"News"_s, u"nEwsroom"_s, u"Zürich"_s,   u"a"_s,  u"Télé 1"_s, u"ws"_s,
+                                   u""_s,     u"Sport 12"_s, u"12 Sport"_s, u"ne"_s, u"שלום"_s};
+        for (int i = 0; i < 300; ++i) {
+            const QString title =
+                parts[i % parts.size()] + (i % 3 ? u" "_s : QString()) + parts[(i * 7) % parts.size()];
+            items << channel(QString::number(i), u"1"_s, title);
+            lower << title.toLower();
+        }
+        LowerTitles titles;
+        titles.build(items);
+        QCOMPARE(titles.count(), 300);
+        for (const QString &needle : {u"n"_s, u"ne"_s, u"new"_s, u"news"_s, u"wsn"_s, u"ws "_s, u"a"_s, u"1"_s,
+                                      u"12 s"_s, u"sport 12"_s, u"zür"_s, u"é"_s, u"ם"_s, u"newsroom"_s,
+                                      u"nothing here at all, longer than any title in the list"_s, u"s\0n"_s}) {
+            const QString &text = needle;
+            std::vector<int> expected;
+            for (int i = 0; i < lower.size(); ++i) {
+                if (!text.contains(QChar(0)) && lower[i].contains(text))
+                    expected.push_back(i);
+            }
+            QCOMPARE(titles.find(text), expected);
+            QCOMPARE(titles.at(5), QStringView(lower[5]));
+        }
     }
 
     void sortsFilms_data()
@@ -158,33 +207,57 @@ private Q_SLOTS:
         QCOMPARE(search.selectedRow(), SearchController::ChannelRow);
     }
 
-    // Opening: protected, adult-named and adult-titled results ask for the PIN
-    // first; a result of an unknown category still opens.
-    void opensBehindTheLock_data()
+    // Opening a channel: protected, adult-named and adult-titled results ask
+    // for the PIN once; the live screen then shows it in its own lists, with
+    // its category order, its hidden (protected) categories and its sort. A
+    // channel of a hidden or unknown category is shown in "all".
+    void opensChannelInTheLiveScreen_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("lockedIds");
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QString>("sort");
         QTest::addColumn<bool>("asksPin");
         QTest::addColumn<QString>("opened");
-        QTest::addColumn<int>("categoryIndex");
-        QTest::addColumn<int>("channelIndex");
+        QTest::addColumn<QString>("categoryId");
+        QTest::addColumn<int>("categoryRow");
+        QTest::addColumn<int>("channelRow");
+        const QString reordered = u"recent,all,favorites,12,11,10"_s;
         // Specials first: recent 0, all 1, favorites 2, then News 3, Adult 4, Sport 5.
-        QTest::newRow("plain") << u"World"_s << u""_s << false << u"c1"_s << 3 << 0;
-        QTest::newRow("second in its category") << u"newsroom"_s << u""_s << false << u"c2"_s << 3 << 1;
-        QTest::newRow("adult category") << u"Late"_s << u""_s << true << u"c3"_s << 4 << 0;
-        QTest::newRow("protected category") << u"Sport 1"_s << u"12"_s << true << u"c4"_s << 5 << 0;
-        QTest::newRow("unknown category opens in all") << u"Orphan"_s << u""_s << false << u"c5"_s << 1 << 4;
-        QTest::newRow("unknown but protected id") << u"Orphan"_s << u"99"_s << true << u"c5"_s << 1 << 4;
+        QTest::newRow("plain") << u"World"_s << u""_s << u""_s << u""_s << false << u"c1"_s << u"10"_s << 3 << 0;
+        QTest::newRow("second in its category")
+            << u"newsroom"_s << u""_s << u""_s << u""_s << false << u"c2"_s << u"10"_s << 3 << 1;
+        QTest::newRow("reordered categories")
+            << u"newsroom"_s << u""_s << reordered << u""_s << false << u"c2"_s << u"10"_s << 5 << 1;
+        QTest::newRow("a-z in its category")
+            << u"newsroom"_s << u""_s << reordered << u"a-z"_s << false << u"c2"_s << u"10"_s << 5 << 0;
+        QTest::newRow("adult category") << u"Late"_s << u""_s << u""_s << u""_s << true << u"c3"_s << u"11"_s << 4 << 0;
+        // Sport is hidden by its protection: the rows after News move up.
+        QTest::newRow("protected, so hidden, category")
+            << u"Sport 1"_s << u"12"_s << reordered << u""_s << true << u"c4"_s << u"all"_s << 1 << 3;
+        QTest::newRow("hidden category, all sorted z-a")
+            << u"Sport 1"_s << u"12"_s << u""_s << u"z-a"_s << true << u"c4"_s << u"all"_s << 1 << 1;
+        QTest::newRow("another category hidden")
+            << u"World"_s << u"11"_s << reordered << u""_s << false << u"c1"_s << u"10"_s << 4 << 0;
+        QTest::newRow("unknown category opens in all")
+            << u"Orphan"_s << u""_s << u""_s << u""_s << false << u"c5"_s << u"all"_s << 1 << 4;
+        QTest::newRow("unknown but protected id")
+            << u"Orphan"_s << u"99"_s << u""_s << u""_s << true << u"c5"_s << u"all"_s << 1 << 4;
     }
-    void opensBehindTheLock()
+    void opensChannelInTheLiveScreen()
     {
         QFETCH(QString, text);
         QFETCH(QString, lockedIds);
+        QFETCH(QString, order);
+        QFETCH(QString, sort);
         QFETCH(bool, asksPin);
         QFETCH(QString, opened);
-        QFETCH(int, categoryIndex);
-        QFETCH(int, channelIndex);
+        QFETCH(QString, categoryId);
+        QFETCH(int, categoryRow);
+        QFETCH(int, channelRow);
         storage().saveStringData(StorageKeys::LOCKED_CHANNELS, lockedIds);
+        storage().saveStringData(StorageKeys::CATEGORY_ORDER_CHANNEL, order);
+        storage().saveCoreData(StorageKeys::SORT_CHANNEL_TYPE, sort);
         SearchController search;
         search.setBloc(m_bloc);
         search.setSearchText(text);
@@ -197,14 +270,70 @@ private Q_SLOTS:
         if (asksPin) {
             QTest::qWait(150);
             QCOMPARE(channelOpened.count(), 0);
+            QVERIFY(!m_bloc->hasChannelRequest());
             PopupService::instance()->answer(lock.last().at(0).toInt(), true);
         }
         QTRY_COMPARE(channelOpened.count(), 1);
         QCOMPARE(channelOpened.last().at(0).toString(), opened);
-        QTRY_COMPARE(m_bloc->selectedChannelCategoryIndex(), categoryIndex);
-        QTRY_COMPARE(m_bloc->selectedChannelIndex(), channelIndex);
+
+        // The body then makes a new live screen, which places the channel.
+        ChannelsController live(liveEnvironment());
+        QCOMPARE(live.channelId(), opened);
+        QCOMPARE(live.selectedCategoryId(), categoryId);
+        QCOMPARE(live.selectedCategoryIndex(), categoryRow);
+        QCOMPARE(live.selectedChannelIndex(), channelRow);
+        QCOMPARE(channelIdAt(*live.channels(), channelRow), opened);
+        QVERIFY(!live.pinPending());
+        QCOMPARE(lock.count(), asksPin ? 1 : 0); // the PIN was not asked a second time
+        QVERIFY(!m_bloc->hasChannelRequest());
+        // The holder ends with the live screen's own positions.
+        QTRY_COMPARE(m_bloc->selectedChannelCategoryIndex(), categoryRow);
+        QTRY_COMPARE(m_bloc->selectedChannelIndex(), channelRow);
         search.resetLiveSelection();
         QTRY_COMPARE(m_bloc->selectedChannelIndex(), -1);
+    }
+
+    // A live screen already shown follows a request at once; one asked
+    // without the PIN asks it itself; a request left behind by a search
+    // screen that closed before handing it over is withdrawn.
+    void channelRequestsReachTheLiveScreen()
+    {
+        storage().saveStringData(StorageKeys::CATEGORY_ORDER_CHANNEL, QString());
+        storage().saveCoreData(StorageKeys::SORT_CHANNEL_TYPE, QString());
+        storage().saveStringData(StorageKeys::LOCKED_CHANNELS, u"12"_s);
+        {
+            ChannelsController live(liveEnvironment());
+            QCOMPARE(live.selectedCategoryId(), u"all"_s);
+            m_bloc->requestChannel(u"c2"_s, false);
+            QCOMPARE(live.channelId(), u"c2"_s);
+            QCOMPARE(live.selectedCategoryId(), u"10"_s);
+            QCOMPARE(live.selectedChannelIndex(), 1);
+
+            QSignalSpy lock(PopupService::instance(), &PopupService::lockRequested);
+            m_bloc->requestChannel(u"c4"_s, false); // protected: the live screen asks
+            QCOMPARE(lock.count(), 1);
+            QVERIFY(live.pinPending());
+            QCOMPARE(live.channelId(), u"c2"_s);
+            PopupService::instance()->answer(lock.last().at(0).toInt(), true);
+            QCOMPARE(live.channelId(), u"c4"_s);
+            QCOMPARE(live.selectedCategoryId(), u"all"_s);
+            QCOMPARE(channelIdAt(*live.channels(), live.selectedChannelIndex()), u"c4"_s);
+            // An unknown channel leaves the screen as it is.
+            m_bloc->requestChannel(u"nope"_s, true);
+            QCOMPARE(live.channelId(), u"c4"_s);
+            QVERIFY(!m_bloc->hasChannelRequest());
+        }
+        {
+            SearchController search;
+            search.setBloc(m_bloc);
+            search.setSearchText(u"World"_s);
+            search.open(SearchController::ChannelRow, 0);
+            QVERIFY(m_bloc->hasChannelRequest());
+        } // closed within the 100 ms before the live screen is made
+        QVERIFY(!m_bloc->hasChannelRequest());
+        QTRY_COMPARE(m_bloc->selectedChannelCategoryIndex(), 1);
+        ChannelsController live(liveEnvironment());
+        QCOMPARE(live.selectedCategoryId(), u"all"_s);
     }
 
     void wrongPinOpensNothing()

@@ -16,6 +16,7 @@
 #include "tour.h"
 #include "tour_steps.h"
 #include "views/controls/navigation.h"
+#include "views/search/search_controller.h"
 
 namespace {
 
@@ -136,6 +137,7 @@ bool settingsSteps(TourEnv &env)
             host.show(module, type);
     };
 
+    QString foundChannel;
     bool ok = t.step(
                   QStringLiteral("search-results"),
                   [&] {
@@ -163,6 +165,26 @@ bool settingsSteps(TourEnv &env)
                       QObject *c = host.controller();
                       return c && c->property("selectedRow").toInt() == 2 && c->property("selectedIndex").toInt() == 0;
                   })
+              // Up to the first channel and Enter: live TV with its category
+              // and the channel selected, playing in the preview.
+              && t.step(
+                  QStringLiteral("search-open-channel"),
+                  [&] {
+                      QObject *c = host.controller();
+                      auto *channels =
+                          c ? qobject_cast<SearchResultModel *>(c->property("channels").value<QObject *>()) : nullptr;
+                      foundChannel = channels ? channels->idAt(0) : QString();
+                      t.key(Qt::Key_Up);
+                      t.key(Qt::Key_Return);
+                  },
+                  [&] {
+                      QObject *s = host.screen();
+                      QObject *c = host.controller();
+                      return s && s->objectName() == QLatin1String("channelsScreen") && c && !foundChannel.isEmpty()
+                             && c->property("channelId").toString() == foundChannel
+                             && c->property("selectedChannelIndex").toInt() >= 0;
+                  },
+                  10000)
               && t.step(
                   QStringLiteral("playlists"), [&] { showSection(8, "Vantoro.Playlists", "PlaylistScreen"); },
                   [&] {
@@ -231,6 +253,25 @@ bool settingsSteps(TourEnv &env)
                  t.click(t.item(QStringLiteral("panelOk")));
              },
              [] { return AppLocalizations::instance()->language() == QLatin1String("he"); });
+    if (ok)
+        closeDialog("panelDialog");
+    // The search screen right to left.
+    ok = ok
+         && t.step(
+             QStringLiteral("search-hebrew"),
+             [&] {
+                 showSection(1, "Vantoro.Search", "SearchScreen");
+                 QTest::qWait(300);
+                 if (!t.focusWithin(QStringLiteral("searchView")))
+                     t.click(t.item(QStringLiteral("searchField")));
+                 t.type(QStringLiteral("12"));
+             },
+             [&] {
+                 QObject *c = host.controller();
+                 return c && c->property("searchText").toString() == QLatin1String("12") && count(c, "channels") > 0
+                        && count(c, "movies") > 0;
+             },
+             30000);
     // Back to English for whatever follows.
     if (app)
         app->localization()->selectLanguage(QStringLiteral("en"));

@@ -55,10 +55,12 @@ void ChannelsController::start()
         if (kind == ContentsType::channel)
             onRecordMarked(kind, QString());
     });
-    // The selection the holder remembers (the search screen opens a found
-    // channel this way). Later the screen owns it and tells the holder.
+    // A channel another screen found, now or when this screen is shown.
+    connect(bloc, &ContentBloc::channelRequested, this, &ChannelsController::takeRequest);
+    // The selection the holder remembers. Later the screen owns it and tells the holder.
     m_categoryIndex = bloc->selectedChannelCategoryIndex();
     m_channelIndex = bloc->selectedChannelIndex();
+    m_request = bloc->takeChannelRequest();
     rebuild();
 }
 
@@ -183,6 +185,8 @@ void ChannelsController::rebuild()
         Q_EMIT searchTextChanged();
     }
     fillChannels();
+    if (!m_request.id.isEmpty() && openRequested())
+        m_firstLoad = false;
     if (m_firstLoad && m_channels->count() > 0) {
         m_firstLoad = false;
         const int row = m_channelIndex >= 0 && m_channelIndex < m_channels->count() ? m_channelIndex : 0;
@@ -520,6 +524,53 @@ void ChannelsController::moveCategory(int fromRow, int toRow)
     m_env.bloc->selectChannel(true, m_categoryIndex);
     fillChannels();
     chooseCategory(toRow);
+}
+
+bool ChannelsController::takeRequest()
+{
+    if (!m_env.bloc || !m_env.bloc->hasChannelRequest())
+        return false;
+    m_request = m_env.bloc->takeChannelRequest();
+    return openRequested();
+}
+
+bool ChannelsController::openRequested()
+{
+    const ChannelPtr channel = m_env.bloc ? m_env.bloc->findChannel(m_request.id) : nullptr;
+    if (!channel) {
+        if (!loading())
+            m_request = {};
+        return false;
+    }
+    const bool pinGiven = m_request.pinGiven;
+    m_request = {};
+    // Its own category as listed here; a protected (so hidden) or unknown
+    // category shows it in "all".
+    const auto rowFor = [this](const ChannelModel &c) {
+        int row = m_categories->indexOfId(c.categoryId);
+        if (row < 0)
+            row = m_categories->indexOfId(CategoryModel::ALL);
+        return row >= 0 ? row : m_categoryIndex;
+    };
+    const bool ask =
+        !pinGiven && m_lock.channelNeedsPin(*channel, categoryOf(*channel), m_categories->at(rowFor(*channel)).get());
+    QPointer<ChannelsController> self(this);
+    m_lock.run(ask, [self, channel, rowFor] {
+        if (!self)
+            return;
+        self->m_lock.unlockChannel(*channel, self->categoryOf(*channel));
+        const int row = rowFor(*channel);
+        self->m_categoryIndex = row;
+        self->m_env.bloc->selectChannel(true, row);
+        self->fillChannels();
+        if (channel != self->m_current)
+            self->setCurrent(channel);
+        self->syncChannelRow();
+        Q_EMIT self->categoryChosen(self->m_categoryIndex);
+        if (self->m_channelIndex >= 0)
+            Q_EMIT self->channelChosen(self->m_channelIndex);
+    });
+    return !ask;
 }
 
 void ChannelsController::openGuide()

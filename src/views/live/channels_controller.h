@@ -138,6 +138,13 @@ Q_SIGNALS:
 private:
     void start();
     void readSettings();
+    // A channel found elsewhere (the holder's channel request, see
+    // ContentBloc::requestChannel): shown in its own category when listed
+    // here, else in "all", selected and current; the PIN is asked here unless
+    // it was given where it was found. Kept while the catalogue is loading
+    // and does not hold the channel yet. True when it was opened at once.
+    bool takeRequest();
+    bool openRequested();
     // Everything again from the holder's state.
     void rebuild();
     void rebuildCategories();
@@ -186,4 +193,5 @@ private:
     bool m_firstLoad = true;
     bool m_active = true;
     bool m_fullWindow = false;
+    ContentBloc::ChannelRequest m_request; // a channel to open once the catalogue holds it
 };

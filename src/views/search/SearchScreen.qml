@@ -98,7 +98,9 @@ FocusScope {
             SearchView {
                 id: field
                 objectName: "searchView"
-                x: 40
+                // Anchored, so that a right-to-left layout mirrors it.
+                anchors.left: parent.left
+                anchors.leftMargin: 40
                 width: root.large ? 500 : 400
                 searchIconFirst: false
                 initialText: root.initialText
@@ -200,6 +202,8 @@ FocusScope {
         width: rows.width
         spacing: 6
         Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignLeft // mirrored right to left
             text: resultRow.title
             textFormat: Text.PlainText
             color: "white"
@@ -286,8 +290,9 @@ FocusScope {
 
     Component.onCompleted: {
         keys.forceActiveFocus();
+        // After the first layout; the screen may be gone by then.
         if (!root.isPage)
-            Qt.callLater(() => field.field.forceActiveFocus());
+            Qt.callLater(() => { if (field && field.field) field.field.forceActiveFocus(); });
     }
     Component.onDestruction: if (typeof onClosed === "function") onClosed()
 }

@@ -28,7 +28,9 @@ Rectangle {
             text: AppLocalizations.texts[button.keys[button.current]] ?? ""
             textFormat: Text.PlainText
             color: "white"
-            font: AppFonts.textDarkTheme.bodyLarge
+            // No letter spacing: with it a right-to-left label lost its glyphs.
+            font.family: AppFonts.family
+            font.pixelSize: 16
         }
     }
     MouseArea {

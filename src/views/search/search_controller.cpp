@@ -2,10 +2,14 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <QtAlgorithms>
 #include <algorithm>
+#include <cstring>
 #include <numeric>
+#if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
+#include <emmintrin.h>
+#endif
 
-#include "blocs/content/catalog_models.h"
 #include "blocs/content/content_bloc.h"
 #include "blocs/content/parental_lock.h"
 #include "shared/config/app_services.h"
@@ -79,12 +83,12 @@ QVariant SearchResultModel::data(const QModelIndex &index, int role) const
     }
 }
 
-void SearchResultModel::setRows(const ContentState &state, std::vector<int> rows)
+void SearchResultModel::setRows(const ContentState &state, std::vector<int> &rows)
 {
     const int before = count();
     beginResetModel();
     m_source = state;
-    m_rows = std::move(rows);
+    m_rows.swap(rows);
     endResetModel();
     if (before != count())
         Q_EMIT countChanged();
@@ -107,29 +111,64 @@ QString SearchResultModel::categoryIdAt(int row) const
 
 // ---- LowerTitles ----
 
-std::vector<int> LowerTitles::find(const QString &needle) const
+void LowerTitles::find(const QString &needle, std::vector<int> &out) const
 {
-    std::vector<int> out;
+    out.clear();
     const int n = count();
     if (needle.isEmpty()) {
         out.resize(size_t(n));
         std::iota(out.begin(), out.end(), 0);
-        return out;
+        return;
     }
-    const QStringView text(m_text);
-    qsizetype from = 0;
+    // A U+0000 would match the end of a title.
+    if (needle.contains(QChar(0)) || n == 0)
+        return;
+    const char16_t *text = QStringView(m_text).utf16();
+    const char16_t *word = QStringView(needle).utf16();
+    const qsizetype length = needle.size();
+    const qsizetype last = m_text.size() - length; // the last place a match can start
+    const char16_t head = word[0], tail = word[length - 1];
+    // Whether the needle is at `at`, knowing its first and last letters are.
+    const auto matchesAt = [&](qsizetype at) {
+        return length < 3 || std::memcmp(text + at + 1, word + 1, size_t(length - 2) * sizeof(char16_t)) == 0;
+    };
     int item = 0;
-    while (from < text.size()) {
-        const qsizetype hit = text.indexOf(needle, from);
-        if (hit < 0)
-            break;
-        // Hits only grow: walk the title starts forward to the hit's title.
-        while (m_starts[size_t(item) + 1] <= hit)
+    // The title holding the match at `at` is listed; the scan goes on at the next title.
+    const auto take = [&](qsizetype at) {
+        while (m_starts[size_t(item) + 1] <= at) // matches only move forward
             ++item;
         out.push_back(item);
-        from = m_starts[size_t(item) + 1]; // the next title
+        return m_starts[size_t(item) + 1];
+    };
+    qsizetype at = 0;
+#if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
+    // Eight places at a time: where both the first and the last letter of the
+    // needle are, which is rare enough that the rest is compared one by one.
+    const __m128i heads = _mm_set1_epi16(short(head));
+    const __m128i tails = _mm_set1_epi16(short(tail));
+    while (at + 8 <= last + 1) {
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + at));
+        const __m128i ends = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + at + length - 1));
+        uint mask = uint(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi16(first, heads), _mm_cmpeq_epi16(ends, tails))));
+        qsizetype next = at + 8;
+        while (mask) {
+            const int bit = qCountTrailingZeroBits(mask); // two bits per place
+            const qsizetype place = at + bit / 2;
+            if (matchesAt(place)) {
+                next = take(place);
+                break;
+            }
+            mask &= ~(3u << bit);
+        }
+        at = next;
     }
-    return out;
+#endif
+    while (at <= last) {
+        if (text[at] == head && text[at + length - 1] == tail && matchesAt(at))
+            at = take(at);
+        else
+            ++at;
+    }
 }
 
 // ---- SearchController ----
@@ -143,7 +182,10 @@ SearchController::SearchController(QObject *parent) : QObject(parent)
     });
 }
 
-SearchController::~SearchController() = default;
+SearchController::~SearchController()
+{
+    withdrawRequest();
+}
 
 ContentBloc *SearchController::bloc() const
 {
@@ -211,10 +253,23 @@ void SearchController::onCatalogue()
     for (auto &order : m_seriesOrders)
         order.clear();
     refresh();
+    // The storage of the next results, written once now (after the first
+    // listing took the previous one), so that a keystroke takes no new memory.
+    const auto prepare = [](auto &buffer, qsizetype size) {
+        buffer.assign(size_t(size), 0);
+        buffer.clear();
+    };
+    const qsizetype most = std::max(m_state.movies.size(), m_state.series.size());
+    prepare(m_spare[0], m_state.channels.size());
+    prepare(m_spare[1], m_state.movies.size());
+    prepare(m_spare[2], m_state.series.size());
+    prepare(m_matches, most);
+    m_matched.assign(size_t(most), 0);
 }
 
 template<typename List>
-const std::vector<int> &SearchController::orderFor(const List &items, int sort, std::vector<int> (&cache)[SORT_OPTIONS])
+const std::vector<int> &SearchController::orderFor(const List &items, const LowerTitles &titles, int sort,
+                                                   std::vector<int> (&cache)[SORT_OPTIONS])
 {
     std::vector<int> &order = cache[sort];
     if (order.size() == size_t(items.size()))
@@ -238,9 +293,10 @@ const std::vector<int> &SearchController::orderFor(const List &items, int sort, 
     }
     case 3:
     case 4: {
-        std::vector<QString> keys(order.size());
+        // The lower-cased titles the search scans, read in place.
+        std::vector<QStringView> keys(order.size());
         for (size_t i = 0; i < order.size(); ++i)
-            keys[i] = items[qsizetype(i)]->title.toCaseFolded();
+            keys[i] = titles.at(int(i));
         if (sort == 3)
             std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[a] < keys[b]; });
         else
@@ -252,36 +308,55 @@ const std::vector<int> &SearchController::orderFor(const List &items, int sort, 
     return order;
 }
 
-std::vector<int> SearchController::inOrder(const std::vector<int> &matches, const std::vector<int> &order, int count)
+void SearchController::inOrder(const std::vector<int> &matches, const std::vector<int> &order, int count,
+                               std::vector<int> &out)
 {
-    if (order.empty() || matches.empty())
-        return matches;
-    std::vector<char> matched(size_t(count), 0);
-    for (const int position : matches)
-        matched[size_t(position)] = 1;
-    std::vector<int> rows;
-    rows.reserve(matches.size());
-    for (const int position : order) {
-        if (matched[size_t(position)])
-            rows.push_back(position);
+    out.clear();
+    if (order.empty() || matches.size() == size_t(count)) { // every position: the order itself
+        const std::vector<int> &all = order.empty() ? matches : order;
+        out.assign(all.begin(), all.end());
+        return;
     }
-    return rows;
+    if (matches.empty())
+        return;
+    if (m_matched.size() < size_t(count))
+        m_matched.resize(size_t(count), 0);
+    for (const int position : matches)
+        m_matched[size_t(position)] = 1;
+    for (const int position : order) {
+        if (m_matched[size_t(position)])
+            out.push_back(position);
+    }
+    for (const int position : matches)
+        m_matched[size_t(position)] = 0;
+}
+
+template<typename List>
+void SearchController::resultsOf(const LowerTitles &titles, const List &items, std::vector<int> (&orders)[SORT_OPTIONS],
+                                 const QString &needle, std::vector<int> &out)
+{
+    if (m_sort == 1) { // the provider's order
+        titles.find(needle, out);
+        return;
+    }
+    const std::vector<int> &order = orderFor(items, titles, m_sort, orders);
+    titles.find(needle, m_matches);
+    inOrder(m_matches, order, titles.count(), out);
 }
 
 void SearchController::refresh()
 {
     const QString needle = m_text.toLower();
-    std::vector<int> channels;
-    if (!m_pageMode)
-        channels = m_channelTitles.find(needle); // the provider's order
-    const auto sorted = [this, &needle](const LowerTitles &titles, const auto &items, auto &cache) {
-        std::vector<int> matches = titles.find(needle);
-        // Provider order needs no reordering.
-        return m_sort == 1 ? matches : inOrder(matches, orderFor(items, m_sort, cache), titles.count());
-    };
-    m_channels.setRows(m_state, std::move(channels));
-    m_movies.setRows(m_state, sorted(m_movieTitles, m_state.movies, m_movieOrders));
-    m_series.setRows(m_state, sorted(m_seriesTitles, m_state.series, m_seriesOrders));
+    std::vector<int> &channels = m_spare[0];
+    if (m_pageMode)
+        channels.clear();
+    else
+        m_channelTitles.find(needle, channels); // the provider's order
+    m_channels.setRows(m_state, channels);
+    resultsOf(m_movieTitles, m_state.movies, m_movieOrders, needle, m_spare[1]);
+    m_movies.setRows(m_state, m_spare[1]);
+    resultsOf(m_seriesTitles, m_state.series, m_seriesOrders, needle, m_spare[2]);
+    m_series.setRows(m_state, m_spare[2]);
     if (m_row != NoRow) {
         m_row = NoRow;
         m_index = -1;
@@ -352,58 +427,57 @@ void SearchController::open(Row row, int index)
     if (!m || index < 0 || index >= m->count())
         return;
     const QString id = m->idAt(index);
-    const QString categoryId = m->categoryIdAt(index);
-    const bool needsPin =
-        ParentalLock::needsPin(m_state, MyApp::currentServices().storage(), m->kind(), categoryId, m->titleAt(index));
+    const bool needsPin = ParentalLock::needsPin(m_state, MyApp::currentServices().storage(), m->kind(),
+                                                 m->categoryIdAt(index), m->titleAt(index));
     if (!needsPin) {
-        proceed(row, id, categoryId);
+        proceed(row, id, false);
         return;
     }
     QPointer<SearchController> self(this);
-    PopupService::instance()->showLock([self, row, id, categoryId] {
+    PopupService::instance()->showLock([self, row, id] {
         if (self)
-            self->proceed(row, id, categoryId);
+            self->proceed(row, id, true);
     });
 }
 
-void SearchController::proceed(Row row, const QString &id, const QString &categoryId)
+void SearchController::proceed(Row row, const QString &id, bool pinGiven)
 {
     switch (row) {
-    case ChannelRow: openChannel(id, categoryId); break;
+    case ChannelRow: openChannel(id, pinGiven); break;
     case MovieRow: Q_EMIT movieOpened(id); break;
     case SeriesRow: Q_EMIT seriesOpened(id); break;
     default: break;
     }
 }
 
-void SearchController::openChannel(const QString &id, const QString &categoryId)
+void SearchController::openChannel(const QString &id, bool pinGiven)
 {
     if (!m_bloc)
         return;
-    // The positions as the live screen lists them; a channel whose category
-    // is not listed there is shown in "all".
-    CategoryListModel categories;
-    categories.setKind(Enums::ContentsType::channel);
-    categories.setBloc(m_bloc);
-    int categoryRow = categories.indexOfId(categoryId);
-    QString listedCategory = categoryId;
-    if (categoryRow < 0) {
-        listedCategory = CategoryModel::ALL;
-        categoryRow = categories.indexOfId(listedCategory);
-    }
-    CatalogItemModel items;
-    items.setKind(Enums::ContentsType::channel);
-    items.setCategoryId(listedCategory);
-    items.setBloc(m_bloc);
-    m_bloc->selectChannel(true, categoryRow);
-    m_bloc->selectChannel(false, items.indexOfId(id));
-    QTimer::singleShot(OPEN_CHANNEL_DELAY_MS, this, [this, id] { Q_EMIT channelOpened(id); });
+    // The live screen places it in its own lists (its category order, its
+    // hidden categories, its sort) when it is made.
+    m_bloc->requestChannel(id, pinGiven);
+    m_requested = id;
+    QTimer::singleShot(OPEN_CHANNEL_DELAY_MS, this, [this, id] {
+        m_requested.clear();
+        Q_EMIT channelOpened(id);
+    });
+}
+
+void SearchController::withdrawRequest()
+{
+    // Left before the live screen was made: the request must not open a
+    // channel the next time live TV is shown.
+    if (!m_requested.isEmpty() && m_bloc && m_bloc->hasChannelRequest())
+        m_bloc->takeChannelRequest();
+    m_requested.clear();
 }
 
 void SearchController::resetLiveSelection()
 {
     if (!m_bloc)
         return;
+    withdrawRequest();
     m_bloc->selectChannel(true, -1);
     m_bloc->selectChannel(false, -1);
 }

@@ -34,8 +34,9 @@ public:
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
-    // Replaces the rows (positions into `state`'s list of this kind).
-    void setRows(const ContentState &state, std::vector<int> rows);
+    // Replaces the rows (positions into `state`'s list of this kind) with
+    // `rows`, which gets the previous rows' storage back to be filled again.
+    void setRows(const ContentState &state, std::vector<int> &rows);
     [[nodiscard]] const std::vector<int> &rows() const { return m_rows; }
     [[nodiscard]] QString idAt(int row) const;
     [[nodiscard]] QString titleAt(int row) const;
@@ -59,7 +60,13 @@ public:
     template<typename List>
     void build(const List &items)
     {
-        m_text.clear();
+        // One block of the right size: growing it step by step would move
+        // it, and a block just moved is slow to read the first time.
+        qsizetype size = 0;
+        for (const auto &item : items)
+            size += item->title.size() + 1;
+        m_text = QString();
+        m_text.reserve(size);
         m_starts.clear();
         m_starts.reserve(size_t(items.size()) + 1);
         for (const auto &item : items) {
@@ -70,9 +77,21 @@ public:
         m_starts.push_back(m_text.size());
     }
     [[nodiscard]] int count() const { return m_starts.empty() ? 0 : int(m_starts.size()) - 1; }
+    // The lower-cased title at `position` (valid while this list is).
+    [[nodiscard]] QStringView at(int position) const
+    {
+        const size_t p = size_t(position);
+        return QStringView(m_text).mid(m_starts[p], m_starts[p + 1] - m_starts[p] - 1);
+    }
     // The positions, in list order, whose title contains `needle` (already
-    // lower-cased; empty: every position).
-    [[nodiscard]] std::vector<int> find(const QString &needle) const;
+    // lower-cased; empty: every position), written over `out`.
+    void find(const QString &needle, std::vector<int> &out) const;
+    [[nodiscard]] std::vector<int> find(const QString &needle) const
+    {
+        std::vector<int> out;
+        find(needle, out);
+        return out;
+    }
 
 private:
     QString m_text;
@@ -152,14 +171,21 @@ Q_SIGNALS:
 
 private:
     void onCatalogue();
-    void proceed(Row row, const QString &id, const QString &categoryId);
-    void openChannel(const QString &id, const QString &categoryId);
+    // Opens a result; `pinGiven` when the parental lock asked and was answered.
+    void proceed(Row row, const QString &id, bool pinGiven);
+    void openChannel(const QString &id, bool pinGiven);
+    void withdrawRequest();
     // The positions of `items`, in the order of sort option `sort` (made
     // once per catalogue and option).
     template<typename List>
-    const std::vector<int> &orderFor(const List &items, int sort, std::vector<int> (&cache)[SORT_OPTIONS]);
-    // The matches of `titles` in the order `order` (empty: list order).
-    static std::vector<int> inOrder(const std::vector<int> &matches, const std::vector<int> &order, int count);
+    const std::vector<int> &orderFor(const List &items, const LowerTitles &titles, int sort,
+                                     std::vector<int> (&cache)[SORT_OPTIONS]);
+    // `matches` (positions among `count`) in the order `order`, written over `out`.
+    void inOrder(const std::vector<int> &matches, const std::vector<int> &order, int count, std::vector<int> &out);
+    // The results of one list for the current text, written over `out`.
+    template<typename List>
+    void resultsOf(const LowerTitles &titles, const List &items, std::vector<int> (&orders)[SORT_OPTIONS],
+                   const QString &needle, std::vector<int> &out);
     [[nodiscard]] SearchResultModel *model(Row row);
 
     QPointer<ContentBloc> m_bloc;
@@ -177,4 +203,12 @@ private:
     SearchResultModel m_series{Enums::ContentsType::series};
     Row m_row = NoRow;
     int m_index = -1;
+    QString m_requested; // a channel asked of the live screen, not yet handed over
+    // Storage kept from one keystroke to the next, made at the size of the
+    // lists with each catalogue, so that a keystroke takes no new memory from
+    // the system: the next rows of each result model (it hands back its
+    // previous ones), the matches before ordering, and a mark per position.
+    std::vector<int> m_spare[3];
+    std::vector<int> m_matches;
+    std::vector<char> m_matched; // all 0 between keystrokes
 };

@@ -26,10 +26,12 @@ BackgroundWidget {
         onMessage: text => PopupService.showToast(text, 300, 50)
         onSelectionChanged: if (selectedFilmIndex >= 0) filmList.positionViewAtIndex(selectedFilmIndex, ListView.Contain)
         onFindRequested: title => {
-            // The search page, when this build has one.
+            // The search page, when this build has one, goes on the page
+            // stack over this screen (which stays to be returned to), not in
+            // the home screen's body in its place.
             const search = Qt.createComponent("qrc:/Vantoro/Search/SearchScreen.qml");
             if (search.status === Component.Ready)
-                pages.show(search, { isPage: true, initialText: title, onClosed: () => controller.pageClosed() });
+                Navigation.push(search, { isPage: true, initialText: title, onClosed: () => controller.pageClosed() });
             else
                 controller.pageClosed();
         }

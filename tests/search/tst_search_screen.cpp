@@ -1,0 +1,304 @@
+// The search screen in the home screen, on the application root's catalogue
+// from the development server: a channel found there opens in the live TV
+// screen's own lists (its category order, its hidden categories), and the
+// "Find Movie" page opens over the cast filmography the way that screen
+// opens it, and gives it back when it closes.
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <clocale>
+#include <memory>
+
+#include "blocs/content/content_bloc.h"
+#include "dev_server.h"
+#include "l10n/app_localizations.h"
+#include "repositories/storage/storage_keys.h"
+#include "repositories/storage/storage_repository.h"
+#include "repositories/util/util_repository.h"
+#include "shared/config/app_services.h"
+#include "shared/config/my_app.h"
+#include "shared/utils/app_globals.h"
+#include "views/controls/popup_service.h"
+#include "views/home/home_controller.h"
+#include "views/live/channels_controller.h"
+#include "views/search/search_controller.h"
+#include "views/vod/detail_controllers.h"
+
+using Status = Enums::ContentProcessStatus;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The shell's page stack and the home screen, as the application has them.
+const QByteArray shell = R"(
+import QtQuick
+import QtQuick.Controls
+import Vantoro.Controls
+import Vantoro.Home
+Item {
+    readonly property alias stack: stack
+    StackView {
+        id: stack
+        anchors.fill: parent
+        focus: true
+        initialItem: HomeScreen {}
+        onDepthChanged: Navigation.setDepth(depth)
+        Component.onCompleted: Navigation.setDepth(depth)
+    }
+    Connections {
+        target: Navigation
+        function onPushRequested(page, properties) { stack.push(page, properties) }
+        function onPopRequested() { stack.pop() }
+    }
+}
+)";
+
+// The id of the live screen's channel row `row`; empty when there is none.
+QString channelIdAt(const LiveChannelModel &model, int row)
+{
+    const ChannelPtr channel = model.at(row);
+    return channel ? channel->id : QString();
+}
+
+QQuickItem *findItem(QQuickItem *root, QLatin1String name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *c : children) {
+        if (QQuickItem *found = findItem(c, name))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestSearchScreen : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<DevServer> m_server;
+    std::unique_ptr<AppServices> m_services;
+    std::unique_ptr<MyApp> m_app;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    QQuickItem *m_shell = nullptr;
+
+    StorageRepository &storage() { return m_services->storage(); }
+    ContentBloc &bloc() { return *m_app->content(); }
+    QQuickItem *stack() { return m_shell->property("stack").value<QQuickItem *>(); }
+    QQuickItem *topPage() { return stack()->property("currentItem").value<QQuickItem *>(); }
+    HomeController *home()
+    {
+        QQuickItem *page = topPage();
+        return page ? page->property("controller").value<HomeController *>() : nullptr;
+    }
+    QQuickItem *body() { return topPage()->property("body").value<QQuickItem *>(); }
+    template<typename T>
+    static T *controllerOf(QQuickItem *screen)
+    {
+        return screen ? qobject_cast<T *>(screen->property("controller").value<QObject *>()) : nullptr;
+    }
+    void key(int k) { QTest::keyClick(m_window.get(), Qt::Key(k)); }
+
+    // The catalogue's channels of live category `categoryId`.
+    QList<ChannelPtr> channelsOf(const QString &categoryId)
+    {
+        QList<ChannelPtr> out;
+        for (const ChannelPtr &c : bloc().state().channels) {
+            if (c->categoryId == categoryId)
+                out << c;
+        }
+        return out;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        std::setlocale(LC_NUMERIC, "C");
+        m_server = std::make_unique<DevServer>();
+        QVERIFY2(m_server->isRunning(), qPrintable(m_server->errorString()));
+        AppGlobals &g = AppGlobals::instance();
+        g.providerApiUrl = m_server->playerApiUrl();
+        g.serverUrl = m_server->baseUrl();
+        g.providerUsername = QLatin1String(DevServer::Username);
+        g.providerPassword = QLatin1String(DevServer::Password);
+        g.isM3uPlaylist = false;
+        g.movieDbKey = QString::fromLatin1(DevServer::TmdbKey);
+        g.movieDbApiUrl = m_server->tmdbApiBase();
+        g.movieDbImageUrl = m_server->tmdbImageBase() + u"/t/p/"_s;
+        m_services = std::make_unique<AppServices>();
+        storage().setStoragePath(m_dir.filePath(u"localData"_s));
+        QVERIFY(QCoro::waitFor(storage().initCoreStorage()));
+        QVERIFY(QCoro::waitFor(storage().initDataStroage(u"1"_s)));
+        m_app = std::make_unique<MyApp>(*m_services, u"en"_s);
+        AppLocalizations::instance()->setLanguage(u"en"_s);
+        bloc().loadContents();
+        QTRY_COMPARE_WITH_TIMEOUT(bloc().status(), Status::LOADED, 30000);
+        m_engine = std::make_unique<QQmlEngine>();
+        m_engine->addImportPath(u"qrc:/"_s);
+        m_window = std::make_unique<QQuickWindow>();
+        m_window->resize(1600, 900);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window->requestActivate();
+        (void)QTest::qWaitForWindowActive(m_window.get(), 2000);
+    }
+    void init()
+    {
+        QQmlComponent component(m_engine.get());
+        component.setData(shell, QUrl());
+        m_shell = qobject_cast<QQuickItem *>(component.create());
+        QVERIFY2(m_shell, qPrintable(component.errorString()));
+        m_shell->setParentItem(m_window->contentItem());
+        m_shell->setSize(m_window->size());
+        QVERIFY(home());
+    }
+    void cleanup()
+    {
+        delete m_shell;
+        m_shell = nullptr;
+        storage().saveStringData(StorageKeys::LOCKED_CHANNELS, QString());
+        storage().saveStringData(StorageKeys::CATEGORY_ORDER_CHANNEL, QString());
+    }
+    void cleanupTestCase()
+    {
+        m_window.reset();
+        m_engine.reset();
+        m_app.reset();
+    }
+
+    // Enter on a found channel: the body becomes the live TV screen with the
+    // channel's category (in the user's order) or, for a category hidden by
+    // its protection, "all", and the channel's row selected and current. The
+    // protected one asks for the PIN once, in the search screen.
+    void foundChannelOpensInTheLiveScreen_data()
+    {
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("reordered category") << false;
+        QTest::newRow("hidden, protected category") << true;
+    }
+    void foundChannelOpensInTheLiveScreen()
+    {
+        QFETCH(bool, hidden);
+        const ContentState state = bloc().state();
+        // The last provider category that asks no PIN, moved to the front of
+        // the user's order.
+        qsizetype from = state.channelCategories.size() - 1;
+        while (from > 3 && UtilRepository::isAdult(state.channelCategories.at(from)->title))
+            --from;
+        const CategoryPtr moved = state.channelCategories.at(from);
+        QStringList order;
+        for (const CategoryPtr &c : state.channelCategories)
+            order << c->id;
+        order.move(from, 3);
+        storage().saveStringData(StorageKeys::CATEGORY_ORDER_CHANNEL, order.join(u','));
+        // A category in the middle, protected (so hidden) or not.
+        const CategoryPtr target = hidden ? state.channelCategories.at(5) : moved;
+        if (hidden)
+            storage().saveStringData(StorageKeys::LOCKED_CHANNELS, target->id);
+        const QList<ChannelPtr> inCategory = channelsOf(target->id);
+        QVERIFY(inCategory.size() >= 2);
+        const ChannelPtr wanted = inCategory.at(1);
+
+        home()->click(1);
+        QQuickItem *search = body();
+        QCOMPARE(search->objectName(), u"searchScreen"_s);
+        SearchController *sc = controllerOf<SearchController>(search);
+        QVERIFY(sc);
+        QTRY_VERIFY(sc->bloc()); // the application's catalogue, taken once the screen runs
+        sc->setSearchText(wanted->title);
+        QVERIFY(sc->channels()->count() >= 1);
+        QCOMPARE(sc->channels()->idAt(0), wanted->id);
+        QSignalSpy lock(PopupService::instance(), &PopupService::lockRequested);
+        // The keyboard: the search field has the focus, Down selects the first
+        // channel, Enter opens it.
+        QQuickItem *field = findItem(search, QLatin1String("searchView"));
+        QVERIFY(field);
+        QTRY_VERIFY(m_window->activeFocusItem() && field->isAncestorOf(m_window->activeFocusItem()));
+        key(Qt::Key_Down);
+        QCOMPARE(sc->selectedRow(), SearchController::ChannelRow);
+        QCOMPARE(sc->selectedIndex(), 0);
+        key(Qt::Key_Return);
+        QCOMPARE(lock.count(), hidden ? 1 : 0);
+        if (hidden)
+            PopupService::instance()->answer(lock.last().at(0).toInt(), true);
+
+        QTRY_COMPARE(body()->objectName(), u"channelsScreen"_s);
+        QQuickItem *live = body();
+        auto *lc = controllerOf<ChannelsController>(live);
+        QVERIFY(lc);
+        QCOMPARE(lc->channelId(), wanted->id);
+        const QString shownCategory = hidden ? CategoryModel::ALL : target->id;
+        QCOMPARE(lc->selectedCategoryId(), shownCategory);
+        if (!hidden)
+            QCOMPARE(lc->selectedCategoryIndex(), 3); // first after the specials, as the user ordered
+        QCOMPARE(lc->categories()->indexOfId(target->id), hidden ? -1 : 3);
+        QCOMPARE(channelIdAt(*lc->channels(), lc->selectedChannelIndex()), wanted->id);
+        // The lists show the same rows.
+        QQuickItem *categoryList = findItem(live, QLatin1String("categoryList"));
+        QQuickItem *channelList = findItem(live, QLatin1String("channelList"));
+        QVERIFY(categoryList && channelList);
+        QCOMPARE(categoryList->property("currentIndex").toInt(), lc->selectedCategoryIndex());
+        QTRY_COMPARE(channelList->property("currentIndex").toInt(), lc->selectedChannelIndex());
+        QVERIFY(!lc->pinPending());
+        QCOMPARE(lock.count(), hidden ? 1 : 0); // asked once, in the search screen
+        QVERIFY(!bloc().hasChannelRequest());
+    }
+
+    // Find Movie on the cast filmography, shown in the home screen's body as
+    // the film page shows it: the search page goes on the page stack in page
+    // mode with the film's title; Escape closes it and the filmography is
+    // still there and can look for a film again.
+    void findMovieOpensThePageMode()
+    {
+        QQmlComponent cast(m_engine.get());
+        cast.setData("import Vantoro.Vod\nCastMoviesScreen {}", QUrl());
+        QVERIFY2(cast.isReady(), qPrintable(cast.errorString()));
+        home()->showPage(m_engine->toScriptValue(&cast),
+                         {{u"castId"_s, u"1234"_s}, {u"castName"_s, u"A cast member"_s}});
+        QQuickItem *castPage = body();
+        QCOMPARE(castPage->objectName(), u"castMoviesScreen"_s);
+        auto *cc = controllerOf<CastMoviesController>(castPage);
+        QVERIFY(cc);
+        QTRY_VERIFY_WITH_TIMEOUT(cc->films()->count() >= 2, 10000);
+        QTRY_VERIFY(castPage->hasActiveFocus());
+        QTRY_COMPARE(cc->selectedFilmIndex(), 0);
+
+        for (int round = 0; round < 2; ++round) {
+            const QString title = cc->filmTitle();
+            key(Qt::Key_Return);
+            QTRY_COMPARE(stack()->property("depth").toInt(), 2);
+            QQuickItem *page = topPage();
+            QCOMPARE(page->objectName(), u"searchScreen"_s);
+            QCOMPARE(page->property("isPage").toBool(), true);
+            QCOMPARE(page->property("initialText").toString(), title);
+            SearchController *sc = controllerOf<SearchController>(page);
+            QVERIFY(sc && sc->pageMode());
+            QCOMPARE(sc->searchText(), title);
+            QCOMPARE(sc->channels()->count(), 0);
+            QQuickItem *back = findItem(page, QLatin1String("searchBack"));
+            QVERIFY(back && back->isVisible());
+            // While the page is open the filmography does not react.
+            QVERIFY(!cc->canNavigate());
+            QTRY_VERIFY(page->hasActiveFocus());
+            key(Qt::Key_Escape);
+            QTRY_COMPARE(stack()->property("depth").toInt(), 1);
+            QCOMPARE(body(), castPage);
+            QTRY_VERIFY(cc->canNavigate());
+            castPage->forceActiveFocus();
+            key(Qt::Key_Right);
+            QCOMPARE(cc->selectedFilmIndex(), round + 1);
+        }
+    }
+};
+
+QTEST_MAIN(TestSearchScreen)
+#include "tst_search_screen.moc"
