@@ -339,8 +339,9 @@ private Q_SLOTS:
             stage.player->open(live(channel));
             frames.wait(5000);
         };
-        // Warm-up: the GL driver and the allocators fill their caches first.
-        for (int i = 0; i < 10; ++i)
+        // Warm-up: the media libraries load with the first player, then the GL
+        // driver and the allocators fill their caches.
+        for (int i = 0; i < 20; ++i)
             cycle(1 + i % 4);
         QTest::qWait(500);
         malloc_trim(0);

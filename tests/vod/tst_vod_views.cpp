@@ -1,5 +1,7 @@
 // The browser and the film page under a display: their keys reach the
 // controllers, and a page with an empty cast row keeps its keys alive.
+#include <QCursor>
+#include <QScreen>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -26,6 +28,11 @@ class TestVodViews : public QObject
         view->setSource(QUrl(u"qrc:/Vantoro/Vod/"_s + file));
         if (!view->errors().isEmpty())
             qWarning() << view->errors();
+        // The display's pointer stays where the test before left it: parked
+        // in the screen's far corner it cannot hover (and so select) a poster
+        // when the window appears under it.
+        if (QScreen *screen = QGuiApplication::primaryScreen())
+            QCursor::setPos(screen, screen->geometry().bottomRight() - QPoint(1, 1));
         view->show();
         if (!QTest::qWaitForWindowExposed(view.get()))
             return {};

@@ -39,6 +39,9 @@ Loaded load()
     Loaded out;
     // Kept loaded for the life of the process: players may exist until its end.
     auto *library = new QLibrary;
+    // Every symbol is bound while loading, on the loading thread, rather than
+    // on first use by the render and decoder threads during playback.
+    library->setLoadHints(QLibrary::ResolveAllSymbolsHint);
     QStringList tried;
     for (const auto &[name, version] : candidates()) {
         if (version >= 0)
