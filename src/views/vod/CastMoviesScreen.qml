@@ -10,6 +10,8 @@ BackgroundWidget {
     objectName: "castMoviesScreen"
 
     property var home: null
+    // Inside the home screen's body the window's title bar is the home screen's.
+    titleBar: !home
     property string castId
     property string castName
     property var onClosed: null

@@ -11,6 +11,8 @@ BackgroundWidget {
     objectName: "contentDetailScreen"
 
     property var home: null
+    // Inside the home screen's body the window's title bar is the home screen's.
+    titleBar: !home
     property int contentType: Enums.ContentsType.movie
     property string contentId
     // Called once when the page goes (the opener's guard).

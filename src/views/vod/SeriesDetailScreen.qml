@@ -13,6 +13,8 @@ BackgroundWidget {
     objectName: "seriesDetailScreen"
 
     property var home: null
+    // Inside the home screen's body the window's title bar is the home screen's.
+    titleBar: !home
     property int contentType: Enums.ContentsType.series
     property string contentId
     property var onClosed: null
