@@ -386,6 +386,7 @@ FocusScope {
             isPlaying: ctrl.active
             autoPlay: ctrl.autoPlay
             isPreview: !ctrl.fullWindow
+            radius: ctrl.fullWindow ? 0 : 12
             disposePlayerOnExit: false
             onSkip: (next, id) => ctrl.skip(next)
             onReload: ctrl.reload()

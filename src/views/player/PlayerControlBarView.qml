@@ -16,6 +16,8 @@ FocusScope {
     required property MediaPlayer player
     property int contentType: Enums.ContentsType.channel
     property bool isPreview: false
+    // Corner radius of the player's picture (the no-signal view keeps it).
+    property real radius: 0
     property string title
     property string itemId
     property string channelName
@@ -93,6 +95,7 @@ FocusScope {
     Rectangle {
         anchors.fill: parent
         color: "black"
+        radius: root.radius
         visible: bar.showNoSignal
         NosignalWidget {
             objectName: "playerNoSignal"
