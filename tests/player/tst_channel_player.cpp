@@ -11,6 +11,7 @@
 #include "blocs/content/content_bloc.h"
 #include "dev_server.h"
 #include "repositories/content/m3u_parser.h"
+#include "repositories/player/player_control_bar.h"
 #include "repositories/player/video_item.h"
 #include "shared/utils/app_globals.h"
 #include "views/controls/popup_service.h"
@@ -276,6 +277,53 @@ private Q_SLOTS:
         QCOMPARE(stage.bloc.selectedProgramIndex(), 2);
         QCOMPARE(stage.controller.address(), before);
         QCOMPARE(skips.count(), 0);
+    }
+
+    // Catch-up: the control bar's programme rows are the programme playing
+    // and the one after it, and follow a programme skip; a live bar given the
+    // same rows shows the row on air instead.
+    void catchUpBarRows()
+    {
+        Stage stage;
+        QVERIFY(stage.load({channel(u"1"_s, u"1"_s, u"One"_s)}));
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        const QList<ProgramPtr> rows{programme(now - 9000, now - 7200, true), programme(now - 7200, now - 5400, true),
+                                     programme(now - 5400, now - 3600, true), programme(now - 600, now + 600, false)};
+        stage.bloc.updatePrograms(rows);
+        stage.bloc.selectProgram(1);
+        QVERIFY(settle(stage.bloc));
+        stage.controller.setAutoPlay(false);
+        stage.controller.setContentType(int(Enums::ContentsType::program));
+        stage.controller.setChannelId(u"1"_s);
+        QCOMPARE(stage.controller.programs().size(), rows.size());
+        QCOMPARE(stage.controller.programIndex(), 1);
+
+        PlayerControlBar bar;
+        bar.setContentType(int(Enums::ContentsType::program));
+        const auto follow = [&] {
+            bar.setPrograms(stage.controller.programs());
+            bar.setProgramIndex(stage.controller.programIndex());
+        };
+        connect(&stage.controller, &ChannelPlayerController::programsChanged, &bar, follow);
+        follow();
+        const auto startOf = [](const QVariantMap &p) { return p.value(u"startTimestamp"_s).toString(); };
+        QCOMPARE(startOf(bar.currentProgram()), rows[1]->startTimestamp);
+        QCOMPARE(startOf(bar.nextProgram()), rows[2]->startTimestamp);
+        QVERIFY(!PlayerControlBar::programLine(bar.currentProgram()).isEmpty());
+
+        stage.controller.skip(true);
+        QVERIFY(settle(stage.bloc));
+        QCOMPARE(startOf(bar.currentProgram()), rows[2]->startTimestamp);
+        QCOMPARE(startOf(bar.nextProgram()), rows[3]->startTimestamp);
+        stage.bloc.selectProgram(3);
+        QVERIFY(settle(stage.bloc));
+        QCOMPARE(startOf(bar.currentProgram()), rows[3]->startTimestamp);
+        QVERIFY(bar.nextProgram().isEmpty());
+
+        bar.setContentType(int(Enums::ContentsType::channel));
+        bar.setProgramIndex(0);
+        QCOMPARE(startOf(bar.currentProgram()), rows[3]->startTimestamp); // on air
+        QVERIFY(PlayerControlBar::isOnAir(bar.currentProgram()));
     }
 };
 

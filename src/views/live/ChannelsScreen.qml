@@ -50,7 +50,11 @@ FocusScope {
     Component {
         id: replyPage
         ReplyScreen {
-            onClosed: ctrl.active = true
+            // The preview plays again and the keys come back to the list.
+            onClosed: {
+                ctrl.active = true;
+                channelList.forceActiveFocus();
+            }
         }
     }
 

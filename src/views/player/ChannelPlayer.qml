@@ -114,6 +114,7 @@ FocusScope {
             channelName: controller.channelName
             channelIcon: controller.channelIcon
             programs: controller.programs
+            programIndex: controller.programIndex
             onExit: controller.exit()
             onSkip: (next, index) => controller.skip(next)
             onReload: controller.reload()

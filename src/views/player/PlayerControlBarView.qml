@@ -23,6 +23,8 @@ FocusScope {
     property string channelName
     property string channelIcon
     property var programs: []
+    // Catch-up: the row of `programs` playing.
+    property int programIndex: -1
     readonly property alias bar: bar
 
     signal exit
@@ -46,6 +48,7 @@ FocusScope {
         isPreview: root.isPreview
         itemId: root.itemId
         programs: root.programs
+        programIndex: root.programIndex
         window: root.Window.window
         onExitRequested: root.exit()
         onSkipRequested: (next, index) => root.skip(next, index)
@@ -213,23 +216,45 @@ FocusScope {
                     font.pixelSize: 20
                 }
             }
+            // The programme playing (live: on air) at the left, the next one
+            // at the right; a programme on air carries the live mark.
             RowLayout {
-                visible: root.live && bar.currentProgram.title !== undefined
+                objectName: "programRows"
+                visible: (root.live || root.contentType === Enums.ContentsType.program)
+                         && bar.currentProgram.title !== undefined
+                spacing: 6
                 Text {
+                    visible: bar.isOnAir(bar.currentProgram)
+                    text: "● " + (AppLocalizations.texts.live || "LIVE")
+                    textFormat: Text.PlainText
+                    color: "#FF4040"
+                    font.pixelSize: 16
+                }
+                Text {
+                    objectName: "currentProgramLine"
                     Layout.fillWidth: true
                     text: bar.programLine(bar.currentProgram)
+                          + (bar.isOnAir(bar.currentProgram) && bar.videoSizeText !== "" ? "   " + bar.videoSizeText : "")
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: "white"
                     font.pixelSize: 16
                 }
                 Text {
+                    objectName: "nextProgramLine"
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignRight
                     text: bar.programLine(bar.nextProgram)
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: "#B3FFFFFF"
+                    font.pixelSize: 16
+                }
+                Text {
+                    visible: bar.isOnAir(bar.nextProgram)
+                    text: "● " + (AppLocalizations.texts.live || "LIVE")
+                    textFormat: Text.PlainText
+                    color: "#FF4040"
                     font.pixelSize: 16
                 }
             }
