@@ -2,6 +2,7 @@
 // development server: a pause survives a redraw, channels carry their own
 // request headers, channel up and down stay in the list and behind the lock,
 // programme skip stays on archived rows.
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -277,6 +278,38 @@ private Q_SLOTS:
         QCOMPARE(stage.bloc.selectedProgramIndex(), 2);
         QCOMPARE(stage.controller.address(), before);
         QCOMPARE(skips.count(), 0);
+    }
+
+    // A catch-up player of the view's own, shown by a video surface, is gone
+    // with its mpv core once the user leaves: the surface lets go of its
+    // render context and the core goes with the last holder.
+    void ownPlayerFreedOnExit()
+    {
+        Stage stage;
+        QVERIFY(stage.load({channel(u"1"_s, u"1"_s, u"One"_s)}));
+        ChannelPlayerController controller;
+        controller.setContent(&stage.bloc);
+        controller.setDisposePlayerOnExit(true);
+        controller.setChannelId(u"1"_s);
+        controller.start();
+        QPointer<MediaPlayer> own = controller.player();
+        QVERIFY(own && own != &stage.player);
+        const std::weak_ptr<MpvCore> core = own->core();
+        QVERIFY(!core.expired());
+        // The surface follows the view's player, as ChannelPlayer.qml binds it.
+        stage.video->setPlayer(own);
+        connect(&controller, &ChannelPlayerController::playerChanged, stage.video,
+                [&] { stage.video->setPlayer(controller.player()); });
+        QTRY_VERIFY(own->openSerial() > 0 || own->isIdle());
+        QTest::qWait(300); // the surface has drawn with the player's core
+        QSignalSpy exits(&controller, &ChannelPlayerController::exitRequested);
+        controller.exit();
+        controller.exit();
+        QCOMPARE(exits.count(), 1);
+        QCOMPARE(controller.player(), nullptr);
+        QTRY_VERIFY(!own);
+        stage.video->update();
+        QTRY_VERIFY(core.expired());
     }
 
     // Catch-up: the control bar's programme rows are the programme playing

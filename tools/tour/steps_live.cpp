@@ -92,9 +92,17 @@ void closePlayer(Tour &t, bool byMouse = false)
     QTest::qWait(300);
 }
 
+// The page stack has finished moving pages in or out.
+bool pagesSettled(Tour &t)
+{
+    return !prop(t.item(QStringLiteral("navigator")), "busy");
+}
+
 // A programme player page on top, playing.
 bool programPlaying(Tour &t)
 {
+    if (!pagesSettled(t))
+        return false;
     QQuickItem *page = t.item(QStringLiteral("programPlayer"));
     QObject *player = page ? page->property("activePlayer").value<QObject *>() : nullptr;
     return player && player->property("position").toDouble() > 0.5;
@@ -181,7 +189,7 @@ bool liveSteps(TourEnv &env)
                },
                [&] {
                    reply = replyIn(w->contentItem(), false);
-                   return reply && !reply->archiveLoading() && reply->programs()->count() > 0;
+                   return reply && !reply->archiveLoading() && reply->programs()->count() > 0 && pagesSettled(t);
                },
                20000)
            && t.step(
@@ -194,7 +202,8 @@ bool liveSteps(TourEnv &env)
                    closePlayer(t, true);
                    t.click(t.item(QStringLiteral("backButton"))); // the catch-up page's own
                },
-               [&] { return !replyIn(w->contentItem(), false) && live() && !live()->fullWindow(); }, 5000)
+               [&] { return !replyIn(w->contentItem(), false) && live() && !live()->fullWindow() && pagesSettled(t); },
+               5000)
            && t.step(
                QStringLiteral("catchup-browser"),
                [&] {
