@@ -130,9 +130,31 @@ FocusScope {
             anchors.fill: parent
             anchors.leftMargin: 10
             anchors.rightMargin: 20
-            BackBtn {
+            // The back arrow with its label "Back".
+            CustomTextButton {
                 objectName: "playerBack"
+                padding: 10
+                minimumHeight: 44
+                radius: 22
                 onClicked: bar.goBack()
+                Row {
+                    spacing: 6
+                    TintedIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 26
+                        height: 26
+                        name: "icon_back.svg"
+                        color: "white"
+                        mirror: ControlText.isRightToLeft(AppLocalizations.language)
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "Back"
+                        textFormat: Text.PlainText
+                        color: "white"
+                        font.pixelSize: 18
+                    }
+                }
             }
             Text {
                 Layout.fillWidth: true
