@@ -5,8 +5,13 @@
 //                       lists drawn and the first channel's preview opened
 //   search_ms           a search keystroke: both lists refiltered (controller)
 //   category_ms         choosing another category (controller)
-//   arrow_down_stall_ms the longest the UI thread was busy between two frames
-//                       while Arrow Down is held over the channel list
+//   arrow_down_stall_ms the longest gap between two frames while Arrow Down is
+//                       held over the channel list (the UI thread's work and
+//                       the render thread's drawing of the frame)
+//   arrow_down_key_ms   the UI thread's handling of one Arrow Down press (wall
+//                       clock), and arrow_down_key_cpu_ms the same in the UI
+//                       thread's own CPU time (on a shared machine the wall
+//                       clock also counts the time other processes ran)
 //   click_to_frame_ms   from a channel click to the first frame of its preview
 //
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_live [--size N] [--rounds N]
@@ -24,6 +29,7 @@
 #include <QTest>
 #include <algorithm>
 #include <clocale>
+#include <ctime>
 #include <cstdio>
 
 #include "blocs/content/content_bloc.h"
@@ -46,6 +52,21 @@ double median(std::vector<double> v)
         return -1;
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+}
+// CPU time of the calling thread: what the UI thread itself spent, without
+// the time other processes of a shared machine held the cores.
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+double percentile95(std::vector<double> v)
+{
+    if (v.empty())
+        return -1;
+    std::sort(v.begin(), v.end());
+    return v[v.size() * 95 / 100];
 }
 double worst(const std::vector<double> &v)
 {
@@ -225,10 +246,17 @@ int main(int argc, char **argv)
     channelList->forceActiveFocus();
     QTest::qWait(200);
     std::vector<double> gaps;
+    std::vector<double> keyHandling;
+    std::vector<double> keyCpu;
     for (int r = 0; r < rounds; ++r) {
         frames.clear();
         for (int k = 0; k < 60; ++k) {
+            const double cpuBefore = threadCpuMs();
+            QElapsedTimer handling;
+            handling.start();
             QTest::keyPress(&window, Qt::Key_Down, Qt::NoModifier);
+            keyHandling.push_back(handling.nsecsElapsed() / 1e6);
+            keyCpu.push_back(threadCpuMs() - cpuBefore);
             QTest::qWait(33);
         }
         QTest::keyRelease(&window, Qt::Key_Down, Qt::NoModifier);
@@ -262,7 +290,10 @@ int main(int argc, char **argv)
                           {u"searches"_s, searches},
                           {u"arrow_down_stall_ms"_s, worst(gaps)},
                           {u"arrow_down_median_frame_ms"_s, median(gaps)},
+                          {u"arrow_down_p95_frame_ms"_s, percentile95(gaps)},
                           {u"arrow_down_rows"_s, reachedRow},
+                          {u"arrow_down_key_ms"_s, figure(keyHandling)},
+                          {u"arrow_down_key_cpu_ms"_s, figure(keyCpu)},
                           {u"click_to_frame_ms"_s, figure(clickToFrame)}};
     std::printf("%s\n", QJsonDocument(out).toJson(QJsonDocument::Indented).constData());
     delete screen;

@@ -187,7 +187,7 @@ private Q_SLOTS:
     }
 
     // Channel mode of the catch-up screen: day tabs and the grid by keys;
-    // Escape leaves the page.
+    // Escape leaves the page, and so does a click on its back button.
     void replyChannelModeByKeys()
     {
         const QString id = m_app->content()->state().channels.at(4)->id;
@@ -217,6 +217,11 @@ private Q_SLOTS:
         QSignalSpy popped(navigation(), &Navigation::popRequested);
         key(Qt::Key_Escape);
         QCOMPARE(popped.count(), 1);
+        QQuickItem *back = child("backButton");
+        QVERIFY(back && back->isVisible());
+        const QPointF centre = back->mapToScene(QPointF(back->width() / 2, back->height() / 2));
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        QCOMPARE(popped.count(), 2);
     }
 };
 

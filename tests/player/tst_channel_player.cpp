@@ -2,6 +2,7 @@
 // development server: a pause survives a redraw, channels carry their own
 // request headers, channel up and down stay in the list and behind the lock,
 // programme skip stays on archived rows.
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -11,6 +12,7 @@
 #include "blocs/content/content_bloc.h"
 #include "dev_server.h"
 #include "repositories/content/m3u_parser.h"
+#include "repositories/player/player_control_bar.h"
 #include "repositories/player/video_item.h"
 #include "shared/utils/app_globals.h"
 #include "views/controls/popup_service.h"
@@ -276,6 +278,85 @@ private Q_SLOTS:
         QCOMPARE(stage.bloc.selectedProgramIndex(), 2);
         QCOMPARE(stage.controller.address(), before);
         QCOMPARE(skips.count(), 0);
+    }
+
+    // A catch-up player of the view's own, shown by a video surface, is gone
+    // with its mpv core once the user leaves: the surface lets go of its
+    // render context and the core goes with the last holder.
+    void ownPlayerFreedOnExit()
+    {
+        Stage stage;
+        QVERIFY(stage.load({channel(u"1"_s, u"1"_s, u"One"_s)}));
+        ChannelPlayerController controller;
+        controller.setContent(&stage.bloc);
+        controller.setDisposePlayerOnExit(true);
+        controller.setChannelId(u"1"_s);
+        controller.start();
+        QPointer<MediaPlayer> own = controller.player();
+        QVERIFY(own && own != &stage.player);
+        const std::weak_ptr<MpvCore> core = own->core();
+        QVERIFY(!core.expired());
+        // The surface follows the view's player, as ChannelPlayer.qml binds it.
+        stage.video->setPlayer(own);
+        connect(&controller, &ChannelPlayerController::playerChanged, stage.video,
+                [&] { stage.video->setPlayer(controller.player()); });
+        QTRY_VERIFY(own->openSerial() > 0 || own->isIdle());
+        QTest::qWait(300); // the surface has drawn with the player's core
+        QSignalSpy exits(&controller, &ChannelPlayerController::exitRequested);
+        controller.exit();
+        controller.exit();
+        QCOMPARE(exits.count(), 1);
+        QCOMPARE(controller.player(), nullptr);
+        QTRY_VERIFY(!own);
+        stage.video->update();
+        QTRY_VERIFY(core.expired());
+    }
+
+    // Catch-up: the control bar's programme rows are the programme playing
+    // and the one after it, and follow a programme skip; a live bar given the
+    // same rows shows the row on air instead.
+    void catchUpBarRows()
+    {
+        Stage stage;
+        QVERIFY(stage.load({channel(u"1"_s, u"1"_s, u"One"_s)}));
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        const QList<ProgramPtr> rows{programme(now - 9000, now - 7200, true), programme(now - 7200, now - 5400, true),
+                                     programme(now - 5400, now - 3600, true), programme(now - 600, now + 600, false)};
+        stage.bloc.updatePrograms(rows);
+        stage.bloc.selectProgram(1);
+        QVERIFY(settle(stage.bloc));
+        stage.controller.setAutoPlay(false);
+        stage.controller.setContentType(int(Enums::ContentsType::program));
+        stage.controller.setChannelId(u"1"_s);
+        QCOMPARE(stage.controller.programs().size(), rows.size());
+        QCOMPARE(stage.controller.programIndex(), 1);
+
+        PlayerControlBar bar;
+        bar.setContentType(int(Enums::ContentsType::program));
+        const auto follow = [&] {
+            bar.setPrograms(stage.controller.programs());
+            bar.setProgramIndex(stage.controller.programIndex());
+        };
+        connect(&stage.controller, &ChannelPlayerController::programsChanged, &bar, follow);
+        follow();
+        const auto startOf = [](const QVariantMap &p) { return p.value(u"startTimestamp"_s).toString(); };
+        QCOMPARE(startOf(bar.currentProgram()), rows[1]->startTimestamp);
+        QCOMPARE(startOf(bar.nextProgram()), rows[2]->startTimestamp);
+        QVERIFY(!PlayerControlBar::programLine(bar.currentProgram()).isEmpty());
+
+        stage.controller.skip(true);
+        QVERIFY(settle(stage.bloc));
+        QCOMPARE(startOf(bar.currentProgram()), rows[2]->startTimestamp);
+        QCOMPARE(startOf(bar.nextProgram()), rows[3]->startTimestamp);
+        stage.bloc.selectProgram(3);
+        QVERIFY(settle(stage.bloc));
+        QCOMPARE(startOf(bar.currentProgram()), rows[3]->startTimestamp);
+        QVERIFY(bar.nextProgram().isEmpty());
+
+        bar.setContentType(int(Enums::ContentsType::channel));
+        bar.setProgramIndex(0);
+        QCOMPARE(startOf(bar.currentProgram()), rows[3]->startTimestamp); // on air
+        QVERIFY(PlayerControlBar::isOnAir(bar.currentProgram()));
     }
 };
 

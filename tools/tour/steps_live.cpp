@@ -52,35 +52,57 @@ int framesOf(QQuickItem *video)
     return video ? video->property("framesRendered").toInt() : 0;
 }
 
-// The video surface inside the item named `player`.
-QQuickItem *videoOf(Tour &t, const QString &player)
+// The item named `name` inside the item named `within`.
+QQuickItem *itemIn(Tour &t, const QString &within, const QString &name)
 {
-    QQuickItem *root = t.item(player);
+    QQuickItem *root = t.item(within);
     if (!root)
         return nullptr;
     QList<QQuickItem *> todo{root};
     while (!todo.isEmpty()) {
         QQuickItem *item = todo.takeFirst();
-        if (item->objectName() == QStringLiteral("channelVideo"))
+        if (item->objectName() == name)
             return item;
         todo += item->childItems();
     }
     return nullptr;
 }
 
-// Leaves the programme player: Escape, then "yes" to the stop question.
-void closePlayer(Tour &t)
+// The video surface inside the item named `player`.
+QQuickItem *videoOf(Tour &t, const QString &player)
 {
-    t.key(Qt::Key_Escape);
+    return itemIn(t, player, QStringLiteral("channelVideo"));
+}
+
+// Leaves the programme player: Escape, or a click on its back button with the
+// bars shown, then "yes" to the stop question.
+void closePlayer(Tour &t, bool byMouse = false)
+{
+    if (byMouse) {
+        t.hover(t.item(QStringLiteral("programPlayer")));
+        const auto back = [&t] { return itemIn(t, QStringLiteral("programPlayer"), QStringLiteral("playerBack")); };
+        (void)QTest::qWaitFor([&] { return prop(back(), "visible"); }, 3000);
+        t.click(back());
+    } else {
+        t.key(Qt::Key_Escape);
+    }
     (void)QTest::qWaitFor([&t] { return prop(t.item(QStringLiteral("yesNoDialog")), "visible"); }, 3000);
     t.click(t.item(QStringLiteral("yesButton")));
     (void)QTest::qWaitFor([&t] { return !t.item(QStringLiteral("programPlayer")); }, 5000);
     QTest::qWait(300);
 }
 
+// The page stack has finished moving pages in or out.
+bool pagesSettled(Tour &t)
+{
+    return !prop(t.item(QStringLiteral("navigator")), "busy");
+}
+
 // A programme player page on top, playing.
 bool programPlaying(Tour &t)
 {
+    if (!pagesSettled(t))
+        return false;
     QQuickItem *page = t.item(QStringLiteral("programPlayer"));
     QObject *player = page ? page->property("activePlayer").value<QObject *>() : nullptr;
     return player && player->property("position").toDouble() > 0.5;
@@ -167,7 +189,7 @@ bool liveSteps(TourEnv &env)
                },
                [&] {
                    reply = replyIn(w->contentItem(), false);
-                   return reply && !reply->archiveLoading() && reply->programs()->count() > 0;
+                   return reply && !reply->archiveLoading() && reply->programs()->count() > 0 && pagesSettled(t);
                },
                20000)
            && t.step(
@@ -175,12 +197,16 @@ bool liveSteps(TourEnv &env)
                [&] { clickRow(t, t.item(QStringLiteral("programGrid")), 0, 170); }, [&] { return programPlaying(t); },
                30000)
            && t.step(
+               QStringLiteral("catchup-channel-back"),
+               [&] {
+                   closePlayer(t, true);
+                   t.click(t.item(QStringLiteral("backButton"))); // the catch-up page's own
+               },
+               [&] { return !replyIn(w->contentItem(), false) && live() && !live()->fullWindow() && pagesSettled(t); },
+               5000)
+           && t.step(
                QStringLiteral("catchup-browser"),
                [&] {
-                   closePlayer(t);
-                   t.key(Qt::Key_Escape); // the catch-up page
-                   (void)QTest::qWaitFor([&] { return !replyIn(w->contentItem(), false); }, 5000);
-                   QTest::qWait(300);
                    QQuickItem *header = t.item(QStringLiteral("header-3")); // the catch-up section
                    if (!header) {
                        t.click(t.item(QStringLiteral("header-0")));

@@ -114,6 +114,12 @@ MediaPlayer::MediaPlayer(QObject *parent) : QObject(parent), m_nextRequest(First
     setOption(MpvName::NETWORK_TIMEOUT, "10");
     setOption(MpvName::STREAM_LAVF_O, "reconnect=1,reconnect_delay_max=2");
     setOption(MpvName::CACHE_PAUSE_WAIT, "0.5");
+    // The read-ahead of a network stream: half a minute, and never more than
+    // a few tens of megabytes (mpv would otherwise read a whole programme of
+    // the archive into memory as fast as the server sends it).
+    setOption(MpvName::CACHE_SECS, "30");
+    setOption(MpvName::DEMUXER_MAX_BYTES, "32MiB");
+    setOption(MpvName::DEMUXER_MAX_BACK_BYTES, "8MiB");
     if (mpv().initialize(m_core->handle) < 0) {
         qCWarning(lcPlayer) << "mpv could not be initialised";
         m_core.reset();

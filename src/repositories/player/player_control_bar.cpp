@@ -100,7 +100,9 @@ void PlayerControlBar::setContentType(int type)
     if (int(m_type) == type)
         return;
     m_type = Enums::ContentsType(type);
+    updatePrograms();
     Q_EMIT contentTypeChanged();
+    Q_EMIT tick();
 }
 
 void PlayerControlBar::setPreview(bool preview)
@@ -143,6 +145,16 @@ void PlayerControlBar::setPrograms(const QVariantList &programs)
     Q_EMIT tick();
 }
 
+void PlayerControlBar::setProgramIndex(int index)
+{
+    if (m_programIndex == index)
+        return;
+    m_programIndex = index;
+    updatePrograms();
+    Q_EMIT programsChanged();
+    Q_EMIT tick();
+}
+
 bool PlayerControlBar::showNoSignal() const
 {
     return m_status == Enums::PlayerStatus::error && !m_pipMode && (!m_player || m_player->duration() < 1.0);
@@ -167,10 +179,19 @@ double PlayerControlBar::programProgress() const
 
 void PlayerControlBar::updatePrograms()
 {
-    // Live: the row on air and the one after it.
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
     m_current.clear();
     m_next.clear();
+    // Catch-up: the programme playing and the one after it.
+    if (m_type == Enums::ContentsType::program) {
+        if (m_programIndex >= 0 && m_programIndex < m_programs.size()) {
+            m_current = programMap(m_programs[m_programIndex]);
+            if (m_programIndex + 1 < m_programs.size())
+                m_next = programMap(m_programs[m_programIndex + 1]);
+        }
+        return;
+    }
+    // Live: the row on air and the one after it.
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
     for (qsizetype i = 0; i < m_programs.size(); ++i) {
         const QVariantMap row = programMap(m_programs[i]);
         const qint64 start = row.value(u"startTimestamp"_s).toString().toLongLong();
@@ -584,4 +605,12 @@ QString PlayerControlBar::programLine(const QVariantMap &program)
         return {};
     return programTime(program.value(u"startTimestamp"_s).toString()) + u"   "_s
            + UtilRepository::decodeBase64(program.value(u"title"_s).toString());
+}
+
+bool PlayerControlBar::isOnAir(const QVariantMap &program)
+{
+    const qint64 start = program.value(u"startTimestamp"_s).toString().toLongLong();
+    const qint64 stop = program.value(u"stopTimestamp"_s).toString().toLongLong();
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    return !program.isEmpty() && start < now && now < stop;
 }

@@ -36,6 +36,7 @@ class VANTORO_EXPORT PlayerControlBar : public QObject
     Q_PROPERTY(QWindow *window READ window WRITE setWindow NOTIFY windowChanged)
     Q_PROPERTY(QString itemId READ itemId WRITE setItemId NOTIFY itemIdChanged)
     Q_PROPERTY(QVariantList programs READ programs WRITE setPrograms NOTIFY programsChanged)
+    Q_PROPERTY(int programIndex READ programIndex WRITE setProgramIndex NOTIFY programsChanged)
     Q_PROPERTY(bool isLive READ isLive NOTIFY contentTypeChanged)
     Q_PROPERTY(int status READ status NOTIFY statusChanged)
     Q_PROPERTY(bool showNoSignal READ showNoSignal NOTIFY statusChanged)
@@ -75,10 +76,15 @@ public:
     // The id of the film, episode or channel (resume points).
     [[nodiscard]] QString itemId() const { return m_itemId; }
     void setItemId(const QString &id);
-    // Guide rows of the live channel: ProgramModel values or maps with
-    // "title" (Base64), "startTimestamp" and "stopTimestamp".
+    // Guide rows of the live channel, or in catch-up the programmes the
+    // player steps through: ProgramModel values or maps with "title"
+    // (Base64), "startTimestamp" and "stopTimestamp".
     [[nodiscard]] QVariantList programs() const { return m_programs; }
     void setPrograms(const QVariantList &programs);
+    // Catch-up: the row of `programs` playing (its successor is the next
+    // programme); -1 when none. Live television finds the row on air instead.
+    [[nodiscard]] int programIndex() const { return m_programIndex; }
+    void setProgramIndex(int index);
 
     [[nodiscard]] bool isLive() const { return m_type == Enums::ContentsType::channel; }
     [[nodiscard]] int status() const { return int(m_status); }
@@ -142,6 +148,8 @@ public:
     [[nodiscard]] Q_INVOKABLE static QString timeText(double seconds);
     [[nodiscard]] Q_INVOKABLE static QString programTime(const QString &epochSeconds);
     [[nodiscard]] Q_INVOKABLE static QString programLine(const QVariantMap &program);
+    // Whether `program` is on air now (start < now < stop).
+    [[nodiscard]] Q_INVOKABLE static bool isOnAir(const QVariantMap &program);
     // Runs one supervision step now (the timer runs it every second).
     Q_INVOKABLE void supervise();
 
@@ -191,6 +199,7 @@ private:
     bool m_preview = false;
     QString m_itemId;
     QVariantList m_programs;
+    int m_programIndex = -1;
     QVariantMap m_current;
     QVariantMap m_next;
     Enums::PlayerStatus m_status = Enums::PlayerStatus::none;

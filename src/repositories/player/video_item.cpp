@@ -3,8 +3,13 @@
 #include <QGuiApplication>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
+#include <QOpenGLBuffer>
 #include <QOpenGLFunctions>
+#include <QOpenGLShaderProgram>
+#include <QOpenGLVertexArrayObject>
 #include <QQuickWindow>
+#include <cmath>
+#include <memory>
 #include <mpv/client.h>
 #include <mpv/render_gl.h>
 
@@ -24,6 +29,108 @@ const MpvApi &mpv()
 {
     return *MpvLibrary::api();
 }
+
+// Cuts the corners of a framebuffer round: every pixel outside the rounded
+// rectangle is scaled by its coverage (0 outside, smoothed over one pixel at
+// the arc), which leaves the framebuffer's premultiplied colours transparent
+// there. Only the four corner squares are drawn. Made and used on the render
+// thread with the GL context current.
+class CornerCutter
+{
+public:
+    void cut(QOpenGLFramebufferObject *fbo, float radius)
+    {
+        QOpenGLContext *context = QOpenGLContext::currentContext();
+        if (!context || radius <= 0 || !ensureProgram(context))
+            return;
+        const float w = float(fbo->width());
+        const float h = float(fbo->height());
+        const float r = std::min({radius, w / 2, h / 2});
+        const float s = std::ceil(r) + 1;
+        // Two triangles per corner square, in framebuffer pixels.
+        const float corners[4][2] = {{0, 0}, {w - s, 0}, {0, h - s}, {w - s, h - s}};
+        QList<float> vertices;
+        for (const auto &c : corners) {
+            const float x0 = c[0], y0 = c[1], x1 = c[0] + s, y1 = c[1] + s;
+            vertices << x0 << y0 << x1 << y0 << x0 << y1 << x1 << y0 << x1 << y1 << x0 << y1;
+        }
+        QOpenGLFunctions *gl = context->functions();
+        fbo->bind();
+        gl->glViewport(0, 0, fbo->width(), fbo->height());
+        gl->glDisable(GL_DEPTH_TEST);
+        gl->glDisable(GL_STENCIL_TEST);
+        gl->glDisable(GL_SCISSOR_TEST);
+        gl->glDisable(GL_CULL_FACE);
+        gl->glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        gl->glEnable(GL_BLEND);
+        gl->glBlendEquation(GL_FUNC_ADD);
+        gl->glBlendFunc(GL_ZERO, GL_SRC_ALPHA);
+        if (m_vao.isCreated())
+            m_vao.bind();
+        m_program.bind();
+        m_program.setUniformValue("size", w, h);
+        m_program.setUniformValue("radius", r);
+        m_buffer.bind();
+        m_buffer.allocate(vertices.constData(), int(vertices.size() * sizeof(float)));
+        m_program.enableAttributeArray(0);
+        m_program.setAttributeBuffer(0, GL_FLOAT, 0, 2);
+        gl->glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size() / 2));
+        m_program.disableAttributeArray(0);
+        m_buffer.release();
+        m_program.release();
+        if (m_vao.isCreated())
+            m_vao.release();
+        gl->glDisable(GL_BLEND);
+    }
+
+private:
+    bool ensureProgram(QOpenGLContext *context)
+    {
+        if (m_tried)
+            return m_ready;
+        m_tried = true;
+        // The same shaders in the three GLSL dialects a context may speak.
+        const bool core = !context->isOpenGLES() && context->format().profile() == QSurfaceFormat::CoreProfile;
+        QByteArray head, in, out, fragOut, fragColor;
+        if (core) {
+            head = "#version 150\n";
+            in = "in";
+            out = "out";
+            fragOut = "out vec4 fragColor;\n";
+            fragColor = "fragColor";
+            m_vao.create();
+        } else {
+            head = context->isOpenGLES() ? "precision mediump float;\n" : "";
+            in = "attribute";
+            out = "varying";
+            fragColor = "gl_FragColor";
+        }
+        const QByteArray vertex = head + in + " vec2 position;\nuniform vec2 size;\n" + out
+                                  + " vec2 pixel;\n"
+                                    "void main() {\n"
+                                    "    pixel = position;\n"
+                                    "    gl_Position = vec4(position / size * 2.0 - 1.0, 0.0, 1.0);\n"
+                                    "}\n";
+        const QByteArray fragment = head + fragOut + (core ? "in" : "varying")
+                                    + " vec2 pixel;\nuniform vec2 size;\nuniform float radius;\n"
+                                      "void main() {\n"
+                                      "    vec2 centre = clamp(pixel, vec2(radius), size - vec2(radius));\n"
+                                      "    float keep = clamp(radius - length(pixel - centre) + 0.5, 0.0, 1.0);\n"
+                                      "    "
+                                    + fragColor + " = vec4(keep);\n}\n";
+        m_program.addShaderFromSourceCode(QOpenGLShader::Vertex, vertex);
+        m_program.addShaderFromSourceCode(QOpenGLShader::Fragment, fragment);
+        m_program.bindAttributeLocation("position", 0);
+        m_ready = m_program.link() && m_buffer.create();
+        return m_ready;
+    }
+
+    QOpenGLShaderProgram m_program;
+    QOpenGLBuffer m_buffer{QOpenGLBuffer::VertexBuffer};
+    QOpenGLVertexArrayObject m_vao;
+    bool m_tried = false;
+    bool m_ready = false;
+};
 
 } // namespace
 
@@ -49,6 +156,8 @@ public:
         }
         m_serial = player ? player->openSerial() : 0;
         m_videoKnown = player && player->videoWidth() > 0;
+        const qreal dpr = video->window() ? video->window()->effectiveDevicePixelRatio() : 1.0;
+        m_radius = float(video->radius() * dpr);
     }
 
     QOpenGLFramebufferObject *createFramebufferObject(const QSize &size) override
@@ -67,6 +176,7 @@ public:
             QOpenGLFunctions *gl = QOpenGLContext::currentContext()->functions();
             gl->glClearColor(0, 0, 0, 1);
             gl->glClear(GL_COLOR_BUFFER_BIT);
+            cutCorners(fbo);
             return;
         }
         const quint64 flags = mpv().render_context_update(m_context);
@@ -78,6 +188,7 @@ public:
                                      {MPV_RENDER_PARAM_FLIP_Y, &flipY},
                                      {MPV_RENDER_PARAM_INVALID, nullptr}};
         mpv().render_context_render(m_context, params);
+        cutCorners(fbo);
         if ((flags & MPV_RENDER_UPDATE_FRAME) && m_videoKnown && m_reported != m_serial) {
             m_reported = m_serial;
             QMetaObject::invokeMethod(
@@ -91,6 +202,15 @@ public:
     }
 
 private:
+    void cutCorners(QOpenGLFramebufferObject *fbo)
+    {
+        if (m_radius <= 0)
+            return;
+        if (!m_corners)
+            m_corners = std::make_unique<CornerCutter>();
+        m_corners->cut(fbo, m_radius);
+    }
+
     void ensureContext()
     {
         if (m_context || !m_core || !QOpenGLContext::currentContext())
@@ -145,6 +265,8 @@ private:
     quint64 m_serial = 0;
     quint64 m_reported = 0;
     bool m_videoKnown = false;
+    float m_radius = 0;
+    std::unique_ptr<CornerCutter> m_corners;
 };
 
 VideoItem::VideoItem(QQuickItem *parent) : QQuickFramebufferObject(parent)
@@ -164,6 +286,15 @@ void VideoItem::setPlayer(MediaPlayer *player)
         m_player->expectSurface();
     update();
     Q_EMIT playerChanged();
+}
+
+void VideoItem::setRadius(qreal radius)
+{
+    if (qFuzzyCompare(m_radius, radius))
+        return;
+    m_radius = radius;
+    update();
+    Q_EMIT radiusChanged();
 }
 
 QQuickFramebufferObject::Renderer *VideoItem::createRenderer() const

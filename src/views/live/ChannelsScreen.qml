@@ -50,7 +50,11 @@ FocusScope {
     Component {
         id: replyPage
         ReplyScreen {
-            onClosed: ctrl.active = true
+            // The preview plays again and the keys come back to the list.
+            onClosed: {
+                ctrl.active = true;
+                channelList.forceActiveFocus();
+            }
         }
     }
 
@@ -386,6 +390,7 @@ FocusScope {
             isPlaying: ctrl.active
             autoPlay: ctrl.autoPlay
             isPreview: !ctrl.fullWindow
+            radius: ctrl.fullWindow ? 0 : 12
             disposePlayerOnExit: false
             onSkip: (next, id) => ctrl.skip(next)
             onReload: ctrl.reload()

@@ -22,6 +22,8 @@ import Vantoro.Player
 //   isPreview            the small preview: no bars, no keys, no taps.
 //   disposePlayerOnExit  stop (and, if it is the view's own, free) the
 //                        player when the user leaves (catch-up: true).
+//   radius               corner radius of the picture (the preview's
+//                        rounded corners); 0 over the whole window.
 //   channelList          optional: the list model the channel was picked
 //                        from (a role named "id"). With it, channel up and
 //                        down find the neighbour here, do nothing at either
@@ -48,6 +50,7 @@ FocusScope {
     property bool isPreview: false
     property bool disposePlayerOnExit: false
     property var channelList: null
+    property real radius: 0
     readonly property alias controller: controller
     // The player in use: the given one or the view's own.
     readonly property MediaPlayer activePlayer: controller.player
@@ -80,32 +83,24 @@ FocusScope {
     Rectangle {
         anchors.fill: parent
         color: "black"
+        radius: root.radius
         visible: !root.autoPlay
     }
 
+    // The video surface fills the area with black around the letter-boxed
+    // picture, so nothing under it is drawn; "4 : 3" makes it 133 % high.
     Item {
         anchors.fill: parent
         visible: root.autoPlay
         clip: true
 
-        Image {
-            anchors.fill: parent
-            source: Assets.url("background.jpg")
-            sourceSize: Qt.size(1920, 1080)
-            fillMode: Image.PreserveAspectCrop
-            asynchronous: true
-        }
-        Rectangle {
-            anchors.fill: parent
-            color: "black"
-        }
-        // Letter-boxed by the video surface; "4 : 3" makes it 133 % high.
         VideoItem {
             objectName: "channelVideo"
             player: controller.player
             anchors.centerIn: parent
             width: parent.width
             height: controller.tallPicture ? root.height * 133 / 100 : parent.height
+            radius: root.radius
         }
         PlayerControlBarView {
             id: controls
@@ -114,10 +109,12 @@ FocusScope {
             player: controller.player
             contentType: root.contentType
             isPreview: root.isPreview
+            radius: root.radius
             itemId: controller.channelId
             channelName: controller.channelName
             channelIcon: controller.channelIcon
             programs: controller.programs
+            programIndex: controller.programIndex
             onExit: controller.exit()
             onSkip: (next, index) => controller.skip(next)
             onReload: controller.reload()

@@ -16,11 +16,15 @@ FocusScope {
     required property MediaPlayer player
     property int contentType: Enums.ContentsType.channel
     property bool isPreview: false
+    // Corner radius of the player's picture (the no-signal view keeps it).
+    property real radius: 0
     property string title
     property string itemId
     property string channelName
     property string channelIcon
     property var programs: []
+    // Catch-up: the row of `programs` playing.
+    property int programIndex: -1
     readonly property alias bar: bar
 
     signal exit
@@ -44,6 +48,7 @@ FocusScope {
         isPreview: root.isPreview
         itemId: root.itemId
         programs: root.programs
+        programIndex: root.programIndex
         window: root.Window.window
         onExitRequested: root.exit()
         onSkipRequested: (next, index) => root.skip(next, index)
@@ -93,6 +98,7 @@ FocusScope {
     Rectangle {
         anchors.fill: parent
         color: "black"
+        radius: root.radius
         visible: bar.showNoSignal
         NosignalWidget {
             objectName: "playerNoSignal"
@@ -124,9 +130,31 @@ FocusScope {
             anchors.fill: parent
             anchors.leftMargin: 10
             anchors.rightMargin: 20
-            BackBtn {
+            // The back arrow with its label "Back".
+            CustomTextButton {
                 objectName: "playerBack"
+                padding: 10
+                minimumHeight: 44
+                radius: 22
                 onClicked: bar.goBack()
+                Row {
+                    spacing: 6
+                    TintedIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 26
+                        height: 26
+                        name: "icon_back.svg"
+                        color: "white"
+                        mirror: ControlText.isRightToLeft(AppLocalizations.language)
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "Back"
+                        textFormat: Text.PlainText
+                        color: "white"
+                        font.pixelSize: 18
+                    }
+                }
             }
             Text {
                 Layout.fillWidth: true
@@ -210,23 +238,45 @@ FocusScope {
                     font.pixelSize: 20
                 }
             }
+            // The programme playing (live: on air) at the left, the next one
+            // at the right; a programme on air carries the live mark.
             RowLayout {
-                visible: root.live && bar.currentProgram.title !== undefined
+                objectName: "programRows"
+                visible: (root.live || root.contentType === Enums.ContentsType.program)
+                         && bar.currentProgram.title !== undefined
+                spacing: 6
                 Text {
+                    visible: bar.isOnAir(bar.currentProgram)
+                    text: "● " + (AppLocalizations.texts.live || "LIVE")
+                    textFormat: Text.PlainText
+                    color: "#FF4040"
+                    font.pixelSize: 16
+                }
+                Text {
+                    objectName: "currentProgramLine"
                     Layout.fillWidth: true
                     text: bar.programLine(bar.currentProgram)
+                          + (bar.isOnAir(bar.currentProgram) && bar.videoSizeText !== "" ? "   " + bar.videoSizeText : "")
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: "white"
                     font.pixelSize: 16
                 }
                 Text {
+                    objectName: "nextProgramLine"
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignRight
                     text: bar.programLine(bar.nextProgram)
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: "#B3FFFFFF"
+                    font.pixelSize: 16
+                }
+                Text {
+                    visible: bar.isOnAir(bar.nextProgram)
+                    text: "● " + (AppLocalizations.texts.live || "LIVE")
+                    textFormat: Text.PlainText
+                    color: "#FF4040"
                     font.pixelSize: 16
                 }
             }

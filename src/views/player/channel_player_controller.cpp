@@ -63,8 +63,13 @@ void ChannelPlayerController::setContent(ContentBloc *content)
             if (!programMode())
                 return;
             Q_EMIT addressChanged();
+            Q_EMIT programsChanged();
             if (m_started)
                 openStep();
+        });
+        connect(m_content, &ContentBloc::programsChanged, this, [this] {
+            if (programMode())
+                Q_EMIT programsChanged();
         });
     }
     if (!m_channelId.isEmpty() && !m_channel)
@@ -78,6 +83,7 @@ void ChannelPlayerController::setContentType(int type)
         return;
     m_type = Enums::ContentsType(type);
     Q_EMIT contentTypeChanged();
+    Q_EMIT programsChanged();
     Q_EMIT addressChanged();
     if (m_started)
         openStep();
@@ -109,6 +115,7 @@ void ChannelPlayerController::setChannel(ChannelPtr channel)
                                           m_channel->title, m_channel->categoryId));
     }
     Q_EMIT channelChanged();
+    Q_EMIT programsChanged();
     Q_EMIT addressChanged();
     if (m_started)
         openStep();
@@ -174,11 +181,24 @@ QVariantList ChannelPlayerController::programs() const
     QVariantList out;
     if (!m_channel)
         return out;
-    for (const ProgramPtr &p : m_channel->programs()) {
-        if (p)
-            out.append(programMap(p));
-    }
+    QList<ProgramPtr> rows;
+    if (!programMode())
+        rows = m_channel->programs();
+    else if (m_content && m_content->state().programs)
+        rows = *m_content->state().programs;
+    // One entry per row, so the playing row's index stays valid.
+    for (const ProgramPtr &p : std::as_const(rows))
+        out.append(p ? programMap(p) : QVariantMap());
     return out;
+}
+
+int ChannelPlayerController::programIndex() const
+{
+    if (!programMode() || !m_content)
+        return -1;
+    const ContentState &s = m_content->state();
+    const int index = s.selectedProgramIndex;
+    return s.programs && index >= 0 && index < s.programs->size() ? index : -1;
 }
 
 QString ChannelPlayerController::address() const

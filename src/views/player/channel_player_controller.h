@@ -45,7 +45,8 @@ class VANTORO_EXPORT ChannelPlayerController : public QObject
     Q_PROPERTY(double subtitleSize READ subtitleSize WRITE setSubtitleSize NOTIFY subtitleSizeChanged)
     Q_PROPERTY(QString channelName READ channelName NOTIFY channelChanged)
     Q_PROPERTY(QString channelIcon READ channelIcon NOTIFY channelChanged)
-    Q_PROPERTY(QVariantList programs READ programs NOTIFY channelChanged)
+    Q_PROPERTY(QVariantList programs READ programs NOTIFY programsChanged)
+    Q_PROPERTY(int programIndex READ programIndex NOTIFY programsChanged)
     Q_PROPERTY(QString address READ address NOTIFY addressChanged)
     Q_PROPERTY(QVariantMap headers READ headers NOTIFY channelChanged)
 
@@ -83,7 +84,10 @@ public:
     void setSubtitleSize(double size);
     [[nodiscard]] QString channelName() const { return m_channel ? m_channel->title : QString(); }
     [[nodiscard]] QString channelIcon() const { return m_channel ? m_channel->icon : QString(); }
+    // For the control bar: live, the channel's guide rows; catch-up, the
+    // programmes the player steps through and the row playing.
     [[nodiscard]] QVariantList programs() const;
+    [[nodiscard]] int programIndex() const;
 
     // The address the open step opens now ("" when there is none).
     [[nodiscard]] QString address() const;
@@ -111,6 +115,7 @@ Q_SIGNALS:
     void tallPictureChanged();
     void subtitleSizeChanged();
     void addressChanged();
+    void programsChanged();
     // Requests to the screen.
     void exitRequested();
     // Channel up (next) or down. With a channel list, `channelId` is the
