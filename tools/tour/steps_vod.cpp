@@ -15,8 +15,7 @@
 
 // The steps of films and series: the two sections, a sort, a search, a
 // film's page with its cast, a cast member's films and a series with its
-// seasons. The sections open from the home screen's header when it is
-// there, else as pages of their own.
+// seasons. The sections are pushed as pages once the catalogue is loaded.
 bool vodSteps(TourEnv &env)
 {
     Tour &t = env.tour;
@@ -80,19 +79,6 @@ bool vodSteps(TourEnv &env)
                        MyApp::instance()->content()->loadContents();
                    }
                    QTest::qWaitFor(loaded, 30000);
-                   // Back to the home screen under the pages of the steps
-                   // before, so the films open from its header as a user's do.
-                   if (t.item(QStringLiteral("homeContent")) || t.item(QStringLiteral("header-0"))) {
-                       bool popped = false;
-                       for (int i = 0; i < 8 && Navigation::instance()->depth() > 1; ++i) {
-                           Navigation::instance()->pop();
-                           popped = true;
-                           QTest::qWait(50);
-                       }
-                       // The page transition ends before the home screen takes clicks.
-                       if (popped)
-                           QTest::qWait(800);
-                   }
                    openSection(Enums::ContentsType::movie)();
                },
                settled([&] { return count("posterGrid") > 0; }), 90000)

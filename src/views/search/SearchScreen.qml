@@ -261,14 +261,11 @@ FocusScope {
         }
     }
 
-    // A screen type of another area, looked up when it is opened.
+    // A screen of another area, by its file: the page is made from it by
+    // whoever shows it, so it does not depend on this screen, which it may
+    // replace in the home screen's body.
     function pageType(module, type) {
-        try {
-            return Qt.createQmlObject("import QtQuick; import " + module + "; Component { " + type + " {} }", root);
-        } catch (e) {
-            console.warn("Search: no page " + module + "." + type);
-            return null;
-        }
+        return "qrc:/" + module.replace(/\./g, "/") + "/" + type + ".qml";
     }
     function showPage(page, properties) {
         if (!page)

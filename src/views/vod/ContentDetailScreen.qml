@@ -29,7 +29,7 @@ BackgroundWidget {
         onBackRequested: pages.close()
         onMessage: text => PopupService.showToast(text, 300, 50)
         onPlayRequested: pages.pushPlayer(playerPage, { contentType: Enums.ContentsType.movie, itemId: controller.contentId })
-        onOpenCast: (id, name, icon) => pages.show(castPage, {
+        onOpenCast: (id, name, icon) => pages.show(Qt.resolvedUrl("CastMoviesScreen.qml"), {
             castId: id, castName: name, onClosed: () => controller.pageClosed() })
         onScrollCastTo: index => castList.positionViewAtIndex(index, ListView.Contain)
     }
@@ -39,7 +39,6 @@ BackgroundWidget {
         id: playerPage
         PlayerScreen { Component.onDestruction: controller.pageClosed() }
     }
-    Component { id: castPage; CastMoviesScreen {} }
 
     Component.onDestruction: {
         controller.leave();

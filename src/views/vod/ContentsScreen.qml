@@ -25,14 +25,13 @@ FocusScope {
         id: controller
         contentType: root.contentType
         onOpenDetail: (type, id) => {
-            const page = type === Enums.ContentsType.series ? seriesPage : moviePage;
+            const page = Qt.resolvedUrl(type === Enums.ContentsType.series ? "SeriesDetailScreen.qml"
+                                                                           : "ContentDetailScreen.qml");
             pages.show(page, { contentType: type, contentId: id, onClosed: () => controller.detailClosed() });
         }
         onScrollGridToTop: scrollTimer.restart()
     }
     VodPages { id: pages; home: root.home }
-    Component { id: moviePage; ContentDetailScreen {} }
-    Component { id: seriesPage; SeriesDetailScreen {} }
 
     // After the grid has its new rows.
     Timer { id: scrollTimer; interval: 50; onTriggered: grid.positionViewAtBeginning() }

@@ -3,7 +3,10 @@ import Vantoro.Controls
 import Vantoro.Vod
 
 // Opens and closes the pages of a screen: in the home screen's body when
-// there is one (`home`), otherwise as pages of the window's stack.
+// there is one (`home`), otherwise as pages of the window's stack. Pages are
+// given by file, not as a Component of the opening screen: a page shown in
+// the body replaces that screen, and a page made from a component of a
+// destroyed screen loses its bindings.
 QtObject {
     property var home: null
 
