@@ -262,6 +262,27 @@ private Q_SLOTS:
         QTRY_VERIFY(!m_run.focused().startsWith(u"header-"));
     }
 
+    // A film page opened from the films section replaces that screen in the
+    // body; it still finishes loading and its bindings still follow (a page
+    // made from a component of the screen it replaced lost them).
+    void filmPageInTheBodyLoads()
+    {
+        m_run.home()->click(HomeController::Movies);
+        QTRY_VERIFY(m_run.item(QStringLiteral("posterGrid")));
+        QQuickItem *grid = m_run.item(QStringLiteral("posterGrid"));
+        QTRY_VERIFY(grid->property("count").toInt() > 0);
+        grid->forceActiveFocus();
+        m_run.key(Qt::Key_Return);
+        QTRY_VERIFY(m_run.item(QStringLiteral("contentDetailScreen")));
+        QVERIFY(!m_run.item(QStringLiteral("posterGrid"))); // the films screen is gone
+        QTRY_VERIFY_WITH_TIMEOUT(m_run.item(QStringLiteral("detailLoading"))
+                                     && !m_run.item(QStringLiteral("detailLoading"))->isVisible(),
+                                 10000);
+        // Back: the films screen again.
+        m_run.key(Qt::Key_Escape);
+        QTRY_VERIFY(m_run.item(QStringLiteral("posterGrid")));
+    }
+
     // Escape and a request to close the window ask; "no" keeps the app.
     void exitQuestion_data()
     {
