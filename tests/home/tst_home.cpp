@@ -274,7 +274,7 @@ private Q_SLOTS:
         grid->forceActiveFocus();
         m_run.key(Qt::Key_Return);
         QTRY_VERIFY(m_run.item(QStringLiteral("contentDetailScreen")));
-        QVERIFY(!m_run.item(QStringLiteral("posterGrid"))); // the films screen is gone
+        QTRY_VERIFY(!m_run.item(QStringLiteral("posterGrid"))); // the films screen is gone
         QTRY_VERIFY_WITH_TIMEOUT(m_run.item(QStringLiteral("detailLoading"))
                                      && !m_run.item(QStringLiteral("detailLoading"))->isVisible(),
                                  10000);
