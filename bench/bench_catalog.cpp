@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "bench_measure.h"
 #include "repositories/content/catalog_decoder.h"
 #include "repositories/content/content_repository.h"
 #include "repositories/storage/storage_keys.h"
@@ -35,13 +36,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// CPU time this thread has used, in milliseconds.
-double threadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
+using bench::threadCpuMs;
 
 QByteArray readPadded(const QString &path)
 {

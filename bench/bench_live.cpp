@@ -32,6 +32,7 @@
 #include <ctime>
 #include <cstdio>
 
+#include "bench_measure.h"
 #include "blocs/content/content_bloc.h"
 #include "dev_server.h"
 #include "l10n/app_localizations.h"
@@ -46,20 +47,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using bench::threadCpuMs;
+
 double median(std::vector<double> v)
 {
     if (v.empty())
         return -1;
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
-}
-// CPU time of the calling thread: what the UI thread itself spent, without
-// the time other processes of a shared machine held the cores.
-double threadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 double percentile95(std::vector<double> v)
 {

@@ -17,6 +17,7 @@
 #include <malloc.h>
 #include <memory>
 
+#include "bench_measure.h"
 #include "dev_server.h"
 #include "repositories/player/media_player.h"
 #include "repositories/player/video_item.h"
@@ -25,17 +26,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-double rssMb()
-{
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
-}
+using bench::rssMb;
 
 // Settles and gives freed memory back, as the screens do when a player closes.
 double settledRssMb()

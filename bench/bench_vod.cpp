@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "bench_measure.h"
 #include "blocs/content/content_bloc.h"
 #include "dev_server.h"
 #include "repositories/storage/storage_repository.h"
@@ -39,26 +40,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-double rssMb()
-{
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
-}
-
-// CPU time of this thread, in milliseconds: the work itself, whatever else
-// the machine runs.
-double threadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
+using bench::rssMb;
+using bench::threadCpuMs;
 
 QString loadAverage()
 {

@@ -46,10 +46,6 @@ void SplashController::start()
     globals.deviceKey = storage.getCoreData(StorageKeys::DEVICE_KEY);
     globals.showArchiveIcon = storage.getCoreData(StorageKeys::VISIBLE_ARCHIVE_ICON, QStringLiteral("1")) == u"1";
     readIdentity();
-    // The recent playlist's box (its cached catalogue) opens off the UI
-    // thread while the portal answers; the selection then finds it open.
-    if (const QString recent = storage.getCoreData(StorageKeys::RECENT_PLAYLIST_ID); !recent.isEmpty())
-        root->services().storage().openDataBox(recent);
     // Runs on its own: the selection asks the shell for the home screen, or
     // announces that the portal cannot be reached.
     root->startPortalSignIn();
