@@ -18,7 +18,7 @@ PACKAGES=(
   qml6-module-qt5compat-graphicaleffects qml6-module-qt-labs-lottieqt
   qml6-module-qttest qml6-module-qtquick-dialogs qml6-module-qt-labs-platform
   qml6-module-qtquick-shapes qml6-module-qtqml-models qml6-module-qt-labs-settings
-  qcoro-qt6-dev libmpv-dev libsimdjson-dev zlib1g-dev
+  qcoro-qt6-dev libmpv-dev libsimdjson-dev zlib1g-dev liblzma-dev
   fonts-roboto fonts-lohit-deva fonts-tlwg-loma-otf ffmpeg xvfb xauth python3 ccache libgl1-mesa-dri libglx-mesa0
 )
 

@@ -90,6 +90,7 @@ std::shared_ptr<ChannelModel> channelFromJson(std::shared_ptr<ChannelModel> c, c
     c->tvArchived = archive.isNumber() && archive.toDouble() == 1.0;
     c->categoryId = r.asText("category_id"_L1, QString());
     c->m3uUrl = r.text("m3u_url"_L1);
+    c->epgChannelId = r.asText("epg_channel_id"_L1, QString());
     c->liked = r.flag("liked"_L1);
     c->watched = r.flag("watched"_L1);
     r.checkText("stream_type"_L1);

@@ -569,29 +569,29 @@ std::optional<QList<ChannelPtr>> channelsOf(const QByteArray &json, const Catalo
 {
     // The channel record reads the provider's own keys; "liked" and
     // "watched" are added from the user's lists.
-    static constexpr std::array<std::string_view, 10> providerKeys{
-        "stream_id",   "name",  "stream_icon", "container_extension", "tv_archive", "category_id", "m3u_url",
-        "stream_type", "liked", "watched"};
-    static const std::array<QLatin1StringView, 10> recordKeys{
+    static constexpr std::array<std::string_view, 11> providerKeys{
+        "stream_id",   "name",  "stream_icon", "container_extension", "tv_archive",    "category_id", "m3u_url",
+        "stream_type", "liked", "watched",     "epg_channel_id"};
+    static const std::array<QLatin1StringView, 11> recordKeys{
         "stream_id"_L1,  "name"_L1,        "stream_icon"_L1, "container_extension"_L1,
         "tv_archive"_L1, "category_id"_L1, "m3u_url"_L1,     "stream_type"_L1,
-        "liked"_L1,      "watched"_L1};
+        "liked"_L1,      "watched"_L1,     "epg_channel_id"_L1};
     // Extension, category and stream type repeat across the list.
     constexpr quint32 pooled = (1U << 3) | (1U << 5) | (1U << 7);
     return decodeList<ChannelPtr>(
         json,
         [&](simdjson::dom::object object, RecordStore &store) {
-            std::array<FieldValue, 10> v;
+            std::array<FieldValue, 11> v;
             readFields(object, providerKeys, pooled, store, v);
-            // The id and category are read as text whatever their type.
-            for (const size_t slot : {size_t(0), size_t(5)}) {
+            // The id, category and guide id are read as text whatever their type.
+            for (const size_t slot : {size_t(0), size_t(5), size_t(10)}) {
                 if (v[slot].kind == FieldValue::Kind::Integer)
                     v[slot] = asText(v[slot], QString(), store.strings);
             }
             const QString id = v[0].toText(kNull);
             v[8] = FieldValue::fromBool(marks.favorites.contains(id));
             v[9] = FieldValue::fromBool(marks.watched.contains(id));
-            return ChannelModel::fromJson(SlotSource<10>(recordKeys, v), store.channels);
+            return ChannelModel::fromJson(SlotSource<11>(recordKeys, v), store.channels);
         },
         release);
 }

@@ -87,7 +87,7 @@ QString text(QByteArrayView v)
 // The first occurrence of each attribute the parse reads, found in one pass
 // over the "=\"" places of the line instead of one search per key.
 struct Attributes {
-    qsizetype name = -1, logo = -1, group = -1, userAgent = -1; // where each value starts
+    qsizetype name = -1, logo = -1, group = -1, userAgent = -1, id = -1, shift = -1; // where each value starts
 };
 
 Attributes findAttributes(QByteArrayView line)
@@ -96,6 +96,8 @@ Attributes findAttributes(QByteArrayView line)
     constexpr QByteArrayView kLogo("tvg-logo");
     constexpr QByteArrayView kGroup("group-title");
     constexpr QByteArrayView kUserAgent("user-agent");
+    constexpr QByteArrayView kId("tvg-id");
+    constexpr QByteArrayView kShift("tvg-shift");
     Attributes a;
     qsizetype at = 0;
     while ((at = findChar(line, '=', at)) >= 0) {
@@ -109,6 +111,10 @@ Attributes findAttributes(QByteArrayView line)
                 a.group = at + 2;
             else if (a.userAgent < 0 && before.endsWith(kUserAgent))
                 a.userAgent = at + 2;
+            else if (a.id < 0 && before.endsWith(kId))
+                a.id = at + 2;
+            else if (a.shift < 0 && before.endsWith(kShift))
+                a.shift = at + 2;
         }
         ++at;
     }
@@ -316,6 +322,8 @@ struct M3uParser::State {
     RecordSlab<ChannelModel> channelSlab;
     RecordSlab<EpisodModel> episodSlab;
 
+    QByteArray header;    // the text before the first entry (its "#EXTM3U" line), up to a limit
+    bool headerRead = false;
     qint64 index = 0;     // index of the next entry
     bool started = false; // the first "#EXTINF:" has been seen
     bool sawTvg = false;
@@ -356,6 +364,12 @@ struct M3uParser::State {
     }
 
     void entry(QByteArrayView e, qint64 idx);
+    void keepHeader(QByteArrayView bytes)
+    {
+        if (header.size() < (64 << 10))
+            header.append(bytes.first(qMin(bytes.size(), (64 << 10) - header.size())));
+    }
+    void readHeader();
     qsizetype consume(QByteArrayView data, qsizetype searchFrom, bool atEnd);
 };
 
@@ -457,6 +471,17 @@ void M3uParser::State::entry(QByteArrayView e, qint64 idx)
     case Kind::Live: {
         auto c = channelSlab.make();
         c->setFromM3u(id, name, logo, cat, url, favChannels.contains(id), watchedChannels.contains(id));
+        // What a guide is matched on.
+        if (QByteArrayView v; valueAt(line0, attributes.id, &v))
+            c->epgChannelId = strings.fromUtf8Trimmed(v);
+        if (!nameBytes.isEmpty()) {
+            c->tvgName = name;
+            if (const QByteArrayView shown = standardTitle(line0); !shown.isEmpty() && shown != nameBytes)
+                c->displayName = strings.fromUtf8Trimmed(shown);
+        }
+        QByteArrayView shiftBytes;
+        c->guideShift = valueAt(line0, attributes.shift, &shiftBytes) ? M3uParser::shiftSeconds(shiftBytes)
+                                                                      : out.guideShift;
         if (headers.userAgent.isEmpty() && attributes.userAgent >= 0) {
             if (QByteArrayView v; valueAt(line0, attributes.userAgent, &v))
                 headers.userAgent = cleanValue(v);
@@ -520,8 +545,15 @@ qsizetype M3uParser::State::consume(QByteArrayView data, qsizetype searchFrom, b
     qsizetype pos = 0;
     if (!started) {
         const qsizetype at = find(data, kMarker, searchFrom);
-        if (at < 0)
-            return atEnd ? data.size() : qMax<qsizetype>(0, data.size() - (kMarker.size() - 1));
+        if (at < 0) {
+            const qsizetype used = atEnd ? data.size() : qMax<qsizetype>(0, data.size() - (kMarker.size() - 1));
+            keepHeader(data.first(used));
+            if (atEnd)
+                readHeader();
+            return used;
+        }
+        keepHeader(data.first(at));
+        readHeader();
         started = true;
         pos = at + kMarker.size();
         searchFrom = pos;
@@ -537,6 +569,58 @@ qsizetype M3uParser::State::consume(QByteArrayView data, qsizetype searchFrom, b
         entry(data.sliced(pos, next - pos), index++);
         pos = next + kMarker.size();
     }
+}
+
+// "#EXTM3U url-tvg="a,b" x-tvg-url="c" tvg-shift="1"": the guide addresses
+// and the shift for every channel without one of its own.
+void M3uParser::State::readHeader()
+{
+    if (headerRead)
+        return;
+    headerRead = true;
+    const qsizetype at = find(header, "#EXTM3U");
+    if (at < 0)
+        return;
+    const qsizetype nl = findChar(header, '\n', at);
+    const QByteArrayView line = chompCr(QByteArrayView(header).sliced(at, (nl < 0 ? header.size() : nl) - at));
+    auto attribute = [&](QByteArrayView key, auto use) {
+        for (qsizetype from = 0; (from = find(line, key, from)) >= 0; from += key.size()) {
+            // The whole key: not the tail of a longer one ("x-tvg-url" holds "tvg-url").
+            if (from > 0 && !isAsciiSpace(line[from - 1]))
+                continue;
+            QByteArrayView v;
+            if (valueAt(line, from + key.size(), &v))
+                use(v);
+        }
+    };
+    auto addUrls = [&](QByteArrayView v) {
+        for (const QByteArray &part : v.toByteArray().split(',')) {
+            const QString url = QString::fromUtf8(trimAscii(part));
+            if (!url.isEmpty() && !out.guideUrls.contains(url))
+                out.guideUrls.append(url);
+        }
+    };
+    attribute("url-tvg=\"", addUrls);
+    attribute("x-tvg-url=\"", addUrls);
+    bool shiftSeen = false;
+    attribute("tvg-shift=\"", [&](QByteArrayView v) {
+        if (!shiftSeen)
+            out.guideShift = M3uParser::shiftSeconds(v);
+        shiftSeen = true;
+    });
+    header = QByteArray();
+}
+
+qint32 M3uParser::shiftSeconds(QByteArrayView hours)
+{
+    bool ok = false;
+    QByteArray text = trimAscii(hours).toByteArray();
+    if (text.startsWith('+'))
+        text.remove(0, 1);
+    const double h = text.toDouble(&ok);
+    if (!ok || h < -48 || h > 48)
+        return 0;
+    return qint32(qRound(h * 3600));
 }
 
 M3uContents M3uContents::failed()
@@ -621,6 +705,7 @@ M3uContents M3uParser::finish()
 {
     if (!d->consumed)
         d->consume(d->pending, 0, true);
+    d->readHeader();
     d->consumed = true;
     d->pending = QByteArray();
     M3uContents out = std::move(d->out);

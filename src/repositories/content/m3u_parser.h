@@ -28,6 +28,12 @@ struct VANTORO_EXPORT M3uContents {
     QList<ContentPtr> movies;
     QList<ContentPtr> series;
     QList<ChannelPtr> channels;
+    // From the "#EXTM3U" line: the guide addresses of url-tvg and x-tvg-url
+    // (each may list several, comma-separated), in order and without repeats,
+    // and tvg-shift in seconds (each channel's guideShift already holds it
+    // unless the channel names its own).
+    QStringList guideUrls;
+    qint32 guideShift = 0;
     bool valid = true;
 
     static M3uContents failed();
@@ -63,6 +69,9 @@ public:
     M3uContents finish();
 
     static M3uContents parse(QByteArrayView text, const M3uMarks &marks = {});
+
+    // tvg-shift: hours, maybe fractional or negative ("1", "-2", "+0.5"), as seconds; 0 when it does not parse.
+    static qint32 shiftSeconds(QByteArrayView hours);
 
 private:
     struct State;
