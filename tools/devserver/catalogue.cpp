@@ -202,7 +202,7 @@ QByteArray Catalogue::itemsJson(Kind kind, const QString &origin, const QString 
             j.field("stream_type", "live");
             j.key("stream_id"), j.numberMaybeText(id, i % 7 == 3);
             j.field("stream_icon", i % 40 == 13 ? QString() : imageUrl(origin, "logo", id));
-            j.field("epg_channel_id", u"ch"_s + QString::number(id) + u".dev"_s);
+            j.field("epg_channel_id", epgChannelId(id));
             j.field("added", QString::number(added));
             j.field("is_adult", cat == m_categoryCounts[Live] - 1 ? "1" : "0");
             j.field("category_id", QString::number(catId));
@@ -500,14 +500,20 @@ QByteArray Catalogue::seriesInfoJson(int index, const QString &origin, const QSt
     return out;
 }
 
-QList<Catalogue::Programme> Catalogue::programmes(int channelIndex, qint64 now) const
+QString Catalogue::epgChannelId(qint64 channelId)
 {
-    QList<Programme> list;
-    if (channelIndex % 6 == 5)
-        return list;
+    return u"ch"_s + QString::number(channelId) + u".dev"_s;
+}
+
+namespace {
+QList<Catalogue::Programme> slots(int channelIndex, qint64 now, int count,
+                                  const std::function<QString(int)> &channelName)
+{
+    QList<Catalogue::Programme> list;
     constexpr qint64 Slot = 1800;
     const qint64 first = (now / Slot) * Slot - 24 * Slot;
-    for (int k = 0; k < 48; ++k) {
+    list.reserve(count);
+    for (int k = 0; k < count; ++k) {
         const qint64 start = first + k * Slot;
         const quint64 h = mixHash(7, channelIndex, start);
         const QString show = pick(Shows, h);
@@ -516,6 +522,63 @@ QList<Catalogue::Programme> Catalogue::programmes(int channelIndex, qint64 now) 
              show + u" on "_s + channelName(channelIndex) + u" — part "_s + QString::number(1 + (h >> 8) % 9) + u'.'});
     }
     return list;
+}
+
+void appendEscaped(QByteArray &out, const QString &text)
+{
+    for (const char c : text.toUtf8()) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+}
+} // namespace
+
+QList<Catalogue::Programme> Catalogue::programmes(int channelIndex, qint64 now) const
+{
+    if (channelIndex % 6 == 5)
+        return {};
+    return slots(channelIndex, now, 48, [this](int i) { return channelName(i); });
+}
+
+QByteArray Catalogue::xmltv(const QString &origin, qint64 now, int days) const
+{
+    QByteArray out;
+    out.reserve(qsizetype(m_counts[Live]) * (days > 0 ? days * 48 : 48) * 200);
+    out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE tv SYSTEM \"xmltv.dtd\">\n"
+           "<tv generator-info-name=\"vantoro-devserver\">\n";
+    for (int i = 0; i < m_counts[Live]; ++i) {
+        const qint64 id = firstId(Live) + i;
+        out += "  <channel id=\"";
+        appendEscaped(out, epgChannelId(id));
+        out += "\">\n    <display-name>";
+        appendEscaped(out, channelName(i));
+        out += "</display-name>\n    <icon src=\"";
+        appendEscaped(out, imageUrl(origin, "logo", id));
+        out += "\"/>\n  </channel>\n";
+    }
+    auto time = [](qint64 epoch) {
+        return QDateTime::fromSecsSinceEpoch(epoch, Qt::UTC).toString(u"yyyyMMddHHmmss"_s).toLatin1() + " +0000";
+    };
+    for (int i = 0; i < m_counts[Live]; ++i) {
+        const QList<Programme> list =
+            days > 0 ? slots(i, now, days * 48, [this](int c) { return channelName(c); }) : programmes(i, now);
+        const QByteArray channel = epgChannelId(firstId(Live) + i).toUtf8();
+        for (const Programme &p : list) {
+            out += "  <programme start=\"" + time(p.start) + "\" stop=\"" + time(p.stop) + "\" channel=\"" + channel
+                   + "\">\n    <title>";
+            appendEscaped(out, p.title);
+            out += "</title>\n    <desc>";
+            appendEscaped(out, p.description);
+            out += "</desc>\n  </programme>\n";
+        }
+    }
+    out += "</tv>\n";
+    return out;
 }
 
 QByteArray Catalogue::guideJson(int channelIndex, qint64 now, qint64 clockOffset, bool shortForm, int limit) const
@@ -564,10 +627,13 @@ QByteArray Catalogue::m3u(const QString &origin, const QString &username, const 
     auto attr = [](QString v) { return v.replace(u'"', u'\'').toUtf8(); };
     QByteArray out;
     out.reserve(qsizetype(m_counts[Live] + m_counts[Vod] + m_counts[Series] * 6) * 300);
-    out += "#EXTM3U url-tvg=\"" + base + "/xmltv.php\"\n";
-    auto entry = [&](const QString &name, const QByteArray &logo, const QByteArray &group, const QByteArray &url) {
+    // The guide of the same account, as XMLTV.
+    out += "#EXTM3U url-tvg=\"" + base + "/xmltv.php?username=" + QUrl::toPercentEncoding(username)
+           + "&password=" + QUrl::toPercentEncoding(password) + "\"\n";
+    auto entry = [&](const QString &name, const QByteArray &logo, const QByteArray &group, const QByteArray &url,
+                     const QByteArray &tvgId = {}) {
         const QByteArray utf8 = name.toUtf8();
-        out += "#EXTINF:-1 tvg-id=\"\" tvg-name=\"";
+        out += "#EXTINF:-1 tvg-id=\"" + tvgId + "\" tvg-name=\"";
         out += attr(name);
         out += "\" tvg-logo=\"";
         out += logo;
@@ -589,7 +655,8 @@ QByteArray Catalogue::m3u(const QString &origin, const QString &username, const 
     for (int i = 0; i < m_counts[Live]; ++i) {
         const qint64 id = firstId(Live) + i;
         entry(channelName(i), i % 40 == 13 ? QByteArray() : imageUrl(origin, "logo", id).toUtf8(),
-              liveGroups.at(categoryOf(Live, i)), base + "/live/" + account + QByteArray::number(id) + ".ts");
+              liveGroups.at(categoryOf(Live, i)), base + "/live/" + account + QByteArray::number(id) + ".ts",
+              epgChannelId(id).toUtf8());
     }
     for (int i = 0; i < m_counts[Vod]; ++i) {
         const qint64 id = firstId(Vod) + i;

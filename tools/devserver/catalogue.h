@@ -69,6 +69,11 @@ public:
         QString description;
     };
     [[nodiscard]] QList<Programme> programmes(int channelIndex, qint64 now) const;
+    // The guide as XMLTV, ids as the live streams' epg_channel_id: with
+    // `days` 0 the programmes above; else `days` days of them from 12 hours
+    // back, for every channel.
+    [[nodiscard]] QByteArray xmltv(const QString &origin, qint64 now, int days) const;
+    [[nodiscard]] static QString epgChannelId(qint64 channelId);
 
 private:
     int m_size;

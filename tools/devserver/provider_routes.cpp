@@ -3,6 +3,7 @@
 #include "server_state.h"
 
 #include <QDateTime>
+#include <zlib.h>
 
 using namespace Qt::StringLiterals;
 
@@ -145,6 +146,56 @@ HttpResponse m3uExport(ServerState &state, HttpRequest &request)
     return r;
 }
 
+QByteArray gzipped(const QByteArray &bytes)
+{
+    z_stream z{};
+    // 15 + 16: a gzip wrapper.
+    if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return {};
+    QByteArray out(qsizetype(deflateBound(&z, uLong(bytes.size()))), Qt::Uninitialized);
+    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
+    z.avail_in = uInt(bytes.size());
+    z.next_out = reinterpret_cast<Bytef *>(out.data());
+    z.avail_out = uInt(out.size());
+    deflate(&z, Z_FINISH);
+    out.truncate(qsizetype(z.total_out));
+    deflateEnd(&z);
+    return out;
+}
+
+// The account's guide as XMLTV: gzip for an address ending in ".gz" (a
+// gzip file), or with Content-Encoding when the client accepts gzip.
+HttpResponse xmltvExport(ServerState &state, HttpRequest &request, bool gzipFile)
+{
+    const QString username = request.query(u"username"_s);
+    const QString password = request.query(u"password"_s);
+    if (!state.checkAccount(username, password))
+        return HttpResponse::text(401, "");
+    if (request.failureSwitchesApply() && request.switches.empty)
+        return HttpResponse::text(200, "<?xml version=\"1.0\"?>\n<tv></tv>\n");
+    const Catalogue &catalogue = state.catalogue(request);
+    const int days = request.switches.guideDays;
+    // One guide per half hour: its programmes move on with the clock.
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 slot = now / 1800;
+    const bool encode = !gzipFile && request.header("accept-encoding").contains("gzip");
+    const QString key = u"xmltv|"_s + QString::number(catalogue.size()) + u'|' + QString::number(days) + u'|'
+                        + QString::number(slot) + u'|' + request.origin() + (gzipFile || encode ? u"|gz"_s : u""_s);
+    HttpResponse r;
+    r.body = state.cachedBody(key, [&] {
+        const QByteArray xml = catalogue.xmltv(request.origin(), now, days);
+        return gzipFile || encode ? gzipped(xml) : xml;
+    });
+    if (gzipFile) {
+        r.contentType = "application/gzip";
+    } else {
+        r.contentType = "application/xml; charset=UTF-8";
+        if (encode)
+            r.headers.emplaceBack("Content-Encoding", "gzip");
+    }
+    return r;
+}
+
 const RouteRegistration registration([](RouteTable &routes, ServerState &state) {
     routes.add(
         "GET", u"/player_api.php"_s,
@@ -154,6 +205,9 @@ const RouteRegistration registration([](RouteTable &routes, ServerState &state) 
         },
         [&state](HttpRequest &r) { return playerApi(state, r); });
     routes.add("GET", u"/get.php"_s, u"m3u"_s, [&state](HttpRequest &r) { return m3uExport(state, r); });
+    routes.add("GET", u"/xmltv.php"_s, u"xmltv"_s, [&state](HttpRequest &r) { return xmltvExport(state, r, false); });
+    routes.add("GET", u"/xmltv.php.gz"_s, u"xmltv"_s,
+               [&state](HttpRequest &r) { return xmltvExport(state, r, true); });
 });
 
 } // namespace

@@ -51,6 +51,9 @@ bool applyPair(Switches &s, const QString &rawKey, const QString &value, QString
         ok = value.isEmpty() || value == u"text" || value == u"no_time_now";
         if (ok)
             s.clockForm = value;
+    } else if (key == u"guide_days") {
+        s.guideDays = value.toInt(&ok);
+        ok = ok && s.guideDays >= 0 && s.guideDays <= 31;
     } else if (key == u"hostile_id") {
         // A flag ("../evil") or the id itself.
         bool isFlag = false;
@@ -154,5 +157,6 @@ QJsonObject Switches::toJson() const
         {u"require_header"_s, requireHeader},
         {u"stream_id"_s, streamId},
         {u"film_seconds"_s, filmSeconds},
+        {u"guide_days"_s, guideDays},
     };
 }

@@ -30,6 +30,9 @@ struct Switches {
     QString requireHeader; // "Name" or "Name: value": streams answer 403 without it
     QString streamId;      // the stream switches hit only this stream id ("" all)
     int filmSeconds = -1;  // films and episodes become a seekable MPEG-TS this long (-1: the clip file)
+    // xmltv.php: 0 gives the programmes of get_short_epg; N > 0 a big guide
+    // of N days for every channel (benchmarks).
+    int guideDays = 0;
 
     [[nodiscard]] bool appliesTo(const QString &scope) const;
     // Applies "key=value" pairs of the text form; gives false and an error for an unknown key.

@@ -10,6 +10,7 @@
 
 #include "models/record_source.h"
 #include "repositories/content/m3u_repository.h"
+#include "repositories/guide/guide_repository.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
 #include "repositories/util/provider_clock.h"
@@ -49,6 +50,7 @@ ContentRepository::ContentRepository(StorageRepository &storage, QNetworkAccessM
     : QObject(parent), m_storage(storage), m_http(http ? http : MyHttpOverrides::createHttpClient(this))
 {
     m_m3u = new M3uRepository(m_http, this);
+    m_guides = new GuideRepository(storage, m_http, this);
 }
 
 ContentRepository::~ContentRepository() = default;
@@ -223,18 +225,24 @@ QCoro::Task<QList<ChannelPtr>> ContentRepository::getChannels(PlaylistContextPtr
 {
     if (!context)
         co_return {};
+    QPointer<ContentRepository> self(this);
     const CatalogMarks m = marks(context->data, ContentsType::channel);
     auto loading =
-        loadList<QList<ChannelPtr>>(std::move(context), ContentsType::channel, false, u"get_live_streams"_s,
+        loadList<QList<ChannelPtr>>(context, ContentsType::channel, false, u"get_live_streams"_s,
                                     [m](const QByteArray &bytes) { return CatalogDecoder::channels(bytes, m); });
     std::optional<QList<ChannelPtr>> list = co_await std::move(loading);
-    co_return list ? *list : QList<ChannelPtr>();
+    if (!self || !list)
+        co_return {};
+    m_guides->attach(context, *list, GuideRepository::sources(*context, {}));
+    co_return *list;
 }
 
 QCoro::Task<> ContentRepository::clearLocalContentsData(PlaylistContextPtr context)
 {
-    if (context)
+    if (context) {
         context->data.clearLocalContents();
+        m_guides->drop(context->playlistId);
+    }
     co_return;
 }
 
@@ -255,6 +263,20 @@ QCoro::Task<GuideResult> ContentRepository::getPrograms(PlaylistContextPtr conte
 {
     if (!context)
         co_return {};
+    QPointer<ContentRepository> self(this);
+    if (!context->isM3u) {
+        auto asking = providerPrograms(context, streamId, isOnlyReply);
+        GuideResult provider = co_await std::move(asking);
+        if (!self || (provider.found && !provider.programs.isEmpty()))
+            co_return provider;
+    }
+    auto looking = m_guides->programs(context, streamId, isOnlyReply);
+    co_return co_await std::move(looking);
+}
+
+QCoro::Task<GuideResult> ContentRepository::providerPrograms(PlaylistContextPtr context, QString streamId,
+                                                             bool isOnlyReply)
+{
     const qint64 offset = context->serverTimeOffset;
     auto fetching = fetch(actionUrl(*context, u"get_simple_data_table&stream_id="_s + encoded(streamId)));
     const std::optional<QByteArray> body = co_await std::move(fetching);
@@ -365,7 +387,12 @@ QCoro::Task<QList<CastMoviePtr>> ContentRepository::getMoviesOfCast(QString pers
 
 QCoro::Task<M3uContents> ContentRepository::parseM3U(PlaylistContextPtr context, QString address)
 {
-    return m_m3u->parseM3U(context ? context->data : PlaylistData(), std::move(address));
+    QPointer<ContentRepository> self(this);
+    auto parsing = m_m3u->parseM3U(context ? context->data : PlaylistData(), std::move(address));
+    M3uContents contents = co_await std::move(parsing);
+    if (self && context && contents.valid)
+        m_guides->attach(context, contents.channels, GuideRepository::sources(*context, contents.guideUrls));
+    co_return contents;
 }
 
 QCoro::Task<QByteArray> ContentRepository::getSeriesInfo(PlaylistContextPtr context, QString id)

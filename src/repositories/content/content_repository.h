@@ -17,6 +17,7 @@
 #include "models/content_model.h"
 #include "models/program_model.h"
 #include "repositories/content/catalog_decoder.h"
+#include "repositories/content/guide_result.h"
 #include "repositories/content/m3u_parser.h"
 #include "repositories/playlist/playlist_context.h"
 #include "shared/utils/enums.h"
@@ -24,6 +25,7 @@
 
 class QNetworkAccessManager;
 class M3uRepository;
+class GuideRepository;
 class StorageRepository;
 
 // What the cache holds for one list, and whether to use it.
@@ -33,13 +35,6 @@ struct VANTORO_EXPORT SavedData {
     bool failed = false; // the decision itself failed (a bad period or date setting)
 };
 
-// One channel's guide. `found` is false when the provider sent none or the
-// request failed (the screens then show no programme).
-struct VANTORO_EXPORT GuideResult {
-    bool found = false;
-    QList<ProgramPtr> programs; // in the provider's order
-    ProgramPtr currentProgram;  // the programme on air now; null when none spans the present
-};
 
 // The provider's catalogue through its player API: categories and items of
 // films, series and live channels, kept per playlist in the data box as the
@@ -78,7 +73,9 @@ public:
     // The provider's details object of a film (movie) or series (any other type); empty on failure.
     QCoro::Task<QJsonObject> getDetails(PlaylistContextPtr context, ContentsType type, QString id);
 
-    // The guide of one channel; with `isOnlyReply` only programmes in the archive.
+    // The guide of one channel; with `isOnlyReply` only programmes in the
+    // archive. M3U channels get it from the XMLTV guides; provider channels
+    // from the provider, else from the XMLTV guides.
     QCoro::Task<GuideResult> getPrograms(PlaylistContextPtr context, QString streamId, bool isOnlyReply = false);
 
     // Cast of a film by its movie-database id, and films of a person.
@@ -93,6 +90,10 @@ public:
     // keeps the order of their "episodes" map (an object does not); empty on
     // failure.
     QCoro::Task<QByteArray> getSeriesInfo(PlaylistContextPtr context, QString id);
+
+    // The playlist's XMLTV guides, which answer getPrograms for M3U channels
+    // and for provider channels without a guide of their own.
+    [[nodiscard]] GuideRepository &guides() const { return *m_guides; }
 
     // Transfer time-out of every request (default REQUEST_TIMEOUT).
     void setRequestTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
@@ -111,10 +112,13 @@ private:
     QCoro::Task<std::optional<List>> loadList(PlaylistContextPtr context, ContentsType type, bool isCategory,
                                               QString action, Decode decode);
 
+    // The provider's own guide of one channel (get_simple_data_table).
+    QCoro::Task<GuideResult> providerPrograms(PlaylistContextPtr context, QString streamId, bool isOnlyReply);
     [[nodiscard]] static CatalogMarks marks(const PlaylistData &data, ContentsType type);
 
     StorageRepository &m_storage;
     QPointer<QNetworkAccessManager> m_http;
     M3uRepository *m_m3u = nullptr;
+    GuideRepository *m_guides = nullptr;
     std::chrono::milliseconds m_timeout = REQUEST_TIMEOUT;
 };

@@ -40,6 +40,9 @@ inline const QString SAVED_MOVIES = QStringLiteral("saved-movies");
 inline const QString SAVED_SERIES = QStringLiteral("saved-series");
 inline const QString SAVED_CHANNELS = QStringLiteral("saved-channels");
 inline const QString SAVED_M3U_DATA = QStringLiteral("saved-m3u-data");
+// Extra programme guide (XMLTV) addresses of the playlist: web addresses or
+// local files, comma-joined.
+inline const QString GUIDE_URLS = QStringLiteral("guide-urls");
 inline const QString USER_AGENT = QStringLiteral("user-agent"); // read only; default "Vantoro"
 
 inline const QString WATCHED_MOVIES = QStringLiteral("watched-movies");

@@ -1,5 +1,8 @@
 #include "application.h"
 
+#include "repositories/content/content_repository.h"
+#include "repositories/guide/guide_repository.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QQmlApplicationEngine>
@@ -36,6 +39,8 @@ Application::Application(StartOptions options, QObject *parent)
                                                    : m_options.dataFolder + QStringLiteral("/cache");
     if (m_cacheFolder.isEmpty())
         m_cacheFolder = QDir::tempPath() + QStringLiteral("/Vantoro-cache");
+    // Programme guides read from XMLTV, one folder per playlist.
+    m_services->content().guides().setCacheFolder(m_cacheFolder + QStringLiteral("/guides"));
     if (m_options.dataFolder.isEmpty()) {
         m_options.dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         if (m_options.dataFolder.isEmpty())
