@@ -267,7 +267,8 @@ QCoro::Task<GuideResult> ContentRepository::getPrograms(PlaylistContextPtr conte
     if (!context->isM3u) {
         auto asking = providerPrograms(context, streamId, isOnlyReply);
         GuideResult provider = co_await std::move(asking);
-        if (!self || (provider.found && !provider.programs.isEmpty()))
+        // The provider's own guide wins when it has any programme.
+        if (!self || (provider.found && (!provider.programs.isEmpty() || provider.currentProgram)))
             co_return provider;
     }
     auto looking = m_guides->programs(context, streamId, isOnlyReply);

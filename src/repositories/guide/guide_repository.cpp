@@ -331,8 +331,8 @@ QCoro::Task<GuideResult> GuideRepository::programs(PlaylistContextPtr context, Q
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     const qint64 from = now - KEEP_DAYS * 86400;
     GuideResult result;
-    result.found = true;
     for (const Guide::Programme &p : guide.programmes(channel)) {
+        result.found = true;
         const qint64 start = p.start + it->shift, stop = p.stop + it->shift;
         if (stop < from)
             continue;
