@@ -55,6 +55,12 @@ ContentRepository::ContentRepository(StorageRepository &storage, QNetworkAccessM
 
 ContentRepository::~ContentRepository() = default;
 
+void ContentRepository::setRequestTimeout(std::chrono::milliseconds timeout)
+{
+    m_timeout = timeout;
+    m_guides->setRequestTimeout(timeout);
+}
+
 QString ContentRepository::cacheKey(ContentsType type, bool isCategory)
 {
     switch (type) {

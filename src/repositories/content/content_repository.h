@@ -96,7 +96,7 @@ public:
     [[nodiscard]] GuideRepository &guides() const { return *m_guides; }
 
     // Transfer time-out of every request (default REQUEST_TIMEOUT).
-    void setRequestTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
+    void setRequestTimeout(std::chrono::milliseconds timeout);
 
 private:
     // The body of a successful GET, with room for the JSON decoder's padding;

@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
@@ -165,12 +166,16 @@ QCoro::Task<GuidePtr> GuideRepository::read(QString source, qint64 keepFrom, QSt
     // The bytes go to the reader as they arrive; it decompresses and reads
     // them on threads of its own while the download goes on.
     auto reader = std::make_shared<XmltvReader>(keepFrom);
-    ReplyPtr reply(m_http->get(MyHttpOverrides::request(url, FETCH_TIMEOUT)));
+    ReplyPtr reply(m_http->get(MyHttpOverrides::request(url, m_timeout)));
     QNetworkReply *raw = reply.get();
+    // The client may go first (and its replies with it) while this waits.
+    QPointer<QNetworkReply> alive(raw);
     QObject::connect(raw, &QIODevice::readyRead, raw, [raw, reader] { reader->feed(raw->readAll()); });
     QNetworkReply *pending = raw;
     co_await pending;
-    if (!self)
+    if (!alive)
+        (void)reply.release();
+    if (!self || !alive)
         co_return GuidePtr();
     const bool failed = reply->error() != QNetworkReply::NoError;
     if (!failed)
@@ -179,12 +184,13 @@ QCoro::Task<GuidePtr> GuideRepository::read(QString source, qint64 keepFrom, QSt
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         *error = status ? u"HTTP status %1"_s.arg(status) : u"download failed (%1)"_s.arg(int(reply->error()));
     }
+    reply.reset();
     auto finishing = Background::run([reader] {
         GuidePtr g = reader->finish(QDateTime::currentSecsSinceEpoch());
         return std::pair{g, reader->stats()};
     });
     co_await finishing;
-    if (failed)
+    if (!self || failed)
         co_return GuidePtr();
     auto [guide, stats] = finishing.result();
     if (!guide && error)
@@ -315,10 +321,15 @@ QCoro::Task<GuideResult> GuideRepository::programs(PlaylistContextPtr context, Q
     std::shared_ptr<Attached> attached = m_attached;
     if (!context || !attached || attached->context->playlistId != context->playlistId)
         co_return {};
-    // The first read of every source (and its matching) is waited for; later
-    // refreshes are not.
+    // The first read of every source (and its matching) is waited for, up
+    // to FIRST_READ_WAIT; later refreshes are not.
+    QElapsedTimer waited;
+    waited.start();
     while (!attached->settled && !attached->sources.isEmpty()) {
-        auto changed = qCoro(this, &GuideRepository::guidesChanged);
+        const auto left = std::chrono::milliseconds(FIRST_READ_WAIT) - std::chrono::milliseconds(waited.elapsed());
+        if (left.count() <= 0)
+            break;
+        auto changed = qCoro(this, &GuideRepository::guidesChanged, left);
         co_await std::move(changed);
         if (!self || m_attached != attached)
             co_return {};

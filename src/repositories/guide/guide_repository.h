@@ -30,10 +30,14 @@ public:
     static constexpr std::chrono::seconds FETCH_TIMEOUT{180};
     static constexpr qint64 KEEP_DAYS = 7;          // the oldest catch-up day shown
     static constexpr qint64 MAX_AGE_SECONDS = 12 * 3600;
+    // How long a channel's programmes wait for the guides' first read.
+    static constexpr std::chrono::seconds FIRST_READ_WAIT{20};
 
     explicit GuideRepository(StorageRepository &storage, QNetworkAccessManager *http, QObject *parent = nullptr);
     ~GuideRepository() override;
 
+    // Transfer time-out of a download (default FETCH_TIMEOUT).
+    void setRequestTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
     // Where guides are kept, one folder per playlist; empty keeps none on disk.
     void setCacheFolder(const QString &folder) { m_cacheFolder = folder; }
 
@@ -48,8 +52,8 @@ public:
     void attach(PlaylistContextPtr context, QList<ChannelPtr> channels, QStringList sources);
 
     // The programmes of one channel of the attached playlist, from 7 days back
-    // to the end; waits for the first read of the guides. `found` is false
-    // without a guide for it.
+    // to the end; waits for the first read of the guides (at most
+    // FIRST_READ_WAIT). `found` is false without a guide for it.
     QCoro::Task<GuideResult> programs(PlaylistContextPtr context, QString streamId, bool isOnlyReply);
 
     // Sources that failed at their last read, "address: reason" (addresses without account).
@@ -75,5 +79,6 @@ private:
     StorageRepository &m_storage;
     QPointer<QNetworkAccessManager> m_http;
     QString m_cacheFolder;
+    std::chrono::milliseconds m_timeout = FETCH_TIMEOUT;
     std::shared_ptr<Attached> m_attached;
 };
