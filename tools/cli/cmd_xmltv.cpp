@@ -37,8 +37,15 @@ int runXmltv(const QStringList &args)
         m3uPath = rest.takeAt(at + 1);
         rest.removeAt(at);
     }
+    QString savePath;
+    if (const qsizetype at = rest.indexOf(QStringLiteral("--save")); at >= 0) {
+        if (at + 1 >= rest.size())
+            return cliFail(QStringLiteral("--save needs a file"));
+        savePath = rest.takeAt(at + 1);
+        rest.removeAt(at);
+    }
     if (rest.size() != 1)
-        return cliFail(QStringLiteral("usage: xmltv FILE-OR-URL [--m3u PLAYLIST] [--dump]"));
+        return cliFail(QStringLiteral("usage: xmltv FILE-OR-URL [--m3u PLAYLIST] [--dump] [--save KEPT]"));
     const QString source = rest.first();
 
     // Every programme is kept: the counts and the dump show the whole file.
@@ -53,6 +60,7 @@ int runXmltv(const QStringList &args)
         reader.feed(bytes);
     };
 
+    GuidePtr kept;
     const QUrl url(source);
     if (url.scheme() == u"http" || url.scheme() == u"https") {
         QNetworkAccessManager http;
@@ -71,7 +79,15 @@ int runXmltv(const QStringList &args)
         if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             return cliFail(QStringLiteral("cannot read %1: %2").arg(source, file.errorString()));
         QByteArray chunk(256 << 10, Qt::Uninitialized);
-        for (;;) {
+        if (Guide::isKept(file.peek(16))) {
+            // A guide as the app keeps it (--save): one read, no XML.
+            timer.start();
+            started = true;
+            kept = Guide::fromBytes(file.readAll());
+            if (!kept)
+                return cliFail(QStringLiteral("%1 is a damaged kept guide").arg(source));
+        }
+        while (!kept) {
             const qint64 n = file.read(chunk.data(), chunk.size());
             if (n < 0)
                 return cliFail(QStringLiteral("cannot read %1: %2").arg(source, file.errorString()));
@@ -82,13 +98,16 @@ int runXmltv(const QStringList &args)
     }
     if (!started)
         timer.start();
-    const GuidePtr guide = reader.finish(QDateTime::currentSecsSinceEpoch());
-    const double elapsedMs = double(timer.nsecsElapsed() / 1000) / 1000.0;
-    const XmltvReader::Stats stats = reader.stats();
-    if (!guide)
-        return cliFail(QStringLiteral("%1 is not an XMLTV guide%2")
-                           .arg(source, stats.error.isEmpty() ? QString() : QStringLiteral(": ") + stats.error));
-
+    GuidePtr guide = kept ? kept : reader.finish(QDateTime::currentSecsSinceEpoch());
+    double elapsedMs = double(timer.nsecsElapsed() / 1000) / 1000.0;
+    XmltvReader::Stats stats = reader.stats();
+    if (kept)
+        stats.programmes = kept->programmesRead();
+    if (!savePath.isEmpty()) {
+        QFile file(savePath);
+        if (!file.open(QIODevice::WriteOnly) || file.write(guide->bytes()) != guide->bytes().size())
+            return cliFail(QStringLiteral("cannot write %1").arg(savePath));
+    }
     QJsonObject out;
     out.insert(QStringLiteral("channels"), double(guide->channelCount()));
     out.insert(QStringLiteral("programmes"), double(stats.programmes));
@@ -135,7 +154,7 @@ int runXmltv(const QStringList &args)
 
 const CliRegistration registration(
     {QStringLiteral("xmltv"),
-     QStringLiteral("xmltv FILE-OR-URL [--m3u PLAYLIST] [--dump]   read an XMLTV guide (plain, gzip or xz); counts, "
-                    "matches, programmes as JSON"),
+     QStringLiteral("xmltv FILE-OR-URL [--m3u PLAYLIST] [--dump] [--save KEPT]   read an XMLTV guide (plain, gzip, "
+                    "xz, or one kept by --save); counts, matches, programmes as JSON"),
      runXmltv});
 } // namespace

@@ -45,6 +45,11 @@ Layout layout(quint64 channels, quint64 names, quint64 programmes, quint64 textB
 
 } // namespace
 
+bool Guide::isKept(QByteArrayView head)
+{
+    return head.startsWith(QByteArrayView(kMagic, sizeof kMagic));
+}
+
 GuidePtr Guide::fromBytes(QByteArray bytes)
 {
     std::shared_ptr<Guide> guide(new Guide(std::move(bytes)));

@@ -41,6 +41,8 @@ public:
     };
     static_assert(sizeof(Channel) == 24);
 
+    // Whether bytes begin like a kept guide (not like XML).
+    [[nodiscard]] static bool isKept(QByteArrayView head);
     // Null when `bytes` is not a whole guide of this build's form.
     static std::shared_ptr<const Guide> fromBytes(QByteArray bytes);
 

@@ -23,6 +23,7 @@ Row {
         font.pixelSize: 17
     }
     Text {
+        objectName: "programTitle"
         width: Math.max(0, root.width - times.width - root.spacing)
         textFormat: Text.PlainText
         text: root.title
