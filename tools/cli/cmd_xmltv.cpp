@@ -49,7 +49,8 @@ int runXmltv(const QStringList &args)
     const QString source = rest.first();
 
     // Every programme is kept: the counts and the dump show the whole file.
-    XmltvReader reader;
+    // The reading threads run at this process's priority (the app lowers theirs).
+    XmltvReader reader(std::numeric_limits<qint64>::min(), XmltvReader::Priority::Normal);
     QElapsedTimer timer;
     bool started = false;
     auto feed = [&](QByteArrayView bytes) {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <algorithm>
+#include <array>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -12,6 +13,8 @@
 #include <thread>
 #include <vector>
 #include <zlib.h>
+
+#include "shared/platform/thread_priority.h"
 
 namespace {
 
@@ -84,6 +87,21 @@ private:
 inline bool isSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Bytes that end a tag or attribute name: blanks, '>', '/', '='.
+constexpr auto kNameEnd = [] {
+    std::array<bool, 256> t{};
+    for (const unsigned char c : {' ', '\t', '\n', '\r', '>', '/', '='})
+        t[c] = true;
+    return t;
+}();
+
+inline const char *nameEnd(const char *p, const char *e)
+{
+    while (p < e && !kNameEnd[static_cast<unsigned char>(*p)])
+        ++p;
+    return p;
 }
 
 inline const char *findByte(const char *p, const char *e, char c)
@@ -451,16 +469,14 @@ qsizetype Parser::run(const char *b, const char *e, bool last)
 const char *Parser::startTag(const char *p, const char *e, bool last)
 {
     const char *q = p + 1;
-    const char *nameEnd = q;
-    while (nameEnd < e && !isSpace(*nameEnd) && *nameEnd != '>' && *nameEnd != '/')
-        ++nameEnd;
-    if (nameEnd >= e)
+    const char *nameStop = nameEnd(q, e);
+    if (nameStop >= e)
         return last ? e : nullptr;
-    const std::string_view name(q, size_t(nameEnd - q));
+    const std::string_view name(q, size_t(nameStop - q));
     Attribute attrs[16];
     int count = 0;
     bool bad = false;
-    q = nameEnd;
+    q = nameStop;
     for (;;) {
         while (q < e && isSpace(*q))
             ++q;
@@ -484,8 +500,7 @@ const char *Parser::startTag(const char *p, const char *e, bool last)
             continue;
         }
         const char *an = q;
-        while (q < e && *q != '=' && !isSpace(*q) && *q != '>' && *q != '/')
-            ++q;
+        q = nameEnd(q, e);
         const char *ae = q;
         while (q < e && isSpace(*q))
             ++q;
@@ -963,12 +978,13 @@ std::optional<qint64> XmltvReader::parseTime(QByteArrayView text)
 
 // ---- the two stages ----
 struct XmltvReader::State {
-    explicit State(qint64 keepFrom) : parser(keepFrom) {}
+    State(qint64 keepFrom, bool lowPriority) : parser(keepFrom), background(lowPriority) {}
 
     Parser parser;
     PieceQueue input{kQueuedInput};  // source bytes (compressed formats)
     PieceQueue pieces{kQueuedBytes}; // XML bytes for the tokenizer
     std::thread decoder, reader;
+    const bool background;
     Format format = Format::Unknown;
     QByteArray head; // the first bytes, until the format is known
     bool finished = false;
@@ -978,9 +994,19 @@ struct XmltvReader::State {
     void start(Format f)
     {
         format = f;
-        reader = std::thread([this] { readLoop(); });
+        // Below the UI's priority, as all background work: the screen keeps
+        // drawing on a machine with few cores.
+        reader = std::thread([this] {
+            if (background)
+                ThreadPriority::lowerCurrentThread();
+            readLoop();
+        });
         if (f == Format::Gzip || f == Format::Xz)
-            decoder = std::thread([this] { decodeLoop(); });
+            decoder = std::thread([this] {
+                if (background)
+                    ThreadPriority::lowerCurrentThread();
+                decodeLoop();
+            });
     }
     void route(QByteArray bytes)
     {
@@ -1124,7 +1150,9 @@ struct XmltvReader::State {
     }
 };
 
-XmltvReader::XmltvReader(qint64 keepFrom) : d(std::make_unique<State>(keepFrom)) {}
+XmltvReader::XmltvReader(qint64 keepFrom, Priority priority)
+    : d(std::make_unique<State>(keepFrom, priority == Priority::Background))
+{}
 
 XmltvReader::~XmltvReader()
 {

@@ -37,9 +37,14 @@ public:
         QString error;          // a decompression failure; empty otherwise
     };
 
+    // Background: the reading threads run below the UI's priority (the app);
+    // Normal: at the caller's (tools that time it).
+    enum class Priority { Background, Normal };
+
     // Programmes that ended before `keepFrom` (epoch seconds) are counted
     // but not kept.
-    explicit XmltvReader(qint64 keepFrom = std::numeric_limits<qint64>::min());
+    explicit XmltvReader(qint64 keepFrom = std::numeric_limits<qint64>::min(),
+                         Priority priority = Priority::Background);
     ~XmltvReader();
     XmltvReader(const XmltvReader &) = delete;
     XmltvReader &operator=(const XmltvReader &) = delete;
