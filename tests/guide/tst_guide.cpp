@@ -258,8 +258,8 @@ private Q_SLOTS:
         QByteArray xml = "<tv><channel id=\"c\"/>\n";
         for (int i = 0; i < 200; ++i)
             xml += "<programme channel=\"c\" start=\"" + t(kNoon + i * 60) + "\" stop=\"" + t(kNoon + i * 60 + 60)
-                   + "\"><title>P"
-                   + QByteArray::number(i) + "</title><desc>some words to make it longer</desc></programme>\n";
+                   + "\"><title>P" + QByteArray::number(i)
+                   + "</title><desc>some words to make it longer</desc></programme>\n";
         xml += "</tv>\n";
         const QByteArray whole = compressed ? gzip(xml) : xml;
         const Read r = readGuide(whole.left(whole.size() * 2 / 3), 100);
@@ -290,35 +290,35 @@ private Q_SLOTS:
         // B and C end where the next one starts: an hour each, though the
         // wall clock jumps from 01:00 to 03:00.
         QCOMPARE(lines(*r.guide, u"c"_s), (QStringList{
-                                               u"%1-%2 A"_s.arg(m - 3600).arg(m),
-                                               u"%1-%2 B"_s.arg(m).arg(m + 3600),
-                                               u"%1-%2 C"_s.arg(m + 3600).arg(m + 7200),
-                                               u"%1-%2 D"_s.arg(m + 7200).arg(m + 10800),
-                                           }));
+                                              u"%1-%2 A"_s.arg(m - 3600).arg(m),
+                                              u"%1-%2 B"_s.arg(m).arg(m + 3600),
+                                              u"%1-%2 C"_s.arg(m + 3600).arg(m + 7200),
+                                              u"%1-%2 D"_s.arg(m + 7200).arg(m + 10800),
+                                          }));
     }
 
     void matching_data()
     {
         QTest::addColumn<QByteArray>("entry");
-        QTest::addColumn<QString>("pass");   // empty: unmatched
+        QTest::addColumn<QString>("pass"); // empty: unmatched
         QTest::addColumn<QString>("guideId");
         QTest::addColumn<qint64>("shift");
         QTest::newRow("id") << QByteArray(R"(tvg-id="bbc1.uk" tvg-name="Other",Other)") << u"id"_s << u"bbc1.uk"_s
                             << qint64(0);
-        QTest::newRow("id in another case") << QByteArray(R"(tvg-id="BBC1.UK",Zzz)") << u"id_nocase"_s
-                                            << u"bbc1.uk"_s << qint64(0);
+        QTest::newRow("id in another case")
+            << QByteArray(R"(tvg-id="BBC1.UK",Zzz)") << u"id_nocase"_s << u"bbc1.uk"_s << qint64(0);
         QTest::newRow("tvg-name") << QByteArray(R"(tvg-id="none" tvg-name="BBC Two",Zzz)") << u"tvg_name"_s
                                   << u"bbc2.uk"_s << qint64(0);
-        QTest::newRow("tvg-name with underscores") << QByteArray(R"(tvg-name="BBC_Two",Zzz)") << u"tvg_name"_s
-                                                   << u"bbc2.uk"_s << qint64(0);
-        QTest::newRow("channel name") << QByteArray(R"(tvg-name="Zzz",Film Four)") << u"channel_name"_s
-                                      << u"film4"_s << qint64(0);
-        QTest::newRow("first match wins") << QByteArray(R"(tvg-id="bbc1.uk" tvg-name="BBC Two",Film Four)")
-                                          << u"id"_s << u"bbc1.uk"_s << qint64(0);
-        QTest::newRow("the first guide wins") << QByteArray(R"(tvg-id="shared",x)") << u"id"_s << u"shared"_s
-                                              << qint64(0);
-        QTest::newRow("own shift") << QByteArray(R"(tvg-id="bbc1.uk" tvg-shift="-1.5",x)") << u"id"_s
-                                   << u"bbc1.uk"_s << qint64(-5400);
+        QTest::newRow("tvg-name with underscores")
+            << QByteArray(R"(tvg-name="BBC_Two",Zzz)") << u"tvg_name"_s << u"bbc2.uk"_s << qint64(0);
+        QTest::newRow("channel name") << QByteArray(R"(tvg-name="Zzz",Film Four)") << u"channel_name"_s << u"film4"_s
+                                      << qint64(0);
+        QTest::newRow("first match wins")
+            << QByteArray(R"(tvg-id="bbc1.uk" tvg-name="BBC Two",Film Four)") << u"id"_s << u"bbc1.uk"_s << qint64(0);
+        QTest::newRow("the first guide wins")
+            << QByteArray(R"(tvg-id="shared",x)") << u"id"_s << u"shared"_s << qint64(0);
+        QTest::newRow("own shift") << QByteArray(R"(tvg-id="bbc1.uk" tvg-shift="-1.5",x)") << u"id"_s << u"bbc1.uk"_s
+                                   << qint64(-5400);
         QTest::newRow("playlist shift") << QByteArray(R"(tvg-id="bbc1.uk",x)") << u"id"_s << u"bbc1.uk"_s
                                         << qint64(7200);
         QTest::newRow("no match") << QByteArray(R"(tvg-id="nothing" tvg-name="Nobody",Nowhere)") << QString()
@@ -337,9 +337,8 @@ private Q_SLOTS:
 <channel id="shared"><display-name>Second</display-name></channel></tv>)");
         QVERIFY(a.guide && b.guide);
         const bool playlistShift = QTest::currentDataTag() == QByteArray("playlist shift");
-        const QByteArray m3u = QByteArray("#EXTM3U") + (playlistShift ? " tvg-shift=\"2\"" : "")
-                               + "\n#EXTINF:-1 " + entry + "\nhttp://h/1.ts\n#EXTINF:-1 " + entry
-                               + "\nhttp://h/2.ts\n";
+        const QByteArray m3u = QByteArray("#EXTM3U") + (playlistShift ? " tvg-shift=\"2\"" : "") + "\n#EXTINF:-1 "
+                               + entry + "\nhttp://h/1.ts\n#EXTINF:-1 " + entry + "\nhttp://h/2.ts\n";
         const M3uContents contents = M3uParser::parse(m3u);
         QCOMPARE(contents.channels.size(), 2);
         const GuideMatcher matcher({a.guide, b.guide});

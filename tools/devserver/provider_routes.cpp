@@ -206,8 +206,7 @@ const RouteRegistration registration([](RouteTable &routes, ServerState &state) 
         [&state](HttpRequest &r) { return playerApi(state, r); });
     routes.add("GET", u"/get.php"_s, u"m3u"_s, [&state](HttpRequest &r) { return m3uExport(state, r); });
     routes.add("GET", u"/xmltv.php"_s, u"xmltv"_s, [&state](HttpRequest &r) { return xmltvExport(state, r, false); });
-    routes.add("GET", u"/xmltv.php.gz"_s, u"xmltv"_s,
-               [&state](HttpRequest &r) { return xmltvExport(state, r, true); });
+    routes.add("GET", u"/xmltv.php.gz"_s, u"xmltv"_s, [&state](HttpRequest &r) { return xmltvExport(state, r, true); });
 });
 
 } // namespace

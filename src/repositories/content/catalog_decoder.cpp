@@ -570,11 +570,11 @@ std::optional<QList<ChannelPtr>> channelsOf(const QByteArray &json, const Catalo
     // The channel record reads the provider's own keys; "liked" and
     // "watched" are added from the user's lists.
     static constexpr std::array<std::string_view, 11> providerKeys{
-        "stream_id",   "name",  "stream_icon", "container_extension", "tv_archive",    "category_id", "m3u_url",
+        "stream_id",   "name",  "stream_icon", "container_extension", "tv_archive", "category_id", "m3u_url",
         "stream_type", "liked", "watched",     "epg_channel_id"};
     static const std::array<QLatin1StringView, 11> recordKeys{
-        "stream_id"_L1,  "name"_L1,        "stream_icon"_L1, "container_extension"_L1,
-        "tv_archive"_L1, "category_id"_L1, "m3u_url"_L1,     "stream_type"_L1,
+        "stream_id"_L1,  "name"_L1,        "stream_icon"_L1,   "container_extension"_L1,
+        "tv_archive"_L1, "category_id"_L1, "m3u_url"_L1,       "stream_type"_L1,
         "liked"_L1,      "watched"_L1,     "epg_channel_id"_L1};
     // Extension, category and stream type repeat across the list.
     constexpr quint32 pooled = (1U << 3) | (1U << 5) | (1U << 7);

@@ -35,7 +35,6 @@ struct VANTORO_EXPORT SavedData {
     bool failed = false; // the decision itself failed (a bad period or date setting)
 };
 
-
 // The provider's catalogue through its player API: categories and items of
 // films, series and live channels, kept per playlist in the data box as the
 // provider's own bytes and turned into records off the UI thread; details of

@@ -322,7 +322,7 @@ struct M3uParser::State {
     RecordSlab<ChannelModel> channelSlab;
     RecordSlab<EpisodModel> episodSlab;
 
-    QByteArray header;    // the text before the first entry (its "#EXTM3U" line), up to a limit
+    QByteArray header; // the text before the first entry (its "#EXTM3U" line), up to a limit
     bool headerRead = false;
     qint64 index = 0;     // index of the next entry
     bool started = false; // the first "#EXTINF:" has been seen
@@ -480,8 +480,8 @@ void M3uParser::State::entry(QByteArrayView e, qint64 idx)
                 c->displayName = strings.fromUtf8Trimmed(shown);
         }
         QByteArrayView shiftBytes;
-        c->guideShift = valueAt(line0, attributes.shift, &shiftBytes) ? M3uParser::shiftSeconds(shiftBytes)
-                                                                      : out.guideShift;
+        c->guideShift =
+            valueAt(line0, attributes.shift, &shiftBytes) ? M3uParser::shiftSeconds(shiftBytes) : out.guideShift;
         if (headers.userAgent.isEmpty() && attributes.userAgent >= 0) {
             if (QByteArrayView v; valueAt(line0, attributes.userAgent, &v))
                 headers.userAgent = cleanValue(v);

@@ -47,8 +47,8 @@ public:
     static std::shared_ptr<const Guide> fromBytes(QByteArray bytes);
 
     [[nodiscard]] const QByteArray &bytes() const { return m_bytes; }
-    [[nodiscard]] qint64 readAt() const;           // epoch seconds of the read
-    [[nodiscard]] qint64 programmesRead() const;   // programme elements in the source, before the window
+    [[nodiscard]] qint64 readAt() const;         // epoch seconds of the read
+    [[nodiscard]] qint64 programmesRead() const; // programme elements in the source, before the window
     [[nodiscard]] qsizetype channelCount() const { return qsizetype(m_channels.size()); }
     [[nodiscard]] qsizetype programmeCount() const { return qsizetype(m_programmes.size()); }
     [[nodiscard]] const Channel &channel(qsizetype i) const { return m_channels[size_t(i)]; }

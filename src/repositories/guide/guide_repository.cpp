@@ -73,9 +73,9 @@ GuidePtr readFile(const QString &path, qint64 keepFrom, QString *error)
 struct GuideRepository::Attached {
     PlaylistContextPtr context;
     QStringList sources;
-    QList<GuidePtr> guides;   // per source; null until read
-    QStringList failures;     // per source; empty when it was read
-    int pending = 0;          // sources not read once yet
+    QList<GuidePtr> guides; // per source; null until read
+    QStringList failures;   // per source; empty when it was read
+    int pending = 0;        // sources not read once yet
     quint64 matchRound = 0;
     bool settled = false; // every source read once (or failed) and matched
     QList<ChannelPtr> channels;

@@ -28,7 +28,7 @@ class VANTORO_EXPORT GuideRepository : public QObject
     Q_OBJECT
 public:
     static constexpr std::chrono::seconds FETCH_TIMEOUT{180};
-    static constexpr qint64 KEEP_DAYS = 7;          // the oldest catch-up day shown
+    static constexpr qint64 KEEP_DAYS = 7; // the oldest catch-up day shown
     static constexpr qint64 MAX_AGE_SECONDS = 12 * 3600;
     // How long a channel's programmes wait for the guides' first read.
     static constexpr std::chrono::seconds FIRST_READ_WAIT{20};

@@ -18,9 +18,9 @@
 
 namespace {
 
-constexpr qsizetype kPieceSize = 256 << 10;       // decompressed bytes per piece
-constexpr qsizetype kQueuedBytes = 4 << 20;       // decompressed bytes waiting for the tokenizer at most
-constexpr qsizetype kQueuedInput = 64 << 20;      // source bytes waiting for decompression at most
+constexpr qsizetype kPieceSize = 256 << 10;  // decompressed bytes per piece
+constexpr qsizetype kQueuedBytes = 4 << 20;  // decompressed bytes waiting for the tokenizer at most
+constexpr qsizetype kQueuedInput = 64 << 20; // source bytes waiting for decompression at most
 constexpr qint64 kNoTime = std::numeric_limits<qint64>::min();
 
 // ---- a bounded queue of pieces between two threads ----
@@ -743,9 +743,8 @@ void Parser::onStart(Element kind, std::string_view name, const Attribute *attrs
                 }
             }
         }
-    } else if (m_field != Field::None) {
-        // Markup inside a text field: the field's own text is what counts.
     }
+    // Markup inside a text field is left out: the field's own text is what counts.
     if (empty)
         return;
     ++m_depth;
@@ -1174,7 +1173,9 @@ void XmltvReader::feed(QByteArrayView bytes)
     const QByteArrayView h(d->head);
     if (h.startsWith("\x1f\x8b"))
         d->start(Format::Gzip);
-    else if (h.startsWith(QByteArrayView("\xFD" "7zXZ\0", 6)))
+    else if (h.startsWith(QByteArrayView("\xFD"
+                                         "7zXZ\0",
+                                         6)))
         d->start(Format::Xz);
     else
         d->start(Format::Xml);
@@ -1210,6 +1211,6 @@ XmltvReader::Stats XmltvReader::stats() const
     s.skipped = d->parser.skipped;
     s.error = d->error;
     s.truncated = d->parser.truncated
-        || ((d->format == Format::Gzip || d->format == Format::Xz) && !d->streamEnded && d->error.isEmpty());
+                  || ((d->format == Format::Gzip || d->format == Format::Xz) && !d->streamEnded && d->error.isEmpty());
     return s;
 }

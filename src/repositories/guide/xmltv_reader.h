@@ -31,8 +31,8 @@ public:
 
     struct Stats {
         Format format = Format::Unknown;
-        qint64 programmes = 0; // programme elements read (before the window)
-        qint64 skipped = 0;    // malformed programmes left out
+        qint64 programmes = 0;  // programme elements read (before the window)
+        qint64 skipped = 0;     // malformed programmes left out
         bool truncated = false; // the input ended inside the document or the compressed stream
         QString error;          // a decompression failure; empty otherwise
     };
