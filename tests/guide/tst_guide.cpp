@@ -269,6 +269,8 @@ private Q_SLOTS:
         QVERIFY2(got.size() > 50 && got.size() < 200, qPrintable(QString::number(got.size())));
         QVERIFY(got.last().endsWith(u"P"_s + QString::number(got.size() - 1)));
         QVERIFY(!readGuide(QByteArray("\x1f\x8b\x08\x00garbage-not-gzip")).guide);
+        // An error page is no guide.
+        QVERIFY(!readGuide("<!DOCTYPE html><html><body>Not found</body></html>").guide);
     }
 
     // Times across the guide: out of order, missing stops, the night summer

@@ -104,6 +104,9 @@ int runXmltv(const QStringList &args)
     XmltvReader::Stats stats = reader.stats();
     if (kept)
         stats.programmes = kept->programmesRead();
+    if (!guide)
+        return cliFail(QStringLiteral("%1 is not an XMLTV guide%2")
+                           .arg(source, stats.error.isEmpty() ? QString() : QStringLiteral(": ") + stats.error));
     if (!savePath.isEmpty()) {
         QFile file(savePath);
         if (!file.open(QIODevice::WriteOnly) || file.write(guide->bytes()) != guide->bytes().size())

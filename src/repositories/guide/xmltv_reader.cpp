@@ -21,6 +21,7 @@ namespace {
 constexpr qsizetype kPieceSize = 256 << 10;  // decompressed bytes per piece
 constexpr qsizetype kQueuedBytes = 4 << 20;  // decompressed bytes waiting for the tokenizer at most
 constexpr qsizetype kQueuedInput = 64 << 20; // source bytes waiting for decompression at most
+constexpr qsizetype kLongestToken = 16 << 20; // a tag or text longer than this is dropped
 constexpr qint64 kNoTime = std::numeric_limits<qint64>::min();
 
 // ---- a bounded queue of pieces between two threads ----
@@ -665,7 +666,7 @@ void Parser::onStart(Element kind, std::string_view name, const Attribute *attrs
 {
     const int level = m_depth; // the new element's parent depth
     if (level == 0)
-        sawRoot = true;
+        sawRoot = sawRoot || kind == Element::Tv; // an HTML page or a JSON error is no guide
     if (kind == Element::Programme) {
         // An open programme or channel before this one was never closed: the
         // programme is dropped (with its open elements), the channel kept.
@@ -833,6 +834,14 @@ void Parser::feed(const char *data, qsizetype n)
         }
         m_carry.remove(0, used);
         p += take;
+        if (m_carry.size() > kLongestToken) {
+            // Not a guide's text or tag (a file without markup): it is not
+            // kept whole; what it was part of is dropped.
+            m_carry.clear();
+            if (m_programmeDepth >= 0)
+                m_programmeBad = true;
+            m_field = Field::None;
+        }
     }
     if (p >= e)
         return;
