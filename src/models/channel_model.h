@@ -37,12 +37,11 @@ public:
     QString containerExtension;
     QString categoryId;
     QString m3uUrl;
-    // What a programme guide (XMLTV) is matched on: the M3U entry's tvg-id
-    // or the provider's epg_channel_id; the M3U entry's tvg-name (empty
-    // without one) and its title after the comma (empty when it is `title`).
+    // What a programme guide (XMLTV) is matched on, besides the title: the
+    // M3U entry's tvg-id or the provider's epg_channel_id, and the M3U
+    // entry's tvg-name (empty without one).
     QString epgChannelId;
     QString tvgName;
-    QString displayName;
     qint32 guideShift = 0; // tvg-shift in seconds (the entry's own, else the playlist's)
     bool tvArchived = false;
     bool liked = false;

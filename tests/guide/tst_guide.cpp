@@ -313,7 +313,7 @@ private Q_SLOTS:
                                   << u"bbc2.uk"_s << qint64(0);
         QTest::newRow("tvg-name with underscores")
             << QByteArray(R"(tvg-name="BBC_Two",Zzz)") << u"tvg_name"_s << u"bbc2.uk"_s << qint64(0);
-        QTest::newRow("channel name") << QByteArray(R"(tvg-name="Zzz",Film Four)") << u"channel_name"_s << u"film4"_s
+        QTest::newRow("channel name") << QByteArray(R"(tvg-id="none",Film Four)") << u"channel_name"_s << u"film4"_s
                                       << qint64(0);
         QTest::newRow("first match wins")
             << QByteArray(R"(tvg-id="bbc1.uk" tvg-name="BBC Two",Film Four)") << u"id"_s << u"bbc1.uk"_s << qint64(0);
@@ -323,7 +323,8 @@ private Q_SLOTS:
                                    << qint64(-5400);
         QTest::newRow("playlist shift") << QByteArray(R"(tvg-id="bbc1.uk",x)") << u"id"_s << u"bbc1.uk"_s
                                         << qint64(7200);
-        QTest::newRow("no match") << QByteArray(R"(tvg-id="nothing" tvg-name="Nobody",Nowhere)") << QString()
+        // The name is the tvg-name: the title after the comma is not asked.
+        QTest::newRow("no match") << QByteArray(R"(tvg-id="nothing" tvg-name="Nobody",Film Four)") << QString()
                                   << QString() << qint64(0);
     }
     void matching()

@@ -474,11 +474,8 @@ void M3uParser::State::entry(QByteArrayView e, qint64 idx)
         // What a guide is matched on.
         if (QByteArrayView v; valueAt(line0, attributes.id, &v))
             c->epgChannelId = strings.fromUtf8Trimmed(v);
-        if (!nameBytes.isEmpty()) {
+        if (!nameBytes.isEmpty())
             c->tvgName = name;
-            if (const QByteArrayView shown = standardTitle(line0); !shown.isEmpty() && shown != nameBytes)
-                c->displayName = strings.fromUtf8Trimmed(shown);
-        }
         QByteArrayView shiftBytes;
         c->guideShift =
             valueAt(line0, attributes.shift, &shiftBytes) ? M3uParser::shiftSeconds(shiftBytes) : out.guideShift;

@@ -32,7 +32,7 @@ GuideMatcher::Keys GuideMatcher::keysOf(const ChannelModel &channel)
     Keys keys;
     keys.id = channel.epgChannelId;
     keys.tvgName = channel.tvgName;
-    keys.name = channel.displayName.isEmpty() ? channel.title : channel.displayName;
+    keys.name = channel.title;
     keys.shiftSeconds = channel.guideShift;
     return keys;
 }

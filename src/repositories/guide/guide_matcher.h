@@ -35,7 +35,7 @@ public:
     struct Keys {
         QString id;      // tvg-id / epg_channel_id
         QString tvgName; // tvg-name
-        QString name;    // the channel's name
+        QString name;    // the channel's name (an M3U entry's tvg-name, else its title)
         qint64 shiftSeconds = 0;
     };
 
