@@ -1,6 +1,5 @@
 #include "guide.h"
 
-#include <QHashFunctions>
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -22,6 +21,30 @@ struct Header {
     quint64 reserved[2];
 };
 static_assert(sizeof(Header) == 64);
+
+// A fast hash of a text for the text table (not for untrusted keys of a
+// table an attacker could fill: a guide's texts only cost it its own time).
+// Eight bytes at a time, multiply and fold.
+quint32 textHash(QByteArrayView v)
+{
+    constexpr quint64 k = 0x9E3779B97F4A7C15ULL;
+    quint64 h = quint64(v.size()) * k;
+    const char *p = v.data();
+    qsizetype n = v.size();
+    while (n >= 8) {
+        quint64 w;
+        std::memcpy(&w, p, 8);
+        h = (h ^ w) * k;
+        h ^= h >> 29;
+        p += 8;
+        n -= 8;
+    }
+    quint64 w = 0;
+    std::memcpy(&w, p, size_t(n));
+    h = (h ^ w) * k;
+    h ^= h >> 32;
+    return quint32(h);
+}
 
 constexpr qsizetype align8(qsizetype n)
 {
@@ -171,7 +194,7 @@ Guide::TextRef GuideWriter::addText(QByteArrayView utf8)
         return 0;
     if ((d->used + 1) * 2 > d->slots.size())
         d->grow();
-    const quint32 hash = quint32(qHash(utf8, 0));
+    const quint32 hash = textHash(utf8);
     const size_t mask = d->slots.size() - 1;
     size_t at = hash & mask;
     const quint32 length = quint32(utf8.size());
