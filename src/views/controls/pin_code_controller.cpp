@@ -1,9 +1,30 @@
 #include "pin_code_controller.h"
 
+#include "blocs/content/parental_lock.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_services.h"
 #include "shared/config/my_app.h"
+
+PinCodeController::PinCodeController(QObject *parent) : QObject(parent)
+{
+    m_refusalTick.setInterval(1000);
+    connect(&m_refusalTick, &QTimer::timeout, this, &PinCodeController::updateRefusal);
+    updateRefusal();
+}
+
+void PinCodeController::updateRefusal()
+{
+    const QString text = PinAttempts::shared().refusalText();
+    if (text.isEmpty())
+        m_refusalTick.stop();
+    else if (!m_refusalTick.isActive())
+        m_refusalTick.start();
+    if (text == m_refusal)
+        return;
+    m_refusal = text;
+    Q_EMIT refusalChanged();
+}
 
 QString PinCodeController::digitsOnly(const QString &text)
 {
@@ -32,14 +53,16 @@ void PinCodeController::setText(const QString &text)
 bool PinCodeController::submit()
 {
     const QString expected = UtilRepository::lockCode(MyApp::currentServices().storage());
-    if (!m_text.isEmpty() && m_text == expected) {
+    const PinAttempts::Result result = PinAttempts::shared().attempt(m_text, expected);
+    updateRefusal();
+    if (result == PinAttempts::Result::Right) {
         setWrong(false);
         Q_EMIT accepted();
         return true;
     }
     m_text.clear();
     Q_EMIT textChanged();
-    setWrong(true);
+    setWrong(result == PinAttempts::Result::Wrong && m_refusal.isEmpty());
     return false;
 }
 

@@ -10,7 +10,7 @@
 
 #include "blocs/content/content_state.h"
 #include "views/live/live_environment.h"
-#include "views/live/live_lock.h"
+#include "views/controls/parental_session.h"
 #include "views/live/live_models.h"
 
 // The live TV screen: the channel categories and the channels of the chosen
@@ -171,7 +171,7 @@ private:
     LiveCategoryModel *m_categories;
     LiveChannelModel *m_channels;
     ProgramListModel *m_guide;
-    LiveLock m_lock;
+    ParentalSession m_lock;
     ContentState m_source; // the holder's lists the rows point into
     quint64 m_indexedRevision = ~quint64(0);
     std::vector<int> m_categoryOfChannel;   // channel position -> position in channelCategories, -1 none

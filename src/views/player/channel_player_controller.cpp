@@ -56,6 +56,8 @@ void ChannelPlayerController::setContent(ContentBloc *content)
     if (m_content)
         disconnect(m_content, nullptr, this, nullptr);
     m_content = content;
+    m_lock.setCatalog(content);
+    m_lock.readProtected(MyApp::currentServices().storage());
     if (m_content) {
         // Catch-up: a programme skip selects another row; the open step
         // then opens its address, which differs from the playing one.
@@ -111,8 +113,7 @@ void ChannelPlayerController::setChannel(ChannelPtr channel)
         m_channelId = m_channel->id;
         // The screen chose this channel, behind its own lock: its category
         // counts as opened for channel up and down.
-        m_lock.admit(PlayerLock::describe(m_content, MyApp::currentServices().storage(), Enums::ContentsType::channel,
-                                          m_channel->title, m_channel->categoryId));
+        m_lock.admit(Enums::ContentsType::channel, m_channel->id, m_channel->title, m_channel->categoryId);
     }
     Q_EMIT channelChanged();
     Q_EMIT programsChanged();
@@ -339,9 +340,8 @@ void ChannelPlayerController::skip(bool next)
     const ChannelPtr target = id.isEmpty() || !m_content ? nullptr : m_content->findChannel(id);
     if (!target)
         return; // at either end, or the list changed under the channel: stay
-    const PlayerLock::Item item = PlayerLock::describe(m_content, MyApp::currentServices().storage(),
-                                                       Enums::ContentsType::channel, target->title, target->categoryId);
-    m_lock.request(this, item, [this, next, id] {
+    m_lock.requestItem(Enums::ContentsType::channel, target->id, target->title, target->categoryId, {},
+                       [this, next, id] {
         PlayerControlBar::resetCounters();
         Q_EMIT skipRequested(next, id);
     });

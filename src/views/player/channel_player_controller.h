@@ -8,7 +8,7 @@
 
 #include "blocs/content/content_bloc.h"
 #include "models/channel_model.h"
-#include "player_lock.h"
+#include "views/controls/parental_session.h"
 #include "repositories/player/media_player.h"
 #include "shared/utils/enums.h"
 #include "shared/utils/vantoro_export.h"
@@ -145,5 +145,5 @@ private:
     double m_subtitleSize = 40;
     bool m_exitPending = true;
     bool m_started = false;
-    PlayerLock m_lock;
+    ParentalSession m_lock;
 };

@@ -46,6 +46,8 @@ void PlayerScreenController::setContent(ContentBloc *content)
     if (m_content == content)
         return;
     m_content = content;
+    m_lock.setCatalog(content);
+    m_lock.readProtected(MyApp::currentServices().storage());
     Q_EMIT contentChanged();
 }
 
@@ -174,20 +176,17 @@ QString PlayerScreenController::episodKey(QChar separator) const
     return m_episod ? m_episod->seriesId + separator + m_episod->id : QString();
 }
 
-PlayerLock::Item PlayerScreenController::lockItem(const ContentPtr &movie, const EpisodPtr &episod) const
+void PlayerScreenController::requestItem(const ContentPtr &movie, const EpisodPtr &episod, std::function<void()> open)
 {
-    const StorageRepository &storage = MyApp::currentServices().storage();
-    if (movie)
-        return PlayerLock::describe(m_content, storage, Enums::ContentsType::movie, movie->title, movie->categoryId);
-    if (!episod)
-        return {};
+    if (movie) {
+        m_lock.requestItem(Enums::ContentsType::movie, movie->id, movie->title, movie->categoryId, {},
+                           std::move(open));
+        return;
+    }
     // An episode is filed under its series' category.
-    const ContentPtr series = m_content ? m_content->findSeries(episod->seriesId) : nullptr;
-    PlayerLock::Item item =
-        PlayerLock::describe(m_content, storage, Enums::ContentsType::series, series ? series->title : QString(),
-                             series ? series->categoryId : QString());
-    item.title = episod->title;
-    return item;
+    const ContentPtr series = episod && m_content ? m_content->findSeries(episod->seriesId) : nullptr;
+    m_lock.requestItem(Enums::ContentsType::episod, episod ? episod->id : QString(), episod ? episod->title : QString(),
+                       series ? series->categoryId : QString(), {}, std::move(open));
 }
 
 void PlayerScreenController::start()
@@ -196,7 +195,13 @@ void PlayerScreenController::start()
         return;
     m_started = true;
     // The opener checked the lock for this item.
-    m_lock.admit(lockItem(m_movie, m_episod));
+    if (m_movie) {
+        m_lock.admit(Enums::ContentsType::movie, m_movie->id, m_movie->title, m_movie->categoryId);
+    } else if (m_episod) {
+        const ContentPtr series = m_content ? m_content->findSeries(m_episod->seriesId) : nullptr;
+        m_lock.admit(Enums::ContentsType::episod, m_episod->id, m_episod->title,
+                     series ? series->categoryId : QString());
+    }
     if (m_movie && m_content)
         m_content->watched(Enums::ContentsType::movie, m_movie->id);
     else if (m_episod && m_episods)
@@ -319,7 +324,7 @@ void PlayerScreenController::skip(bool next, int index)
         if (target < 0 || target >= films.size())
             return;
         const ContentPtr film = films[target];
-        m_lock.request(this, lockItem(film, nullptr), [this, film] { moveTo(film, nullptr, -1); });
+        requestItem(film, nullptr, [this, film] { moveTo(film, nullptr, -1); });
         return;
     }
     const QList<EpisodPtr> episods = episodCandidates();
@@ -336,7 +341,7 @@ void PlayerScreenController::skip(bool next, int index)
     if (target < 0 || target >= episods.size())
         return;
     const EpisodPtr episod = episods[target];
-    m_lock.request(this, lockItem(nullptr, episod), [this, episod, target] { moveTo(nullptr, episod, int(target)); });
+    requestItem(nullptr, episod, [this, episod, target] { moveTo(nullptr, episod, int(target)); });
 }
 
 void PlayerScreenController::moveTo(ContentPtr movie, EpisodPtr episod, int episodIndex)

@@ -8,7 +8,7 @@
 #include "blocs/episods/episods_bloc.h"
 #include "models/content_model.h"
 #include "models/episod_model.h"
-#include "player_lock.h"
+#include "views/controls/parental_session.h"
 #include "repositories/player/media_player.h"
 #include "shared/utils/enums.h"
 #include "shared/utils/vantoro_export.h"
@@ -125,7 +125,8 @@ private:
     [[nodiscard]] QList<ContentPtr> filmCandidates() const;
     [[nodiscard]] QList<EpisodPtr> episodCandidates() const;
     [[nodiscard]] QString episodKey(QChar separator) const;
-    [[nodiscard]] PlayerLock::Item lockItem(const ContentPtr &movie, const EpisodPtr &episod) const;
+    // Runs `open` for the film or the episode now or after the PIN.
+    void requestItem(const ContentPtr &movie, const EpisodPtr &episod, std::function<void()> open);
 
     MediaPlayer *m_player = nullptr;
     QPointer<ContentBloc> m_content;
@@ -143,7 +144,7 @@ private:
     bool m_started = false;
     bool m_closed = false;
     bool m_counted = true; // counted among the open player screens
-    PlayerLock m_lock;
+    ParentalSession m_lock;
 };
 
 // Opens the full-window film and episode player on the window's page stack,
