@@ -15,10 +15,12 @@
 #include "dev_server.h"
 #include "l10n/app_localizations.h"
 #include "repositories/storage/storage_repository.h"
+#include "repositories/util/util_repository.h"
 #include "shared/config/app_services.h"
 #include "shared/config/my_app.h"
 #include "shared/utils/app_globals.h"
 #include "views/controls/navigation.h"
+#include "views/controls/popup_service.h"
 #include "views/live/channels_controller.h"
 #include "views/live/reply_controller.h"
 
@@ -162,6 +164,68 @@ private Q_SLOTS:
         key(Qt::Key_Return);
         QCOMPARE(c->selectedCategoryIndex(), categories->property("currentIndex").toInt());
         QVERIFY(c->selectedCategoryId() != u"all"_s);
+    }
+
+    // Channel up in the full window onto a channel of the adult category asks
+    // for the PIN and plays it, but leaves it out of "Recently Viewed".
+    void adultChannelByChannelUpStaysOutOfTheHistory()
+    {
+        m_screen = show("import Vantoro.Live\nChannelsScreen { focus: true }");
+        auto *c = controllerOf<ChannelsController>(m_screen);
+        QVERIFY(c);
+        QTRY_VERIFY(c->hasChannel());
+        // "ALL", chosen with the keyboard.
+        QQuickItem *categories = child("categoryList");
+        QTRY_VERIFY(categories->hasActiveFocus());
+        categories->setProperty("currentIndex", c->categories()->indexOfId(u"all"_s));
+        key(Qt::Key_Return);
+        QCOMPARE(c->selectedCategoryId(), u"all"_s);
+        const ContentState &state = m_app->content()->state();
+        QString adultCategory;
+        for (const CategoryPtr &category : state.channelCategories) {
+            if (UtilRepository::isAdult(category->title))
+                adultCategory = category->id;
+        }
+        QVERIFY(!adultCategory.isEmpty());
+        int adultRow = -1;
+        for (int row = 1; row < c->channels()->count() && adultRow < 0; ++row) {
+            if (c->channels()->at(row)->categoryId == adultCategory
+                && c->channels()->at(row - 1)->categoryId != adultCategory)
+                adultRow = row;
+        }
+        QVERIFY(adultRow > 0);
+        const ChannelPtr plain = c->channels()->at(adultRow - 1);
+        const ChannelPtr adult = c->channels()->at(adultRow);
+        QVERIFY(!adult->watched);
+
+        // The plain channel before it, in the full window.
+        QQuickItem *channels = child("channelList");
+        key(Qt::Key_Right);
+        QTRY_VERIFY(channels->hasActiveFocus());
+        channels->setProperty("currentIndex", adultRow - 1);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QVERIFY(c->fullWindow());
+        QCOMPARE(c->channelId(), plain->id);
+        QQuickItem *full = nullptr;
+        QTRY_VERIFY((full = child("livePlayer")));
+        QSignalSpy asked(PopupService::instance(), &PopupService::lockRequested);
+        QSignalSpy marked(m_app->content(), &ContentBloc::recordMarked);
+        QMetaObject::invokeMethod(full, "skip", Q_ARG(bool, true), Q_ARG(QString, QString()));
+        QCOMPARE(asked.size(), 1);
+        PopupService::instance()->answer(asked.last().first().toInt(), true);
+        QTRY_COMPARE(c->channelId(), adult->id);
+        // Back to the plain one: its mark is the evidence the holder has
+        // handled the marks asked before it.
+        QMetaObject::invokeMethod(full, "skip", Q_ARG(bool, false), Q_ARG(QString, QString()));
+        QCOMPARE(c->channelId(), plain->id);
+        QTRY_VERIFY(std::any_of(marked.cbegin(), marked.cend(),
+                                [&](const QList<QVariant> &args) { return args.at(1).toString() == plain->id; }));
+        for (const QList<QVariant> &args : std::as_const(marked))
+            QVERIFY(args.at(1).toString() != adult->id);
+        QVERIFY(!adult->watched);
+        QVERIFY(!m_services->storage().getWatchedContents(Enums::ContentsType::channel).contains(adult->id));
+        key(Qt::Key_Escape);
     }
 
     // Typing in the channel search field refilters both lists.
