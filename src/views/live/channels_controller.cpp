@@ -8,7 +8,6 @@
 #include "blocs/content/catalog_models.h"
 #include "blocs/content/content_bloc.h"
 #include "repositories/content/content_repository.h"
-#include "repositories/player/player_repository.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/utils/app_globals.h"
@@ -111,16 +110,6 @@ QVariantMap ChannelsController::channel() const
             {QStringLiteral("m3uUrl"), c.m3uUrl},
             {QStringLiteral("tvArchived"), c.tvArchived},
             {QStringLiteral("liked"), c.liked}};
-}
-
-QString ChannelsController::streamUrl() const
-{
-    if (!m_current)
-        return {};
-    if (AppGlobals::instance().isM3uPlaylist)
-        return m_current->m3uUrl;
-    return PlayerRepository::playUrl(PlayerRepository::signedInAccount(), QStringLiteral("live"), m_current->id,
-                                     m_current->containerExtension);
 }
 
 // ---------------------------------------------------------------- lists

@@ -42,7 +42,6 @@ class VANTORO_EXPORT ChannelsController : public QObject
     Q_PROPERTY(bool channelLiked READ channelLiked NOTIFY currentChannelChanged)
     Q_PROPERTY(bool channelArchived READ channelArchived NOTIFY currentChannelChanged)
     Q_PROPERTY(QVariantMap channel READ channel NOTIFY currentChannelChanged)
-    Q_PROPERTY(QString streamUrl READ streamUrl NOTIFY currentChannelChanged)
     Q_PROPERTY(bool guideLoaded READ guideLoaded NOTIFY guideLoadedChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(QString sortMode READ sortMode NOTIFY settingsChanged)
@@ -78,7 +77,6 @@ public:
     [[nodiscard]] bool channelLiked() const { return m_current && m_current->liked; }
     [[nodiscard]] bool channelArchived() const { return m_current && m_current->tvArchived; }
     [[nodiscard]] QVariantMap channel() const;
-    [[nodiscard]] QString streamUrl() const;
     [[nodiscard]] ChannelPtr currentChannel() const { return m_current; }
     [[nodiscard]] bool guideLoaded() const { return m_guideLoaded; }
     [[nodiscard]] bool loading() const;

@@ -11,7 +11,7 @@
 #include "blocs/content/catalog_index.h"
 #include "blocs/content/content_bloc.h"
 #include "repositories/content/content_repository.h"
-#include "repositories/player/player_repository.h"
+#include "repositories/player/stream_addresses.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/utils/app_globals.h"
@@ -279,10 +279,7 @@ QString ReplyController::playUrl(int row) const
     const ProgramPtr p = m_dayPrograms->at(row);
     if (!p || !m_channel)
         return {};
-    if (AppGlobals::instance().isM3uPlaylist)
-        return m_channel->m3uUrl;
-    return PlayerRepository::programPlayUrl(PlayerRepository::signedInAccount(), m_channel->id, p->startTimestamp,
-                                            p->stopTimestamp);
+    return StreamAddresses(m_env.context()).programme(*m_channel, *p).address;
 }
 
 void ReplyController::clickProgram(int row)

@@ -5,6 +5,7 @@
 
 #include "blocs/content/content_bloc.h"
 #include "blocs/episods/episods_bloc.h"
+#include "blocs/selection/selection_coordinator.h"
 #include "repositories/player/player_repository.h"
 #include "shared/config/app_services.h"
 #include "shared/config/app_window.h"
@@ -120,15 +121,21 @@ QString PlayerScreenController::title() const
     return m_movie ? m_movie->title : m_episod ? m_episod->title : QString();
 }
 
+StreamRequest PlayerScreenController::request() const
+{
+    MyApp *app = MyApp::instance();
+    const StreamAddresses addresses(
+        SelectionCoordinator::contextOf(app ? app->selection() : nullptr, &MyApp::currentServices().storage()));
+    if (m_movie)
+        return addresses.film(*m_movie);
+    if (m_episod)
+        return addresses.episode(*m_episod);
+    return {};
+}
+
 QString PlayerScreenController::address() const
 {
-    const bool m3u = AppGlobals::instance().isM3uPlaylist;
-    PlayerRepository &repository = MyApp::currentServices().player();
-    if (m_movie)
-        return m3u ? m_movie->m3uUrl : repository.getPlayUrl(u"movie"_s, m_movie->id, m_movie->extension);
-    if (m_episod)
-        return m3u ? m_episod->m3uUrl : repository.getPlayUrl(u"series"_s, m_episod->id, m_episod->extension);
-    return {};
+    return request().address;
 }
 
 void PlayerScreenController::setTitleBarVisible(bool visible)
@@ -212,10 +219,10 @@ void PlayerScreenController::start()
 
 void PlayerScreenController::open()
 {
-    const QString target = address();
-    if (target.isEmpty())
+    const StreamRequest stream = request();
+    if (stream.address.isEmpty())
         return;
-    m_player->open(target, MediaPlayer::userAgentHeaders(), true);
+    m_player->open(stream.address, stream.headers, true);
 }
 
 void PlayerScreenController::onPosition()

@@ -8,6 +8,7 @@
 #include "blocs/episods/episods_bloc.h"
 #include "models/content_model.h"
 #include "models/episod_model.h"
+#include "repositories/player/stream_addresses.h"
 #include "views/controls/parental_session.h"
 #include "repositories/player/media_player.h"
 #include "shared/utils/enums.h"
@@ -63,6 +64,8 @@ public:
     [[nodiscard]] EpisodPtr episod() const { return m_episod; }
 
     [[nodiscard]] QString title() const;
+    // What the player opens for the item (an empty address when none).
+    [[nodiscard]] StreamRequest request() const;
     [[nodiscard]] QString address() const;
     [[nodiscard]] bool hasItem() const { return m_movie || m_episod; }
     [[nodiscard]] double resumeProgress() const { return m_resumeProgress; }
