@@ -78,6 +78,21 @@ class TestVodViews : public QObject
             bloc = std::make_unique<ContentBloc>(source, store.player, store.storage);
             bloc->loadContents();
         }
+        // The films browser on this catalogue; null when it did not come up.
+        std::unique_ptr<QQuickView> browse(TestVodViews &test)
+        {
+            if (!settle(*bloc))
+                return {};
+            auto view = test.show(u"ContentsScreen.qml"_s);
+            auto *c = view && view->rootObject()
+                          ? view->rootObject()->property("controller").value<ContentsController *>()
+                          : nullptr;
+            if (!c)
+                return {};
+            c->setStorage(&store.storage);
+            c->setBloc(bloc.get());
+            return view;
+        }
     };
 
 private Q_SLOTS:
@@ -87,13 +102,9 @@ private Q_SLOTS:
     void allAsksByTheItemsOwnCategory()
     {
         LockedCatalogue catalogue;
-        QVERIFY(settle(*catalogue.bloc));
-        auto view = show(u"ContentsScreen.qml"_s);
+        auto view = catalogue.browse(*this);
         QVERIFY(view && view->rootObject());
         auto *c = view->rootObject()->property("controller").value<ContentsController *>();
-        QVERIFY(c);
-        c->setStorage(&catalogue.store.storage);
-        c->setBloc(catalogue.bloc.get());
         QTRY_COMPARE(c->contents()->count(), 3);
         QCOMPARE(c->selectedCategoryId(), u"all"_s);
         QTest::mouseMove(view.get(), QPoint(5, 795));
@@ -139,13 +150,9 @@ private Q_SLOTS:
     void droppedCategoryAsksForThePin()
     {
         LockedCatalogue catalogue;
-        QVERIFY(settle(*catalogue.bloc));
-        auto view = show(u"ContentsScreen.qml"_s);
+        auto view = catalogue.browse(*this);
         QVERIFY(view && view->rootObject());
         auto *c = view->rootObject()->property("controller").value<ContentsController *>();
-        QVERIFY(c);
-        c->setStorage(&catalogue.store.storage);
-        c->setBloc(catalogue.bloc.get());
         QTRY_COMPARE(c->categories()->count(), 5); // the protected one is hidden
         QCOMPARE(c->categories()->idAt(4), u"c2"_s);
         QQuickItem *list = view->rootObject()->findChild<QQuickItem *>(u"categoryList"_s);
