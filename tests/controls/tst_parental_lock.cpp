@@ -38,11 +38,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("own"); // "plain", "adult" or "protected"
         QTest::addColumn<bool>("ownUnlocked");
         QTest::addColumn<bool>("asks");
-        const QList<std::pair<const char *, Reach>> reaches{
-            {"live list", Reach::LiveList}, {"films", Reach::Films},           {"series", Reach::Series},
-            {"search", Reach::Search},      {"recent/favourites/resume", Reach::Recent},
-            {"channel up/down", Reach::ChannelStep}, {"film/episode skip", Reach::Skip},
-            {"dragged category", Reach::Dragged}};
+        const QList<std::pair<const char *, Reach>> reaches{{"live list", Reach::LiveList},
+                                                            {"films", Reach::Films},
+                                                            {"series", Reach::Series},
+                                                            {"search", Reach::Search},
+                                                            {"recent/favourites/resume", Reach::Recent},
+                                                            {"channel up/down", Reach::ChannelStep},
+                                                            {"film/episode skip", Reach::Skip},
+                                                            {"dragged category", Reach::Dragged}};
         for (const auto &[name, reach] : reaches) {
             const int r = int(reach);
             const bool dragged = reach == Reach::Dragged;
@@ -67,9 +70,15 @@ private Q_SLOTS:
         ContentsType kind = ContentsType::movie;
         Subject browsing; // none: search results, a player's skip
         switch (Reach(reach)) {
-        case Reach::LiveList: kind = ContentsType::channel; browsing = category; break;
+        case Reach::LiveList:
+            kind = ContentsType::channel;
+            browsing = category;
+            break;
         case Reach::Films: browsing = {u"all"_s, u"ALL"_s}; break;
-        case Reach::Series: kind = ContentsType::series; browsing = {u"all"_s, u"ALL"_s}; break;
+        case Reach::Series:
+            kind = ContentsType::series;
+            browsing = {u"all"_s, u"ALL"_s};
+            break;
         case Reach::Search: break;
         case Reach::Recent: browsing = {u"continue-watching"_s, u"Resume to Watch"_s}; break;
         case Reach::ChannelStep: kind = ContentsType::channel; break;

@@ -109,7 +109,8 @@ private Q_SLOTS:
                 expected = server.baseUrl() + u"/movie"_s + account + film.id + u'.' + film.extension;
             } else {
                 const QString series = first(server, u"get_series"_s)[u"series_id"_s].toVariant().toString();
-                const DevAnswer info = devFetch(server.playerApiUrl() + u"&action=get_series_info&series_id="_s + series);
+                const DevAnswer info =
+                    devFetch(server.playerApiUrl() + u"&action=get_series_info&series_id="_s + series);
                 const QJsonObject seasons = QJsonDocument::fromJson(info.body)[u"episodes"_s].toObject();
                 QVERIFY(!seasons.isEmpty());
                 const QJsonObject record = seasons.begin()->toArray().first().toObject();
@@ -130,8 +131,8 @@ private Q_SLOTS:
         // The development server serves it: its status line is the evidence.
         QNetworkAccessManager manager;
         std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(QUrl(request.address))));
-        QTRY_VERIFY_WITH_TIMEOUT(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid() || reply->isFinished(),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid() || reply->isFinished(), 10000);
         QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
         reply->abort();
     }

@@ -64,9 +64,9 @@ class TestVodViews : public QObject
         std::unique_ptr<ContentBloc> bloc;
         LockedCatalogue()
         {
-            source.movieCategories =
-                withSpecials(ContentsType::movie, {category(u"c1"_s, u"Drama"_s), category(u"c2"_s, u"VOD | Adult 18+"_s),
-                                                   category(u"c3"_s, u"Kids"_s)});
+            source.movieCategories = withSpecials(
+                ContentsType::movie,
+                {category(u"c1"_s, u"Drama"_s), category(u"c2"_s, u"VOD | Adult 18+"_s), category(u"c3"_s, u"Kids"_s)});
             const QStringList titles{u"Plain film"_s, u"Night film"_s, u"Cartoon"_s};
             for (int i = 0; i < 3; ++i) {
                 ContentPtr film = content(u"f"_s + QString::number(i + 1), u"c"_s + QString::number(i + 1), titles[i]);

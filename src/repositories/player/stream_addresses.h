@@ -30,8 +30,7 @@ class VANTORO_EXPORT StreamAddresses
 {
 public:
     // The catch-up address of `program` on `channel`, "" when there is none.
-    using CatchUp =
-        std::function<QString(const PlaylistContext &, const ChannelModel &, const ProgramModel &)>;
+    using CatchUp = std::function<QString(const PlaylistContext &, const ChannelModel &, const ProgramModel &)>;
 
     explicit StreamAddresses(PlaylistContextPtr context);
 

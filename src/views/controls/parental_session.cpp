@@ -95,8 +95,8 @@ bool ParentalSession::categoryNeedsPin(ContentsType kind, const CategoryModel &c
 bool ParentalSession::needsPin(ContentsType kind, const QString &itemId, const QString &title,
                                const QString &categoryId, const QString &browsingId) const
 {
-    return ParentalLock::needsPin(base(kind), {itemId, title}, category(kind, categoryId),
-                                  category(kind, browsingId), protectedIds(kind), m_unlocked);
+    return ParentalLock::needsPin(base(kind), {itemId, title}, category(kind, categoryId), category(kind, browsingId),
+                                  protectedIds(kind), m_unlocked);
 }
 
 bool ParentalSession::hidesPicture(ContentsType kind, const QString &categoryId) const
@@ -111,8 +111,7 @@ bool ParentalSession::keptOutOfHistory(ContentsType kind, const QString &title, 
                                           protectedIds(kind));
 }
 
-void ParentalSession::admit(ContentsType kind, const QString &itemId, const QString &title,
-                            const QString &categoryId)
+void ParentalSession::admit(ContentsType kind, const QString &itemId, const QString &title, const QString &categoryId)
 {
     ParentalLock::unlock(base(kind), {itemId, title}, category(kind, categoryId), protectedIds(kind), m_unlocked);
     Q_EMIT unlockedChanged();

@@ -59,8 +59,8 @@ public:
     // Runs `action` now when `needed` is false, else after the right PIN.
     void run(bool needed, std::function<void()> action);
     // The item's rule: `open` runs now or after the right PIN (then admitted).
-    void requestItem(Enums::ContentsType kind, const QString &itemId, const QString &title,
-                     const QString &categoryId, const QString &browsingId, std::function<void()> open);
+    void requestItem(Enums::ContentsType kind, const QString &itemId, const QString &title, const QString &categoryId,
+                     const QString &browsingId, std::function<void()> open);
     // The category's rule: `open` runs now or after the right PIN (then unlocked).
     void requestCategory(Enums::ContentsType kind, const CategoryModel &category, std::function<void()> open);
     [[nodiscard]] bool pending() const { return bool(m_pending); }

@@ -543,8 +543,9 @@ bool ChannelsController::openRequested()
             row = m_categories->indexOfId(CategoryModel::ALL);
         return row >= 0 ? row : m_categoryIndex;
     };
-    const bool ask = !pinGiven && m_lock.needsPin(ContentsType::channel, channel->id, channel->title,
-                                                  channel->categoryId, m_categories->idAt(rowFor(*channel)));
+    const bool ask = !pinGiven
+                     && m_lock.needsPin(ContentsType::channel, channel->id, channel->title, channel->categoryId,
+                                        m_categories->idAt(rowFor(*channel)));
     QPointer<ChannelsController> self(this);
     m_lock.run(ask, [self, channel, rowFor] {
         if (!self)

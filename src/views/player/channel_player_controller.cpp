@@ -336,9 +336,9 @@ void ChannelPlayerController::skip(bool next)
         return; // at either end, or the list changed under the channel: stay
     m_lock.requestItem(Enums::ContentsType::channel, target->id, target->title, target->categoryId, {},
                        [this, next, id] {
-        PlayerControlBar::resetCounters();
-        Q_EMIT skipRequested(next, id);
-    });
+                           PlayerControlBar::resetCounters();
+                           Q_EMIT skipRequested(next, id);
+                       });
 }
 
 void ChannelPlayerController::programSkip(bool next)

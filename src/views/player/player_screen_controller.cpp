@@ -186,8 +186,7 @@ QString PlayerScreenController::episodKey(QChar separator) const
 void PlayerScreenController::requestItem(const ContentPtr &movie, const EpisodPtr &episod, std::function<void()> open)
 {
     if (movie) {
-        m_lock.requestItem(Enums::ContentsType::movie, movie->id, movie->title, movie->categoryId, {},
-                           std::move(open));
+        m_lock.requestItem(Enums::ContentsType::movie, movie->id, movie->title, movie->categoryId, {}, std::move(open));
         return;
     }
     // An episode is filed under its series' category.
