@@ -37,13 +37,15 @@ bool needsPin(Enums::ContentsType kind, const Subject &item, const Subject &own,
              && unlocked.hasCategory(kind, browsing.id));
 }
 
-void unlock(Enums::ContentsType kind, const Subject &item, const Subject &own, const QSet<QString> &protectedIds,
+bool unlock(Enums::ContentsType kind, const Subject &item, const Subject &own, const QSet<QString> &protectedIds,
             Unlocked &unlocked)
 {
+    bool opened = false;
     if (categoryLocked(own, protectedIds))
-        unlocked.addCategory(kind, own.id);
+        opened = unlocked.addCategory(kind, own.id);
     if (UtilRepository::isAdult(item.title))
-        unlocked.addItem(kind, item.id);
+        opened = unlocked.addItem(kind, item.id) || opened;
+    return opened;
 }
 
 bool hidesPicture(Enums::ContentsType kind, const Subject &own, const QSet<QString> &protectedIds,

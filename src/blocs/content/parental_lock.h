@@ -31,8 +31,9 @@ struct Subject {
 class VANTORO_EXPORT Unlocked
 {
 public:
-    void addCategory(Enums::ContentsType kind, const QString &id) { m_keys.insert(key(kind, u'c', id)); }
-    void addItem(Enums::ContentsType kind, const QString &id) { m_keys.insert(key(kind, u'i', id)); }
+    // Each true when it was not opened before.
+    bool addCategory(Enums::ContentsType kind, const QString &id) { return add(key(kind, u'c', id)); }
+    bool addItem(Enums::ContentsType kind, const QString &id) { return add(key(kind, u'i', id)); }
     [[nodiscard]] bool hasCategory(Enums::ContentsType kind, const QString &id) const
     {
         return m_keys.contains(key(kind, u'c', id));
@@ -44,6 +45,12 @@ public:
 
 private:
     static QString key(Enums::ContentsType kind, QChar what, const QString &id);
+    bool add(const QString &key)
+    {
+        const qsizetype before = m_keys.size();
+        m_keys.insert(key);
+        return m_keys.size() != before;
+    }
     QSet<QString> m_keys;
 };
 
@@ -59,8 +66,8 @@ private:
                                            const Subject &browsing, const QSet<QString> &protectedIds,
                                            const Unlocked &unlocked);
 // The PIN was given for `item`: its locked own category and, when its title
-// is adult, the item itself count as opened.
-VANTORO_EXPORT void unlock(Enums::ContentsType kind, const Subject &item, const Subject &own,
+// is adult, the item itself count as opened. True when that opened anything new.
+VANTORO_EXPORT bool unlock(Enums::ContentsType kind, const Subject &item, const Subject &own,
                            const QSet<QString> &protectedIds, Unlocked &unlocked);
 // Whether a list shows the lock picture instead of the item's poster or logo.
 [[nodiscard]] VANTORO_EXPORT bool hidesPicture(Enums::ContentsType kind, const Subject &own,

@@ -113,16 +113,14 @@ bool ParentalSession::keptOutOfHistory(ContentsType kind, const QString &title, 
 
 void ParentalSession::admit(ContentsType kind, const QString &itemId, const QString &title, const QString &categoryId)
 {
-    ParentalLock::unlock(base(kind), {itemId, title}, category(kind, categoryId), protectedIds(kind), m_unlocked);
-    Q_EMIT unlockedChanged();
+    if (ParentalLock::unlock(base(kind), {itemId, title}, category(kind, categoryId), protectedIds(kind), m_unlocked))
+        Q_EMIT unlockedChanged();
 }
 
 void ParentalSession::unlockCategory(ContentsType kind, const QString &id)
 {
-    if (m_unlocked.hasCategory(base(kind), id))
-        return;
-    m_unlocked.addCategory(base(kind), id);
-    Q_EMIT unlockedChanged();
+    if (m_unlocked.addCategory(base(kind), id))
+        Q_EMIT unlockedChanged();
 }
 
 void ParentalSession::run(bool needed, std::function<void()> action)
