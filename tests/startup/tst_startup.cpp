@@ -18,7 +18,9 @@
 #include "l10n/app_localizations.h"
 #include "repositories/storage/storage_keys.h"
 #include "blocs/localization/localization_bloc.h"
+#include "repositories/storage/hive_box.h"
 #include "repositories/storage/storage_repository.h"
+#include "views/controls/popup_service.h"
 #include "shared/config/app_services.h"
 #include "shared/config/application.h"
 #include "shared/config/env_file.h"
@@ -246,8 +248,6 @@ private Q_SLOTS:
                                              << "is empty";
         QTest::newRow("storage folder cannot be made") << "nofolder"
                                                        << "cannot create the storage folder";
-        QTest::newRow("core box corrupted") << "corrupt"
-                                            << "hive-opal-xtream-box.hive";
     }
     void startUpFailures()
     {
@@ -264,21 +264,47 @@ private Q_SLOTS:
             writeFile(dir.filePath("file"), "x");
             data = dir.filePath("file/data"); // a folder cannot live under a file
         }
-        if (case_ == u"corrupt") {
-            // A frame with a correct checksum but a key type the format does not have.
-            QByteArray frame("\x09\0\0\0\x02", 5);
-            const quint32 crc =
-                quint32(crc32(0, reinterpret_cast<const Bytef *>(frame.constData()), uInt(frame.size())));
-            for (int i = 0; i < 4; ++i)
-                frame.append(char((crc >> (8 * i)) & 0xff));
-            QDir().mkpath(data + "/localData");
-            writeFile(data + "/localData/hive-opal-xtream-box.hive", frame);
-        }
         Application app({data, env});
         QCOMPARE(QCoro::waitFor(app.start()), Application::Result::SetupFailed);
         QVERIFY2(app.errorString().contains(message), qPrintable(app.errorString()));
         QVERIFY(!app.window());
         QVERIFY(QGuiApplication::topLevelWindows().isEmpty());
+    }
+
+    // A frame with a correct checksum that cannot be decoded (a key type the
+    // format does not have) is left out: the start goes on with the rest and
+    // the user is told once.
+    void damagedCoreBoxStarts()
+    {
+        QTemporaryDir dir;
+        const QString data = dir.filePath("data");
+        writeFile(dir.filePath(".env"), "API_URL=http://127.0.0.1:1/\n");
+        QByteArray bad("\x09\0\0\0\x02", 5);
+        const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(bad.constData()), uInt(bad.size())));
+        for (int i = 0; i < 4; ++i)
+            bad.append(char((crc >> (8 * i)) & 0xff));
+        QByteArray good;
+        {
+            QDir().mkpath(data + "/localData");
+            auto box = HiveBox::open(data + "/localData", StorageRepository::CORE_BOX_NAME);
+            QVERIFY(box);
+            box->putText(HiveKey::fromText(StorageKeys::TIME_FORMAT), QStringLiteral("24-hour"));
+            QVERIFY(box->flush());
+            box->close();
+            QFile f(data + "/localData/hive-opal-xtream-box.hive");
+            QVERIFY(f.open(QIODevice::ReadWrite | QIODevice::Append));
+            f.write(bad);
+        }
+        QSignalSpy toasts(PopupService::instance(), &PopupService::toastRequested);
+        for (int start = 0; start < 2; ++start) {
+            Application app({data, dir.filePath(".env")});
+            QCOMPARE(QCoro::waitFor(app.start()), Application::Result::Started);
+            QCOMPARE(app.services().storage().getCoreData(StorageKeys::TIME_FORMAT), QStringLiteral("24-hour"));
+            QVERIFY(app.window());
+        }
+        // Told at the first start only: the frame is gone from the file.
+        QCOMPARE(toasts.size(), 1);
+        QCOMPARE(toasts.first().first().toString(), StorageRepository::DATA_RESET_TEXT);
     }
 
     void windowThatCannotBeCreatedGivesOne_data()

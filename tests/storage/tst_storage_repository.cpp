@@ -253,20 +253,43 @@ private Q_SLOTS:
         QCOMPARE(QDir(m_folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
     }
 
-    void failedOpeningReportsTheFile()
+    // A frame that cannot be decoded is left out of the box, the rest is
+    // kept, and the user is told once however many boxes had one.
+    void damagedBoxOpensWithOneNotice()
     {
         m_repo.reset();
-        QFile f(m_folder + QStringLiteral("/zeb-77.hive"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(HiveBox::encodeFrame(HiveKey::fromText("a"), HiveValue{false, "1"}));
         // Good checksum, unknown key type.
         QByteArray bad = HiveBox::encodeFrame(HiveKey::fromInt(1), HiveValue{true, {}});
         bad[4] = 9;
         const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(bad.constData()), uInt(bad.size() - 4)));
         for (int i = 0; i < 4; ++i)
             bad[bad.size() - 4 + i] = char((crc >> (8 * i)) & 0xFF);
-        f.write(bad);
-        f.close();
+        for (const QString &id : {QStringLiteral("77"), QStringLiteral("78")}) {
+            QFile f(m_folder + QStringLiteral("/zeb-%1.hive").arg(id));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(HiveBox::encodeFrame(HiveKey::fromText("a"), HiveValue{false, "1"}));
+            f.write(bad);
+            f.write(HiveBox::encodeFrame(HiveKey::fromText("b"), HiveValue{false, "2"}));
+        }
+        StorageRepository repo;
+        repo.setStoragePath(m_folder);
+        QSignalSpy notices(&repo, &StorageRepository::noticeRaised);
+        QVERIFY(QCoro::waitFor(repo.initDataStroage(QStringLiteral("77"))));
+        QCOMPARE(repo.getStringData(QStringLiteral("a")), QStringLiteral("1"));
+        QCOMPARE(repo.getStringData(QStringLiteral("b")), QStringLiteral("2"));
+        QVERIFY(QCoro::waitFor(repo.initDataStroage(QStringLiteral("78"))));
+        QCOMPARE(repo.getStringData(QStringLiteral("b")), QStringLiteral("2"));
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices.first().first().toString(), StorageRepository::DATA_RESET_TEXT);
+        QCOMPARE(repo.notices(), QStringList{StorageRepository::DATA_RESET_TEXT});
+    }
+
+    void failedOpeningReportsTheFile()
+    {
+        m_repo.reset();
+        // Another process holds the box.
+        auto held = HiveBox::open(m_folder, QStringLiteral("zeb-77"));
+        QVERIFY(held);
         StorageRepository repo;
         repo.setStoragePath(m_folder);
         QVERIFY(!QCoro::waitFor(repo.initDataStroage(QStringLiteral("77"))));

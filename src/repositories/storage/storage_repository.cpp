@@ -4,6 +4,7 @@
 #include "storage_keys.h"
 #include "shared/utils/background.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QLoggingCategory>
 #include <QPointer>
@@ -76,7 +77,42 @@ QCoro::Task<std::shared_ptr<HiveBox>> StorageRepository::openBox(QString name)
         co_return std::shared_ptr<HiveBox>();
     }
     m_openBoxes.insert(r.box->name(), r.box);
+    watch(*r.box);
     co_return r.box;
+}
+
+void StorageRepository::watch(HiveBox &box)
+{
+    if (box.skippedFrames() > 0)
+        raise(Notice::DataReset, DATA_RESET_TEXT);
+    if (box.isReadOnly()) {
+        raise(Notice::ChangesNotSaved, changesNotSavedText(box.readOnlyReason()));
+        return;
+    }
+    // A failed append reports from the writer thread; the notice is raised here.
+    box.setWriteFailureHandler([self = QPointer<StorageRepository>(this)](const QString &error) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, error] {
+                if (self)
+                    self->raise(Notice::ChangesNotSaved, changesNotSavedText(error));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+QString StorageRepository::changesNotSavedText(const QString &reason)
+{
+    return QStringLiteral("Changes cannot be saved (%1)").arg(reason);
+}
+
+void StorageRepository::raise(Notice notice, const QString &message)
+{
+    if (m_raised.contains(notice))
+        return;
+    m_raised.append(notice);
+    m_notices.append(message);
+    Q_EMIT noticeRaised(message);
 }
 
 QCoro::Task<bool> StorageRepository::initCoreStorage()

@@ -72,20 +72,35 @@ public:
     // Blocks until the started writes of both boxes reached their files (tests, tools).
     bool waitForWrites();
     [[nodiscard]] std::shared_ptr<HiveBox> coreHive() const { return m_coreHive; }
+
+    // What the user is told about the store, each at most once per run: saved
+    // data that could not be read was left out of a box, or changes cannot
+    // reach the disk (full, read-only). notices() lists the messages raised
+    // so far, for a window that appears after them.
+    enum class Notice { DataReset, ChangesNotSaved };
+    Q_ENUM(Notice)
+    static inline const QString DATA_RESET_TEXT = QStringLiteral("Some saved data could not be read and was reset");
+    [[nodiscard]] static QString changesNotSavedText(const QString &reason);
+    [[nodiscard]] QStringList notices() const { return m_notices; }
     [[nodiscard]] std::shared_ptr<HiveBox> dataHive() const { return m_dataHive; }
 
 Q_SIGNALS:
     // The data box changed (a playlist was selected).
     void dataBoxChanged();
+    void noticeRaised(const QString &message);
 
 private:
     QCoro::Task<std::shared_ptr<HiveBox>> openBox(QString name);
+    void watch(HiveBox &box);
+    void raise(Notice notice, const QString &message);
 
     QString m_storagePath;
     // Boxes stay open until the process ends; selecting a playlist again reuses its box.
     QHash<QString, std::shared_ptr<HiveBox>> m_openBoxes;
     QHash<QString, QFuture<void>> m_openings; // file name -> opening under way
     QString m_error;
+    QList<Notice> m_raised;
+    QStringList m_notices;
     std::shared_ptr<HiveBox> m_coreHive;
     std::shared_ptr<HiveBox> m_dataHive;
 };

@@ -19,6 +19,7 @@
 #include "shared/utils/app_globals.h"
 #include "shared/utils/languages.h"
 #include "shared/utils/logging.h"
+#include "views/controls/popup_service.h"
 
 StartOptions StartOptions::fromEnvironment()
 {
@@ -58,6 +59,16 @@ Application::~Application()
 QQuickWindow *Application::window() const
 {
     return m_window ? m_window->window() : nullptr;
+}
+
+// The store's notices are toasts: those raised before the window existed
+// (a damaged or read-only core box) at once, later ones as they come.
+void Application::showStoreNotices(StorageRepository &storage)
+{
+    const auto show = [](const QString &message) { PopupService::instance()->showToast(message, 500); };
+    if (const QStringList early = storage.notices(); !early.isEmpty())
+        show(early.join(u'\n'));
+    connect(&storage, &StorageRepository::noticeRaised, this, show);
 }
 
 Application::Result Application::fail(Result result, const QString &why)
@@ -132,6 +143,7 @@ QCoro::Task<Application::Result> Application::start()
         co_return fail(Result::WindowFailed, QStringLiteral("Vantoro: the window could not be created"));
     m_window->attach(window);
     m_window->showCentred();
+    showStoreNotices(storage);
     // The shell's first page, the splash screen, starts the portal sign-in.
     co_return Result::Started;
 }

@@ -67,6 +67,7 @@ public:
 
 private:
     Result fail(Result result, const QString &why);
+    void showStoreNotices(class StorageRepository &storage);
 
     StartOptions m_options;
     QString m_cacheFolder;

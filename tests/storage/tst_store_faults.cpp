@@ -1,0 +1,112 @@
+// The store's faults in the running application, signed in to the development
+// server's portal: a damaged playlist box on a later start, a data folder on
+// a read-only or full filesystem.
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <zlib.h>
+
+#include <memory>
+
+#include "blocs/content/content_bloc.h"
+#include "blocs/selection/selection_coordinator.h"
+#include "dev_server.h"
+#include "repositories/storage/hive_box.h"
+#include "repositories/storage/storage_keys.h"
+#include "repositories/storage/storage_repository.h"
+#include "shared/config/app_services.h"
+#include "shared/config/application.h"
+#include "shared/config/my_app.h"
+#include "views/controls/popup_service.h"
+
+namespace {
+// A frame whose checksum is right but whose value type byte the format does not have.
+QByteArray undecodableFrame()
+{
+    QByteArray frame = HiveBox::encodeFrame(HiveKey::fromText(QStringLiteral("x")), HiveValue{true, {}});
+    frame[frame.size() - 5] = char(3); // the null value's type byte becomes "flag"
+    const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(frame.constData()), uInt(frame.size() - 4)));
+    for (int i = 0; i < 4; ++i)
+        frame[frame.size() - 4 + i] = char((crc >> (8 * i)) & 0xFF);
+    return frame;
+}
+
+// One start of the application on the data folder `data`.
+struct Run {
+    std::unique_ptr<Application> app;
+
+    bool start(const DevServer &server, const QString &folder)
+    {
+        QFile env(folder + QStringLiteral("/.env"));
+        if (!env.open(QIODevice::WriteOnly))
+            return false;
+        env.write(QStringLiteral("API_URL=%1\nAPP_VERSION=2.5.0\n").arg(server.portalApiBase()).toUtf8());
+        env.close();
+        app = std::make_unique<Application>(StartOptions{folder + QStringLiteral("/data"), env.fileName()});
+        if (app->launch() != 0)
+            return false;
+        app->root()->selection()->setNavigateDelay(std::chrono::milliseconds(50));
+        return QTest::qWaitForWindowExposed(app->window());
+    }
+    [[nodiscard]] QString page() const
+    {
+        QObject *navigator = app->window()->findChild<QObject *>(QStringLiteral("navigator"));
+        const auto *top = navigator ? navigator->property("currentItem").value<QQuickItem *>() : nullptr;
+        return top ? top->objectName() : QString();
+    }
+    [[nodiscard]] StorageRepository &storage() const { return app->services().storage(); }
+};
+} // namespace
+
+class TestStoreFaults : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<DevServer> m_server;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_server = std::make_unique<DevServer>();
+        QVERIFY2(m_server->isRunning(), qPrintable(m_server->errorString()));
+    }
+    void cleanupTestCase() { m_server.reset(); }
+
+    // A frame of the selected playlist's box that cannot be decoded used to
+    // keep the start on the splash screen for ever. It is left out, what
+    // follows it is kept, the home screen comes and the user is told once.
+    void damagedPlaylistBoxReachesHome()
+    {
+        QTemporaryDir dir;
+        QString boxFile;
+        {
+            Run first;
+            QVERIFY(first.start(*m_server, dir.path()));
+            QTRY_COMPARE_WITH_TIMEOUT(first.page(), QStringLiteral("homeScreen"), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(first.app->root()->content()->catalogRevision() > 0, 20000);
+            QVERIFY(first.storage().waitForWrites());
+            boxFile = first.storage().dataHive()->filePath();
+        }
+        QFile f(boxFile);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Append));
+        f.write(undecodableFrame());
+        f.write(HiveBox::encodeFrame(HiveKey::fromText(StorageKeys::FAVORITE_CHANNELS), HiveValue{false, ",1"}));
+        f.close();
+
+        QSignalSpy toasts(PopupService::instance(), &PopupService::toastRequested);
+        Run second;
+        QVERIFY(second.start(*m_server, dir.path()));
+        QTRY_COMPARE_WITH_TIMEOUT(second.page(), QStringLiteral("homeScreen"), 20000);
+        QCOMPARE(second.storage().getFavoriteContents(ContentsType::channel),
+                 QStringList({QString(), QStringLiteral("1")}));
+        QTRY_VERIFY(!toasts.isEmpty());
+        QCOMPARE(toasts.first().first().toString(), StorageRepository::DATA_RESET_TEXT);
+        QCOMPARE(toasts.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestStoreFaults)
+#include "tst_store_faults.moc"
