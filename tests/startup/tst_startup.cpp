@@ -6,7 +6,9 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -305,6 +307,37 @@ private Q_SLOTS:
         // Told at the first start only: the frame is gone from the file.
         QCOMPARE(toasts.size(), 1);
         QCOMPARE(toasts.first().first().toString(), StorageRepository::DATA_RESET_TEXT);
+    }
+
+    // A data folder that cannot be made ends the start with a window that
+    // says why (the system's reason too), closed by its button.
+    void storageFolderFailureIsShown()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath(".env"), "API_URL=http://127.0.0.1:1/\n");
+        writeFile(dir.filePath("file"), "x");
+        Application app({dir.filePath("file/data"), dir.filePath(".env")});
+        QString shown;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            for (QWindow *w : QGuiApplication::topLevelWindows()) {
+                auto *window = qobject_cast<QQuickWindow *>(w);
+                if (!window || window->objectName() != u"startFailure" || !window->isVisible())
+                    continue;
+                QQuickItem *text = window->findChild<QQuickItem *>("startFailureText");
+                QQuickItem *close = window->findChild<QQuickItem *>("startFailureClose");
+                if (!text || !close || !QTest::qWaitForWindowExposed(window, 5000))
+                    return;
+                shown = text->property("text").toString();
+                QTest::mouseClick(window, Qt::LeftButton, {},
+                                  close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint());
+            }
+        });
+        poll.start();
+        QCOMPARE(app.launch(), 2);
+        QVERIFY2(shown.contains("cannot create the storage folder"), qPrintable(shown));
+        QVERIFY2(shown.contains("Not a directory"), qPrintable(shown));
     }
 
     void windowThatCannotBeCreatedGivesOne_data()

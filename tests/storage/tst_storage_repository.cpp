@@ -8,6 +8,7 @@
 #include "repositories/storage/hive_box.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
+#include "small_filesystem.h"
 
 #include <zlib.h>
 
@@ -282,6 +283,54 @@ private Q_SLOTS:
         QCOMPARE(notices.size(), 1);
         QCOMPARE(notices.first().first().toString(), StorageRepository::DATA_RESET_TEXT);
         QCOMPARE(repo.notices(), QStringList{StorageRepository::DATA_RESET_TEXT});
+    }
+
+    // A disk that is full or read-only: the system's reason reaches the log
+    // and the user (once), and the store keeps running on what it holds.
+    void diskThatTakesNoWrites_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full") << false << QStringLiteral("No space left on device");
+        QTest::newRow("read-only") << true << QStringLiteral("Read-only file system");
+    }
+    void diskThatTakesNoWrites()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(QString, reason);
+        m_repo.reset();
+        SmallFilesystem fs(64);
+        if (!fs.isMounted())
+            QSKIP(qPrintable(fs.error()));
+        {
+            StorageRepository before;
+            before.setStoragePath(fs.path());
+            QVERIFY(QCoro::waitFor(before.initCoreStorage()));
+            before.saveCoreData(StorageKeys::TIME_FORMAT, QStringLiteral("24-hour"));
+            QVERIFY(before.waitForWrites());
+        }
+        if (readOnly)
+            QVERIFY(fs.makeReadOnly());
+
+        StorageRepository repo;
+        repo.setStoragePath(fs.path());
+        QSignalSpy notices(&repo, &StorageRepository::noticeRaised);
+        QVERIFY2(QCoro::waitFor(repo.initCoreStorage()), qPrintable(repo.errorString()));
+        QCOMPARE(repo.getCoreData(StorageKeys::TIME_FORMAT), QStringLiteral("24-hour"));
+        // Two writes that do not fit a 64 KiB disk, and a small one.
+        const QString big(100 * 1024, u'x');
+        repo.saveCoreData(StorageKeys::SAVED_CONTENT_UPDATE_DATE, big);
+        repo.saveCoreData(StorageKeys::CONTENT_UPDATE_PERIOD, big);
+        repo.saveCoreData(StorageKeys::TIME_FORMAT, QStringLiteral("12-hour"));
+        QVERIFY(!repo.waitForWrites());
+        QTRY_COMPARE(notices.size(), 1);
+        QCOMPARE(notices.first().first().toString(), StorageRepository::changesNotSavedText(reason));
+        // A read-only box keeps every change in memory; on a full disk the
+        // writes that fit are kept, the others undone.
+        QCOMPARE(repo.getCoreData(StorageKeys::TIME_FORMAT), QStringLiteral("12-hour"));
+        QCOMPARE(repo.getCoreData(StorageKeys::CONTENT_UPDATE_PERIOD).size(), readOnly ? big.size() : 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(notices.size(), 1);
     }
 
     void failedOpeningReportsTheFile()
