@@ -8,6 +8,7 @@
 #include "repositories/storage/hive_box.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
+#include "repositories/util/util_repository.h"
 #include "small_filesystem.h"
 
 #include <zlib.h>
@@ -331,6 +332,64 @@ private Q_SLOTS:
         QCOMPARE(repo.getCoreData(StorageKeys::CONTENT_UPDATE_PERIOD).size(), readOnly ? big.size() : 0);
         QCoreApplication::processEvents();
         QCOMPARE(notices.size(), 1);
+    }
+
+    // A core box that loses the PIN's frame must not open the parental lock
+    // with the default PIN: the copy beside the box stands in, and without
+    // one the PIN must be set anew (an empty PIN).
+    void pinSurvivesADamagedCoreBox_data()
+    {
+        QTest::addColumn<QString>("pin");   // set before the damage; empty: never set
+        QTest::addColumn<bool>("damage");   // the core box is cut at the PIN's frame
+        QTest::addColumn<bool>("dropCopy"); // the copy beside the box is deleted
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("never set") << "" << false << false << StorageKeys::LOCK_CODE_DEFAULT;
+        QTest::newRow("set, box intact") << "1357" << false << false << "1357";
+        QTest::newRow("set, box intact, copy lost") << "1357" << false << true << "1357";
+        QTest::newRow("set, box damaged") << "1357" << true << false << "1357";
+        QTest::newRow("set, box damaged, copy lost") << "1357" << true << true << "";
+        QTest::newRow("never set, box damaged") << "" << true << false << "";
+    }
+    void pinSurvivesADamagedCoreBox()
+    {
+        QFETCH(QString, pin);
+        QFETCH(bool, damage);
+        QFETCH(bool, dropCopy);
+        QFETCH(QString, expected);
+        m_repo.reset();
+        const QString boxFile = m_folder + QStringLiteral("/hive-opal-xtream-box.hive");
+        qint64 pinFrameAt = 0;
+        {
+            StorageRepository repo;
+            repo.setStoragePath(m_folder);
+            QVERIFY(QCoro::waitFor(repo.initCoreStorage()));
+            repo.saveCoreData(StorageKeys::TIME_FORMAT, QStringLiteral("24-hour"));
+            QVERIFY(repo.waitForWrites());
+            pinFrameAt = repo.coreHive()->appendPosition();
+            if (!pin.isEmpty())
+                repo.saveLockCode(pin);
+            else
+                repo.saveCoreData(StorageKeys::SORT_CHANNEL_TYPE, QStringLiteral("a-z"));
+            QVERIFY(repo.waitForWrites());
+        }
+        if (damage) {
+            QFile f(boxFile);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.seek(pinFrameAt + 8));
+            const char flipped = char(f.peek(1).at(0) ^ 0x5A);
+            QVERIFY(f.write(&flipped, 1) == 1);
+        }
+        if (dropCopy)
+            QVERIFY(QFile::remove(m_folder + QStringLiteral("/parental-pin")));
+        StorageRepository repo;
+        repo.setStoragePath(m_folder);
+        QVERIFY(QCoro::waitFor(repo.initCoreStorage()));
+        QCOMPARE(repo.getCoreData(StorageKeys::TIME_FORMAT), QStringLiteral("24-hour"));
+        QCOMPARE(UtilRepository::lockCode(repo), expected);
+        // A PIN set anew is kept in both places.
+        repo.saveLockCode(QStringLiteral("2468"));
+        QCOMPARE(UtilRepository::lockCode(repo), QStringLiteral("2468"));
+        QCOMPARE(repo.keptLockCode(), QStringLiteral("2468"));
     }
 
     void failedOpeningReportsTheFile()

@@ -738,6 +738,7 @@ std::shared_ptr<HiveBox> HiveBox::open(const QString &folder, const QString &nam
                        .arg(r.skippedFrames)
                        .arg(r.error);
         if (r.validLength < size) {
+            box->m_cutBytes = size - r.validLength;
             qCWarning(lcHiveBox).noquote()
                 << QStringLiteral("Recovering box %1: damaged frame at offset %2, %3 bytes cut")
                        .arg(hivePath)

@@ -126,6 +126,8 @@ public:
     [[nodiscard]] QString readOnlyReason() const;
     // Undecodable frames left out when the box was opened.
     [[nodiscard]] qint64 skippedFrames() const { return m_skippedFrames; }
+    // Saved data was lost at the opening: frames skipped or a damaged tail cut.
+    [[nodiscard]] bool lostData() const { return m_skippedFrames > 0 || m_cutBytes > 0; }
     // Called on the writer thread with the system's error text whenever an
     // append fails (after the change was undone).
     using WriteFailureHandler = std::function<void(const QString &error)>;
@@ -162,5 +164,6 @@ private:
     QHash<QByteArray, Slot> m_map; // by encoded key
     quint64 m_seq = 0;
     qint64 m_skippedFrames = 0;
+    qint64 m_cutBytes = 0;
     std::unique_ptr<HiveBoxWriter> m_writer;
 };

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QFile>
+#include <QSaveFile>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QCoroFuture>
@@ -83,7 +85,7 @@ QCoro::Task<std::shared_ptr<HiveBox>> StorageRepository::openBox(QString name)
 
 void StorageRepository::watch(HiveBox &box)
 {
-    if (box.skippedFrames() > 0)
+    if (box.lostData())
         raise(Notice::DataReset, DATA_RESET_TEXT);
     if (box.isReadOnly()) {
         raise(Notice::ChangesNotSaved, changesNotSavedText(box.readOnlyReason()));
@@ -123,7 +125,44 @@ QCoro::Task<bool> StorageRepository::initCoreStorage()
     if (!self || !box)
         co_return false;
     m_coreHive = std::move(box);
+    // A PIN stored by a build that did not keep it beside the box yet.
+    if (const QString pin = getCoreData(StorageKeys::LOCK_CODE); !pin.isEmpty() && keptLockCode() != pin)
+        keepLockCode(pin);
     co_return true;
+}
+
+// The parental PIN is kept in a small file of its own too, so that a core
+// box that loses its frames does not take the PIN with it (and open the lock
+// with the default PIN).
+QString StorageRepository::lockCodeFile() const
+{
+    return m_storagePath + QStringLiteral("/parental-pin");
+}
+
+void StorageRepository::saveLockCode(const QString &pin)
+{
+    saveCoreData(StorageKeys::LOCK_CODE, pin);
+    keepLockCode(pin);
+}
+
+void StorageRepository::keepLockCode(const QString &pin)
+{
+    QSaveFile file(lockCodeFile());
+    if (!file.open(QIODevice::WriteOnly) || file.write(pin.toUtf8()) < 0 || !file.commit())
+        qCWarning(lcStorage).noquote() << "cannot keep the PIN in" << file.fileName() << ":" << file.errorString();
+}
+
+QString StorageRepository::keptLockCode() const
+{
+    QFile file(lockCodeFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.read(64)).trimmed();
+}
+
+bool StorageRepository::coreLostData() const
+{
+    return m_coreHive && m_coreHive->lostData();
 }
 
 // The portal's playlist id becomes part of a file name. Ordinary ids give

@@ -52,6 +52,12 @@ public:
     [[nodiscard]] bool isDataOpen() const;
 
     [[nodiscard]] QString getCoreData(const QString &key, const QString &defaultVal = {}) const;
+    // The parental PIN goes to the core box and to a small file beside it,
+    // written together; keptLockCode() reads the file (empty when absent).
+    void saveLockCode(const QString &pin);
+    [[nodiscard]] QString keptLockCode() const;
+    // The core box lost saved data when it was opened (see HiveBox::lostData).
+    [[nodiscard]] bool coreLostData() const;
     void saveCoreData(const QString &key, const QString &value);
 
     [[nodiscard]] QString getStringData(const QString &key) const;
@@ -92,6 +98,8 @@ Q_SIGNALS:
 private:
     QCoro::Task<std::shared_ptr<HiveBox>> openBox(QString name);
     void watch(HiveBox &box);
+    [[nodiscard]] QString lockCodeFile() const;
+    void keepLockCode(const QString &pin);
     void raise(Notice notice, const QString &message);
 
     QString m_storagePath;

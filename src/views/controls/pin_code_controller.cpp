@@ -1,6 +1,7 @@
 #include "pin_code_controller.h"
 
 #include "repositories/storage/storage_keys.h"
+#include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_services.h"
 #include "shared/config/my_app.h"
@@ -29,9 +30,23 @@ void PinCodeController::setText(const QString &text)
     Q_EMIT textChanged();
 }
 
+bool PinCodeController::mustSetPin() const
+{
+    return UtilRepository::lockCode(MyApp::currentServices().storage()).isEmpty();
+}
+
 bool PinCodeController::submit()
 {
-    const QString expected = UtilRepository::lockCode(MyApp::currentServices().storage());
+    StorageRepository &storage = MyApp::currentServices().storage();
+    if (mustSetPin()) {
+        if (m_text.size() != MAX_DIGITS)
+            return false;
+        storage.saveLockCode(m_text);
+        Q_EMIT mustSetPinChanged();
+        Q_EMIT accepted();
+        return true;
+    }
+    const QString expected = UtilRepository::lockCode(storage);
     if (!m_text.isEmpty() && m_text == expected) {
         setWrong(false);
         Q_EMIT accepted();

@@ -12,6 +12,9 @@ class PinCodeController : public QObject
     QML_ELEMENT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(bool wrongAttempt READ wrongAttempt NOTIFY wrongAttemptChanged)
+    // No PIN is known (lost with damaged saved data): the four digits entered
+    // become the new PIN.
+    Q_PROPERTY(bool mustSetPin READ mustSetPin NOTIFY mustSetPinChanged)
 public:
     static constexpr int MAX_DIGITS = 4;
 
@@ -21,6 +24,7 @@ public:
     // Keeps the digits of `text`, at most four.
     void setText(const QString &text);
     [[nodiscard]] bool wrongAttempt() const { return m_wrong; }
+    [[nodiscard]] bool mustSetPin() const;
 
     // The digits of `text`, at most four.
     [[nodiscard]] Q_INVOKABLE static QString digitsOnly(const QString &text);
@@ -31,6 +35,7 @@ public:
 Q_SIGNALS:
     void textChanged();
     void wrongAttemptChanged();
+    void mustSetPinChanged();
     void accepted();
 
 private:
