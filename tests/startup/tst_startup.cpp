@@ -17,6 +17,12 @@
 
 #include <zlib.h>
 
+#include <csignal>
+#if defined(Q_OS_UNIX)
+#include <sys/types.h>
+#include <signal.h>
+#endif
+
 #include "l10n/app_localizations.h"
 #include "repositories/storage/storage_keys.h"
 #include "blocs/localization/localization_bloc.h"
@@ -393,6 +399,50 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines.first().contains(needle.toUtf8()), lines.first().constData());
         QVERIFY(lines.first().contains(env.toUtf8()));
+    }
+
+    // A SIGTERM (or SIGINT) ends the program as an ordinary exit does: the
+    // boxes close and leave no lock files behind.
+    void terminationSignalRemovesLockFiles_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+    void terminationSignalRemovesLockFiles()
+    {
+#if !defined(Q_OS_UNIX)
+        QSKIP("signals are a Unix matter");
+#else
+        QFETCH(int, signal);
+        QTemporaryDir dir;
+        writeFile(dir.filePath("settings.env"), "API_URL=http://127.0.0.1:1/portal/api/\n");
+        QDir(dir.path()).mkpath("runtime");
+        QFile::setPermissions(dir.filePath("runtime"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcess p;
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert("VANTORO_DATA_DIR", dir.filePath("data"));
+        e.insert("VANTORO_ENV_FILE", dir.filePath("settings.env"));
+        e.insert("QT_QPA_PLATFORM", "offscreen");
+        e.insert("XDG_RUNTIME_DIR", dir.filePath("runtime"));
+        e.insert("QT_LOGGING_RULES", "vantoro.startup.debug=true");
+        p.setProcessEnvironment(e);
+        p.start(QStringLiteral(VANTORO_BINARY_DIR "/bin/vantoro"), {});
+        QVERIFY(p.waitForStarted());
+        QByteArray err;
+        QTRY_VERIFY_WITH_TIMEOUT((err += p.readAllStandardError()).contains("SIGTERM and SIGINT end the event loop"),
+                                 20000);
+        const QString lock = dir.filePath("data/localData/hive-opal-xtream-box.lock");
+        QVERIFY(QFile::exists(lock));
+        ::kill(pid_t(p.processId()), signal);
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY(!QFile::exists(lock));
+        const QStringList left = QDir(dir.filePath("data/localData")).entryList({"*.lock"}, QDir::Files);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
+#endif
     }
 
     void httpClientsSendDefaultAgent_data()
