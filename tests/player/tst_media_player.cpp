@@ -1,6 +1,7 @@
 // The media player, its video surface and the control bar's supervision with
 // real libmpv against the development server.
 #include <QFile>
+#include <QLoggingCategory>
 #include <QJsonArray>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -55,6 +56,15 @@ QString trackId(const QVariantList &tracks, const QString &language)
             return t.toMap().value(u"id"_s).toString();
     }
     return {};
+}
+
+QStringList g_log;
+QtMessageHandler g_previousHandler = nullptr;
+void captureLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    g_log << QString::fromLatin1(context.category) + u": "_s + message;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
 }
 
 } // namespace
@@ -239,6 +249,24 @@ private Q_SLOTS:
         QVERIFY(bar.showNoSignal());
         QTest::qWait(300);
         QVERIFY(stage.player->mpvProperty(u"path"_s).isEmpty());
+    }
+
+    // mpv names the address it failed to open in its own message; the log
+    // line that passes it on masks the account.
+    void failedStreamLogsNoAccount()
+    {
+        QLoggingCategory::setFilterRules(u"vantoro.player.info=true"_s);
+        g_log.clear();
+        g_previousHandler = qInstallMessageHandler(captureLog);
+        Stage stage;
+        stage.player->open(m_base + u"/live/demo/demo-pass/999999.ts"_s);
+        // The player's message that names the address.
+        QTRY_VERIFY_WITH_TIMEOUT(g_log.join(u'\n').contains(u"999999.ts"_s), 15000);
+        qInstallMessageHandler(g_previousHandler);
+        QLoggingCategory::setFilterRules(QString());
+        const QString log = g_log.join(u'\n');
+        QVERIFY2(log.contains(u"/live/***/***/999999.ts"_s), qPrintable(log));
+        QVERIFY2(!log.contains(u"demo-pass"_s), qPrintable(log));
     }
 
     void notFoundEndsOnNoSignalAfterRetries()

@@ -11,6 +11,7 @@
 #include "mpv_names.h"
 #include "shared/platform/screen_awake.h"
 #include "shared/utils/app_globals.h"
+#include "shared/utils/logging.h"
 
 Q_LOGGING_CATEGORY(lcPlayer, "vantoro.player", QtWarningMsg)
 
@@ -436,7 +437,8 @@ void MediaPlayer::handleEvent(const mpv_event &event)
     }
     case MPV_EVENT_LOG_MESSAGE: {
         const auto *m = static_cast<const mpv_event_log_message *>(event.data);
-        qCInfo(lcPlayer).noquote() << m->prefix << QString::fromUtf8(m->text).trimmed();
+        // mpv names the addresses it opens: the account in them is masked.
+        qCInfo(lcPlayer).noquote() << m->prefix << maskAccounts(QString::fromUtf8(m->text).trimmed());
         break;
     }
     case MPV_EVENT_SHUTDOWN: m_fileActive = false; break;

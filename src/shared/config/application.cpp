@@ -181,8 +181,8 @@ QCoro::Task<Application::Result> Application::start()
     globals.appVersion = env.value(QStringLiteral("APP_VERSION"), absent);
     globals.movieDbApiUrl = env.value(QStringLiteral("TMDB_API_URL"), AppGlobals::MOVIE_DB_API_URL_DEFAULT);
     globals.movieDbImageUrl = env.value(QStringLiteral("TMDB_IMAGE_URL"), AppGlobals::MOVIE_DB_IMAGE_URL_DEFAULT);
-    qCInfo(lcStartup) << "settings from" << m_options.envFile << "portal" << globals.portalBaseUrl << "version"
-                      << globals.appVersion;
+    qCInfo(lcStartup) << "settings from" << m_options.envFile << "portal" << maskAccounts(globals.portalBaseUrl)
+                      << "version" << globals.appVersion;
 
     // The window: its controller takes charge once QML has created it.
     AppFonts::loadRoboto();
