@@ -1,6 +1,7 @@
 // The store's faults in the running application, signed in to the development
 // server's portal: a damaged playlist box on a later start, a data folder on
 // a read-only or full filesystem.
+#include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -17,6 +18,7 @@
 #include "repositories/storage/hive_box.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
+#include "repositories/util/util_repository.h"
 #include "shared/config/app_services.h"
 #include "shared/config/application.h"
 #include "shared/config/my_app.h"
@@ -32,6 +34,20 @@ QByteArray undecodableFrame()
     for (int i = 0; i < 4; ++i)
         frame[frame.size() - 4 + i] = char((crc >> (8 * i)) & 0xFF);
     return frame;
+}
+
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
 }
 
 // One start of the application on the data folder `data`.
@@ -58,6 +74,7 @@ struct Run {
         return top ? top->objectName() : QString();
     }
     [[nodiscard]] StorageRepository &storage() const { return app->services().storage(); }
+    [[nodiscard]] QQuickItem *item(const QString &name) const { return findItem(app->window()->contentItem(), name); }
 };
 } // namespace
 
@@ -105,6 +122,48 @@ private Q_SLOTS:
         QTRY_VERIFY(!toasts.isEmpty());
         QCOMPARE(toasts.first().first().toString(), StorageRepository::DATA_RESET_TEXT);
         QCOMPARE(toasts.size(), 1);
+    }
+
+    // The core box lost the PIN's frame and nothing else holds the PIN: the
+    // PIN prompt asks for a new one instead of taking the default PIN, and
+    // the new one opens what was locked and is kept.
+    void lostPinMustBeSetAnew()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("data/localData"));
+        QVERIFY(QDir().mkpath(folder));
+        {
+            auto core = HiveBox::open(folder, StorageRepository::CORE_BOX_NAME);
+            QVERIFY(core);
+            core->putText(HiveKey::fromText(StorageKeys::LANGUAGE_CODE), QStringLiteral("en"));
+            QVERIFY(core->flush());
+            const qint64 pinAt = core->appendPosition();
+            core->putText(HiveKey::fromText(StorageKeys::LOCK_CODE), QStringLiteral("1357"));
+            QVERIFY(core->flush());
+            core->close();
+            QFile f(folder + QStringLiteral("/hive-opal-xtream-box.hive"));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.seek(pinAt + 8));
+            const char flipped = char(f.peek(1).at(0) ^ 0x5A);
+            QVERIFY(f.write(&flipped, 1) == 1);
+        }
+        Run run;
+        QVERIFY(run.start(*m_server, dir.path()));
+        QTRY_COMPARE_WITH_TIMEOUT(run.page(), QStringLiteral("homeScreen"), 20000);
+
+        bool opened = false;
+        PopupService::instance()->showLock([&opened] { opened = true; });
+        QTRY_VERIFY(run.item(QStringLiteral("pinInput")) && run.item(QStringLiteral("pinInput"))->hasActiveFocus());
+        QQuickItem *ask = run.item(QStringLiteral("setNewPin"));
+        QVERIFY(ask);
+        QVERIFY(ask->isVisible());
+        for (const char digit : {'2', '4', '6', '8'})
+            QTest::keyClick(run.app->window(), digit);
+        QTest::keyClick(run.app->window(), Qt::Key_Return);
+        QTRY_VERIFY(opened);
+        QCOMPARE(UtilRepository::lockCode(run.storage()), QStringLiteral("2468"));
+        QCOMPARE(run.storage().keptLockCode(), QStringLiteral("2468"));
+        QCOMPARE(run.storage().getCoreData(StorageKeys::LOCK_CODE), QStringLiteral("2468"));
     }
 };
 
