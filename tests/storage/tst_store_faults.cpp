@@ -22,6 +22,7 @@
 #include "shared/config/app_services.h"
 #include "shared/config/application.h"
 #include "shared/config/my_app.h"
+#include "small_filesystem.h"
 #include "views/controls/popup_service.h"
 
 namespace {
@@ -54,14 +55,16 @@ QQuickItem *findItem(QQuickItem *root, const QString &name)
 struct Run {
     std::unique_ptr<Application> app;
 
-    bool start(const DevServer &server, const QString &folder)
+    bool start(const DevServer &server, const QString &folder, QString data = {})
     {
+        if (data.isEmpty())
+            data = folder + QStringLiteral("/data");
         QFile env(folder + QStringLiteral("/.env"));
         if (!env.open(QIODevice::WriteOnly))
             return false;
         env.write(QStringLiteral("API_URL=%1\nAPP_VERSION=2.5.0\n").arg(server.portalApiBase()).toUtf8());
         env.close();
-        app = std::make_unique<Application>(StartOptions{folder + QStringLiteral("/data"), env.fileName()});
+        app = std::make_unique<Application>(StartOptions{data, env.fileName()});
         if (app->launch() != 0)
             return false;
         app->root()->selection()->setNavigateDelay(std::chrono::milliseconds(50));
@@ -121,6 +124,39 @@ private Q_SLOTS:
                  QStringList({QString(), QStringLiteral("1")}));
         QTRY_VERIFY(!toasts.isEmpty());
         QCOMPARE(toasts.first().first().toString(), StorageRepository::DATA_RESET_TEXT);
+        QCOMPARE(toasts.size(), 1);
+    }
+
+    // A data folder on a disk that became read-only: the app starts from
+    // what the folder holds (it used to end with one line on standard
+    // error), tells the user once that changes cannot be saved, and keeps
+    // the session's changes in memory.
+    void readOnlyDataFolderRunsFromMemory()
+    {
+        SmallFilesystem fs(16 * 1024);
+        if (!fs.isMounted())
+            QSKIP(qPrintable(fs.error()));
+        QTemporaryDir dir;
+        {
+            Run first;
+            QVERIFY(first.start(*m_server, dir.path(), fs.path()));
+            QTRY_COMPARE_WITH_TIMEOUT(first.page(), QStringLiteral("homeScreen"), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(first.app->root()->content()->catalogRevision() > 0, 20000);
+            QVERIFY(first.storage().waitForWrites());
+        }
+        QVERIFY(fs.makeReadOnly());
+
+        QSignalSpy toasts(PopupService::instance(), &PopupService::toastRequested);
+        Run second;
+        QVERIFY(second.start(*m_server, dir.path(), fs.path()));
+        QTRY_COMPARE_WITH_TIMEOUT(second.page(), QStringLiteral("homeScreen"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(second.app->root()->content()->catalogRevision() > 0, 20000);
+        QTRY_VERIFY(!toasts.isEmpty());
+        QCOMPARE(toasts.first().first().toString(),
+                 StorageRepository::changesNotSavedText(QStringLiteral("Read-only file system")));
+        second.storage().saveStringData(StorageKeys::FAVORITE_CHANNELS, QStringLiteral(",7"));
+        QCOMPARE(second.storage().getFavoriteContents(ContentsType::channel),
+                 QStringList({QString(), QStringLiteral("7")}));
         QCOMPARE(toasts.size(), 1);
     }
 
