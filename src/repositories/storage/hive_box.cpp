@@ -239,7 +239,7 @@ HiveBox::Replay HiveBox::replay(const QByteArray &data)
         const char *fault = nullptr;
         HiveKey key;
         QByteArray encodedKey;
-        const std::optional<HiveValue> value = decodeFrame(f, len, &key, &encodedKey, &fault);
+        std::optional<HiveValue> value = decodeFrame(f, len, &key, &encodedKey, &fault);
         if (fault) {
             if (r.error.isEmpty())
                 r.error = QStringLiteral("corrupted frame at offset %1: %2").arg(pos).arg(QLatin1String(fault));
@@ -252,11 +252,11 @@ HiveBox::Replay HiveBox::replay(const QByteArray &data)
         if (value) {
             if (it != r.entries.end()) {
                 ++r.deadFrames;
-                it->value = *value;
+                it->value = std::move(*value);
                 it->offset = pos;
                 it->length = len;
             } else {
-                r.entries.insert(encodedKey, {std::move(key), *value, pos, len});
+                r.entries.insert(encodedKey, {std::move(key), std::move(*value), pos, len});
             }
         } else if (it != r.entries.end()) {
             ++r.deadFrames;
