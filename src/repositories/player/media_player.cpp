@@ -11,6 +11,7 @@
 #include "mpv_names.h"
 #include "shared/platform/screen_awake.h"
 #include "shared/utils/app_globals.h"
+#include "shared/utils/logging.h"
 
 Q_LOGGING_CATEGORY(lcPlayer, "vantoro.player", QtWarningMsg)
 
@@ -207,6 +208,10 @@ bool MediaPlayer::open(const QString &address, const QVariantMap &headers, bool 
         command({MpvName::CMD_STOP});
         m_fileActive = false;
         setLoading(false);
+        // Nothing plays now: the previous stream's readings go at once (mpv
+        // would report them later), so the control bar shows the no-signal
+        // view as for a stream that failed, and the surface no picture.
+        clearReadings();
         if (!m_refused) {
             m_refused = true;
             Q_EMIT refusedChanged();
@@ -281,6 +286,22 @@ void MediaPlayer::startLoad()
     const char *args[] = {MpvName::CMD_LOADFILE, url.constData(), nullptr};
     m_loadRequest = m_nextRequest++;
     mpv().command_async(m_core->handle, m_loadRequest, args);
+}
+
+void MediaPlayer::clearReadings()
+{
+    if (m_duration != 0) {
+        m_duration = 0;
+        Q_EMIT durationChanged();
+    }
+    if (m_position != 0) {
+        m_position = 0;
+        Q_EMIT positionChanged();
+    }
+    if (m_videoWidth != 0 || m_videoHeight != 0) {
+        m_videoWidth = m_videoHeight = 0;
+        Q_EMIT videoSizeChanged();
+    }
 }
 
 void MediaPlayer::stop()
@@ -436,7 +457,8 @@ void MediaPlayer::handleEvent(const mpv_event &event)
     }
     case MPV_EVENT_LOG_MESSAGE: {
         const auto *m = static_cast<const mpv_event_log_message *>(event.data);
-        qCInfo(lcPlayer).noquote() << m->prefix << QString::fromUtf8(m->text).trimmed();
+        // mpv names the addresses it opens: the account in them is masked.
+        qCInfo(lcPlayer).noquote() << m->prefix << maskAccounts(QString::fromUtf8(m->text).trimmed());
         break;
     }
     case MPV_EVENT_SHUTDOWN: m_fileActive = false; break;

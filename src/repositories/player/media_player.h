@@ -181,6 +181,7 @@ private:
     bool m_pausedForCache = false;
     bool m_completed = false;
     bool m_refused = false;
+    void clearReadings();
     bool m_loop = false;
     bool m_keepAwake = true;
     bool m_holdsAwake = false;

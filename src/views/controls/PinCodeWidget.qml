@@ -24,6 +24,17 @@ FocusScope {
         width: parent.width
         spacing: 12
 
+        Text {
+            objectName: "setNewPin"
+            visible: pin.mustSetPin
+            width: parent.width
+            text: "The PIN was lost with damaged saved data. Enter a new 4-digit PIN."
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: "white"
+            font: AppFonts.textDarkTheme.bodyMedium
+            horizontalAlignment: Text.AlignHCenter
+        }
         LockInputWidget {
             id: input
             objectName: "pinInput"

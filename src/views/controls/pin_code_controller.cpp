@@ -2,6 +2,7 @@
 
 #include "blocs/content/parental_lock.h"
 #include "repositories/storage/storage_keys.h"
+#include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_services.h"
 #include "shared/config/my_app.h"
@@ -50,9 +51,23 @@ void PinCodeController::setText(const QString &text)
     Q_EMIT textChanged();
 }
 
+bool PinCodeController::mustSetPin() const
+{
+    return UtilRepository::lockCode(MyApp::currentServices().storage()).isEmpty();
+}
+
 bool PinCodeController::submit()
 {
-    const QString expected = UtilRepository::lockCode(MyApp::currentServices().storage());
+    StorageRepository &storage = MyApp::currentServices().storage();
+    if (mustSetPin()) {
+        if (m_text.size() != MAX_DIGITS)
+            return false;
+        storage.saveLockCode(m_text);
+        Q_EMIT mustSetPinChanged();
+        Q_EMIT accepted();
+        return true;
+    }
+    const QString expected = UtilRepository::lockCode(storage);
     const PinAttempts::Result result = PinAttempts::shared().attempt(m_text, expected);
     updateRefusal();
     if (result == PinAttempts::Result::Right) {

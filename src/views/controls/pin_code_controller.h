@@ -15,6 +15,9 @@ class PinCodeController : public QObject
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(bool wrongAttempt READ wrongAttempt NOTIFY wrongAttemptChanged)
     Q_PROPERTY(QString refusal READ refusal NOTIFY refusalChanged)
+    // No PIN is known (lost with damaged saved data): the four digits entered
+    // become the new PIN.
+    Q_PROPERTY(bool mustSetPin READ mustSetPin NOTIFY mustSetPinChanged)
 public:
     static constexpr int MAX_DIGITS = 4;
 
@@ -26,6 +29,7 @@ public:
     [[nodiscard]] bool wrongAttempt() const { return m_wrong; }
     // While tries are paused: the line saying for how long; else empty.
     [[nodiscard]] QString refusal() const { return m_refusal; }
+    [[nodiscard]] bool mustSetPin() const;
 
     // The digits of `text`, at most four.
     [[nodiscard]] Q_INVOKABLE static QString digitsOnly(const QString &text);
@@ -37,6 +41,7 @@ Q_SIGNALS:
     void textChanged();
     void wrongAttemptChanged();
     void refusalChanged();
+    void mustSetPinChanged();
     void accepted();
 
 private:

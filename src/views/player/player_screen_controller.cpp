@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QJSEngine>
+#include <cmath>
 
 #include "blocs/content/content_bloc.h"
 #include "blocs/episods/episods_bloc.h"
@@ -224,8 +225,24 @@ void PlayerScreenController::open()
     m_player->open(stream.address, stream.headers, true);
 }
 
+void PlayerScreenController::saveWhilePlaying()
+{
+    if (m_closed || !m_started)
+        return;
+    const double at = m_player->position();
+    if (m_savedAt < 0 || at < 0) {
+        m_savedAt = at;
+        return;
+    }
+    if (std::abs(at - m_savedAt) < RESUME_SAVE_SECONDS)
+        return;
+    m_savedAt = at;
+    saveResumePoint();
+}
+
 void PlayerScreenController::onPosition()
 {
+    saveWhilePlaying();
     if (m_resumeAsked || m_resumeProgress <= 0 || m_player->position() <= 1.0)
         return;
     m_resumeAsked = true;
@@ -356,6 +373,7 @@ void PlayerScreenController::moveTo(ContentPtr movie, EpisodPtr episod, int epis
         return;
     m_resumeAsked = false;
     Q_EMIT resumeAskedChanged();
+    m_savedAt = -1;
     if (movie) {
         setMovie(std::move(movie));
         if (m_content)

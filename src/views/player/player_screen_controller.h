@@ -119,10 +119,15 @@ private:
         double progress = 0;
     };
     [[nodiscard]] Point resumePoint() const;
+    static constexpr double RESUME_SAVE_SECONDS = 30;
     // The application is closing: the point goes to the store at once.
     void saveForClose();
     void open();
     void onPosition();
+    // While playing, the resume point is saved after every RESUME_SAVE_SECONDS
+    // of position (a seek that far counts too), so that a crash or a power
+    // cut loses at most that much; leaving saves it as well.
+    void saveWhilePlaying();
     void leaveScreens();
     void moveTo(ContentPtr movie, EpisodPtr episod, int episodIndex);
     [[nodiscard]] QList<ContentPtr> filmCandidates() const;
@@ -145,6 +150,7 @@ private:
     bool m_tallPicture = false;
     double m_subtitleSize = 40;
     bool m_started = false;
+    double m_savedAt = -1; // position of the last periodic save; < 0: none yet
     bool m_closed = false;
     bool m_counted = true; // counted among the open player screens
     ParentalSession m_lock;

@@ -221,7 +221,7 @@ QCoro::Task<> PinChangePanel::submitAsync()
     const bool accepted = co_await std::move(task);
     popups->hideProgressing();
     if (accepted)
-        services.storage().saveCoreData(StorageKeys::LOCK_CODE, pin);
+        services.storage().saveLockCode(pin);
     popups->showToast(tr_(accepted ? u"parent_pass_changed"_s : u"parent_account_password_changed"_s), 500);
     if (!self)
         co_return;
