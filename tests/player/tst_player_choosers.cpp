@@ -1,0 +1,144 @@
+// The control bar's drawn choosers with real libmpv against the development
+// server: a track is picked the way a user picks it, with the bar's buttons,
+// the arrows and the chooser's OK, and mpv must switch to it.
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <clocale>
+
+#include "dev_server.h"
+#include "l10n/app_localizations.h"
+#include "repository_fixture.h"
+#include "repositories/player/media_player.h"
+#include "shared/config/app_services.h"
+#include "shared/config/my_app.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const char *const Stage = R"(
+import QtQuick
+import QtQuick.Window
+import Vantoro
+import Vantoro.Controls
+import Vantoro.Player
+Window {
+    width: 1300; height: 800; visible: true
+    MediaPlayer { id: player; objectName: "player" }
+    VideoItem { anchors.fill: parent; player: player }
+    PopupHost {}
+    PlayerControlBarView {
+        objectName: "bar"
+        anchors.fill: parent
+        player: player
+        contentType: Enums.ContentsType.movie
+        focus: true
+    }
+}
+)";
+
+QPoint centreOf(QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+} // namespace
+
+class TestPlayerChoosers : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<DevServer> m_server;
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_server = std::make_unique<DevServer>(QStringList{u"--size"_s, u"300"_s});
+        QVERIFY2(m_server->isRunning(), qPrintable(m_server->errorString()));
+        QVERIFY(m_server->prepareMedia());
+        StorageRepository &storage = MyApp::currentServices().storage();
+        storage.setStoragePath(m_dir.path());
+        await(storage.initCoreStorage());
+        AppLocalizations::instance()->setLanguage(u"en"_s);
+    }
+
+    // Audio and subtitles, each chosen with the mouse (the bar's button, a row,
+    // OK) and with the keyboard (the button, Down, Enter).
+    void pickATrack_data()
+    {
+        QTest::addColumn<bool>("subtitles");
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("audio, mouse") << false << false;
+        QTest::newRow("audio, keys") << false << true;
+        QTest::newRow("subtitles, mouse") << true << false;
+        QTest::newRow("subtitles, keys") << true << true;
+    }
+    void pickATrack()
+    {
+        QFETCH(bool, subtitles);
+        QFETCH(bool, byKeys);
+        QQmlApplicationEngine engine;
+        engine.addImportPath(u"qrc:/"_s);
+        engine.loadData(Stage);
+        QVERIFY(!engine.rootObjects().isEmpty());
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto *player = window->findChild<MediaPlayer *>(u"player"_s);
+        QVERIFY(player);
+        QSignalSpy loaded(player, &MediaPlayer::fileLoaded);
+        player->open(m_server->baseUrl() + u"/movie/demo/demo-pass/300000.mkv"_s);
+        QVERIFY(loaded.wait(15000));
+        QTRY_VERIFY_WITH_TIMEOUT(player->subtitleTracks().size() == 4 && player->audioTracks().size() == 4, 5000);
+        const QString before = subtitles ? player->subtitleTrack() : player->audioTrack();
+
+        // The bars show on a pointer movement; the button opens the chooser.
+        QTest::mouseMove(window, QPoint(600, 400));
+        QTest::mouseMove(window, QPoint(610, 400));
+        auto *button = window->findChild<QQuickItem *>(subtitles ? u"subtitleButton"_s : u"audioButton"_s);
+        QVERIFY(button);
+        QTRY_VERIFY(button->isVisible() && window->findChild<QQuickItem *>(u"playerBottomBar"_s)->isVisible());
+        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(button));
+        auto *list = window->findChild<QQuickItem *>(u"trackList"_s);
+        QTRY_VERIFY((list = window->findChild<QQuickItem *>(u"trackList"_s)) && list->isVisible());
+        QTRY_VERIFY(list->hasActiveFocus());
+        const int current = list->property("currentIndex").toInt();
+        const int count = list->property("count").toInt();
+        QCOMPARE(count, 4); // auto, no, and the two languages
+        const int target = (current + 1) % count;
+        if (byKeys) {
+            for (int i = current; i != target; i = (i + 1) % count)
+                QTest::keyClick(window, target > current ? Qt::Key_Down : Qt::Key_Up);
+            QTRY_COMPARE(list->property("currentIndex").toInt(), target);
+            QTest::keyClick(window, Qt::Key_Return);
+        } else {
+            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, target), Q_ARG(int, 0));
+            QQuickItem *row = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, target));
+            QVERIFY(row);
+            QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(row));
+            QTRY_COMPARE(list->property("currentIndex").toInt(), target);
+            auto *ok = window->findChild<QQuickItem *>(u"trackOk"_s);
+            QVERIFY(ok);
+            QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(ok));
+        }
+        // The chooser closes and mpv plays the picked track.
+        QTRY_VERIFY(!window->findChild<QObject *>(u"trackChooser"_s)->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT((subtitles ? player->subtitleTrack() : player->audioTrack()) != before, 5000);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    QGuiApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    TestPlayerChoosers test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_player_choosers.moc"
