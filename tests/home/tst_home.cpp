@@ -283,6 +283,35 @@ private Q_SLOTS:
         QTRY_VERIFY(m_run.item(QStringLiteral("posterGrid")));
     }
 
+    // After one play from the film page, Watch Now plays again (the page's
+    // guard against a double open is cleared when the player goes).
+    void watchNowAgainAfterThePlayerCloses()
+    {
+        m_run.home()->click(HomeController::Movies);
+        QTRY_VERIFY(m_run.item(QStringLiteral("posterGrid")));
+        QQuickItem *grid = m_run.item(QStringLiteral("posterGrid"));
+        QTRY_VERIFY(grid->property("count").toInt() > 0);
+        grid->forceActiveFocus();
+        m_run.key(Qt::Key_Return);
+        QTRY_VERIFY(m_run.item(QStringLiteral("contentDetailScreen")));
+        QTRY_VERIFY_WITH_TIMEOUT(m_run.item(QStringLiteral("detailLoading"))
+                                     && !m_run.item(QStringLiteral("detailLoading"))->isVisible(),
+                                 10000);
+        for (int round = 0; round < 2; ++round) {
+            m_run.key(Qt::Key_Return);
+            QTRY_COMPARE(m_run.page(), QStringLiteral("playerScreen"));
+            // A film asks before it is left.
+            m_run.key(Qt::Key_Escape);
+            QTRY_VERIFY(m_run.opened("yesNoDialog"));
+            QTRY_COMPARE(m_run.focused(), QStringLiteral("yesButton"));
+            m_run.key(Qt::Key_Return);
+            QTRY_VERIFY(m_run.page() != QStringLiteral("playerScreen"));
+            QTRY_VERIFY(m_run.item(QStringLiteral("contentDetailScreen")));
+        }
+        m_run.key(Qt::Key_Escape);
+        QTRY_VERIFY(m_run.item(QStringLiteral("posterGrid")));
+    }
+
     // Escape and a request to close the window ask; "no" keeps the app.
     void exitQuestion_data()
     {
