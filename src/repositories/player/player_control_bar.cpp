@@ -80,6 +80,7 @@ void PlayerControlBar::setPlayer(MediaPlayer *player)
     m_player = player;
     m_lastPosition = -1;
     if (m_player) {
+        m_player->setKeepOpenAtEnd(!isLive());
         connect(m_player, &MediaPlayer::bufferingChanged, this, [this](bool buffering) {
             if (buffering && !m_pausedOrDone)
                 setStatus(Enums::PlayerStatus::buffering);
@@ -100,6 +101,8 @@ void PlayerControlBar::setContentType(int type)
     if (int(m_type) == type)
         return;
     m_type = Enums::ContentsType(type);
+    if (m_player)
+        m_player->setKeepOpenAtEnd(!isLive());
     updatePrograms();
     Q_EMIT contentTypeChanged();
     Q_EMIT tick();

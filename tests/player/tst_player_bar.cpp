@@ -1,6 +1,6 @@
-// The control bar's drawn choosers with real libmpv against the development
-// server: a track is picked the way a user picks it, with the bar's buttons,
-// the arrows and the chooser's OK, and mpv must switch to it.
+// The drawn control bar over real libmpv against the development server,
+// driven as a user drives it: the track choosers (the bar's buttons, the
+// arrows, OK) and a film that has played to its end.
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -48,7 +48,25 @@ QPoint centreOf(QQuickItem *item)
 
 } // namespace
 
-class TestPlayerChoosers : public QObject
+// The bar over a player in a window of its own.
+struct BarWindow {
+    QQmlApplicationEngine engine;
+    QQuickWindow *window = nullptr;
+    MediaPlayer *player = nullptr;
+    bool show()
+    {
+        engine.addImportPath(u"qrc:/"_s);
+        engine.loadData(Stage);
+        if (engine.rootObjects().isEmpty())
+            return false;
+        window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        window->requestActivate();
+        player = window->findChild<MediaPlayer *>(u"player"_s);
+        return player && QTest::qWaitForWindowActive(window);
+    }
+};
+
+class TestPlayerBar : public QObject
 {
     Q_OBJECT
 
@@ -82,15 +100,10 @@ private Q_SLOTS:
     {
         QFETCH(bool, subtitles);
         QFETCH(bool, byKeys);
-        QQmlApplicationEngine engine;
-        engine.addImportPath(u"qrc:/"_s);
-        engine.loadData(Stage);
-        QVERIFY(!engine.rootObjects().isEmpty());
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-        window->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        auto *player = window->findChild<MediaPlayer *>(u"player"_s);
-        QVERIFY(player);
+        BarWindow stage;
+        QVERIFY(stage.show());
+        QQuickWindow *window = stage.window;
+        MediaPlayer *player = stage.player;
         QSignalSpy loaded(player, &MediaPlayer::fileLoaded);
         player->open(m_server->baseUrl() + u"/movie/demo/demo-pass/300000.mkv"_s);
         QVERIFY(loaded.wait(15000));
@@ -131,6 +144,27 @@ private Q_SLOTS:
         QTRY_VERIFY(!window->findChild<QObject *>(u"trackChooser"_s)->property("visible").toBool());
         QTRY_VERIFY_WITH_TIMEOUT((subtitles ? player->subtitleTrack() : player->audioTrack()) != before, 5000);
     }
+
+    // A film played to its end stays on its last picture with its duration
+    // known, and Space plays it again from the start.
+    void finishedFilmPlaysAgain()
+    {
+        QVERIFY(m_server->setSwitches(QJsonObject{{u"film_seconds"_s, 2}}));
+        BarWindow stage;
+        QVERIFY(stage.show());
+        QSignalSpy completed(stage.player, &MediaPlayer::completedChanged);
+        stage.player->open(m_server->baseUrl() + u"/movie/demo/demo-pass/300001.mkv"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(stage.player->completed(), 20000);
+        const double duration = stage.player->duration();
+        QVERIFY2(duration > 1, qPrintable(QString::number(duration)));
+        QVERIFY(!stage.player->isIdle());
+        QCOMPARE(stage.window->findChild<QQuickItem *>(u"playerNoSignal"_s)->isVisible(), false);
+        QTest::keyClick(stage.window, Qt::Key_Space);
+        QTRY_VERIFY(!stage.player->completed());
+        QTRY_VERIFY_WITH_TIMEOUT(stage.player->playing() && stage.player->position() < duration - 0.5, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(stage.player->completed(), 20000); // and to its end again
+        QVERIFY(m_server->resetSwitches());
+    }
 };
 
 int main(int argc, char **argv)
@@ -138,7 +172,7 @@ int main(int argc, char **argv)
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QGuiApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    TestPlayerChoosers test;
+    TestPlayerBar test;
     return QTest::qExec(&test, argc, argv);
 }
-#include "tst_player_choosers.moc"
+#include "tst_player_bar.moc"
