@@ -30,6 +30,8 @@ Window {
     width: 1300; height: 800; visible: true
     MediaPlayer { id: player; objectName: "player" }
     VideoItem { anchors.fill: parent; player: player }
+    // Stands for the window's title bar buttons, next in the Tab chain.
+    Rectangle { objectName: "elsewhere"; width: 40; height: 40; activeFocusOnTab: true; z: 1 }
     PopupHost {}
     PlayerControlBarView {
         objectName: "bar"
@@ -143,6 +145,35 @@ private Q_SLOTS:
         // The chooser closes and mpv plays the picked track.
         QTRY_VERIFY(!window->findChild<QObject *>(u"trackChooser"_s)->property("visible").toBool());
         QTRY_VERIFY_WITH_TIMEOUT((subtitles ? player->subtitleTrack() : player->audioTrack()) != before, 5000);
+    }
+
+    // Tab keeps the keyboard in the player; after the focus went elsewhere a
+    // click on the picture brings it back, and Space pauses again.
+    void keysStayInThePlayer_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+        QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab);
+    }
+    void keysStayInThePlayer()
+    {
+        QFETCH(int, key);
+        BarWindow stage;
+        QVERIFY(stage.show());
+        auto *bar = stage.window->findChild<QQuickItem *>(u"bar"_s);
+        auto *elsewhere = stage.window->findChild<QQuickItem *>(u"elsewhere"_s);
+        QTRY_VERIFY(bar->hasActiveFocus());
+        stage.player->open(m_server->baseUrl() + u"/movie/demo/demo-pass/300000.mkv"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(stage.player->playing(), 15000);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(stage.window, Qt::Key(key));
+        QVERIFY(bar->hasActiveFocus());
+        QVERIFY(!elsewhere->hasActiveFocus());
+        elsewhere->forceActiveFocus();
+        QTest::mouseClick(stage.window, Qt::LeftButton, {}, QPoint(650, 300));
+        QTRY_VERIFY(bar->hasActiveFocus());
+        QTest::keyClick(stage.window, Qt::Key_Space);
+        QTRY_VERIFY(stage.player->paused());
     }
 
     // A film played to its end stays on its last picture with its duration

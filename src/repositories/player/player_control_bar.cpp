@@ -314,6 +314,10 @@ bool PlayerControlBar::handleKey(int key)
     case Qt::Key_Left: seekBack(); return true;
     case Qt::Key_Up: volumeUp(); return true;
     case Qt::Key_Down: volumeDown(); return true;
+    // The player keeps the keyboard: Tab shows the bars instead of walking
+    // on to the window's title bar buttons.
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: mouseMoved(); return true;
     default: return false;
     }
 }
