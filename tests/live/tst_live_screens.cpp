@@ -1,6 +1,7 @@
 // The live TV and catch-up screens driven by keys, on the application root's
 // catalogue loaded from the development server.
 #include <QGuiApplication>
+#include <QJsonArray>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -162,6 +163,31 @@ private Q_SLOTS:
         key(Qt::Key_Return);
         QCOMPARE(c->selectedCategoryIndex(), categories->property("currentIndex").toInt());
         QVERIFY(c->selectedCategoryId() != u"all"_s);
+    }
+
+    // The full window opened before the channel's guide has come shows the
+    // programme on air as soon as the guide arrives.
+    void fullWindowShowsALateGuide()
+    {
+        QVERIFY(m_server->setSwitches(QJsonObject{
+            {u"delay"_s, 3000}, {u"only"_s, QJsonArray{u"get_short_epg"_s, u"get_simple_data_table"_s}}}));
+        m_screen = show("import Vantoro.Live\nChannelsScreen { focus: true }");
+        QVERIFY(m_screen);
+        auto *c = controllerOf<ChannelsController>(m_screen);
+        QTRY_VERIFY(c->hasChannel());
+        QTRY_VERIFY(child("categoryList")->hasActiveFocus());
+        key(Qt::Key_Right);
+        key(Qt::Key_Down); // channel 2 has a guide
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QVERIFY(c->fullWindow());
+        QVERIFY2(!c->guideLoaded(), "the guide came before the full window");
+        QQuickItem *line = nullptr;
+        QTRY_VERIFY((line = child("currentProgramLine")));
+        QTRY_VERIFY_WITH_TIMEOUT(c->guideLoaded(), 15000);
+        QTRY_VERIFY(!line->property("text").toString().trimmed().isEmpty());
+        key(Qt::Key_Escape);
+        QVERIFY(m_server->resetSwitches());
     }
 
     // Typing in the channel search field refilters both lists.
