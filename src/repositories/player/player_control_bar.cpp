@@ -415,13 +415,16 @@ void PlayerControlBar::goBack()
 
 void PlayerControlBar::confirmExit()
 {
-    if (m_aspectIndex == 1 && m_window) {
-        m_window->resize(1300, 800);
-        if (QScreen *screen = m_window->screen())
-            m_window->setPosition(screen->availableGeometry().center() - QPoint(650, 400));
-    }
+    // "4 : 3" only zooms the picture, so the window keeps its size and state
+    // (a maximised window stays maximised). The next showing starts at normal speed and picture, and the drawer
+    // says so (the live screen keeps one bar for preview and full window).
     if (m_player)
         m_player->setRate(1.0);
+    if (m_rate != 1.0) {
+        m_rate = 1.0;
+        Q_EMIT rateChanged();
+    }
+    chooseAspect(0);
     resetCounters();
     Q_EMIT exitRequested();
 }
@@ -508,6 +511,7 @@ void PlayerControlBar::enterPip()
         Q_EMIT controlsVisibleChanged();
     }
     if (m_window) {
+        m_beforePip = {m_window->visibility(), m_window->geometry()};
         m_window->showNormal();
         m_window->setMinimumSize(QSize(200, 150));
         m_window->setMaximumSize(QSize(1200, 800));
@@ -534,7 +538,14 @@ void PlayerControlBar::leavePip()
             m_window->resize(1300, 800);
             m_window->setPosition(screen->availableGeometry().center() - QPoint(650, 400));
         }
-        m_window->showNormal();
+        // Back to the window as it was: maximised, or its own place and size.
+        if (m_beforePip.visibility == QWindow::Maximized || m_beforePip.visibility == QWindow::FullScreen) {
+            m_window->showMaximized();
+        } else {
+            if (m_beforePip.geometry.width() >= 1300 && m_beforePip.geometry.height() >= 800)
+                m_window->setGeometry(m_beforePip.geometry);
+            m_window->showNormal();
+        }
     }
     Q_EMIT pipModeChanged();
     Q_EMIT statusChanged();
