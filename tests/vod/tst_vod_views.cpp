@@ -230,6 +230,50 @@ private Q_SLOTS:
         QCOMPARE(c->selectedCategoryId(), u"favorites"_s);
     }
 
+    // The grid scrolls with the keyboard: the poster the arrows select is on
+    // the screen, down to the last row and back up again.
+    void gridFollowsTheKeys()
+    {
+        TempStore store;
+        MemoryContentSource source;
+        source.movieCategories = withSpecials(ContentsType::movie, {category(u"c1"_s, u"Drama"_s)});
+        for (int i = 0; i < 200; ++i)
+            source.movies << content(QString::number(i), u"c1"_s, u"Film "_s + QString::number(i));
+        ContentBloc bloc(source, store.player, store.storage);
+        bloc.loadContents();
+        QVERIFY(settle(bloc));
+        auto view = show(u"ContentsScreen.qml"_s);
+        QVERIFY(view && view->rootObject());
+        auto *c = view->rootObject()->property("controller").value<ContentsController *>();
+        c->setStorage(&store.storage);
+        c->setBloc(&bloc);
+        QTRY_COMPARE(c->contents()->count(), 200);
+        QTest::mouseMove(view.get(), QPoint(5, 795));
+        auto *grid = view->rootObject()->findChild<QQuickItem *>(u"posterGrid"_s);
+        QVERIFY(grid);
+        grid->forceActiveFocus();
+        auto selectedIsShown = [&] {
+            QQuickItem *item = nullptr;
+            const int index = grid->property("currentIndex").toInt();
+            QMetaObject::invokeMethod(grid, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index));
+            if (!item)
+                return false;
+            const QRectF shown = grid->mapRectToScene(QRectF(0, 0, grid->width(), grid->height()));
+            const QRectF cell = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            return shown.contains(cell.center());
+        };
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(view.get(), Qt::Key_Down);
+            QTRY_VERIFY2(selectedIsShown(), qPrintable(u"after %1 Down"_s.arg(i + 1)));
+        }
+        QVERIFY(c->selectedContentIndex() > 40);
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(view.get(), Qt::Key_Up);
+            QTRY_VERIFY2(selectedIsShown(), qPrintable(u"after %1 Up"_s.arg(i + 1)));
+        }
+        QCOMPARE(c->selectedContentIndex(), 0);
+    }
+
     void filmPageWithoutCastKeepsItsKeys()
     {
         auto view = show(u"ContentDetailScreen.qml"_s);

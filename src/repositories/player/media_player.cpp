@@ -33,6 +33,7 @@ enum Observed : quint64 {
     ObsAid,
     ObsSid,
     ObsLoopFile,
+    ObsEofReached,
 };
 
 // Command reply ids start above every observed id.
@@ -141,6 +142,7 @@ MediaPlayer::MediaPlayer(QObject *parent) : QObject(parent), m_nextRequest(First
     mpv().observe_property(h, ObsAid, MpvName::CURRENT_AUDIO_ID, MPV_FORMAT_STRING);
     mpv().observe_property(h, ObsSid, MpvName::CURRENT_SUB_ID, MPV_FORMAT_STRING);
     mpv().observe_property(h, ObsLoopFile, MpvName::LOOP_FILE, MPV_FORMAT_STRING);
+    mpv().observe_property(h, ObsEofReached, MpvName::EOF_REACHED, MPV_FORMAT_FLAG);
     // Called on one of mpv's threads: only post a call to the UI thread.
     mpv().set_wakeup_callback(
         h,
@@ -329,7 +331,22 @@ void MediaPlayer::pause()
 
 void MediaPlayer::playOrPause()
 {
+    // A finished item kept open plays again from its start.
+    if (m_completed && m_fileActive) {
+        setCompleted(false);
+        seek(0);
+        setFlag(MpvName::PAUSE, false);
+        return;
+    }
     setFlag(MpvName::PAUSE, !m_paused);
+}
+
+void MediaPlayer::setKeepOpenAtEnd(bool keep)
+{
+    if (m_keepOpenAtEnd == keep)
+        return;
+    m_keepOpenAtEnd = keep;
+    setText(MpvName::KEEP_OPEN, keep ? QString::fromLatin1(MpvName::YES) : QString::fromLatin1(MpvName::NO));
 }
 
 void MediaPlayer::seek(double seconds)
@@ -483,6 +500,11 @@ void MediaPlayer::handleProperty(quint64 id, const void *data, int format)
             Q_EMIT pausedChanged();
             Q_EMIT playingChanged();
         }
+        break;
+    case ObsEofReached:
+        // With keep-open the end of an item is this flag, not an end of file.
+        if (flag() && m_keepOpenAtEnd && m_fileActive)
+            setCompleted(true);
         break;
     case ObsTimePos:
         m_position = real();

@@ -179,6 +179,12 @@ void ChannelPlayerController::setSubtitleSize(double size)
     Q_EMIT subtitleSizeChanged();
 }
 
+void ChannelPlayerController::guideChanged()
+{
+    if (!programMode())
+        Q_EMIT programsChanged();
+}
+
 QVariantList ChannelPlayerController::programs() const
 {
     QVariantList out;

@@ -105,6 +105,8 @@ public:
     Q_INVOKABLE void exit();
     Q_INVOKABLE void skip(bool next);
     Q_INVOKABLE void reload();
+    // The channel's guide arrived or changed after the channel was set.
+    Q_INVOKABLE void guideChanged();
     // Everything is set: open and apply the play state (QML calls it once).
     Q_INVOKABLE void start();
 
