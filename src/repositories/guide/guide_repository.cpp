@@ -71,7 +71,9 @@ GuidePtr readFile(const QString &path, qint64 keepFrom, QString *error)
 } // namespace
 
 struct GuideRepository::Attached {
-    PlaylistContextPtr context;
+    // The playlist's id only: work that outlives the repository (a download
+    // whose client went first) must not keep the playlist's box open.
+    QString playlistId;
     QStringList sources;
     QList<GuidePtr> guides; // per source; null until read
     QStringList failures;   // per source; empty when it was read
@@ -125,7 +127,7 @@ void GuideRepository::attach(PlaylistContextPtr context, QList<ChannelPtr> chann
     if (!context)
         return;
     auto attached = std::make_shared<Attached>();
-    attached->context = context;
+    attached->playlistId = context->playlistId;
     attached->sources = std::move(sources);
     attached->channels = std::move(channels);
     attached->guides.resize(attached->sources.size());
@@ -204,7 +206,7 @@ QCoro::Task<> GuideRepository::load(std::shared_ptr<Attached> attached, int inde
 {
     QPointer<GuideRepository> self(this);
     const QString source = attached->sources[index];
-    const QString file = cacheFile(attached->context->playlistId, source);
+    const QString file = cacheFile(attached->playlistId, source);
     const qint64 now = QDateTime::currentSecsSinceEpoch();
 
     // The kept guide: one read, no XML.
@@ -319,7 +321,7 @@ QCoro::Task<GuideResult> GuideRepository::programs(PlaylistContextPtr context, Q
 {
     QPointer<GuideRepository> self(this);
     std::shared_ptr<Attached> attached = m_attached;
-    if (!context || !attached || attached->context->playlistId != context->playlistId)
+    if (!context || !attached || attached->playlistId != context->playlistId)
         co_return {};
     // The first read of every source (and its matching) is waited for, up
     // to FIRST_READ_WAIT; later refreshes are not.
