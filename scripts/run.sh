@@ -20,7 +20,7 @@ first=0
 [ -x "$BUILD_DIR/bin/vantoro" ] || first=1
 if [ "$first" = 1 ]; then
   say "first start: configuring and building vantoro and vantoro-devserver into $BUILD_DIR/" \
-    "(about $(nproc) cores; a few minutes without a compiler cache)"
+    "on $(nproc) cores (several minutes without a compiler cache); later starts rebuild only what changed"
 fi
 mkdir -p "$BUILD_DIR"
 LOG="$BUILD_DIR/run-build.log"
