@@ -3,7 +3,7 @@
 # GUI tests need a display, so CTest runs under a virtual X server.
 # VANTORO_PACKAGE_TEST=1 (or CI=true, as root) then also installs the Debian
 # packages on a fresh Debian 12 root and starts them there
-# (scripts/package-test.sh, about two minutes).
+# (scripts/package-test.sh, two to four minutes).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
