@@ -25,7 +25,7 @@ PACKAGES=(
   qml6-module-qtquick-shapes qml6-module-qtqml-models qml6-module-qt-labs-settings
   qcoro-qt6-dev libmpv-dev libsimdjson-dev zlib1g-dev
   fonts-roboto fonts-lohit-deva fonts-tlwg-loma-otf ffmpeg xvfb xauth python3 ccache libgl1-mesa-dri libglx-mesa0
-  qml6-module-qt-labs-folderlistmodel librsvg2-bin appstream desktop-file-utils debootstrap xdotool x11-utils
+  librsvg2-bin appstream desktop-file-utils debootstrap xdotool x11-utils
 )
 
 # The packages of the list that dpkg does not report as installed.
