@@ -12,8 +12,9 @@ BUILD_DIR="${BUILD_DIR:-build}"
 # The libFuzzer targets are only built here; fuzz/CMakeLists.txt says how to run them.
 cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build-fuzz -j "${JOBS:-$(nproc)}"
-xvfb-run -a -s "-screen 0 1920x1080x24" \
-  ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)" --timeout 300
 if [ "${VANTORO_PACKAGE_TEST:-0}" = "1" ] || { [ "${CI:-}" = "true" ] && [ "$(id -u)" -eq 0 ]; }; then
   bash scripts/package-test.sh
 fi
+# CTest last, so its summary closes the output.
+exec xvfb-run -a -s "-screen 0 1920x1080x24" \
+  ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)" --timeout 300
