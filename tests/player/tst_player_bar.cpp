@@ -1,6 +1,7 @@
 // The drawn control bar over real libmpv against the development server,
 // driven as a user drives it: the track choosers (the bar's buttons, the
 // arrows, OK) and a film that has played to its end.
+#include <QJsonArray>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -13,6 +14,8 @@
 #include "l10n/app_localizations.h"
 #include "repository_fixture.h"
 #include "repositories/player/media_player.h"
+#include "repositories/player/player_control_bar.h"
+#include "shared/utils/enums.h"
 #include "shared/config/app_services.h"
 #include "shared/config/my_app.h"
 
@@ -174,6 +177,42 @@ private Q_SLOTS:
         QTRY_VERIFY(bar->hasActiveFocus());
         QTest::keyClick(stage.window, Qt::Key_Space);
         QTRY_VERIFY(stage.player->paused());
+    }
+
+    // A live stream the provider refuses (HTTP 500) ends on no-signal with
+    // words and a Retry button; once the provider answers again it plays,
+    // by the button and by itself after a pause.
+    void noSignalComesBack_data()
+    {
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("Retry button") << true;
+        QTest::newRow("by itself") << false;
+    }
+    void noSignalComesBack()
+    {
+        QFETCH(bool, byButton);
+        PlayerControlBar::resetCounters();
+        QVERIFY(m_server->setSwitches(QJsonObject{{u"http500"_s, true}, {u"only"_s, QJsonArray{u"stream"_s}}}));
+        BarWindow stage;
+        QVERIFY(stage.show());
+        auto *bar = stage.window->findChild<QQuickItem *>(u"bar"_s);
+        bar->setProperty("contentType", int(Enums::ContentsType::channel));
+        auto *controls = bar->property("bar").value<PlayerControlBar *>();
+        QVERIFY(controls);
+        const QString address = m_server->baseUrl() + u"/live/demo/demo-pass/1.ts"_s;
+        connect(controls, &PlayerControlBar::reloadRequested, stage.player, [&] { stage.player->open(address); });
+        stage.player->open(address);
+        QTRY_VERIFY_WITH_TIMEOUT(controls->showNoSignal(), 20000);
+        auto *text = stage.window->findChild<QQuickItem *>(u"noSignalText"_s);
+        QTRY_VERIFY(text->isVisible() && text->property("text").toString().contains(u"retrying in"_s));
+        QVERIFY(m_server->resetSwitches()); // the provider is back
+        if (byButton) {
+            auto *retry = stage.window->findChild<QQuickItem *>(u"noSignalRetry"_s);
+            QTRY_VERIFY(retry->isVisible());
+            QTest::mouseClick(stage.window, Qt::LeftButton, {}, centreOf(retry));
+        }
+        // By itself: the first pause is the app's own 10 s timer.
+        QTRY_VERIFY_WITH_TIMEOUT(stage.player->playing() && !controls->showNoSignal(), 25000);
     }
 
     // A film played to its end stays on its last picture with its duration

@@ -246,6 +246,7 @@ void PlayerControlBar::supervise()
             // A live stream has no duration: a position that moves is as good.
             if (!m_player->buffering() && (m_player->duration() > 0.1 || moving)) {
                 resetCounters();
+                m_errorTicks = m_pause = 0;
                 setStatus(Enums::PlayerStatus::playing);
             } else {
                 bufferingTick();
@@ -264,6 +265,12 @@ void PlayerControlBar::supervise()
     } else {
         m_lastPosition = -1;
     }
+    // No-signal is not the end: the stream is tried again after a pause that
+    // grows, and plays as soon as it is back.
+    if (retriesLater() && ++m_errorTicks >= RetryPauses[m_pause]) {
+        m_pause = std::min<int>(m_pause + 1, int(std::size(RetryPauses)) - 1);
+        retryNow();
+    }
     if (isLive())
         updatePrograms();
     Q_EMIT tick();
@@ -273,6 +280,28 @@ void PlayerControlBar::supervise()
         if (duration >= 1 && position >= 1 && duration - position > 5 && duration - position < 30)
             Q_EMIT resumePointExpired(m_itemId);
     }
+}
+
+bool PlayerControlBar::retriesLater() const
+{
+    // A refused address stays refused; a paused or finished player waits.
+    return m_status == Enums::PlayerStatus::error && m_player && !m_player->refused() && !m_pausedOrDone;
+}
+
+int PlayerControlBar::retryIn() const
+{
+    return retriesLater() ? std::max(0, RetryPauses[m_pause] - m_errorTicks) : -1;
+}
+
+void PlayerControlBar::retryNow()
+{
+    if (!m_player || m_player->refused())
+        return;
+    m_errorTicks = 0;
+    resetCounters();
+    setStatus(Enums::PlayerStatus::buffering);
+    Q_EMIT reloadRequested();
+    Q_EMIT tick();
 }
 
 void PlayerControlBar::onCompleted(bool completed)
@@ -308,6 +337,12 @@ bool PlayerControlBar::handleKey(int key)
     case Qt::Key_Escape:
         if (!m_pipMode)
             goBack();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!showNoSignal())
+            return false;
+        retryNow();
         return true;
     case Qt::Key_Space: playPause(); return true;
     case Qt::Key_Right: seekForward(); return true;

@@ -52,6 +52,8 @@ class VANTORO_EXPORT PlayerControlBar : public QObject
     Q_PROPERTY(QColor subtitleColor READ subtitleColor NOTIFY subtitleStyleChanged)
     Q_PROPERTY(QColor subtitleBackground READ subtitleBackground NOTIFY subtitleStyleChanged)
     Q_PROPERTY(QString videoSizeText READ videoSizeText NOTIFY tick)
+    // Seconds until the next try of a stream on no-signal; -1: none planned.
+    Q_PROPERTY(int retryIn READ retryIn NOTIFY tick)
     Q_PROPERTY(QVariantMap currentProgram READ currentProgram NOTIFY tick)
     Q_PROPERTY(QVariantMap nextProgram READ nextProgram NOTIFY tick)
     Q_PROPERTY(double programProgress READ programProgress NOTIFY tick)
@@ -61,6 +63,9 @@ public:
     static constexpr int TickMs = 1000;
     static constexpr int MaxRetries = 3;
     static constexpr int MaxBufferTicks = 20;
+    // After the quick retries, a stream on no-signal is tried again after
+    // these pauses (seconds), the last one repeating, while the player is open.
+    static constexpr int RetryPauses[] = {10, 30, 60};
 
     explicit PlayerControlBar(QObject *parent = nullptr);
     ~PlayerControlBar() override;
@@ -152,6 +157,9 @@ public:
     [[nodiscard]] Q_INVOKABLE static bool isOnAir(const QVariantMap &program);
     // Runs one supervision step now (the timer runs it every second).
     Q_INVOKABLE void supervise();
+    [[nodiscard]] int retryIn() const;
+    // The no-signal view's Retry: try the stream again now.
+    Q_INVOKABLE void retryNow();
 
 Q_SIGNALS:
     void playerChanged();
@@ -187,6 +195,9 @@ private:
     void setStatus(Enums::PlayerStatus status);
     void setPausedOrDone(bool on);
     void bufferingTick();
+    [[nodiscard]] bool retriesLater() const;
+    int m_errorTicks = 0; // seconds on no-signal since the last try
+    int m_pause = 0;      // index into RetryPauses
     void onCompleted(bool completed);
     void onWindowVisibility(QWindow::Visibility visibility);
     void applySubtitleStyle();

@@ -105,12 +105,33 @@ FocusScope {
         color: "black"
         radius: root.radius
         visible: bar.showNoSignal
-        NosignalWidget {
-            objectName: "playerNoSignal"
+        Column {
             anchors.centerIn: parent
-            width: Math.min(parent.width / 2, 300)
-            height: width * 0.6
-            visible: bar.showNoSignal
+            spacing: 12
+            NosignalWidget {
+                objectName: "playerNoSignal"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(root.width / 2, 300)
+                height: width * 0.6
+                visible: bar.showNoSignal
+            }
+            // What happened and what comes next, in words (not in a preview).
+            Text {
+                objectName: "noSignalText"
+                visible: !root.isPreview
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "No signal" + (bar.retryIn > 0 ? " \u2013 retrying in " + bar.retryIn + " s" : "")
+                textFormat: Text.PlainText
+                color: "white"
+                font.pixelSize: 20
+            }
+            NormalBtn {
+                objectName: "noSignalRetry"
+                visible: !root.isPreview && !bar.pipMode
+                anchors.horizontalCenter: parent.horizontalCenter
+                title: "Retry"
+                onClicked: bar.retryNow()
+            }
         }
     }
 
