@@ -215,6 +215,38 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(stage.player->playing() && !controls->showNoSignal(), 25000);
     }
 
+    // Subtitles keep the user's style on styled (ASS) tracks, move above the
+    // bars while they show, and the drawer moves their delay by tenths.
+    void subtitlesAboveTheBars()
+    {
+        BarWindow stage;
+        QVERIFY(stage.show());
+        auto *controls = stage.window->findChild<QQuickItem *>(u"bar"_s)->property("bar").value<PlayerControlBar *>();
+        stage.player->open(m_server->baseUrl() + u"/movie/demo/demo-pass/300000.mkv"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(stage.player->playing() && stage.player->subtitleTracks().size() == 4, 15000);
+        QCOMPARE(stage.player->mpvProperty(u"sub-ass-override"_s), u"force"_s);
+        QTRY_VERIFY(!controls->controlsVisible());
+        QCOMPARE(stage.player->mpvProperty(u"sub-margin-y"_s).toInt(), 22);
+        QTest::mouseMove(stage.window, QPoint(600, 300));
+        QTest::mouseMove(stage.window, QPoint(610, 300));
+        QTRY_VERIFY(controls->controlsVisible());
+        QTRY_VERIFY(stage.player->mpvProperty(u"sub-margin-y"_s).toInt() > 100);
+        if (qEnvironmentVariableIsSet("VANTORO_SHOT"))
+            stage.window->grabWindow().save(qEnvironmentVariable("VANTORO_SHOT"));
+        auto *settings = stage.window->findChild<QQuickItem *>(u"settingsButton"_s);
+        QTest::mouseClick(stage.window, Qt::LeftButton, {}, centreOf(settings));
+        QObject *drawer = stage.window->findChild<QObject *>(u"settingsDrawer"_s);
+        QTRY_VERIFY(drawer->property("opened").toBool());
+        auto *more = stage.window->findChild<QQuickItem *>(u"subtitleDelayMore"_s);
+        QTRY_VERIFY(more && more->isVisible());
+        QTest::mouseClick(stage.window, Qt::LeftButton, {}, centreOf(more));
+        QTest::mouseClick(stage.window, Qt::LeftButton, {}, centreOf(more));
+        QTRY_COMPARE(controls->subtitleDelay(), 0.2);
+        QTRY_COMPARE(stage.player->mpvProperty(u"sub-delay"_s).toDouble(), 0.2);
+        QCOMPARE(stage.window->findChild<QQuickItem *>(u"subtitleDelayText"_s)->property("text").toString(),
+                 u"Subtitle delay +0.2 s"_s);
+    }
+
     // A film played to its end stays on its last picture with its duration
     // known, and Space plays it again from the start.
     void finishedFilmPlaysAgain()

@@ -400,6 +400,21 @@ void MediaPlayer::setSubtitleStyle(double size, const QColor &text, const QColor
     // The box behind the text.
     setText(MpvName::SUB_BACK_COLOR, mpvColor(background));
     setFlag(MpvName::SUB_VISIBILITY, visible);
+    // The user's style reaches styled (ASS) subtitles too.
+    setText(MpvName::SUB_ASS_OVERRIDE, QString::fromLatin1(MpvName::FORCE));
+}
+
+void MediaPlayer::setSubtitlesLifted(bool lifted)
+{
+    // mpv's margin is in pixels of a 720-line picture: 22 is its own default,
+    // the bottom bar takes about a fifth of the height.
+    setText(MpvName::SUB_MARGIN_Y, lifted ? u"170"_s : u"22"_s);
+}
+
+void MediaPlayer::setSubtitleDelay(double seconds)
+{
+    if (std::isfinite(seconds))
+        setDouble(MpvName::SUB_DELAY, seconds);
 }
 
 void MediaPlayer::setKeepScreenAwake(bool on)

@@ -94,6 +94,10 @@ public:
     // Subtitle look: size in logical pixels of a 1080-line picture, text
     // colour, the box behind the text, shown or hidden.
     Q_INVOKABLE void setSubtitleStyle(double size, const QColor &text, const QColor &background, bool visible);
+    // Subtitles move up above the control bars while they show.
+    void setSubtitlesLifted(bool lifted);
+    // Subtitle delay in seconds (positive: later).
+    void setSubtitleDelay(double seconds);
     void setKeepScreenAwake(bool on);
 
     [[nodiscard]] QString source() const { return m_source; }

@@ -50,6 +50,7 @@ PlayerControlBar::PlayerControlBar(QObject *parent) : QObject(parent)
     m_hide.setSingleShot(true);
     m_hide.setInterval(HideAfterMs);
     connect(&m_hide, &QTimer::timeout, this, &PlayerControlBar::hideControls);
+    connect(this, &PlayerControlBar::controlsVisibleChanged, this, &PlayerControlBar::applySubtitleStyle);
     m_tick.start();
 }
 
@@ -638,8 +639,21 @@ void PlayerControlBar::chooseSubtitle(int index)
 
 void PlayerControlBar::applySubtitleStyle()
 {
-    if (m_player)
-        m_player->setSubtitleStyle(m_subtitleSize, m_subtitleColor, m_subtitleBackground, m_subtitlesVisible);
+    if (!m_player)
+        return;
+    m_player->setSubtitleStyle(m_subtitleSize, m_subtitleColor, m_subtitleBackground, m_subtitlesVisible);
+    m_player->setSubtitlesLifted(m_controlsVisible && !m_preview && !m_pipMode);
+    m_player->setSubtitleDelay(m_subtitleDelay);
+}
+
+void PlayerControlBar::moveSubtitleDelay(double step)
+{
+    if (!std::isfinite(step))
+        return;
+    // Tenths of a second, kept exact (no 0.30000000000000004).
+    m_subtitleDelay = std::clamp(std::round((m_subtitleDelay + step) * 10) / 10, -60.0, 60.0);
+    applySubtitleStyle();
+    Q_EMIT subtitleStyleChanged();
 }
 
 QString PlayerControlBar::timeText(double seconds)

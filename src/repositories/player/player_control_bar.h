@@ -48,6 +48,7 @@ class VANTORO_EXPORT PlayerControlBar : public QObject
     Q_PROPERTY(bool pipMode READ pipMode NOTIFY pipModeChanged)
     Q_PROPERTY(int pipCorner READ pipCorner NOTIFY pipCornerChanged)
     Q_PROPERTY(double subtitleSize READ subtitleSize NOTIFY subtitleStyleChanged)
+    Q_PROPERTY(double subtitleDelay READ subtitleDelay NOTIFY subtitleStyleChanged)
     Q_PROPERTY(bool subtitlesVisible READ subtitlesVisible NOTIFY subtitleStyleChanged)
     Q_PROPERTY(QColor subtitleColor READ subtitleColor NOTIFY subtitleStyleChanged)
     Q_PROPERTY(QColor subtitleBackground READ subtitleBackground NOTIFY subtitleStyleChanged)
@@ -102,6 +103,7 @@ public:
     [[nodiscard]] bool pipMode() const { return m_pipMode; }
     [[nodiscard]] int pipCorner() const { return m_pipCorner; }
     [[nodiscard]] double subtitleSize() const { return m_subtitleSize; }
+    [[nodiscard]] double subtitleDelay() const { return m_subtitleDelay; }
     [[nodiscard]] bool subtitlesVisible() const { return m_subtitlesVisible; }
     [[nodiscard]] QColor subtitleColor() const { return m_subtitleColor; }
     [[nodiscard]] QColor subtitleBackground() const { return m_subtitleBackground; }
@@ -137,6 +139,8 @@ public:
     Q_INVOKABLE void chooseRate(double rate);
     Q_INVOKABLE void choosePipCorner(int corner);
     Q_INVOKABLE void chooseSubtitleSize(double size);
+    // The drawer's -0.1 s / +0.1 s: moves the subtitle delay by `step` seconds.
+    Q_INVOKABLE void moveSubtitleDelay(double step);
     Q_INVOKABLE void chooseAspect(int index);
     Q_INVOKABLE void enterPip();
     Q_INVOKABLE void leavePip();
@@ -222,6 +226,7 @@ private:
     bool m_pipMode = false;
     int m_pipCorner = 0;
     double m_subtitleSize = 40;
+    double m_subtitleDelay = 0;
     bool m_subtitlesVisible = true;
     QColor m_subtitleColor;
     QColor m_subtitleBackground;

@@ -496,6 +496,20 @@ FocusScope {
                 value: bar.subtitleSize
                 onMoved: bar.chooseSubtitleSize(value)
             }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+                Text {
+                    objectName: "subtitleDelayText"
+                    Layout.fillWidth: true
+                    text: "Subtitle delay " + (bar.subtitleDelay > 0 ? "+" : "") + bar.subtitleDelay.toFixed(1) + " s"
+                    color: "white"
+                    font.pixelSize: 18
+                    textFormat: Text.PlainText
+                }
+                NormalBtn { objectName: "subtitleDelayLess"; title: "-0.1"; onClicked: bar.moveSubtitleDelay(-0.1) }
+                NormalBtn { objectName: "subtitleDelayMore"; title: "+0.1"; onClicked: bar.moveSubtitleDelay(0.1) }
+            }
             Text { text: AppLocalizations.texts.aspect_rate; color: "white"; font.pixelSize: 18; textFormat: Text.PlainText }
             Repeater {
                 model: ["16 : 9", "4 : 3"]
