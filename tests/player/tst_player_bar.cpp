@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <clocale>
 
 #include "dev_server.h"
@@ -245,6 +246,41 @@ private Q_SLOTS:
         QTRY_COMPARE(stage.player->mpvProperty(u"sub-delay"_s).toDouble(), 0.2);
         QCOMPARE(stage.window->findChild<QQuickItem *>(u"subtitleDelayText"_s)->property("text").toString(),
                  u"Subtitle delay +0.2 s"_s);
+    }
+
+    // The keys of a good desktop player: M mutes (and says so while the bars
+    // are hidden), the wheel changes the volume, and the next player starts
+    // at the volume and mute the user left.
+    void muteWheelAndRememberedVolume()
+    {
+        {
+            BarWindow stage;
+            QVERIFY(stage.show());
+            auto *controls = stage.window->findChild<QQuickItem *>(u"bar"_s)->property("bar").value<PlayerControlBar *>();
+            stage.player->open(m_server->baseUrl() + u"/movie/demo/demo-pass/300000.mkv"_s);
+            QTRY_VERIFY_WITH_TIMEOUT(stage.player->playing(), 15000);
+            QTRY_VERIFY(!controls->controlsVisible());
+            const double before = stage.player->volume();
+            QTest::keyClick(stage.window, Qt::Key_M);
+            QTRY_VERIFY(stage.player->muted());
+            auto *osd = stage.window->findChild<QQuickItem *>(u"osd"_s);
+            QTRY_VERIFY(osd->isVisible());
+            QCOMPARE(stage.window->findChild<QQuickItem *>(u"osdText"_s)->property("text").toString(), u"Muted"_s);
+            QTest::keyClick(stage.window, Qt::Key_M);
+            QTRY_VERIFY(!stage.player->muted());
+            QWheelEvent up(QPointF(600, 300), stage.window->mapToGlobal(QPointF(600, 300)), QPoint(), QPoint(0, 120),
+                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QGuiApplication::sendEvent(stage.window, &up);
+            QTRY_VERIFY(stage.player->volume() > before);
+            QTest::keyClick(stage.window, Qt::Key_M);
+            QTRY_VERIFY(stage.player->muted());
+        }
+        BarWindow again;
+        QVERIFY(again.show());
+        QTRY_VERIFY(again.player->muted());
+        QVERIFY(again.player->volume() > 100);
+        QTest::keyClick(again.window, Qt::Key_M);
+        QTRY_VERIFY(!again.player->muted());
     }
 
     // A film played to its end stays on its last picture with its duration

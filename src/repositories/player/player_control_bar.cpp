@@ -51,6 +51,12 @@ PlayerControlBar::PlayerControlBar(QObject *parent) : QObject(parent)
     m_hide.setInterval(HideAfterMs);
     connect(&m_hide, &QTimer::timeout, this, &PlayerControlBar::hideControls);
     connect(this, &PlayerControlBar::controlsVisibleChanged, this, &PlayerControlBar::applySubtitleStyle);
+    m_osdTimer.setSingleShot(true);
+    m_osdTimer.setInterval(1500);
+    connect(&m_osdTimer, &QTimer::timeout, this, [this] {
+        m_osd.clear();
+        Q_EMIT osdChanged();
+    });
     m_tick.start();
 }
 
@@ -82,6 +88,14 @@ void PlayerControlBar::setPlayer(MediaPlayer *player)
     m_lastPosition = -1;
     if (m_player) {
         m_player->setKeepOpenAtEnd(!isLive());
+        // Every player starts at the volume and mute the user last chose.
+        const double volume = preferences().getVolume();
+        if (volume >= 0)
+            m_player->setVolume(volume);
+        m_player->setMuted(preferences().getMuted());
+        connect(m_player, &MediaPlayer::volumeChanged, this, &PlayerControlBar::rememberVolume);
+        connect(m_player, &MediaPlayer::mutedChanged, this, &PlayerControlBar::rememberVolume);
+        connect(m_player, &MediaPlayer::pausedChanged, this, &PlayerControlBar::osdChanged);
         connect(m_player, &MediaPlayer::bufferingChanged, this, [this](bool buffering) {
             if (buffering && !m_pausedOrDone)
                 setStatus(Enums::PlayerStatus::buffering);
@@ -350,6 +364,35 @@ bool PlayerControlBar::handleKey(int key)
     case Qt::Key_Left: seekBack(); return true;
     case Qt::Key_Up: volumeUp(); return true;
     case Qt::Key_Down: volumeDown(); return true;
+    case Qt::Key_M:
+    case Qt::Key_VolumeMute: toggleMute(); return true;
+    case Qt::Key_VolumeUp: volumeUp(); return true;
+    case Qt::Key_VolumeDown: volumeDown(); return true;
+    case Qt::Key_F:
+    case Qt::Key_F11: toggleFullScreen(); return true;
+    case Qt::Key_MediaTogglePlayPause: playPause(); return true;
+    case Qt::Key_MediaPlay:
+        if (m_player->paused())
+            playPause();
+        return true;
+    case Qt::Key_MediaPause:
+        if (!m_player->paused())
+            playPause();
+        return true;
+    case Qt::Key_MediaStop: goBack(); return true;
+    case Qt::Key_MediaNext: skip(true); return true;
+    case Qt::Key_MediaPrevious: skip(false); return true;
+    // Channel up and down in the live full window (the screen applies the lock).
+    case Qt::Key_PageUp:
+        if (!isLive())
+            return false;
+        skip(true);
+        return true;
+    case Qt::Key_PageDown:
+        if (!isLive())
+            return false;
+        skip(false);
+        return true;
     // The player keeps the keyboard: Tab shows the bars instead of walking
     // on to the window's title bar buttons.
     case Qt::Key_Tab:
@@ -396,35 +439,82 @@ void PlayerControlBar::playPause()
         return;
     m_player->playOrPause();
     setPausedOrDone(!m_pausedOrDone);
+    showOsd(m_pausedOrDone ? u"Paused"_s : u"Playing"_s);
 }
 
 void PlayerControlBar::seekForward()
 {
     // A live stream has no timeline to move on.
-    if (m_player && !isLive())
+    if (m_player && !isLive()) {
         PlayerRepository::seekForward(*m_player);
+        showOsd(u"+10 s"_s);
+    }
 }
 
 void PlayerControlBar::seekBack()
 {
-    if (m_player && !isLive())
+    if (m_player && !isLive()) {
         PlayerRepository::seekPreview(*m_player);
+        showOsd(u"\u221210 s"_s);
+    }
+}
+
+void PlayerControlBar::toggleMute()
+{
+    if (!m_player)
+        return;
+    m_volumeTouched = true;
+    m_player->setMuted(!m_player->muted());
+}
+
+void PlayerControlBar::wheel(int angleDelta)
+{
+    if (angleDelta > 0)
+        volumeUp();
+    else if (angleDelta < 0)
+        volumeDown();
+}
+
+void PlayerControlBar::rememberVolume()
+{
+    if (!m_player || !m_volumeTouched)
+        return;
+    preferences().saveVolume(m_player->volume(), m_player->muted());
+    showOsd(m_player->muted() ? u"Muted"_s : u"Volume %1 %"_s.arg(qRound(m_player->volume() / 2)));
+}
+
+void PlayerControlBar::showOsd(const QString &text)
+{
+    m_osd = text;
+    m_osdTimer.start();
+    Q_EMIT osdChanged();
+}
+
+QString PlayerControlBar::osdText() const
+{
+    if (!m_osd.isEmpty())
+        return m_osd;
+    // A paused stream keeps its pause mark.
+    return m_pausedOrDone && m_player && m_player->paused() ? u"\u275A\u275A"_s : QString();
 }
 
 void PlayerControlBar::volumeUp()
 {
+    m_volumeTouched = true;
     if (m_player && m_player->volume() < MediaPlayer::MaxVolume)
         PlayerRepository::volumUp(*m_player);
 }
 
 void PlayerControlBar::volumeDown()
 {
+    m_volumeTouched = true;
     if (m_player && m_player->volume() > 0)
         PlayerRepository::volumDown(*m_player);
 }
 
 void PlayerControlBar::setVolumeFraction(double fraction)
 {
+    m_volumeTouched = true;
     if (m_player && std::isfinite(fraction))
         m_player->setVolume(std::clamp(fraction, 0.0, 1.0) * MediaPlayer::MaxVolume);
 }

@@ -55,6 +55,9 @@ class VANTORO_EXPORT PlayerControlBar : public QObject
     Q_PROPERTY(QString videoSizeText READ videoSizeText NOTIFY tick)
     // Seconds until the next try of a stream on no-signal; -1: none planned.
     Q_PROPERTY(int retryIn READ retryIn NOTIFY tick)
+    // A short word for what the keys or the wheel just changed (volume,
+    // mute, seek, pause), shown while the bars are hidden; "" for none.
+    Q_PROPERTY(QString osdText READ osdText NOTIFY osdChanged)
     Q_PROPERTY(QVariantMap currentProgram READ currentProgram NOTIFY tick)
     Q_PROPERTY(QVariantMap nextProgram READ nextProgram NOTIFY tick)
     Q_PROPERTY(double programProgress READ programProgress NOTIFY tick)
@@ -162,6 +165,10 @@ public:
     // Runs one supervision step now (the timer runs it every second).
     Q_INVOKABLE void supervise();
     [[nodiscard]] int retryIn() const;
+    [[nodiscard]] QString osdText() const;
+    Q_INVOKABLE void toggleMute();
+    // The mouse wheel over the picture: up louder, down quieter.
+    Q_INVOKABLE void wheel(int angleDelta);
     // The no-signal view's Retry: try the stream again now.
     Q_INVOKABLE void retryNow();
 
@@ -174,6 +181,7 @@ Q_SIGNALS:
     void programsChanged();
     void statusChanged();
     void controlsVisibleChanged();
+    void osdChanged();
     void pausedOrDoneChanged();
     void loopOnChanged();
     void rateChanged();
@@ -233,6 +241,11 @@ private:
     double m_lastPosition = -1;
     QTimer m_tick;
     QTimer m_hide;
+    QTimer m_osdTimer;
+    QString m_osd;
+    bool m_volumeTouched = false; // the user changed volume or mute here
+    void showOsd(const QString &text);
+    void rememberVolume();
     QPointF m_lastMouse{-1, -1};
     void hideControls();
     // The window's state when picture-in-picture began, given back on leaving.

@@ -135,6 +135,32 @@ FocusScope {
         }
     }
 
+    // What the keys or the wheel just changed, while the bars are hidden.
+    Rectangle {
+        objectName: "osd"
+        visible: osdText.text !== "" && !root.barsShown && !root.isPreview && !bar.pipMode
+        anchors { right: parent.right; top: parent.top; margins: 30 }
+        width: osdText.implicitWidth + 32
+        height: osdText.implicitHeight + 16
+        radius: 6
+        color: "#CC000000"
+        Text {
+            id: osdText
+            objectName: "osdText"
+            anchors.centerIn: parent
+            text: bar.osdText
+            textFormat: Text.PlainText
+            color: "white"
+            font.pixelSize: 24
+        }
+    }
+    // The wheel over the picture changes the volume.
+    WheelHandler {
+        enabled: !root.isPreview
+        acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+        onWheel: event => bar.wheel(event.angleDelta.y)
+    }
+
     // ---- picture-in-picture: only the way back ----
     BarButton {
         objectName: "pipOut"
