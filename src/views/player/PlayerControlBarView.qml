@@ -105,13 +105,60 @@ FocusScope {
         color: "black"
         radius: root.radius
         visible: bar.showNoSignal
-        NosignalWidget {
-            objectName: "playerNoSignal"
+        Column {
             anchors.centerIn: parent
-            width: Math.min(parent.width / 2, 300)
-            height: width * 0.6
-            visible: bar.showNoSignal
+            spacing: 12
+            NosignalWidget {
+                objectName: "playerNoSignal"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(root.width / 2, 300)
+                height: width * 0.6
+                visible: bar.showNoSignal
+            }
+            // What happened and what comes next, in words (not in a preview).
+            Text {
+                objectName: "noSignalText"
+                visible: !root.isPreview
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "No signal" + (bar.retryIn > 0 ? " \u2013 retrying in " + bar.retryIn + " s" : "")
+                textFormat: Text.PlainText
+                color: "white"
+                font.pixelSize: 20
+            }
+            NormalBtn {
+                objectName: "noSignalRetry"
+                visible: !root.isPreview && !bar.pipMode
+                anchors.horizontalCenter: parent.horizontalCenter
+                title: "Retry"
+                onClicked: bar.retryNow()
+            }
         }
+    }
+
+    // What the keys or the wheel just changed, while the bars are hidden.
+    Rectangle {
+        objectName: "osd"
+        visible: osdText.text !== "" && !root.barsShown && !root.isPreview && !bar.pipMode
+        anchors { right: parent.right; top: parent.top; margins: 30 }
+        width: osdText.implicitWidth + 32
+        height: osdText.implicitHeight + 16
+        radius: 6
+        color: "#CC000000"
+        Text {
+            id: osdText
+            objectName: "osdText"
+            anchors.centerIn: parent
+            text: bar.osdText
+            textFormat: Text.PlainText
+            color: "white"
+            font.pixelSize: 24
+        }
+    }
+    // The wheel over the picture changes the volume.
+    WheelHandler {
+        enabled: !root.isPreview
+        acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+        onWheel: event => bar.wheel(event.angleDelta.y)
     }
 
     // ---- picture-in-picture: only the way back ----
@@ -474,6 +521,20 @@ FocusScope {
                 snapMode: Slider.SnapAlways
                 value: bar.subtitleSize
                 onMoved: bar.chooseSubtitleSize(value)
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+                Text {
+                    objectName: "subtitleDelayText"
+                    Layout.fillWidth: true
+                    text: "Subtitle delay " + (bar.subtitleDelay > 0 ? "+" : "") + bar.subtitleDelay.toFixed(1) + " s"
+                    color: "white"
+                    font.pixelSize: 18
+                    textFormat: Text.PlainText
+                }
+                NormalBtn { objectName: "subtitleDelayLess"; title: "-0.1"; onClicked: bar.moveSubtitleDelay(-0.1) }
+                NormalBtn { objectName: "subtitleDelayMore"; title: "+0.1"; onClicked: bar.moveSubtitleDelay(0.1) }
             }
             Text { text: AppLocalizations.texts.aspect_rate; color: "white"; font.pixelSize: 18; textFormat: Text.PlainText }
             Repeater {
