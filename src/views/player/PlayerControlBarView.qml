@@ -473,7 +473,7 @@ FocusScope {
         edge: Qt.RightEdge
         focus: true
         width: 300
-        height: Math.min(630, root.height)
+        height: Math.min(root.live ? 560 : 760, root.height)
         y: (root.height - height) / 2
         background: Rectangle { color: "#E6202020" }
         onClosed: root.forceActiveFocus()
@@ -481,14 +481,21 @@ FocusScope {
             anchors.fill: parent
             anchors.margins: 15
             spacing: 6
-            Text { text: AppLocalizations.texts.play_speed; color: "white"; font.pixelSize: 18; textFormat: Text.PlainText }
+            // A live stream plays at its own pace: no speeds.
+            Text {
+                visible: !root.live
+                text: AppLocalizations.texts.play_speed
+                color: "white"
+                font.pixelSize: 18
+                textFormat: Text.PlainText
+            }
             Repeater {
-                model: [0.5, 1.0, 2.0]
+                model: root.live ? [] : [0.5, 0.75, 1.0, 1.25, 1.5, 2.0]
                 delegate: CheckItem {
                     Layout.fillWidth: true
                     required property real modelData
                     objectName: "rate" + modelData
-                    label: "x" + modelData.toFixed(1)
+                    label: "x" + (modelData % 1 === 0 ? modelData.toFixed(1) : modelData)
                     checked: bar.rate === modelData
                     onClicked: { bar.chooseRate(modelData); drawer.close(); }
                 }
