@@ -126,6 +126,7 @@ private Q_SLOTS:
         auto *list = window->findChild<QQuickItem *>(u"trackList"_s);
         QTRY_VERIFY((list = window->findChild<QQuickItem *>(u"trackList"_s)) && list->isVisible());
         QTRY_VERIFY(list->hasActiveFocus());
+        QTRY_VERIFY(player->paused()); // the film waits while the chooser is open
         const int current = list->property("currentIndex").toInt();
         const int count = list->property("count").toInt();
         QCOMPARE(count, 4); // auto, no, and the two languages
@@ -148,6 +149,7 @@ private Q_SLOTS:
         }
         // The chooser closes and mpv plays the picked track.
         QTRY_VERIFY(!window->findChild<QObject *>(u"trackChooser"_s)->property("visible").toBool());
+        QTRY_VERIFY(!player->paused());
         QTRY_VERIFY_WITH_TIMEOUT((subtitles ? player->subtitleTrack() : player->audioTrack()) != before, 5000);
     }
 

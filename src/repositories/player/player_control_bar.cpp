@@ -459,6 +459,19 @@ void PlayerControlBar::seekBack()
     }
 }
 
+void PlayerControlBar::holdForDialog(bool open)
+{
+    if (!m_player)
+        return;
+    if (open && !isLive() && !m_player->paused()) {
+        m_player->pause();
+        m_heldForDialog = true;
+    } else if (!open && m_heldForDialog) {
+        m_heldForDialog = false;
+        m_player->play();
+    }
+}
+
 void PlayerControlBar::toggleMute()
 {
     if (!m_player)

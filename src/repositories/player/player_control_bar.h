@@ -167,6 +167,8 @@ public:
     [[nodiscard]] int retryIn() const;
     [[nodiscard]] QString osdText() const;
     Q_INVOKABLE void toggleMute();
+    // A chooser over a film: it waits, paused, while the chooser is open.
+    Q_INVOKABLE void holdForDialog(bool open);
     // The mouse wheel over the picture: up louder, down quieter.
     Q_INVOKABLE void wheel(int angleDelta);
     // The no-signal view's Retry: try the stream again now.
@@ -244,6 +246,7 @@ private:
     QTimer m_osdTimer;
     QString m_osd;
     bool m_volumeTouched = false; // the user changed volume or mute here
+    bool m_heldForDialog = false;
     void showOsd(const QString &text);
     void rememberVolume();
     QPointF m_lastMouse{-1, -1};

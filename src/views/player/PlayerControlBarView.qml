@@ -463,7 +463,11 @@ FocusScope {
                 }
             }
         }
-        onClosed: root.forceActiveFocus()
+        onOpened: bar.holdForDialog(true)
+        onClosed: {
+            bar.holdForDialog(false);
+            root.forceActiveFocus();
+        }
     }
 
     // ---- settings drawer ----
