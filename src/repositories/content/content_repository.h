@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
+#include <QSet>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
@@ -31,6 +33,16 @@ struct VANTORO_EXPORT SavedData {
     QString key;         // the data-box key of the list; empty for a kind without one
     QByteArray data;     // the provider's bytes as received; empty when the list is to be fetched
     bool failed = false; // the decision itself failed (a bad period or date setting)
+    QByteArray cached;   // the cached bytes, whatever the decision (the fallback of a failed fetch)
+    QString dateBefore;  // the refresh date before this decision (it is put back when the fetch fails)
+    bool dateMoved = false;
+};
+
+// Where the last load of one list got it from.
+enum class ListOutcome {
+    Fresh,  // the provider's answer, or a cached copy within its refresh period
+    Stale,  // the provider gave nothing usable: the cached copy stands in
+    Failed, // neither the provider nor the cache had it
 };
 
 // One channel's guide. `found` is false when the provider sent none or the
@@ -94,6 +106,9 @@ public:
     // failure.
     QCoro::Task<QByteArray> getSeriesInfo(PlaylistContextPtr context, QString id);
 
+    // How the last load of a list of the context's data box went.
+    [[nodiscard]] ListOutcome outcome(const PlaylistContext &context, ContentsType type, bool isCategory) const;
+
     // Transfer time-out of every request (default REQUEST_TIMEOUT).
     void setRequestTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
 
@@ -112,6 +127,10 @@ private:
                                               QString action, Decode decode);
 
     [[nodiscard]] static CatalogMarks marks(const PlaylistData &data, ContentsType type);
+    void setOutcome(const PlaylistContext &context, const QString &key, ListOutcome outcome);
+
+    QHash<QString, ListOutcome> m_outcomes; // by box name + "/" + cache key
+    QSet<QString> m_owed;                   // lists whose refresh failed, by the same key
 
     StorageRepository &m_storage;
     QPointer<QNetworkAccessManager> m_http;
