@@ -55,6 +55,14 @@ struct Run {
         return QTest::qWaitForWindowExposed(app->window());
     }
     void stop() { app.reset(); }
+    // The home screen is the page, its entry transition over (clicks land
+    // where the items are drawn).
+    [[nodiscard]] bool homeReady() const
+    {
+        QObject *navigator = object(QStringLiteral("navigator"));
+        return page() == QLatin1String("homeScreen") && navigator && !navigator->property("busy").toBool()
+               && shown(QStringLiteral("homeBody"));
+    }
     [[nodiscard]] QQuickWindow *window() const { return app->window(); }
     // A left click in the middle of a visible item.
     bool click(const QString &name) const

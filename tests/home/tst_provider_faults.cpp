@@ -56,7 +56,7 @@ private:
     {
         if (!startQuick(run))
             return false;
-        if (!QTest::qWaitFor([&] { return run.page() == u"homeScreen"_s; }, 20000))
+        if (!QTest::qWaitFor([&] { return run.homeReady(); }, 20000))
             return false;
         return QTest::qWaitFor([&] { return content(run)->state().channels.size() == 135; }, 20000);
     }
@@ -90,7 +90,7 @@ private Q_SLOTS:
 
         QVERIFY(m_server->setSwitches(failing({u"signin"_s}, fault)));
         QVERIFY(startQuick(run));
-        QTRY_COMPARE_WITH_TIMEOUT(run.page(), u"homeScreen"_s, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(run.homeReady(), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(run.item(u"providerNoticeText"_s) ? run.item(u"providerNoticeText"_s)->property("text").toString() : QString(),
                                   HomeController::SAVED_CATALOGUE_NOTICE, 20000);
         QVERIFY(run.shown(u"providerNotice"_s));
@@ -124,9 +124,13 @@ private Q_SLOTS:
         QVERIFY(startQuick(run));
         if (byButton)
             selection(run)->setProviderRetryDelay(600s); // only the button asks again
-        QTRY_COMPARE_WITH_TIMEOUT(run.page(), u"homeScreen"_s, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(run.homeReady(), 20000);
         QVERIFY(run.click(u"tile-movies"_s));
-        QTRY_VERIFY_WITH_TIMEOUT(run.shown(u"catalogueFailed"_s), 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(run.shown(u"catalogueFailed"_s),
+                                  qPrintable(u"phase %1 failed %2 section %3"_s.arg(content(run)->loadPhase())
+                                                 .arg(content(run)->failedKinds().size())
+                                                 .arg(run.home()->section())),
+                                  20000);
         QVERIFY(run.shown(u"catalogueRetry"_s));
         QVERIFY(run.click(u"header-2"_s)); // live TV
         QTRY_VERIFY(run.item(u"channelsScreen"_s));
@@ -148,7 +152,7 @@ private Q_SLOTS:
             QJsonObject{{u"only"_s, QJsonArray{u"get_live_streams"_s}}, {u"delay_ms"_s, 4000}}));
         Run run;
         QVERIFY(run.start(*m_server));
-        QTRY_COMPARE_WITH_TIMEOUT(run.page(), u"homeScreen"_s, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(run.homeReady(), 20000);
         QVERIFY(content(run)->state().channels.isEmpty());
         QVERIFY(run.click(u"tile-live"_s));
         QTRY_VERIFY(run.item(u"channelsScreen"_s));
@@ -170,7 +174,7 @@ private Q_SLOTS:
         QVERIFY(m_server->setSwitches(failing(kCatalogueActions, u"http500"_s)));
         QVERIFY(run.click(u"header-7"_s));
         QTRY_COMPARE(run.page(), u"splashScreen"_s);
-        QTRY_COMPARE_WITH_TIMEOUT(run.page(), u"homeScreen"_s, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(run.homeReady(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(run.shown(u"providerNotice"_s), 20000);
         QCOMPARE(content(run)->state().channels.size(), 135);
         QCOMPARE(storage.currentData().bytes(channelsKey), saved);
@@ -193,7 +197,7 @@ private Q_SLOTS:
         QVERIFY(m_server->setSwitches(failing({u"get_vod_categories"_s, u"get_vod_streams"_s}, u"http500"_s)));
         QVERIFY(startQuick(run));
         selection(run)->setProviderRetryDelay(600s);
-        QTRY_COMPARE_WITH_TIMEOUT(run.page(), u"homeScreen"_s, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(run.homeReady(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(content(run)->loadPhase() == ContentBloc::Ready, 20000);
         QCOMPARE(content(run)->state().movies.size(), movies);
         QVERIFY(content(run)->state().movieCategories.size() > 3);
@@ -223,7 +227,7 @@ private Q_SLOTS:
         QTRY_COMPARE(run.item(u"splashPortalText"_s) ? run.item(u"splashPortalText"_s)->property("text").toString() : QString(),
                      u"Connecting to the portal..."_s);
         // Well before the portal's 60 s time-out.
-        QTRY_COMPARE_WITH_TIMEOUT(run.page(), u"homeScreen"_s, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(run.homeReady(), 15000);
         QTRY_COMPARE_WITH_TIMEOUT(content(run)->state().channels.size(), 135, 20000);
     }
 

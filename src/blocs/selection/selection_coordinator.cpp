@@ -254,7 +254,13 @@ QCoro::Task<> SelectionCoordinator::select(QString id, bool navigate)
     if (const std::optional<ProviderAccount> account = PlaylistRepository::analyseAddress(chosen->url)) {
         context->account = *account;
         context->providerApiUrl = PlaylistRepository::providerApiUrl(*account);
-        auto signingIn = m_repository.signIn(context->providerApiUrl);
+        // With a saved catalogue the start waits a few seconds for the
+        // provider, not its whole time-out: the catalogue is shown, and the
+        // provider asked again in the background with the full time-out.
+        std::optional<std::chrono::milliseconds> limit;
+        if (holdsCatalogue(data))
+            limit = m_savedCatalogueWait;
+        auto signingIn = m_repository.signIn(context->providerApiUrl, limit);
         signedIn = co_await std::move(signingIn);
         if (overtaken())
             co_return;
@@ -358,6 +364,15 @@ QCoro::Task<> SelectionCoordinator::askProviderAgain()
     next->serverTimeOffset = signedIn.accepted() ? signedIn.answer.serverTimeOffset : 0;
     qCDebug(lcProvider) << "the provider answers again: loading its catalogue";
     publish(next, signedIn.accepted() ? signedIn.answer.expireAt : std::nullopt, true);
+}
+
+bool SelectionCoordinator::holdsCatalogue(const PlaylistData &data)
+{
+    for (const QString &key : StorageKeys::LOCAL_CONTENTS_KEYS) {
+        if (!data.bytes(key).isEmpty())
+            return true;
+    }
+    return false;
 }
 
 bool SelectionCoordinator::holdsOnlyM3u(const PlaylistData &data)

@@ -54,6 +54,8 @@ public:
     static constexpr std::chrono::milliseconds PORTAL_RETRY_GAP{1000};
     // With a stored copy, how long the start waits for the portal's answer.
     static constexpr std::chrono::milliseconds STORED_COPY_DELAY{5000};
+    // With a saved catalogue, how long a selection waits for the provider's sign-in.
+    static constexpr std::chrono::milliseconds SAVED_CATALOGUE_WAIT{5000};
     // A provider that could not be reached, or a catalogue list that could
     // not be fetched, is asked again after 30 s, then after twice as long
     // each time, at most every 10 minutes.
@@ -142,6 +144,7 @@ private:
     QCoro::Task<> askProviderAgain();
     // The data box holds an M3U playlist's saved copy and no list of a player API.
     [[nodiscard]] static bool holdsOnlyM3u(const PlaylistData &data);
+    [[nodiscard]] static bool holdsCatalogue(const PlaylistData &data);
     QCoro::Task<> publishAndSelect(QList<PlayListPtr> playlists);
     // Makes `context` the current one: run-time values, holders, catalogue load.
     // `background`: the lists shown stay until the new ones are in.
@@ -169,6 +172,7 @@ private:
     int m_portalRetries = 0; // background attempts in a row without an answer
     std::chrono::milliseconds m_storedCopyDelay = STORED_COPY_DELAY;
     std::chrono::milliseconds m_portalRetryGap = PORTAL_RETRY_GAP;
+    std::chrono::milliseconds m_savedCatalogueWait = SAVED_CATALOGUE_WAIT;
     QTimer m_providerRetry;
     int m_providerRetries = 0; // in a row without a full catalogue
     std::chrono::milliseconds m_providerRetryFirst = PROVIDER_RETRY_FIRST;

@@ -109,13 +109,22 @@ CatalogMarks ContentRepository::marks(const PlaylistData &data, ContentsType typ
     return m;
 }
 
+// An M3U playlist (a local file, a web address, or an account whose
+// provider refused the player API) has no player API to ask.
+bool ContentRepository::hasPlayerApi(const PlaylistContextPtr &context)
+{
+    return context && !context->isM3u && !context->providerApiUrl.isEmpty();
+}
+
 QUrl ContentRepository::actionUrl(const PlaylistContext &context, const QString &action)
 {
     return QUrl(context.providerApiUrl + u"&action="_s + action);
 }
 
-QCoro::Task<std::optional<QByteArray>> ContentRepository::fetch(QUrl url)
+QCoro::Task<std::optional<QByteArray>> ContentRepository::fetch(QUrl url, int *status)
 {
+    if (status)
+        *status = 0;
     if (!m_http || !url.isValid())
         co_return std::nullopt;
     QPointer<ContentRepository> self(this);
@@ -138,6 +147,8 @@ QCoro::Task<std::optional<QByteArray>> ContentRepository::fetch(QUrl url)
     co_await pending;
     if (!self)
         co_return std::nullopt;
+    if (status)
+        *status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError) {
         // Qt's error text repeats the whole address, password included: log
         // the error code and status instead.
@@ -213,10 +224,18 @@ QCoro::Task<std::optional<List>> ContentRepository::loadList(PlaylistContextPtr 
     }
     if (!self)
         co_return std::nullopt;
-    auto fetching = fetch(actionUrl(*context, action));
-    const std::optional<QByteArray> body = co_await std::move(fetching);
-    if (!self)
-        co_return std::nullopt;
+    const QString box = context->data.name();
+    std::optional<QByteArray> body;
+    if (m_silentUntil.value(box) <= QDateTime::currentMSecsSinceEpoch()) {
+        int status = 0;
+        auto fetching = fetch(actionUrl(*context, action), &status);
+        body = co_await std::move(fetching);
+        if (!self)
+            co_return std::nullopt;
+        if (!body && status == 0)
+            m_silentUntil.insert(box, QDateTime::currentMSecsSinceEpoch()
+                                          + std::chrono::milliseconds(SILENT_PROVIDER_SPAN).count());
+    }
     std::optional<List> list;
     if (body) {
         // Every list is decoded from the bytes whatever type the provider
@@ -303,7 +322,7 @@ QCoro::Task<> ContentRepository::clearLocalContentsData(PlaylistContextPtr conte
 
 QCoro::Task<QJsonObject> ContentRepository::getDetails(PlaylistContextPtr context, ContentsType type, QString id)
 {
-    if (!context)
+    if (!hasPlayerApi(context))
         co_return {};
     const QString action = type == ContentsType::movie ? u"get_vod_info&vod_id="_s : u"get_series_info&series_id="_s;
     auto fetching = fetch(actionUrl(*context, action + encoded(id)));
@@ -316,7 +335,7 @@ QCoro::Task<QJsonObject> ContentRepository::getDetails(PlaylistContextPtr contex
 
 QCoro::Task<GuideResult> ContentRepository::getPrograms(PlaylistContextPtr context, QString streamId, bool isOnlyReply)
 {
-    if (!context)
+    if (!hasPlayerApi(context))
         co_return {};
     const qint64 offset = context->serverTimeOffset;
     auto fetching = fetch(actionUrl(*context, u"get_simple_data_table&stream_id="_s + encoded(streamId)));
@@ -433,7 +452,7 @@ QCoro::Task<M3uContents> ContentRepository::parseM3U(PlaylistContextPtr context,
 
 QCoro::Task<QByteArray> ContentRepository::getSeriesInfo(PlaylistContextPtr context, QString id)
 {
-    if (!context)
+    if (!hasPlayerApi(context))
         co_return {};
     auto fetching = fetch(actionUrl(*context, u"get_series_info&series_id="_s + encoded(id)));
     const std::optional<QByteArray> body = co_await std::move(fetching);

@@ -68,7 +68,13 @@ class VANTORO_EXPORT ContentRepository : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr std::chrono::seconds REQUEST_TIMEOUT{180};
+    // A request is given up when no byte came for this long (a 100 MB list
+    // that keeps arriving is never cut).
+    static constexpr std::chrono::seconds REQUEST_TIMEOUT{30};
+    // After a request that got no answer at all (time-out, refused), the
+    // lists that follow within this time are not asked of the provider: one
+    // silent provider costs one time-out per load, not six.
+    static constexpr std::chrono::seconds SILENT_PROVIDER_SPAN{5};
 
     // `http` defaults to a client of the process's HTTP factory.
     explicit ContentRepository(StorageRepository &storage, QNetworkAccessManager *http = nullptr,
@@ -115,9 +121,11 @@ public:
 private:
     // The body of a successful GET, with room for the JSON decoder's padding;
     // nullopt on a network error, a time-out or an HTTP error status.
-    QCoro::Task<std::optional<QByteArray>> fetch(QUrl url);
+    // `status`, when given, receives the HTTP status (0: no answer came).
+    QCoro::Task<std::optional<QByteArray>> fetch(QUrl url, int *status = nullptr);
     // The context's providerApiUrl + "&action=" + action (+ any further query text).
     [[nodiscard]] static QUrl actionUrl(const PlaylistContext &context, const QString &action);
+    [[nodiscard]] static bool hasPlayerApi(const PlaylistContextPtr &context);
     // Bytes of one list: the cached copy when the decision says so and it
     // decodes to a list with elements, else the provider's answer. `decode`
     // runs on a worker thread; the answer is cached only once its records
@@ -131,6 +139,7 @@ private:
 
     QHash<QString, ListOutcome> m_outcomes; // by box name + "/" + cache key
     QSet<QString> m_owed;                   // lists whose refresh failed, by the same key
+    QHash<QString, qint64> m_silentUntil;   // by box name: ms since the epoch
 
     StorageRepository &m_storage;
     QPointer<QNetworkAccessManager> m_http;

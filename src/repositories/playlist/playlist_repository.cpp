@@ -174,13 +174,15 @@ SignInResult PlaylistRepository::classifySignIn(int httpStatus, bool failed, con
     return result;
 }
 
-QCoro::Task<SignInResult> PlaylistRepository::signIn(QString apiUrl)
+QCoro::Task<SignInResult> PlaylistRepository::signIn(QString apiUrl,
+                                                     std::optional<std::chrono::milliseconds> timeout)
 {
     const QUrl url(apiUrl);
     if (!m_http || !url.isValid() || url.scheme().isEmpty())
         co_return SignInResult{};
     QPointer<PlaylistRepository> self(this);
-    ReplyPtr reply(m_http->get(MyHttpOverrides::request(url, m_signInTimeout)));
+    const std::chrono::milliseconds limit = timeout ? std::min(*timeout, m_signInTimeout) : m_signInTimeout;
+    ReplyPtr reply(m_http->get(MyHttpOverrides::request(url, limit)));
     // Awaited objects are named: GCC 12 destroys temporaries of a co_await
     // expression twice.
     QNetworkReply *pending = reply.get();

@@ -68,7 +68,8 @@ public:
 
     // Signs in at `apiUrl` (a provider's player_api.php address with the
     // account): accepted with the answer, not a player API, or unreachable.
-    QCoro::Task<SignInResult> signIn(QString apiUrl);
+    // `timeout` replaces the sign-in time-out for this request.
+    QCoro::Task<SignInResult> signIn(QString apiUrl, std::optional<std::chrono::milliseconds> timeout = {});
     // The outcome of a finished sign-in request: its HTTP status (0 when
     // none came), whether the request failed, and the body.
     [[nodiscard]] static SignInResult classifySignIn(int httpStatus, bool failed, const QByteArray &body);
