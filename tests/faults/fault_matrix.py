@@ -22,6 +22,10 @@ Usage (under xvfb-run without a display):
   xvfb-run -a -s "-screen 0 1920x1080x24" tests/faults/fault_matrix.py --build build
   ... --parts signin,catalogue --faults http500,timeout     # a subset
 Prints one JSON line per case and a summary; exit code 1 when a case failed.
+
+The parts that need a screen opened (reload, refresh, guide, details) are
+not driven from outside; tests/home/tst_provider_faults covers the reload
+and the failed refresh through the real screens.
 """
 import argparse
 import json
@@ -43,14 +47,6 @@ PARTS = {
         "only": ["get_vod_categories", "get_series_categories", "get_live_categories", "get_vod_streams",
                  "get_series", "get_live_streams"],
         "warm": False,
-    },
-    # A refresh that fails: a warm start whose lists are due (period 0 is
-    # not reachable from outside, so the first start's lists are fetched
-    # again by the retry while the fault is on).
-    "refresh": {
-        "only": ["get_vod_categories", "get_series_categories", "get_live_categories", "get_vod_streams",
-                 "get_series", "get_live_streams"],
-        "warm": True,
     },
     "portal": {"only": ["portal"], "warm": True},
 }

@@ -74,6 +74,19 @@ struct Run {
         QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
         return true;
     }
+    // Opens a home tile (tile-live, tile-movies, ...) from the keyboard: the
+    // tile takes the focus, Enter opens it.
+    bool openTile(const QString &name) const
+    {
+        QQuickItem *tile = visibleItem(window()->contentItem(), name);
+        if (!tile)
+            return false;
+        tile->forceActiveFocus(Qt::TabFocusReason);
+        if (!QTest::qWaitFor([&] { return tile->hasActiveFocus(); }, 5000))
+            return false;
+        key(Qt::Key_Return);
+        return true;
+    }
     // True when some visible item has this name.
     [[nodiscard]] bool shown(const QString &name) const { return visibleItem(window()->contentItem(), name); }
     static QQuickItem *visibleItem(QQuickItem *root, const QString &name)

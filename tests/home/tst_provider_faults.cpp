@@ -98,7 +98,7 @@ private Q_SLOTS:
         QCOMPARE(content(run)->state().channels.size(), 135);
         QCOMPARE(content(run)->state().movies.size(), movies);
         // The live section shows the saved channels.
-        QVERIFY(run.click(u"tile-live"_s));
+        QVERIFY(run.openTile(u"tile-live"_s));
         QTRY_VERIFY(run.item(u"channelList"_s) && run.item(u"channelList"_s)->property("count").toInt() > 0);
 
         // The provider answers again: the line goes, by itself.
@@ -125,7 +125,7 @@ private Q_SLOTS:
         if (byButton)
             selection(run)->setProviderRetryDelay(600s); // only the button asks again
         QTRY_VERIFY_WITH_TIMEOUT(run.homeReady(), 20000);
-        QVERIFY(run.click(u"tile-movies"_s));
+        QVERIFY(run.openTile(u"tile-movies"_s));
         QTRY_VERIFY2_WITH_TIMEOUT(run.shown(u"catalogueFailed"_s),
                                   qPrintable(u"phase %1 failed %2 section %3"_s.arg(content(run)->loadPhase())
                                                  .arg(content(run)->failedKinds().size())
@@ -154,7 +154,7 @@ private Q_SLOTS:
         QVERIFY(run.start(*m_server));
         QTRY_VERIFY_WITH_TIMEOUT(run.homeReady(), 20000);
         QVERIFY(content(run)->state().channels.isEmpty());
-        QVERIFY(run.click(u"tile-live"_s));
+        QVERIFY(run.openTile(u"tile-live"_s));
         QTRY_VERIFY(run.item(u"channelsScreen"_s));
         QTRY_VERIFY(run.shown(u"channelsLoading"_s));
         QTRY_VERIFY_WITH_TIMEOUT(!run.shown(u"channelsLoading"_s), 20000);
@@ -201,7 +201,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(content(run)->loadPhase() == ContentBloc::Ready, 20000);
         QCOMPARE(content(run)->state().movies.size(), movies);
         QVERIFY(content(run)->state().movieCategories.size() > 3);
-        QVERIFY(run.click(u"tile-movies"_s));
+        QVERIFY(run.openTile(u"tile-movies"_s));
         QTRY_VERIFY(run.item(u"contentsScreen"_s) || run.item(u"contentsGrid"_s));
         QVERIFY(!run.shown(u"catalogueFailed"_s));
         QVERIFY(run.shown(u"providerNotice"_s));
