@@ -26,8 +26,9 @@ QJsonObject failing(const QStringList &scopes, const QString &fault)
     return QJsonObject{{u"only"_s, QJsonArray::fromStringList(scopes)}, {fault, true}};
 }
 
-const QStringList kCatalogueActions{u"get_vod_categories"_s, u"get_series_categories"_s, u"get_live_categories"_s,
-                                    u"get_vod_streams"_s,    u"get_series"_s,            u"get_live_streams"_s};
+const QStringList kCatalogueActions{u"get_vod_categories"_s,  u"get_series_categories"_s,
+                                    u"get_live_categories"_s, u"get_vod_streams"_s,
+                                    u"get_series"_s,          u"get_live_streams"_s};
 
 } // namespace
 
@@ -91,7 +92,9 @@ private Q_SLOTS:
         QVERIFY(m_server->setSwitches(failing({u"signin"_s}, fault)));
         QVERIFY(startQuick(run));
         QTRY_VERIFY_WITH_TIMEOUT(run.homeReady(), 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(run.item(u"providerNoticeText"_s) ? run.item(u"providerNoticeText"_s)->property("text").toString() : QString(),
+        QTRY_COMPARE_WITH_TIMEOUT(run.item(u"providerNoticeText"_s)
+                                      ? run.item(u"providerNoticeText"_s)->property("text").toString()
+                                      : QString(),
                                   HomeController::SAVED_CATALOGUE_NOTICE, 20000);
         QVERIFY(run.shown(u"providerNotice"_s));
         QVERIFY(!selection(run)->isM3u());
@@ -148,8 +151,8 @@ private Q_SLOTS:
     // loading widget (also after the section's own search reset), then the list.
     void loadingWidgetWhileLoading()
     {
-        QVERIFY(m_server->setSwitches(
-            QJsonObject{{u"only"_s, QJsonArray{u"get_live_streams"_s}}, {u"delay_ms"_s, 4000}}));
+        QVERIFY(
+            m_server->setSwitches(QJsonObject{{u"only"_s, QJsonArray{u"get_live_streams"_s}}, {u"delay_ms"_s, 4000}}));
         Run run;
         QVERIFY(run.start(*m_server));
         QTRY_VERIFY_WITH_TIMEOUT(run.homeReady(), 20000);
@@ -224,7 +227,8 @@ private Q_SLOTS:
         run.stop();
         QVERIFY(m_server->setSwitches(failing({u"portal"_s}, u"timeout"_s)));
         QVERIFY(run.start(*m_server));
-        QTRY_COMPARE(run.item(u"splashPortalText"_s) ? run.item(u"splashPortalText"_s)->property("text").toString() : QString(),
+        QTRY_COMPARE(run.item(u"splashPortalText"_s) ? run.item(u"splashPortalText"_s)->property("text").toString()
+                                                     : QString(),
                      u"Connecting to the portal..."_s);
         // Well before the portal's 60 s time-out.
         QTRY_VERIFY_WITH_TIMEOUT(run.homeReady(), 15000);

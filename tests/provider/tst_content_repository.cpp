@@ -375,7 +375,8 @@ private Q_SLOTS:
                 socket->close();
             }
         });
-        auto context = std::make_shared<PlaylistContext>(*PlaylistContext::fromRunTimeValues(m_storage->currentData(), address));
+        auto context =
+            std::make_shared<PlaylistContext>(*PlaylistContext::fromRunTimeValues(m_storage->currentData(), address));
         context->providerApiUrl =
             u"http://127.0.0.1:%1/player_api.php?username=demo&password=x"_s.arg(provider.serverPort());
         QVERIFY(context->isM3u);

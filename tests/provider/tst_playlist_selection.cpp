@@ -192,6 +192,37 @@ private Q_SLOTS:
         QCOMPARE(m_user->expireAt(), expected);
     }
 
+    // Only an answer that shows no player API makes an M3U playlist; one
+    // that fails on its way leaves the provider unreachable for now.
+    void signInOutcome_data()
+    {
+        using O = SignInResult::Outcome;
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("failed");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("outcome");
+        QTest::newRow("no answer") << 0 << true << QByteArray() << int(O::Unreachable);
+        QTest::newRow("503") << 503 << true << QByteArray("busy") << int(O::Unreachable);
+        QTest::newRow("404") << 404 << true << QByteArray("not found") << int(O::NotPlayerApi);
+        QTest::newRow("an M3U file") << 200 << false << QByteArray("#EXTM3U\n#EXTINF:-1,One\nhttp://x/1.ts\n")
+                                     << int(O::NotPlayerApi);
+        QTest::newRow("a JSON object without user_info") << 200 << false << QByteArray(R"({"status":"ok"})")
+                                                         << int(O::NotPlayerApi);
+        QTest::newRow("a refused account") << 200 << false << QByteArray(R"({"user_info":{"auth":0}})")
+                                           << int(O::NotPlayerApi);
+        QTest::newRow("a warning before half of the answer")
+            << 200 << false << QByteArray("<b>Warning</b>: ...<br />\n{\"user_info\":{\"auth\":1,\"sta")
+            << int(O::Unreachable);
+    }
+    void signInOutcome()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, failed);
+        QFETCH(QByteArray, body);
+        QFETCH(int, outcome);
+        QCOMPARE(int(PlaylistRepository::classifySignIn(status, failed, body).outcome), outcome);
+    }
+
     void refusedOrFailingSignIn_data()
     {
         QTest::addColumn<QJsonObject>("switches");

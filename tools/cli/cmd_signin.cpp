@@ -40,12 +40,13 @@ int runSignin(const QStringList &args)
             QCoreApplication::exec();
     }
 
-    QJsonObject out{{QStringLiteral("server"), account ? account->server : QString()},
-                    {QStringLiteral("username"), account ? account->username : QString()},
-                    {QStringLiteral("player_api"), answer.accepted()},
-                    {QStringLiteral("provider_unreachable"), answer.unreachable()},
-                    {QStringLiteral("address_understood"), account.has_value()},
-                    {QStringLiteral("server_time_offset"), double(answer.accepted() ? answer.answer.serverTimeOffset : 0)}};
+    QJsonObject out{
+        {QStringLiteral("server"), account ? account->server : QString()},
+        {QStringLiteral("username"), account ? account->username : QString()},
+        {QStringLiteral("player_api"), answer.accepted()},
+        {QStringLiteral("provider_unreachable"), answer.unreachable()},
+        {QStringLiteral("address_understood"), account.has_value()},
+        {QStringLiteral("server_time_offset"), double(answer.accepted() ? answer.answer.serverTimeOffset : 0)}};
     cliPrint(QJsonDocument(out).toJson(QJsonDocument::Compact));
     return 0;
 }

@@ -70,7 +70,10 @@ public:
     [[nodiscard]] LoadPhase loadPhase() const { return m_loadPhase; }
     [[nodiscard]] bool showingSaved() const { return m_showingSaved; }
     [[nodiscard]] QList<int> failedKinds() const { return m_failedKinds; }
-    [[nodiscard]] Q_INVOKABLE bool kindFailed(Enums::ContentsType type) const { return m_failedKinds.contains(int(type)); }
+    [[nodiscard]] Q_INVOKABLE bool kindFailed(Enums::ContentsType type) const
+    {
+        return m_failedKinds.contains(int(type));
+    }
 
     // Ids of the categories the application puts in front of the provider's.
     static const QStringList &specialCategoryIds();

@@ -174,8 +174,7 @@ SignInResult PlaylistRepository::classifySignIn(int httpStatus, bool failed, con
     return result;
 }
 
-QCoro::Task<SignInResult> PlaylistRepository::signIn(QString apiUrl,
-                                                     std::optional<std::chrono::milliseconds> timeout)
+QCoro::Task<SignInResult> PlaylistRepository::signIn(QString apiUrl, std::optional<std::chrono::milliseconds> timeout)
 {
     const QUrl url(apiUrl);
     if (!m_http || !url.isValid() || url.scheme().isEmpty())
