@@ -10,8 +10,9 @@ VANTORO_UI_WATCH set and prints, once a second, the longest wait of its UI
 thread and what the screens show (see src/shared/config/ui_watch.h). A case
 passes when:
   - no UI-thread wait went over --max-stall-ms (200 ms);
-  - while the fault is on, the screens say so (the saved-catalogue line, a
-    section's failure view, or the splash's portal text), where the fault is
+  - the screens say so (the saved-catalogue line, a section's failure view,
+    or the splash's portal text) while the fault is on or, for a provider
+    that does not answer, once its time-out has ended, where the fault is
     one the user meets (a slow answer or an empty list is not);
   - nothing of the cache is lost: the counts of channels, films and series
     stay those of the first start, during the fault and after it;
@@ -189,7 +190,14 @@ def run_case(args, server, part, fault):
             time.sleep(0.2)
         server.switch({})
         ended = time.monotonic()
-        back = app.wait_for(complete, args.recovery_seconds)
+        # A silent provider is found out when a request's time-out ends,
+        # which may be after the fault: what the screens say counts until
+        # the catalogue is back.
+        def back_or_told(w):
+            nonlocal saw_message
+            saw_message = saw_message or told(w)
+            return complete(w)
+        back = app.wait_for(back_or_told, args.recovery_seconds)
         recovery = round(time.monotonic() - ended, 1) if back else None
         if back and expected and counts(back) != expected:
             lost = True

@@ -87,6 +87,8 @@ private Q_SLOTS:
         Run run;
         QVERIFY(warmUp(run));
         const qsizetype movies = content(run)->state().movies.size();
+        QTRY_VERIFY(run.home()->expiryText() != u"Unlimited"_s);
+        const QString expiry = run.home()->expiryText();
         run.stop();
 
         QVERIFY(m_server->setSwitches(failing({u"signin"_s}, fault)));
@@ -100,6 +102,7 @@ private Q_SLOTS:
         QVERIFY(!selection(run)->isM3u());
         QCOMPARE(content(run)->state().channels.size(), 135);
         QCOMPARE(content(run)->state().movies.size(), movies);
+        QTRY_COMPARE(run.home()->expiryText(), expiry); // the last one known, not "Unlimited"
         // The live section shows the saved channels.
         QVERIFY(run.openTile(u"tile-live"_s));
         QTRY_VERIFY(run.item(u"channelList"_s) && run.item(u"channelList"_s)->property("count").toInt() > 0);

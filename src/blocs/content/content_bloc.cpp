@@ -340,7 +340,11 @@ QCoro::Task<> ContentBloc::onLoadContents(LoadContents event)
     releaseOffThread(std::move(replaced));
     setLoad(Ready, showingSaved, failedKinds);
     Q_EMIT catalogueLoaded(int(state().movies.size()), int(state().series.size()), int(state().channels.size()));
-    Q_EMIT loadFinished(failedKinds.isEmpty() && !showingSaved);
+    // A catalogue without a single item is asked for again as well: a
+    // provider that sends empty lists for a while is not believed for the
+    // whole session (the screens show what came, without a message).
+    const bool empty = state().movies.isEmpty() && state().series.isEmpty() && state().channels.isEmpty();
+    Q_EMIT loadFinished(failedKinds.isEmpty() && !showingSaved && !empty);
 }
 
 void ContentBloc::setLoad(LoadPhase phase, bool showingSaved, QList<int> failedKinds)

@@ -302,8 +302,15 @@ void SelectionCoordinator::publish(const PlaylistContextPtr &context, const std:
     AppConstants::userAgent() = context->userAgent;
 
     m_current = context;
-    if (expireAt && m_user)
-        m_user->updateExpired(*expireAt);
+    // The account's expiry survives in the playlist's box for the starts
+    // whose sign-in does not get through.
+    std::optional<QString> expiry = expireAt;
+    if (expiry)
+        context->data.saveText(StorageKeys::ACCOUNT_EXPIRY, *expiry);
+    else if (context->offline && !context->data.text(StorageKeys::ACCOUNT_EXPIRY).isEmpty())
+        expiry = context->data.text(StorageKeys::ACCOUNT_EXPIRY);
+    if (expiry && m_user)
+        m_user->updateExpired(*expiry);
     if (background)
         m_contents.refreshContents(context);
     else
