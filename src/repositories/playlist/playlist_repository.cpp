@@ -195,7 +195,7 @@ QCoro::Task<SignInResult> PlaylistRepository::signIn(QString apiUrl, std::option
         // Qt's error text repeats the whole address, password included: log
         // the error code and status instead.
         qCDebug(lcProvider).noquote() << (result.unreachable() ? "provider unreachable:" : "sign-in refused:")
-                                      << MyHttpOverrides::redacted(url) << reply->error() << status;
+                                      << maskAccounts(url) << reply->error() << status;
     }
     co_return result;
 }
