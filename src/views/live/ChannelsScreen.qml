@@ -82,13 +82,21 @@ FocusScope {
     }
 
     LoadingWidget {
+        objectName: "channelsLoading"
         anchors.centerIn: left
         visible: ctrl.loading
+    }
+    CatalogueFailedView {
+        id: failedView
+        anchors.centerIn: parent
+        visible: ctrl.failed && !ctrl.loading
+        onVisibleChanged: if (visible) takeFocus()
+        onRetry: MyApp.selection.retryProvider()
     }
 
     Item {
         id: left
-        visible: !ctrl.fullWindow && !ctrl.loading
+        visible: !ctrl.fullWindow && !ctrl.loading && !ctrl.failed
         anchors.left: parent.left
         width: parent.width / 2
         height: parent.height
