@@ -172,7 +172,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QStringList>("expected");
         const QByteArray head("#EXTM3U\n");
-        QTest::newRow("none") << head + "#EXTINF:-1 tvg-name=\"A\",A\nhttp://h/1.ts\n" << QStringList{u"http://h/1.ts"_qs};
+        QTest::newRow("none") << head + "#EXTINF:-1 tvg-name=\"A\",A\nhttp://h/1.ts\n"
+                              << QStringList{u"http://h/1.ts"_qs};
         QTest::newRow("vlc options")
             << head
                    + "#EXTINF:-1 tvg-name=\"A\",A\n#EXTVLCOPT:http-user-agent=Mozilla/5.0 (X11)\n"
@@ -190,7 +191,8 @@ private Q_SLOTS:
                    + "#EXTINF:-1 tvg-name=\"A\",A\n"
                      "#EXTVLCOPT:http-user-agent=\"Dalvik/2.1.0 (Linux; U; Android 6.0.1;)\"\n"
                      "#EXTVLCOPT:http-referrer=\"\"http://r/\"\"\nhttp://h/1.ts\n"
-            << QStringList{u"http://h/1.ts|Referer=\"http://r/\"|User-Agent=Dalvik/2.1.0 (Linux; U; Android 6.0.1;)"_qs};
+            << QStringList{
+                   u"http://h/1.ts|Referer=\"http://r/\"|User-Agent=Dalvik/2.1.0 (Linux; U; Android 6.0.1;)"_qs};
         QTest::newRow("address tail, names in any case, any header, decoded only where encoded")
             << head
                    + "#EXTINF:-1 tvg-name=\"A\",A\nhttp://h/1.m3u8|user-agent=Mozilla%2F5.0+x&REFERER=http://r/"
@@ -198,7 +200,8 @@ private Q_SLOTS:
             << QStringList{u"http://h/1.m3u8|Authorization=100%|Cookie=a=b|Origin=%zz|Referer=http://r/"
                            "|User-Agent=Mozilla/5.0+x|X-Forwarded-For=10.0.0.1"_qs};
         QTest::newRow("address tail without headers is still cut")
-            << head + "#EXTINF:-1 tvg-name=\"A\",A\nhttp://h/1.ts|\n" << QStringList{u"http://h/1.ts"_qs};
+            << head + "#EXTINF:-1 tvg-name=\"A\",A\nhttp://h/1.ts|\n"
+            << QStringList{u"http://h/1.ts"_qs};
         QTest::newRow("attribute")
             << head + "#EXTINF:-1 tvg-name=\"A\" user-agent=\"Attr/1\" group-title=\"G\",A\nhttp://h/1.ts\n"
             << QStringList{u"http://h/1.ts|User-Agent=Attr/1"_qs};
@@ -236,22 +239,23 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("no catch-up")
-            << QByteArray("#EXTM3U\n#EXTINF:-1 tvg-id=\"a.uk\" tvg-chno=\"7\" tvg-name=\"A\" radio=\"TRUE\",A\n"
-                          "#EXTGRP:Music\nhttp://h/1.mp3\n"
-                          "#EXTINF:-1 tvg-name=\"B\" group-title=\"News\",B\n#EXTGRP:Music\nhttp://h/2.ts\n")
-            << QStringList{u"a.uk|7|1|Music||||"_qs, u"||0|News||||"_qs};
+        QTest::newRow("no catch-up") << QByteArray(
+            "#EXTM3U\n#EXTINF:-1 tvg-id=\"a.uk\" tvg-chno=\"7\" tvg-name=\"A\" radio=\"TRUE\",A\n"
+            "#EXTGRP:Music\nhttp://h/1.mp3\n"
+            "#EXTINF:-1 tvg-name=\"B\" group-title=\"News\",B\n#EXTGRP:Music\nhttp://h/2.ts\n")
+                                     << QStringList{u"a.uk|7|1|Music||||"_qs, u"||0|News||||"_qs};
         QTest::newRow("each mode, days and correction")
-            << QByteArray("#EXTM3U\n"
-                          "#EXTINF:-1 tvg-name=\"A\" catchup=\"default\" catchup-source=\"http://c/{utc}\" "
-                          "catchup-days=\"3\" catchup-correction=\"-1.5\",A\nhttp://h/1.ts\n"
-                          "#EXTINF:-1 tvg-name=\"B\" catchup=\"append\" catchup-source=\"?s={utc}\",B\nhttp://h/2.ts\n"
-                          "#EXTINF:-1 tvg-name=\"C\" catchup=\"fs\",C\nhttp://h/3/index.m3u8\n"
-                          "#EXTINF:-1 tvg-name=\"D\" catchup=\"flussonic\",D\nhttp://h/4/mpegts\n"
-                          "#EXTINF:-1 tvg-name=\"E\" catchup=\"xc\",E\nhttp://h/u/p/5.ts\n"
-                          "#EXTINF:-1 tvg-name=\"F\" catchup=\"vod\" catchup-source=\"http://v/6.mp4\",F\nhttp://h/6.ts\n"
-                          "#EXTINF:-1 tvg-name=\"G\" timeshift=\"4\",G\nhttp://h/7.ts\n"
-                          "#EXTINF:-1 tvg-name=\"H\" catchup=\"unknown\",H\nhttp://h/8.ts\n")
+            << QByteArray(
+                   "#EXTM3U\n"
+                   "#EXTINF:-1 tvg-name=\"A\" catchup=\"default\" catchup-source=\"http://c/{utc}\" "
+                   "catchup-days=\"3\" catchup-correction=\"-1.5\",A\nhttp://h/1.ts\n"
+                   "#EXTINF:-1 tvg-name=\"B\" catchup=\"append\" catchup-source=\"?s={utc}\",B\nhttp://h/2.ts\n"
+                   "#EXTINF:-1 tvg-name=\"C\" catchup=\"fs\",C\nhttp://h/3/index.m3u8\n"
+                   "#EXTINF:-1 tvg-name=\"D\" catchup=\"flussonic\",D\nhttp://h/4/mpegts\n"
+                   "#EXTINF:-1 tvg-name=\"E\" catchup=\"xc\",E\nhttp://h/u/p/5.ts\n"
+                   "#EXTINF:-1 tvg-name=\"F\" catchup=\"vod\" catchup-source=\"http://v/6.mp4\",F\nhttp://h/6.ts\n"
+                   "#EXTINF:-1 tvg-name=\"G\" timeshift=\"4\",G\nhttp://h/7.ts\n"
+                   "#EXTINF:-1 tvg-name=\"H\" catchup=\"unknown\",H\nhttp://h/8.ts\n")
             << QStringList{u"||0|Uncategorized|default|http://c/{utc}|3|-1.5"_qs,
                            u"||0|Uncategorized|append|?s={utc}|7|0"_qs,
                            u"||0|Uncategorized|flussonic||7|0"_qs,
@@ -283,7 +287,7 @@ private Q_SLOTS:
                                    cu.value(u"source"_qs).toString(),
                                    cu.value(u"days"_qs).toString(),
                                    cu.value(u"correction"_qs).toString()}
-                               .join(u'|');
+                           .join(u'|');
                 QCOMPARE(x->tvArchived, !cu.isEmpty());
             }
             QCOMPARE(got, expected);

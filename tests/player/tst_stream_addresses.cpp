@@ -214,58 +214,178 @@ private Q_SLOTS:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QByteArray>("zone");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("default, Asia/Kolkata, correction 0") << u"catchup=\"default\" catchup-source=\"http://c/{utc}/{utcend}/{lutc}/{duration}/{duration:60}/{offset:60}/{Y}{m}{d}{H}{M}{S}/{utc:Y-m-d H:M:S}/{utcend:YmdHMS}/{lutc:HM}/${start}/${end}/${now}/${timestamp}/${start:Y-m-d:H-M}/${end:H-M}/${(b)yyyyMMddHHmmss}/${(e)yyyy-MM-dd HH:mm}/{catchup-id}\""_s << u"http://h/live/1.m3u8"_s << QByteArray("Asia/Kolkata") << u"http://c/1711845000/1711850400/1711857600/5400/90/210/20240331060000/2024-03-31 06:00:00/20240331073000/0930/1711845000/1711850400/1711857600/1711857600/2024-03-31:06-00/07-30/20240331060000/2024-03-31 07:30/ev42"_s;
-        QTest::newRow("default without source, Asia/Kolkata, correction 0") << u"catchup=\"default\""_s << u"http://h/1.m3u8?b={utc}&n=${now}"_s << QByteArray("Asia/Kolkata") << u"http://h/1.m3u8?b=1711845000&n=1711857600"_s;
-        QTest::newRow("append, Asia/Kolkata, correction 0") << u"catchup=\"append\" catchup-source=\"?s={utc}&d={duration:60}&b={Y}-{m}-{d}:{H}-{M}\""_s << u"http://h/live/1.m3u8"_s << QByteArray("Asia/Kolkata") << u"http://h/live/1.m3u8?s=1711845000&d=90&b=2024-03-31:06-00"_s;
-        QTest::newRow("shift, Asia/Kolkata, correction 0") << u"catchup=\"shift\""_s << u"http://h/live/1.m3u8"_s << QByteArray("Asia/Kolkata") << u"http://h/live/1.m3u8?utc=1711845000&lutc=1711857600"_s;
-        QTest::newRow("shift after a query, Asia/Kolkata, correction 0") << u"catchup=\"shift\""_s << u"http://h/live/1.m3u8?tok=x"_s << QByteArray("Asia/Kolkata") << u"http://h/live/1.m3u8?tok=x&utc=1711845000&lutc=1711857600"_s;
-        QTest::newRow("older timeshift, Asia/Kolkata, correction 0") << u"timeshift=\"3\""_s << u"http://h/live/1.ts"_s << QByteArray("Asia/Kolkata") << u"http://h/live/1.ts?utc=1711845000&lutc=1711857600"_s;
-        QTest::newRow("flussonic index, Asia/Kolkata, correction 0") << u"catchup=\"flussonic\""_s << u"http://h/ch/index.m3u8?token=t"_s << QByteArray("Asia/Kolkata") << u"http://h/ch/index-1711845000-5400.m3u8?token=t"_s;
-        QTest::newRow("flussonic video, Asia/Kolkata, correction 0") << u"catchup=\"fs\""_s << u"http://h/ch/video.m3u8"_s << QByteArray("Asia/Kolkata") << u"http://h/ch/video-1711845000-5400.m3u8"_s;
-        QTest::newRow("flussonic mpegts, Asia/Kolkata, correction 0") << u"catchup=\"fs\""_s << u"http://h/ch/mpegts?token=t"_s << QByteArray("Asia/Kolkata") << u"http://h/ch/timeshift_abs-1711845000.ts?token=t"_s;
-        QTest::newRow("xc, Asia/Kolkata, correction 0") << u"catchup=\"xc\""_s << u"http://h:8080/live/u/p/55.ts"_s << QByteArray("Asia/Kolkata") << u"http://h:8080/streaming/timeshift.php?username=u&password=p&stream=55&start=2024-03-31:06-00&duration=90"_s;
-        QTest::newRow("xc without live, Asia/Kolkata, correction 0") << u"catchup=\"xc\""_s << u"http://h:8080/u/p/55"_s << QByteArray("Asia/Kolkata") << u"http://h:8080/streaming/timeshift.php?username=u&password=p&stream=55&start=2024-03-31:06-00&duration=90"_s;
-        QTest::newRow("vod, Asia/Kolkata, correction 0") << u"catchup=\"vod\" catchup-source=\"http://v/{catchup-id}.mp4?from=${start}&to={utcend}\""_s << u"http://h/live/1.ts"_s << QByteArray("Asia/Kolkata") << u"http://v/ev42.mp4?from=1711845000&to=1711850400"_s;
-        QTest::newRow("no catch-up, Asia/Kolkata, correction 0") << u""_s << u"http://h/live/1.ts?now={lutc}&b={utc}"_s << QByteArray("Asia/Kolkata") << u"http://h/live/1.ts?now=1711857600&b={utc}"_s;
-        QTest::newRow("default, Asia/Kolkata, correction -1.5") << u"catchup=\"default\" catchup-source=\"http://c/{utc}/{utcend}/{lutc}/{duration}/{duration:60}/{offset:60}/{Y}{m}{d}{H}{M}{S}/{utc:Y-m-d H:M:S}/{utcend:YmdHMS}/{lutc:HM}/${start}/${end}/${now}/${timestamp}/${start:Y-m-d:H-M}/${end:H-M}/${(b)yyyyMMddHHmmss}/${(e)yyyy-MM-dd HH:mm}/{catchup-id}\" catchup-correction=\"-1.5\""_s << u"http://h/live/1.m3u8"_s << QByteArray("Asia/Kolkata") << u"http://c/1711839600/1711845000/1711857600/5400/90/300/20240331043000/2024-03-31 04:30:00/20240331060000/0930/1711839600/1711845000/1711857600/1711857600/2024-03-31:04-30/06-00/20240331043000/2024-03-31 06:00/ev42"_s;
-        QTest::newRow("default without source, Asia/Kolkata, correction -1.5") << u"catchup=\"default\" catchup-correction=\"-1.5\""_s << u"http://h/1.m3u8?b={utc}&n=${now}"_s << QByteArray("Asia/Kolkata") << u"http://h/1.m3u8?b=1711839600&n=1711857600"_s;
-        QTest::newRow("append, Asia/Kolkata, correction -1.5") << u"catchup=\"append\" catchup-source=\"?s={utc}&d={duration:60}&b={Y}-{m}-{d}:{H}-{M}\" catchup-correction=\"-1.5\""_s << u"http://h/live/1.m3u8"_s << QByteArray("Asia/Kolkata") << u"http://h/live/1.m3u8?s=1711839600&d=90&b=2024-03-31:04-30"_s;
-        QTest::newRow("shift, Asia/Kolkata, correction -1.5") << u"catchup=\"shift\" catchup-correction=\"-1.5\""_s << u"http://h/live/1.m3u8"_s << QByteArray("Asia/Kolkata") << u"http://h/live/1.m3u8?utc=1711839600&lutc=1711857600"_s;
-        QTest::newRow("shift after a query, Asia/Kolkata, correction -1.5") << u"catchup=\"shift\" catchup-correction=\"-1.5\""_s << u"http://h/live/1.m3u8?tok=x"_s << QByteArray("Asia/Kolkata") << u"http://h/live/1.m3u8?tok=x&utc=1711839600&lutc=1711857600"_s;
-        QTest::newRow("older timeshift, Asia/Kolkata, correction -1.5") << u"timeshift=\"3\" catchup-correction=\"-1.5\""_s << u"http://h/live/1.ts"_s << QByteArray("Asia/Kolkata") << u"http://h/live/1.ts?utc=1711839600&lutc=1711857600"_s;
-        QTest::newRow("flussonic index, Asia/Kolkata, correction -1.5") << u"catchup=\"flussonic\" catchup-correction=\"-1.5\""_s << u"http://h/ch/index.m3u8?token=t"_s << QByteArray("Asia/Kolkata") << u"http://h/ch/index-1711839600-5400.m3u8?token=t"_s;
-        QTest::newRow("flussonic video, Asia/Kolkata, correction -1.5") << u"catchup=\"fs\" catchup-correction=\"-1.5\""_s << u"http://h/ch/video.m3u8"_s << QByteArray("Asia/Kolkata") << u"http://h/ch/video-1711839600-5400.m3u8"_s;
-        QTest::newRow("flussonic mpegts, Asia/Kolkata, correction -1.5") << u"catchup=\"fs\" catchup-correction=\"-1.5\""_s << u"http://h/ch/mpegts?token=t"_s << QByteArray("Asia/Kolkata") << u"http://h/ch/timeshift_abs-1711839600.ts?token=t"_s;
-        QTest::newRow("xc, Asia/Kolkata, correction -1.5") << u"catchup=\"xc\" catchup-correction=\"-1.5\""_s << u"http://h:8080/live/u/p/55.ts"_s << QByteArray("Asia/Kolkata") << u"http://h:8080/streaming/timeshift.php?username=u&password=p&stream=55&start=2024-03-31:04-30&duration=90"_s;
-        QTest::newRow("xc without live, Asia/Kolkata, correction -1.5") << u"catchup=\"xc\" catchup-correction=\"-1.5\""_s << u"http://h:8080/u/p/55"_s << QByteArray("Asia/Kolkata") << u"http://h:8080/streaming/timeshift.php?username=u&password=p&stream=55&start=2024-03-31:04-30&duration=90"_s;
-        QTest::newRow("vod, Asia/Kolkata, correction -1.5") << u"catchup=\"vod\" catchup-source=\"http://v/{catchup-id}.mp4?from=${start}&to={utcend}\" catchup-correction=\"-1.5\""_s << u"http://h/live/1.ts"_s << QByteArray("Asia/Kolkata") << u"http://v/ev42.mp4?from=1711839600&to=1711845000"_s;
-        QTest::newRow("no catch-up, Asia/Kolkata, correction -1.5") << u""_s << u"http://h/live/1.ts?now={lutc}&b={utc}"_s << QByteArray("Asia/Kolkata") << u"http://h/live/1.ts?now=1711857600&b={utc}"_s;
-        QTest::newRow("default, Europe/London, correction 0") << u"catchup=\"default\" catchup-source=\"http://c/{utc}/{utcend}/{lutc}/{duration}/{duration:60}/{offset:60}/{Y}{m}{d}{H}{M}{S}/{utc:Y-m-d H:M:S}/{utcend:YmdHMS}/{lutc:HM}/${start}/${end}/${now}/${timestamp}/${start:Y-m-d:H-M}/${end:H-M}/${(b)yyyyMMddHHmmss}/${(e)yyyy-MM-dd HH:mm}/{catchup-id}\""_s << u"http://h/live/1.m3u8"_s << QByteArray("Europe/London") << u"http://c/1711845000/1711850400/1711857600/5400/90/210/20240331003000/2024-03-31 00:30:00/20240331030000/0500/1711845000/1711850400/1711857600/1711857600/2024-03-31:00-30/03-00/20240331003000/2024-03-31 03:00/ev42"_s;
-        QTest::newRow("default without source, Europe/London, correction 0") << u"catchup=\"default\""_s << u"http://h/1.m3u8?b={utc}&n=${now}"_s << QByteArray("Europe/London") << u"http://h/1.m3u8?b=1711845000&n=1711857600"_s;
-        QTest::newRow("append, Europe/London, correction 0") << u"catchup=\"append\" catchup-source=\"?s={utc}&d={duration:60}&b={Y}-{m}-{d}:{H}-{M}\""_s << u"http://h/live/1.m3u8"_s << QByteArray("Europe/London") << u"http://h/live/1.m3u8?s=1711845000&d=90&b=2024-03-31:00-30"_s;
-        QTest::newRow("shift, Europe/London, correction 0") << u"catchup=\"shift\""_s << u"http://h/live/1.m3u8"_s << QByteArray("Europe/London") << u"http://h/live/1.m3u8?utc=1711845000&lutc=1711857600"_s;
-        QTest::newRow("shift after a query, Europe/London, correction 0") << u"catchup=\"shift\""_s << u"http://h/live/1.m3u8?tok=x"_s << QByteArray("Europe/London") << u"http://h/live/1.m3u8?tok=x&utc=1711845000&lutc=1711857600"_s;
-        QTest::newRow("older timeshift, Europe/London, correction 0") << u"timeshift=\"3\""_s << u"http://h/live/1.ts"_s << QByteArray("Europe/London") << u"http://h/live/1.ts?utc=1711845000&lutc=1711857600"_s;
-        QTest::newRow("flussonic index, Europe/London, correction 0") << u"catchup=\"flussonic\""_s << u"http://h/ch/index.m3u8?token=t"_s << QByteArray("Europe/London") << u"http://h/ch/index-1711845000-5400.m3u8?token=t"_s;
-        QTest::newRow("flussonic video, Europe/London, correction 0") << u"catchup=\"fs\""_s << u"http://h/ch/video.m3u8"_s << QByteArray("Europe/London") << u"http://h/ch/video-1711845000-5400.m3u8"_s;
-        QTest::newRow("flussonic mpegts, Europe/London, correction 0") << u"catchup=\"fs\""_s << u"http://h/ch/mpegts?token=t"_s << QByteArray("Europe/London") << u"http://h/ch/timeshift_abs-1711845000.ts?token=t"_s;
-        QTest::newRow("xc, Europe/London, correction 0") << u"catchup=\"xc\""_s << u"http://h:8080/live/u/p/55.ts"_s << QByteArray("Europe/London") << u"http://h:8080/streaming/timeshift.php?username=u&password=p&stream=55&start=2024-03-31:00-30&duration=90"_s;
-        QTest::newRow("xc without live, Europe/London, correction 0") << u"catchup=\"xc\""_s << u"http://h:8080/u/p/55"_s << QByteArray("Europe/London") << u"http://h:8080/streaming/timeshift.php?username=u&password=p&stream=55&start=2024-03-31:00-30&duration=90"_s;
-        QTest::newRow("vod, Europe/London, correction 0") << u"catchup=\"vod\" catchup-source=\"http://v/{catchup-id}.mp4?from=${start}&to={utcend}\""_s << u"http://h/live/1.ts"_s << QByteArray("Europe/London") << u"http://v/ev42.mp4?from=1711845000&to=1711850400"_s;
-        QTest::newRow("no catch-up, Europe/London, correction 0") << u""_s << u"http://h/live/1.ts?now={lutc}&b={utc}"_s << QByteArray("Europe/London") << u"http://h/live/1.ts?now=1711857600&b={utc}"_s;
-        QTest::newRow("default, Europe/London, correction -1.5") << u"catchup=\"default\" catchup-source=\"http://c/{utc}/{utcend}/{lutc}/{duration}/{duration:60}/{offset:60}/{Y}{m}{d}{H}{M}{S}/{utc:Y-m-d H:M:S}/{utcend:YmdHMS}/{lutc:HM}/${start}/${end}/${now}/${timestamp}/${start:Y-m-d:H-M}/${end:H-M}/${(b)yyyyMMddHHmmss}/${(e)yyyy-MM-dd HH:mm}/{catchup-id}\" catchup-correction=\"-1.5\""_s << u"http://h/live/1.m3u8"_s << QByteArray("Europe/London") << u"http://c/1711839600/1711845000/1711857600/5400/90/300/20240330230000/2024-03-30 23:00:00/20240331003000/0500/1711839600/1711845000/1711857600/1711857600/2024-03-30:23-00/00-30/20240330230000/2024-03-31 00:30/ev42"_s;
-        QTest::newRow("default without source, Europe/London, correction -1.5") << u"catchup=\"default\" catchup-correction=\"-1.5\""_s << u"http://h/1.m3u8?b={utc}&n=${now}"_s << QByteArray("Europe/London") << u"http://h/1.m3u8?b=1711839600&n=1711857600"_s;
-        QTest::newRow("append, Europe/London, correction -1.5") << u"catchup=\"append\" catchup-source=\"?s={utc}&d={duration:60}&b={Y}-{m}-{d}:{H}-{M}\" catchup-correction=\"-1.5\""_s << u"http://h/live/1.m3u8"_s << QByteArray("Europe/London") << u"http://h/live/1.m3u8?s=1711839600&d=90&b=2024-03-30:23-00"_s;
-        QTest::newRow("shift, Europe/London, correction -1.5") << u"catchup=\"shift\" catchup-correction=\"-1.5\""_s << u"http://h/live/1.m3u8"_s << QByteArray("Europe/London") << u"http://h/live/1.m3u8?utc=1711839600&lutc=1711857600"_s;
-        QTest::newRow("shift after a query, Europe/London, correction -1.5") << u"catchup=\"shift\" catchup-correction=\"-1.5\""_s << u"http://h/live/1.m3u8?tok=x"_s << QByteArray("Europe/London") << u"http://h/live/1.m3u8?tok=x&utc=1711839600&lutc=1711857600"_s;
-        QTest::newRow("older timeshift, Europe/London, correction -1.5") << u"timeshift=\"3\" catchup-correction=\"-1.5\""_s << u"http://h/live/1.ts"_s << QByteArray("Europe/London") << u"http://h/live/1.ts?utc=1711839600&lutc=1711857600"_s;
-        QTest::newRow("flussonic index, Europe/London, correction -1.5") << u"catchup=\"flussonic\" catchup-correction=\"-1.5\""_s << u"http://h/ch/index.m3u8?token=t"_s << QByteArray("Europe/London") << u"http://h/ch/index-1711839600-5400.m3u8?token=t"_s;
-        QTest::newRow("flussonic video, Europe/London, correction -1.5") << u"catchup=\"fs\" catchup-correction=\"-1.5\""_s << u"http://h/ch/video.m3u8"_s << QByteArray("Europe/London") << u"http://h/ch/video-1711839600-5400.m3u8"_s;
-        QTest::newRow("flussonic mpegts, Europe/London, correction -1.5") << u"catchup=\"fs\" catchup-correction=\"-1.5\""_s << u"http://h/ch/mpegts?token=t"_s << QByteArray("Europe/London") << u"http://h/ch/timeshift_abs-1711839600.ts?token=t"_s;
-        QTest::newRow("xc, Europe/London, correction -1.5") << u"catchup=\"xc\" catchup-correction=\"-1.5\""_s << u"http://h:8080/live/u/p/55.ts"_s << QByteArray("Europe/London") << u"http://h:8080/streaming/timeshift.php?username=u&password=p&stream=55&start=2024-03-30:23-00&duration=90"_s;
-        QTest::newRow("xc without live, Europe/London, correction -1.5") << u"catchup=\"xc\" catchup-correction=\"-1.5\""_s << u"http://h:8080/u/p/55"_s << QByteArray("Europe/London") << u"http://h:8080/streaming/timeshift.php?username=u&password=p&stream=55&start=2024-03-30:23-00&duration=90"_s;
-        QTest::newRow("vod, Europe/London, correction -1.5") << u"catchup=\"vod\" catchup-source=\"http://v/{catchup-id}.mp4?from=${start}&to={utcend}\" catchup-correction=\"-1.5\""_s << u"http://h/live/1.ts"_s << QByteArray("Europe/London") << u"http://v/ev42.mp4?from=1711839600&to=1711845000"_s;
-        QTest::newRow("no catch-up, Europe/London, correction -1.5") << u""_s << u"http://h/live/1.ts?now={lutc}&b={utc}"_s << QByteArray("Europe/London") << u"http://h/live/1.ts?now=1711857600&b={utc}"_s;
+        QTest::newRow("default, Asia/Kolkata, correction 0")
+            << u"catchup=\"default\" catchup-source=\"http://c/{utc}/{utcend}/{lutc}/{duration}/{duration:60}/{offset:60}/{Y}{m}{d}{H}{M}{S}/{utc:Y-m-d H:M:S}/{utcend:YmdHMS}/{lutc:HM}/${start}/${end}/${now}/${timestamp}/${start:Y-m-d:H-M}/${end:H-M}/${(b)yyyyMMddHHmmss}/${(e)yyyy-MM-dd HH:mm}/{catchup-id}\""_s
+            << u"http://h/live/1.m3u8"_s << QByteArray("Asia/Kolkata")
+            << u"http://c/1711845000/1711850400/1711857600/5400/90/210/20240331060000/2024-03-31 06:00:00/20240331073000/0930/1711845000/1711850400/1711857600/1711857600/2024-03-31:06-00/07-30/20240331060000/2024-03-31 07:30/ev42"_s;
+        QTest::newRow("default without source, Asia/Kolkata, correction 0")
+            << u"catchup=\"default\""_s << u"http://h/1.m3u8?b={utc}&n=${now}"_s << QByteArray("Asia/Kolkata")
+            << u"http://h/1.m3u8?b=1711845000&n=1711857600"_s;
+        QTest::newRow("append, Asia/Kolkata, correction 0")
+            << u"catchup=\"append\" catchup-source=\"?s={utc}&d={duration:60}&b={Y}-{m}-{d}:{H}-{M}\""_s
+            << u"http://h/live/1.m3u8"_s << QByteArray("Asia/Kolkata")
+            << u"http://h/live/1.m3u8?s=1711845000&d=90&b=2024-03-31:06-00"_s;
+        QTest::newRow("shift, Asia/Kolkata, correction 0")
+            << u"catchup=\"shift\""_s << u"http://h/live/1.m3u8"_s << QByteArray("Asia/Kolkata")
+            << u"http://h/live/1.m3u8?utc=1711845000&lutc=1711857600"_s;
+        QTest::newRow("shift after a query, Asia/Kolkata, correction 0")
+            << u"catchup=\"shift\""_s << u"http://h/live/1.m3u8?tok=x"_s << QByteArray("Asia/Kolkata")
+            << u"http://h/live/1.m3u8?tok=x&utc=1711845000&lutc=1711857600"_s;
+        QTest::newRow("older timeshift, Asia/Kolkata, correction 0")
+            << u"timeshift=\"3\""_s << u"http://h/live/1.ts"_s << QByteArray("Asia/Kolkata")
+            << u"http://h/live/1.ts?utc=1711845000&lutc=1711857600"_s;
+        QTest::newRow("flussonic index, Asia/Kolkata, correction 0")
+            << u"catchup=\"flussonic\""_s << u"http://h/ch/index.m3u8?token=t"_s << QByteArray("Asia/Kolkata")
+            << u"http://h/ch/index-1711845000-5400.m3u8?token=t"_s;
+        QTest::newRow("flussonic video, Asia/Kolkata, correction 0")
+            << u"catchup=\"fs\""_s << u"http://h/ch/video.m3u8"_s << QByteArray("Asia/Kolkata")
+            << u"http://h/ch/video-1711845000-5400.m3u8"_s;
+        QTest::newRow("flussonic mpegts, Asia/Kolkata, correction 0")
+            << u"catchup=\"fs\""_s << u"http://h/ch/mpegts?token=t"_s << QByteArray("Asia/Kolkata")
+            << u"http://h/ch/timeshift_abs-1711845000.ts?token=t"_s;
+        QTest::newRow("xc, Asia/Kolkata, correction 0")
+            << u"catchup=\"xc\""_s << u"http://h:8080/live/u/p/55.ts"_s << QByteArray("Asia/Kolkata")
+            << u"http://h:8080/streaming/timeshift.php?username=u&password=p&stream=55&start=2024-03-31:06-00&duration=90"_s;
+        QTest::newRow("xc without live, Asia/Kolkata, correction 0")
+            << u"catchup=\"xc\""_s << u"http://h:8080/u/p/55"_s << QByteArray("Asia/Kolkata")
+            << u"http://h:8080/streaming/timeshift.php?username=u&password=p&stream=55&start=2024-03-31:06-00&duration=90"_s;
+        QTest::newRow("vod, Asia/Kolkata, correction 0")
+            << u"catchup=\"vod\" catchup-source=\"http://v/{catchup-id}.mp4?from=${start}&to={utcend}\""_s
+            << u"http://h/live/1.ts"_s << QByteArray("Asia/Kolkata")
+            << u"http://v/ev42.mp4?from=1711845000&to=1711850400"_s;
+        QTest::newRow("no catch-up, Asia/Kolkata, correction 0")
+            << u""_s << u"http://h/live/1.ts?now={lutc}&b={utc}"_s << QByteArray("Asia/Kolkata")
+            << u"http://h/live/1.ts?now=1711857600&b={utc}"_s;
+        QTest::newRow("default, Asia/Kolkata, correction -1.5")
+            << u"catchup=\"default\" catchup-source=\"http://c/{utc}/{utcend}/{lutc}/{duration}/{duration:60}/{offset:60}/{Y}{m}{d}{H}{M}{S}/{utc:Y-m-d H:M:S}/{utcend:YmdHMS}/{lutc:HM}/${start}/${end}/${now}/${timestamp}/${start:Y-m-d:H-M}/${end:H-M}/${(b)yyyyMMddHHmmss}/${(e)yyyy-MM-dd HH:mm}/{catchup-id}\" catchup-correction=\"-1.5\""_s
+            << u"http://h/live/1.m3u8"_s << QByteArray("Asia/Kolkata")
+            << u"http://c/1711839600/1711845000/1711857600/5400/90/300/20240331043000/2024-03-31 04:30:00/20240331060000/0930/1711839600/1711845000/1711857600/1711857600/2024-03-31:04-30/06-00/20240331043000/2024-03-31 06:00/ev42"_s;
+        QTest::newRow("default without source, Asia/Kolkata, correction -1.5")
+            << u"catchup=\"default\" catchup-correction=\"-1.5\""_s << u"http://h/1.m3u8?b={utc}&n=${now}"_s
+            << QByteArray("Asia/Kolkata") << u"http://h/1.m3u8?b=1711839600&n=1711857600"_s;
+        QTest::newRow("append, Asia/Kolkata, correction -1.5")
+            << u"catchup=\"append\" catchup-source=\"?s={utc}&d={duration:60}&b={Y}-{m}-{d}:{H}-{M}\" catchup-correction=\"-1.5\""_s
+            << u"http://h/live/1.m3u8"_s << QByteArray("Asia/Kolkata")
+            << u"http://h/live/1.m3u8?s=1711839600&d=90&b=2024-03-31:04-30"_s;
+        QTest::newRow("shift, Asia/Kolkata, correction -1.5")
+            << u"catchup=\"shift\" catchup-correction=\"-1.5\""_s << u"http://h/live/1.m3u8"_s
+            << QByteArray("Asia/Kolkata") << u"http://h/live/1.m3u8?utc=1711839600&lutc=1711857600"_s;
+        QTest::newRow("shift after a query, Asia/Kolkata, correction -1.5")
+            << u"catchup=\"shift\" catchup-correction=\"-1.5\""_s << u"http://h/live/1.m3u8?tok=x"_s
+            << QByteArray("Asia/Kolkata") << u"http://h/live/1.m3u8?tok=x&utc=1711839600&lutc=1711857600"_s;
+        QTest::newRow("older timeshift, Asia/Kolkata, correction -1.5")
+            << u"timeshift=\"3\" catchup-correction=\"-1.5\""_s << u"http://h/live/1.ts"_s << QByteArray("Asia/Kolkata")
+            << u"http://h/live/1.ts?utc=1711839600&lutc=1711857600"_s;
+        QTest::newRow("flussonic index, Asia/Kolkata, correction -1.5")
+            << u"catchup=\"flussonic\" catchup-correction=\"-1.5\""_s << u"http://h/ch/index.m3u8?token=t"_s
+            << QByteArray("Asia/Kolkata") << u"http://h/ch/index-1711839600-5400.m3u8?token=t"_s;
+        QTest::newRow("flussonic video, Asia/Kolkata, correction -1.5")
+            << u"catchup=\"fs\" catchup-correction=\"-1.5\""_s << u"http://h/ch/video.m3u8"_s
+            << QByteArray("Asia/Kolkata") << u"http://h/ch/video-1711839600-5400.m3u8"_s;
+        QTest::newRow("flussonic mpegts, Asia/Kolkata, correction -1.5")
+            << u"catchup=\"fs\" catchup-correction=\"-1.5\""_s << u"http://h/ch/mpegts?token=t"_s
+            << QByteArray("Asia/Kolkata") << u"http://h/ch/timeshift_abs-1711839600.ts?token=t"_s;
+        QTest::newRow("xc, Asia/Kolkata, correction -1.5")
+            << u"catchup=\"xc\" catchup-correction=\"-1.5\""_s << u"http://h:8080/live/u/p/55.ts"_s
+            << QByteArray("Asia/Kolkata")
+            << u"http://h:8080/streaming/timeshift.php?username=u&password=p&stream=55&start=2024-03-31:04-30&duration=90"_s;
+        QTest::newRow("xc without live, Asia/Kolkata, correction -1.5")
+            << u"catchup=\"xc\" catchup-correction=\"-1.5\""_s << u"http://h:8080/u/p/55"_s
+            << QByteArray("Asia/Kolkata")
+            << u"http://h:8080/streaming/timeshift.php?username=u&password=p&stream=55&start=2024-03-31:04-30&duration=90"_s;
+        QTest::newRow("vod, Asia/Kolkata, correction -1.5")
+            << u"catchup=\"vod\" catchup-source=\"http://v/{catchup-id}.mp4?from=${start}&to={utcend}\" catchup-correction=\"-1.5\""_s
+            << u"http://h/live/1.ts"_s << QByteArray("Asia/Kolkata")
+            << u"http://v/ev42.mp4?from=1711839600&to=1711845000"_s;
+        QTest::newRow("no catch-up, Asia/Kolkata, correction -1.5")
+            << u""_s << u"http://h/live/1.ts?now={lutc}&b={utc}"_s << QByteArray("Asia/Kolkata")
+            << u"http://h/live/1.ts?now=1711857600&b={utc}"_s;
+        QTest::newRow("default, Europe/London, correction 0")
+            << u"catchup=\"default\" catchup-source=\"http://c/{utc}/{utcend}/{lutc}/{duration}/{duration:60}/{offset:60}/{Y}{m}{d}{H}{M}{S}/{utc:Y-m-d H:M:S}/{utcend:YmdHMS}/{lutc:HM}/${start}/${end}/${now}/${timestamp}/${start:Y-m-d:H-M}/${end:H-M}/${(b)yyyyMMddHHmmss}/${(e)yyyy-MM-dd HH:mm}/{catchup-id}\""_s
+            << u"http://h/live/1.m3u8"_s << QByteArray("Europe/London")
+            << u"http://c/1711845000/1711850400/1711857600/5400/90/210/20240331003000/2024-03-31 00:30:00/20240331030000/0500/1711845000/1711850400/1711857600/1711857600/2024-03-31:00-30/03-00/20240331003000/2024-03-31 03:00/ev42"_s;
+        QTest::newRow("default without source, Europe/London, correction 0")
+            << u"catchup=\"default\""_s << u"http://h/1.m3u8?b={utc}&n=${now}"_s << QByteArray("Europe/London")
+            << u"http://h/1.m3u8?b=1711845000&n=1711857600"_s;
+        QTest::newRow("append, Europe/London, correction 0")
+            << u"catchup=\"append\" catchup-source=\"?s={utc}&d={duration:60}&b={Y}-{m}-{d}:{H}-{M}\""_s
+            << u"http://h/live/1.m3u8"_s << QByteArray("Europe/London")
+            << u"http://h/live/1.m3u8?s=1711845000&d=90&b=2024-03-31:00-30"_s;
+        QTest::newRow("shift, Europe/London, correction 0")
+            << u"catchup=\"shift\""_s << u"http://h/live/1.m3u8"_s << QByteArray("Europe/London")
+            << u"http://h/live/1.m3u8?utc=1711845000&lutc=1711857600"_s;
+        QTest::newRow("shift after a query, Europe/London, correction 0")
+            << u"catchup=\"shift\""_s << u"http://h/live/1.m3u8?tok=x"_s << QByteArray("Europe/London")
+            << u"http://h/live/1.m3u8?tok=x&utc=1711845000&lutc=1711857600"_s;
+        QTest::newRow("older timeshift, Europe/London, correction 0")
+            << u"timeshift=\"3\""_s << u"http://h/live/1.ts"_s << QByteArray("Europe/London")
+            << u"http://h/live/1.ts?utc=1711845000&lutc=1711857600"_s;
+        QTest::newRow("flussonic index, Europe/London, correction 0")
+            << u"catchup=\"flussonic\""_s << u"http://h/ch/index.m3u8?token=t"_s << QByteArray("Europe/London")
+            << u"http://h/ch/index-1711845000-5400.m3u8?token=t"_s;
+        QTest::newRow("flussonic video, Europe/London, correction 0")
+            << u"catchup=\"fs\""_s << u"http://h/ch/video.m3u8"_s << QByteArray("Europe/London")
+            << u"http://h/ch/video-1711845000-5400.m3u8"_s;
+        QTest::newRow("flussonic mpegts, Europe/London, correction 0")
+            << u"catchup=\"fs\""_s << u"http://h/ch/mpegts?token=t"_s << QByteArray("Europe/London")
+            << u"http://h/ch/timeshift_abs-1711845000.ts?token=t"_s;
+        QTest::newRow("xc, Europe/London, correction 0")
+            << u"catchup=\"xc\""_s << u"http://h:8080/live/u/p/55.ts"_s << QByteArray("Europe/London")
+            << u"http://h:8080/streaming/timeshift.php?username=u&password=p&stream=55&start=2024-03-31:00-30&duration=90"_s;
+        QTest::newRow("xc without live, Europe/London, correction 0")
+            << u"catchup=\"xc\""_s << u"http://h:8080/u/p/55"_s << QByteArray("Europe/London")
+            << u"http://h:8080/streaming/timeshift.php?username=u&password=p&stream=55&start=2024-03-31:00-30&duration=90"_s;
+        QTest::newRow("vod, Europe/London, correction 0")
+            << u"catchup=\"vod\" catchup-source=\"http://v/{catchup-id}.mp4?from=${start}&to={utcend}\""_s
+            << u"http://h/live/1.ts"_s << QByteArray("Europe/London")
+            << u"http://v/ev42.mp4?from=1711845000&to=1711850400"_s;
+        QTest::newRow("no catch-up, Europe/London, correction 0")
+            << u""_s << u"http://h/live/1.ts?now={lutc}&b={utc}"_s << QByteArray("Europe/London")
+            << u"http://h/live/1.ts?now=1711857600&b={utc}"_s;
+        QTest::newRow("default, Europe/London, correction -1.5")
+            << u"catchup=\"default\" catchup-source=\"http://c/{utc}/{utcend}/{lutc}/{duration}/{duration:60}/{offset:60}/{Y}{m}{d}{H}{M}{S}/{utc:Y-m-d H:M:S}/{utcend:YmdHMS}/{lutc:HM}/${start}/${end}/${now}/${timestamp}/${start:Y-m-d:H-M}/${end:H-M}/${(b)yyyyMMddHHmmss}/${(e)yyyy-MM-dd HH:mm}/{catchup-id}\" catchup-correction=\"-1.5\""_s
+            << u"http://h/live/1.m3u8"_s << QByteArray("Europe/London")
+            << u"http://c/1711839600/1711845000/1711857600/5400/90/300/20240330230000/2024-03-30 23:00:00/20240331003000/0500/1711839600/1711845000/1711857600/1711857600/2024-03-30:23-00/00-30/20240330230000/2024-03-31 00:30/ev42"_s;
+        QTest::newRow("default without source, Europe/London, correction -1.5")
+            << u"catchup=\"default\" catchup-correction=\"-1.5\""_s << u"http://h/1.m3u8?b={utc}&n=${now}"_s
+            << QByteArray("Europe/London") << u"http://h/1.m3u8?b=1711839600&n=1711857600"_s;
+        QTest::newRow("append, Europe/London, correction -1.5")
+            << u"catchup=\"append\" catchup-source=\"?s={utc}&d={duration:60}&b={Y}-{m}-{d}:{H}-{M}\" catchup-correction=\"-1.5\""_s
+            << u"http://h/live/1.m3u8"_s << QByteArray("Europe/London")
+            << u"http://h/live/1.m3u8?s=1711839600&d=90&b=2024-03-30:23-00"_s;
+        QTest::newRow("shift, Europe/London, correction -1.5")
+            << u"catchup=\"shift\" catchup-correction=\"-1.5\""_s << u"http://h/live/1.m3u8"_s
+            << QByteArray("Europe/London") << u"http://h/live/1.m3u8?utc=1711839600&lutc=1711857600"_s;
+        QTest::newRow("shift after a query, Europe/London, correction -1.5")
+            << u"catchup=\"shift\" catchup-correction=\"-1.5\""_s << u"http://h/live/1.m3u8?tok=x"_s
+            << QByteArray("Europe/London") << u"http://h/live/1.m3u8?tok=x&utc=1711839600&lutc=1711857600"_s;
+        QTest::newRow("older timeshift, Europe/London, correction -1.5")
+            << u"timeshift=\"3\" catchup-correction=\"-1.5\""_s << u"http://h/live/1.ts"_s
+            << QByteArray("Europe/London") << u"http://h/live/1.ts?utc=1711839600&lutc=1711857600"_s;
+        QTest::newRow("flussonic index, Europe/London, correction -1.5")
+            << u"catchup=\"flussonic\" catchup-correction=\"-1.5\""_s << u"http://h/ch/index.m3u8?token=t"_s
+            << QByteArray("Europe/London") << u"http://h/ch/index-1711839600-5400.m3u8?token=t"_s;
+        QTest::newRow("flussonic video, Europe/London, correction -1.5")
+            << u"catchup=\"fs\" catchup-correction=\"-1.5\""_s << u"http://h/ch/video.m3u8"_s
+            << QByteArray("Europe/London") << u"http://h/ch/video-1711839600-5400.m3u8"_s;
+        QTest::newRow("flussonic mpegts, Europe/London, correction -1.5")
+            << u"catchup=\"fs\" catchup-correction=\"-1.5\""_s << u"http://h/ch/mpegts?token=t"_s
+            << QByteArray("Europe/London") << u"http://h/ch/timeshift_abs-1711839600.ts?token=t"_s;
+        QTest::newRow("xc, Europe/London, correction -1.5")
+            << u"catchup=\"xc\" catchup-correction=\"-1.5\""_s << u"http://h:8080/live/u/p/55.ts"_s
+            << QByteArray("Europe/London")
+            << u"http://h:8080/streaming/timeshift.php?username=u&password=p&stream=55&start=2024-03-30:23-00&duration=90"_s;
+        QTest::newRow("xc without live, Europe/London, correction -1.5")
+            << u"catchup=\"xc\" catchup-correction=\"-1.5\""_s << u"http://h:8080/u/p/55"_s
+            << QByteArray("Europe/London")
+            << u"http://h:8080/streaming/timeshift.php?username=u&password=p&stream=55&start=2024-03-30:23-00&duration=90"_s;
+        QTest::newRow("vod, Europe/London, correction -1.5")
+            << u"catchup=\"vod\" catchup-source=\"http://v/{catchup-id}.mp4?from=${start}&to={utcend}\" catchup-correction=\"-1.5\""_s
+            << u"http://h/live/1.ts"_s << QByteArray("Europe/London")
+            << u"http://v/ev42.mp4?from=1711839600&to=1711845000"_s;
+        QTest::newRow("no catch-up, Europe/London, correction -1.5")
+            << u""_s << u"http://h/live/1.ts?now={lutc}&b={utc}"_s << QByteArray("Europe/London")
+            << u"http://h/live/1.ts?now=1711857600&b={utc}"_s;
     }
     void m3uCatchUp()
     {
@@ -273,8 +393,8 @@ private Q_SLOTS:
         QFETCH(QString, address);
         QFETCH(QByteArray, zone);
         QFETCH(QString, expected);
-        const QByteArray text = (u"#EXTM3U\n#EXTINF:-1 tvg-name=\"A\" "_s + attributes + u",A\n"_s + address + u'\n')
-                                    .toUtf8();
+        const QByteArray text =
+            (u"#EXTM3U\n#EXTINF:-1 tvg-name=\"A\" "_s + attributes + u",A\n"_s + address + u'\n').toUtf8();
         const M3uContents m3u = M3uParser::parse(text);
         QCOMPARE(m3u.channels.size(), 1);
         const ChannelModel &channel = *m3u.channels.first();

@@ -75,8 +75,9 @@ int runCatchUp(const QStringList &args)
     return 0;
 }
 
-const CliRegistration registration({QStringLiteral("catchup"),
-                                    QStringLiteral("catchup PLAYLIST --channel INDEX --start EPOCH --stop EPOCH "
-                                                   "[--now EPOCH] [--tz ZONE]   a past programme's address and headers"),
-                                    runCatchUp});
+const CliRegistration
+    registration({QStringLiteral("catchup"),
+                  QStringLiteral("catchup PLAYLIST --channel INDEX --start EPOCH --stop EPOCH "
+                                 "[--now EPOCH] [--tz ZONE]   a past programme's address and headers"),
+                  runCatchUp});
 } // namespace

@@ -93,7 +93,8 @@ QString flussonicForm(const PlaylistContext &context, const ChannelModel &channe
 QString xcForm(const PlaylistContext &context, const ChannelModel &channel, const ProgramModel &program,
                const StreamAddresses::Moment &moment)
 {
-    static const QRegularExpression form(uR"(^(https?://[^/?#]+)/(?:live/)?([^/?#]+)/([^/?#]+)/([^/?#.]+)(?:\.[^/?#]*)?$)"_s);
+    static const QRegularExpression form(
+        uR"(^(https?://[^/?#]+)/(?:live/)?([^/?#]+)/([^/?#]+)/([^/?#.]+)(?:\.[^/?#]*)?$)"_s);
     const QRegularExpressionMatch m = form.match(channel.m3uUrl);
     bool okStart = false, okStop = false;
     const qint64 start = program.startTimestamp.trimmed().toLongLong(&okStart);

@@ -39,8 +39,8 @@ public:
         QTimeZone zone;
     };
     // The catch-up address of `program` on `channel`, "" when there is none.
-    using CatchUp = std::function<QString(const PlaylistContext &, const ChannelModel &, const ProgramModel &,
-                                          const Moment &)>;
+    using CatchUp =
+        std::function<QString(const PlaylistContext &, const ChannelModel &, const ProgramModel &, const Moment &)>;
 
     explicit StreamAddresses(PlaylistContextPtr context);
 
