@@ -410,6 +410,67 @@ private Q_SLOTS:
         QCOMPARE(addresses.programme(channel, program).address, expected);
     }
 
+    // Each catch-up form of the development server's M3U export, built here
+    // from the parsed playlist, asks the server for the programme's window:
+    // its log tells what it understood. The channels chosen need their own
+    // cookie and origin, which the request carries.
+    void m3uCatchUpReachesTheServer_data()
+    {
+        QTest::addColumn<int>("entry"); // in the export's order
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<qint64>("duration");
+        QTest::newRow("default with a template") << 0 << u"timeshift path"_s << qint64(1800);
+        QTest::newRow("append") << 4 << u"append"_s << qint64(1800);
+        QTest::newRow("shift, up to now") << 8 << u"shift"_s << qint64(7220);
+        QTest::newRow("flussonic") << 12 << u"flussonic"_s << qint64(1800);
+        QTest::newRow("xc") << 16 << u"timeshift.php"_s << qint64(1800);
+    }
+    void m3uCatchUpReachesTheServer()
+    {
+        QFETCH(int, entry);
+        QFETCH(QString, form);
+        QFETCH(qint64, duration);
+        static DevServer server;
+        QVERIFY2(server.isRunning(), qPrintable(server.errorString()));
+        const DevAnswer playlist = devFetch(server.baseUrl() + u"/get.php?username=demo&password=demo-pass"_s);
+        QCOMPARE(playlist.status, 200);
+        const M3uContents m3u = M3uParser::parse(playlist.body);
+        ChannelPtr channel;
+        for (const auto &c : m3u.channels) {
+            if (c->id == QString::number(entry))
+                channel = c;
+        }
+        QVERIFY(channel && channel->tvArchived);
+        auto context = std::make_shared<PlaylistContext>();
+        context->isM3u = true;
+        StreamAddresses addresses(context);
+        const qint64 start = 1699999980; // on a whole minute, as the time-shift service counts
+        addresses.setMoment(start + 7220, QTimeZone::systemTimeZone());
+        ProgramModel program;
+        program.startTimestamp = QString::number(start);
+        program.stopTimestamp = QString::number(start + 1800);
+        const StreamRequest request = addresses.programme(*channel, program);
+        QList<QPair<QByteArray, QByteArray>> headers{{"Range", "bytes=0-187"}};
+        for (auto it = request.headers.cbegin(); it != request.headers.cend(); ++it)
+            headers.append({it.key().toUtf8(), it.value().toString().toUtf8()});
+        QVERIFY(devFetch(server.baseUrl() + u"/__control/media-log/clear"_s, "POST").status == 200);
+        QCOMPARE(devFetch(request.address, "GET", {}, headers).status, 206);
+        const QJsonArray log =
+            QJsonDocument::fromJson(devFetch(server.baseUrl() + u"/__control/media-log"_s).body).array();
+        QJsonObject understood;
+        for (const auto &e : log) {
+            if (e.toObject()[u"kind"_s].toString() == u"catchup"_s)
+                understood = e.toObject();
+        }
+        QCOMPARE(understood[u"form"_s].toString(), form);
+        QCOMPARE(understood[u"start"_s].toInteger(), start);
+        QCOMPARE(understood[u"duration"_s].toInteger(), duration);
+        if (form == u"append"_s || form == u"shift"_s || form == u"flussonic"_s) {
+            headers.removeIf([](const auto &h) { return h.first == "Cookie"; });
+            QCOMPARE(devFetch(request.address, "GET", {}, headers).status, 403);
+        }
+    }
+
     void preferences_data()
     {
         QTest::addColumn<QString>("key");

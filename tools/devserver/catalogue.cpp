@@ -626,7 +626,8 @@ QByteArray Catalogue::m3u(const QString &origin, const QString &username, const 
             }
             catchUp += " catchup-days=\"7\"";
             if (catchUpNeedsHeaders(i))
-                catchUp += "\n#EXTVLCOPT:http-cookie=\"" + QByteArray(kCatchUpCookie) + "\"\n#EXTVLCOPT:http-origin=" + base;
+                catchUp +=
+                    "\n#EXTVLCOPT:http-cookie=\"" + QByteArray(kCatchUpCookie) + "\"\n#EXTVLCOPT:http-origin=" + base;
         }
         entry(channelName(i), i % 40 == 13 ? QByteArray() : imageUrl(origin, "logo", id).toUtf8(),
               liveGroups.at(categoryOf(Live, i)), url);

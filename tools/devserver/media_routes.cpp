@@ -286,8 +286,8 @@ HttpResponse stream(ServerState &state, HttpRequest &request, const QString &kin
         static const QRegularExpression flussonic(uR"(^(\d+)-(\d+)-(\d+)\.m3u8$)"_s);
         const QRegularExpressionMatch m = flussonic.match(request.params.value(u"file"_s));
         if (m.hasMatch())
-            return catchUpWindow(state, request, m.captured(1).toLongLong(), u"flussonic"_s,
-                                 m.captured(2).toLongLong(), m.captured(3).toLongLong());
+            return catchUpWindow(state, request, m.captured(1).toLongLong(), u"flussonic"_s, m.captured(2).toLongLong(),
+                                 m.captured(3).toLongLong());
         if (const QString utc = request.query(u"utc"_s); !utc.isEmpty()) {
             qint64 id = 0;
             QString extension;
