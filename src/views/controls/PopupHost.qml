@@ -56,7 +56,11 @@ Item {
         width: place.width
         height: place.height
         radius: height / 2
-        color: "#4D000000"
+        // Solid, so that the white text reads over any picture; the faint
+        // rim keeps the pill apart from a dark screen.
+        color: "#1C1C1E"
+        border.width: 1
+        border.color: "#40FFFFFF"
         visible: false
         Text {
             id: toastText
