@@ -138,6 +138,11 @@ Item {
             const edge = shot.pixel(toast.x + toast.width / 2, toast.y + 6);
             const luma = 0.2126 * edge.r + 0.7152 * edge.g + 0.0722 * edge.b;
             verify(luma < 0.2, "background luma " + luma);
+            // The text lies inside the pill, 15 pixels from its edges.
+            const text = findChild(toast, "toastText");
+            verify(text);
+            compare(text.y, 15);
+            compare(toast.height, text.implicitHeight + 30);
             tryVerify(() => !toast.visible, 3000);
         }
     }

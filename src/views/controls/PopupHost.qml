@@ -47,8 +47,9 @@ Item {
         objectName: "toast"
         readonly property real cappedWidth: PopupService.toastRect(Qt.size(host.width, host.height), widthAsked, 0,
                                                                    bottomAsked).width
+        // The text and 15 pixels of padding around it.
         property rect place: PopupService.toastRect(Qt.size(host.width, host.height), widthAsked,
-                                                    toastText.implicitHeight, bottomAsked)
+                                                    toastText.implicitHeight + 30, bottomAsked)
         property real widthAsked: 300
         property real bottomAsked: -1
         x: place.x
@@ -64,6 +65,7 @@ Item {
         visible: false
         Text {
             id: toastText
+            objectName: "toastText"
             x: 15
             y: 15
             width: toast.cappedWidth - 30
