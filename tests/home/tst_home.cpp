@@ -215,6 +215,47 @@ private Q_SLOTS:
         QTRY_VERIFY(m_run.item(QStringLiteral("posterGrid")));
     }
 
+    // A page opened from a page in the body (a filmography from a film
+    // page): Back shows the page that opened it, a second Back the section.
+    void backReturnsToThePageThatOpenedThisOne()
+    {
+        HomeController *home = m_run.home();
+        home->click(HomeController::Movies);
+        QTRY_VERIFY(m_run.item(QStringLiteral("posterGrid")));
+        QQmlEngine *engine = qmlEngine(m_run.item(QStringLiteral("homeScreen")));
+        QQmlComponent film(engine);
+        film.setData("import QtQuick\nItem { objectName: \"filmPage\"; property var home; property string id }", QUrl());
+        QQmlComponent cast(engine);
+        cast.setData("import QtQuick\nItem { objectName: \"castPage\"; property var home; property string id }", QUrl());
+        QJSEngine::setObjectOwnership(&film, QJSEngine::CppOwnership);
+        QJSEngine::setObjectOwnership(&cast, QJSEngine::CppOwnership);
+        home->showPage(engine->newQObject(&film), {{QStringLiteral("id"), QStringLiteral("300000")}});
+        QTRY_VERIFY(m_run.item(QStringLiteral("filmPage")));
+        home->showPage(engine->newQObject(&cast), {{QStringLiteral("id"), QStringLiteral("77")}});
+        QTRY_VERIFY(m_run.item(QStringLiteral("castPage")));
+        QTRY_VERIFY(!m_run.item(QStringLiteral("filmPage")));
+        home->back();
+        QTRY_VERIFY(m_run.item(QStringLiteral("filmPage")));
+        QTRY_VERIFY(!m_run.item(QStringLiteral("castPage")));
+        QCOMPARE(m_run.item(QStringLiteral("filmPage"))->property("id").toString(), QStringLiteral("300000"));
+        QVERIFY(home->pageShown());
+        home->back();
+        QTRY_VERIFY(m_run.item(QStringLiteral("posterGrid")));
+        QTRY_VERIFY(!m_run.item(QStringLiteral("filmPage")));
+        QVERIFY(!home->pageShown());
+        // A section change forgets the pages: Back from a new page is the section.
+        home->showPage(engine->newQObject(&film), {{QStringLiteral("id"), QStringLiteral("300000")}});
+        QTRY_VERIFY(m_run.item(QStringLiteral("filmPage")));
+        home->click(HomeController::Series);
+        QTRY_VERIFY(!m_run.item(QStringLiteral("filmPage")));
+        home->showPage(engine->newQObject(&cast), {{QStringLiteral("id"), QStringLiteral("77")}});
+        QTRY_VERIFY(m_run.item(QStringLiteral("castPage")));
+        home->back();
+        QTRY_VERIFY(!m_run.item(QStringLiteral("castPage")));
+        QVERIFY(!m_run.item(QStringLiteral("filmPage")));
+        QVERIFY(!home->pageShown());
+    }
+
     // A film page opened with the mouse after the sort menu takes the keys.
     void filmPageAfterTheSortMenuTakesTheKeys()
     {

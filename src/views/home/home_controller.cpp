@@ -179,6 +179,7 @@ void HomeController::showSection(int section)
 {
     const bool changed = m_section != section;
     m_section = section;
+    m_pages.clear();
     if (m_pageShown) {
         m_pageShown = false;
         Q_EMIT pageShownChanged();
@@ -229,11 +230,18 @@ void HomeController::showPage(const QJSValue &page, const QVariantMap &propertie
         m_pageShown = true;
         Q_EMIT pageShownChanged();
     }
+    m_pages.append({page, properties});
     Q_EMIT pageRequested(page, properties);
 }
 
 void HomeController::back()
 {
+    if (m_pages.size() > 1) {
+        m_pages.removeLast();
+        const BodyPage &previous = m_pages.constLast();
+        Q_EMIT pageRequested(previous.page, previous.properties);
+        return;
+    }
     showSection(m_section);
 }
 

@@ -95,7 +95,8 @@ public:
     // Replaces the body with `page` (a Component or the URL of a QML file),
     // created with `properties` and `home`.
     Q_INVOKABLE void showPage(const QJSValue &page, const QVariantMap &properties = {});
-    // Returns the body to the current section's screen.
+    // Returns the body to the page shown before the current one (a film page
+    // that opened a filmography), or to the current section's screen.
     Q_INVOKABLE void back();
     // Focuses the header button of the current section code (the first
     // button when this header has none for it).
@@ -152,6 +153,12 @@ private:
     int m_currentCode = Home;
     bool m_headerHidden = false;
     bool m_pageShown = false;
+    // The pages shown in the body since the section's screen, the current last.
+    struct BodyPage {
+        QJSValue page;
+        QVariantMap properties;
+    };
+    QList<BodyPage> m_pages;
     bool m_reloading = false;
     QString m_title;
     QString m_expiryText;
