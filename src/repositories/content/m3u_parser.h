@@ -35,6 +35,7 @@ struct VANTORO_EXPORT M3uContents {
     QStringList guideUrls;
     qint32 guideShift = 0;
     bool valid = true;
+    bool stale = false; // the address gave nothing usable; these come from the saved copy
 
     static M3uContents failed();
 };

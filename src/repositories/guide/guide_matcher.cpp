@@ -30,7 +30,7 @@ void GuideMatcher::add(QHash<QString, Place> &index, const QString &key, Place p
 GuideMatcher::Keys GuideMatcher::keysOf(const ChannelModel &channel)
 {
     Keys keys;
-    keys.id = channel.epgChannelId;
+    keys.id = channel.tvgId.isEmpty() ? channel.epgChannelId : channel.tvgId;
     keys.tvgName = channel.tvgName;
     keys.name = channel.title;
     keys.shiftSeconds = channel.guideShift;
