@@ -126,13 +126,13 @@ void StringArena::prepareHeap(qsizetype bytes)
     }
     if (bytes <= 0)
         return;
-    // The block that put the previous room on a huge page boundary.
-    static void *filler = nullptr;
-    std::free(filler);
-    filler = nullptr;
     // The room at the top of the heap ("keepcost") is grown to `bytes` in
     // one step: a block that size is taken from the heap itself (never from
     // a mapping of its own) and given back, which leaves it at the top.
+    // Small pages only: after another program gave its memory back, each
+    // huge page of the room cost more in the kernel's page clearing and
+    // assembling than its faults saved (a first run of the 200,000-entry
+    // playlist after the peer parser took twice as long with them).
     const size_t wanted = size_t(qMin<qint64>(bytes, qint64(1) << 34));
     const size_t room = mallinfo2().keepcost;
     if (room < wanted) {
@@ -141,31 +141,6 @@ void StringArena::prepareHeap(qsizetype bytes)
         void *volatile block = std::malloc(wanted);
         mallopt(M_MMAP_MAX, 65536);
         std::free(block);
-    }
-    // The room starts where its first huge page starts: a block kept taken
-    // covers the bytes before (address space, one page of it touched), or
-    // the first 2 MiB of the list would still fault page by page.
-    constexpr uintptr_t kHuge = uintptr_t(2) << 20;
-    const auto end = reinterpret_cast<uintptr_t>(sbrk(0));
-    const uintptr_t top = end - mallinfo2().keepcost;
-    const uintptr_t begin = (top + kHuge - 1) & ~(kHuge - 1);
-    const uintptr_t last = end & ~(kHuge - 1);
-    if (last > begin) {
-        // Pages of the free room touched already (the heap's own notes left
-        // by the growing) would keep their 2 MiB from becoming one page:
-        // they hold nothing and are dropped first. The room's header lies
-        // at `top`, before `begin`, unless the two meet.
-        const uintptr_t from = begin == top ? begin + 4096 : begin;
-        madvise(reinterpret_cast<void *>(from), last - from, MADV_DONTNEED);
-        madvise(reinterpret_cast<void *>(begin), last - begin, MADV_HUGEPAGE);
-    }
-    if (begin - top >= 4096) {
-        // A heap block of n bytes takes n + 16 from the top (16-byte steps).
-        filler = std::malloc(begin - top - 16);
-        if (reinterpret_cast<uintptr_t>(filler) != top + 16) {
-            std::free(filler); // served from elsewhere: the room stays as it is
-            filler = nullptr;
-        }
     }
 #else
     Q_UNUSED(bytes);

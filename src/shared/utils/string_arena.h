@@ -32,7 +32,7 @@ public:
     // and records of a big list), whichever thread makes them. Every page of
     // fresh memory costs a fault when first touched, and those faults, not
     // the parsing, are most of a first run: the room is taken from the system
-    // at once and in huge pages, and freed blocks stay in the heap for the
+    // at once, and freed blocks stay in the heap for the
     // next list. Only address space is taken; pages count once touched.
     // Does nothing where the C library offers no such control.
     static void prepareHeap(qsizetype bytes);
