@@ -107,42 +107,22 @@ void StringArena::releaseHeap()
 #endif
 }
 
-void StringArena::prepareHeap(qsizetype bytes)
+void StringArena::prepareHeap()
 {
 #ifdef VANTORO_GLIBC_HEAP
-    static std::mutex lock;
-    const std::lock_guard guard(lock);
-    static bool tuned = false;
-    if (!tuned) {
-        tuned = true;
+    static std::once_flag tuned;
+    std::call_once(tuned, [] {
         // One heap for every thread: a list decoded on a worker thread lands
-        // in the room prepared here, not in a thread heap of its own.
+        // in the main heap, not in a thread heap of its own.
         mallopt(M_ARENA_MAX, 1);
         // Blocks up to 32 MiB (record lists included) come from the heap
         // rather than from a fresh mapping each, and freed room is kept.
         mallopt(M_MMAP_THRESHOLD, 32 << 20);
         mallopt(M_TRIM_THRESHOLD, 256 << 20);
         mallopt(M_TOP_PAD, 16 << 20);
-    }
-    if (bytes <= 0)
-        return;
-    // The room at the top of the heap ("keepcost") is grown to `bytes` in
-    // one step: a block that size is taken from the heap itself (never from
-    // a mapping of its own) and given back, which leaves it at the top.
-    // Small pages only: after another program gave its memory back, each
-    // huge page of the room cost more in the kernel's page clearing and
-    // assembling than its faults saved (a first run of the 200,000-entry
-    // playlist after the peer parser took twice as long with them).
-    const size_t wanted = size_t(qMin<qint64>(bytes, qint64(1) << 34));
-    const size_t room = mallinfo2().keepcost;
-    if (room < wanted) {
-        mallopt(M_MMAP_MAX, 0);
-        // volatile: the compiler may not drop a block that is never used.
-        void *volatile block = std::malloc(wanted);
-        mallopt(M_MMAP_MAX, 65536);
-        std::free(block);
-    }
-#else
-    Q_UNUSED(bytes);
+    });
+    // The room for the list is not taken ahead (grown at once, or in huge
+    // pages): measured right after another program, neither made a first
+    // run faster, and huge pages made it twice as slow.
 #endif
 }
