@@ -5,26 +5,12 @@
 #include <mutex>
 #if defined(__GLIBC__) && defined(Q_OS_LINUX)
 #include <malloc.h>
-#include <sys/mman.h>
-#include <unistd.h>
 #define VANTORO_GLIBC_HEAP 1
 #endif
 
 namespace {
 constexpr qsizetype kBlockChars = 32768;  // 64 KiB
 constexpr qsizetype kOwnBlockChars = 512; // longer strings get a block of their own
-
-#ifdef VANTORO_GLIBC_HEAP
-// Asks for huge pages for the whole 2 MiB pages between `begin` and `end`.
-void adviseHuge(uintptr_t begin, uintptr_t end)
-{
-    constexpr uintptr_t kHuge = uintptr_t(2) << 20;
-    begin = (begin + kHuge - 1) & ~(kHuge - 1);
-    end &= ~(kHuge - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
-}
-#endif
 
 bool isAscii(QByteArrayView v)
 {
@@ -89,15 +75,6 @@ QString StringArena::number(qint64 n)
     char digits[24];
     const int len = std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(n));
     return fromUtf8(QByteArrayView(digits, len));
-}
-
-QByteArray StringArena::hugeBuffer(qsizetype size)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-#ifdef VANTORO_GLIBC_HEAP
-    adviseHuge(reinterpret_cast<uintptr_t>(bytes.data()), reinterpret_cast<uintptr_t>(bytes.data() + size));
-#endif
-    return bytes;
 }
 
 void StringArena::releaseHeap()

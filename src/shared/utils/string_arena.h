@@ -33,10 +33,6 @@ public:
     // rather than mappings of their own, and freed room kept for the next
     // list. Does nothing where the C library offers no such control.
     static void prepareHeap();
-    // `size` uninitialised bytes in huge pages where the system offers them,
-    // for a big input read whole: each first touch of a 4 KiB page costs,
-    // even after the system itself wrote the page.
-    static QByteArray hugeBuffer(qsizetype size);
     // Hands the heap's free room back to the system (prepareHeap keeps it
     // for the next list), for a process that is done with its lists.
     static void releaseHeap();
