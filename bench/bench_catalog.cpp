@@ -31,6 +31,7 @@
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/utils/app_globals.h"
+#include "shared/utils/clock.h"
 
 using namespace Qt::StringLiterals;
 
@@ -108,7 +109,7 @@ QCoro::Task<> populate(QString storePath, QString dir, int size)
                                StorageKeys::SAVED_CHANNEL_CATEGORIES})
         storage->saveBytesData(key, categories);
     storage->saveCoreData(StorageKeys::SAVED_CONTENT_UPDATE_DATE,
-                          QDateTime::currentDateTime().toString(u"yyyy-MM-dd HH"_s));
+                          Clock::now().toString(u"yyyy-MM-dd HH"_s));
     storage->waitForWrites();
 }
 

@@ -30,6 +30,14 @@ struct Switches {
     QString requireHeader; // "Name" or "Name: value": streams answer 403 without it
     QString streamId;      // the stream switches hit only this stream id ("" all)
     int filmSeconds = -1;  // films and episodes become a seekable MPEG-TS this long (-1: the clip file)
+    // "now=<local ISO date-time or epoch seconds>": the guide, the archive and
+    // the time-shift answers are laid out around that instant, which runs on
+    // from the moment the switch was read. 0 keeps the server's clock.
+    qint64 nowShiftMs = 0;
+
+    // The instant the answers are laid out around.
+    [[nodiscard]] qint64 nowMs() const;
+    [[nodiscard]] qint64 nowSecs() const { return nowMs() / 1000; }
 
     [[nodiscard]] bool appliesTo(const QString &scope) const;
     // Applies "key=value" pairs of the text form; gives false and an error for an unknown key.

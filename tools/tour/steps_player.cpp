@@ -32,8 +32,8 @@ bool playerSteps(TourEnv &env)
     };
     // The bars hide after two seconds without a mouse move: move first.
     const auto showBarsAndClick = [&t, w](const char *name) {
-        QTest::mouseMove(w, QPoint(w->width() / 3, w->height() / 3));
-        QTest::mouseMove(w, QPoint(w->width() / 2, w->height() / 2));
+        t.moveMouse(QPointF(w->width() / 3, w->height() / 3));
+        t.moveMouse(QPointF(w->width() / 2, w->height() / 2));
         QTest::qWait(300);
         t.click(t.item(QLatin1String(name)));
     };
@@ -72,8 +72,8 @@ bool playerSteps(TourEnv &env)
                QStringLiteral("player-bars"),
                [&t, w] {
                    // A move of the mouse over the picture shows the bars.
-                   QTest::mouseMove(w, QPoint(w->width() / 3, w->height() / 3));
-                   QTest::mouseMove(w, QPoint(w->width() / 2, w->height() / 2));
+                   t.moveMouse(QPointF(w->width() / 3, w->height() / 3));
+                   t.moveMouse(QPointF(w->width() / 2, w->height() / 2));
                },
                [&t] { return prop(t.item(QStringLiteral("playerTopBar")), "visible"); })
            // The choosers: the film carries English and French audio and subtitles.

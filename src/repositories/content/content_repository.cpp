@@ -17,6 +17,7 @@
 #include "shared/utils/app_globals.h"
 #include "shared/utils/logging.h"
 #include "shared/utils/background.h"
+#include "shared/utils/clock.h"
 
 using namespace Qt::StringLiterals;
 
@@ -78,7 +79,7 @@ SavedData ContentRepository::getSavedData(const PlaylistContext &context, Conten
     bool ok = true;
     const int period = periodText.isEmpty() ? 1 : periodText.toInt(&ok);
     const QString dateText = m_storage.getCoreData(StorageKeys::SAVED_CONTENT_UPDATE_DATE);
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = Clock::now();
     QDateTime date;
     if (!dateText.isEmpty())
         date = QDateTime::fromString(dateText, kDateFormat);
@@ -267,7 +268,7 @@ QCoro::Task<GuideResult> ContentRepository::getPrograms(PlaylistContextPtr conte
     if (listings.isUndefined() || listings.isNull() || !listings.isArray())
         co_return {};
 
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 now = Clock::nowSecs();
     GuideResult result;
     for (const QJsonValue &item : listings.toArray()) {
         if (!item.isObject())
