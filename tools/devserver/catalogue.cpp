@@ -132,6 +132,11 @@ bool Catalogue::hasArchive(int channelIndex) const
     return channelIndex % 4 == 0;
 }
 
+bool Catalogue::isLateNight(int channelIndex) const
+{
+    return channelIndex % 12 == 8;
+}
+
 QString Catalogue::channelName(int index) const
 {
     const quint64 h = mixHash(1, index);
@@ -505,14 +510,24 @@ QList<Catalogue::Programme> Catalogue::programmes(int channelIndex, qint64 now) 
     QList<Programme> list;
     if (channelIndex % 6 == 5)
         return list;
-    constexpr qint64 Slot = 1800;
-    const qint64 first = (now / Slot) * Slot - 24 * Slot;
-    for (int k = 0; k < 48; ++k) {
-        const qint64 start = first + k * Slot;
+    // Half-hour programmes on the half hours; a late-night channel's run an
+    // hour from each local half past, so one of them runs across midnight.
+    const bool late = isLateNight(channelIndex);
+    const qint64 slot = late ? 3600 : 1800;
+    qint64 first = (now / slot) * slot - 24 * 1800;
+    if (late) {
+        const QDateTime local = QDateTime::fromSecsSinceEpoch(now);
+        const qint64 halfPast = QDateTime(local.date(), QTime(0, 30)).toSecsSinceEpoch();
+        first = halfPast + (now - halfPast) / slot * slot - 12 * slot;
+        if (now < halfPast)
+            first -= slot;
+    }
+    for (int k = 0; k < (late ? 24 : 48); ++k) {
+        const qint64 start = first + k * slot;
         const quint64 h = mixHash(7, channelIndex, start);
         const QString show = pick(Shows, h);
         list.append(
-            {start, start + Slot, show,
+            {start, start + slot, show,
              show + u" on "_s + channelName(channelIndex) + u" — part "_s + QString::number(1 + (h >> 8) % 9) + u'.'});
     }
     return list;
@@ -548,7 +563,9 @@ QByteArray Catalogue::guideJson(int channelIndex, qint64 now, qint64 clockOffset
         j.field("stop_timestamp", QString::number(p.stop));
         if (!shortForm) {
             j.field("now_playing", p.start <= now && now < p.stop ? 1 : 0);
-            j.field("has_archive", hasArchive(channelIndex) && p.stop <= now ? 1 : 0);
+            // A late-night channel records the programme on air as it goes.
+            const qint64 recorded = isLateNight(channelIndex) ? p.start : p.stop;
+            j.field("has_archive", hasArchive(channelIndex) && recorded <= now ? 1 : 0);
         }
         j.endObject();
     }

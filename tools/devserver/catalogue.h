@@ -50,6 +50,10 @@ public:
     [[nodiscard]] QByteArray m3u(const QString &origin, const QString &username, const QString &password) const;
 
     [[nodiscard]] bool hasArchive(int channelIndex) const;
+    // Channels 8, 20, 32, … (by index): hour-long programmes from each local
+    // half past the hour, so one runs across every midnight; they keep an
+    // archive, which holds the programme on air from its start.
+    [[nodiscard]] bool isLateNight(int channelIndex) const;
     [[nodiscard]] QString channelName(int index) const;
     [[nodiscard]] QString filmName(int index) const;
     [[nodiscard]] QString seriesName(int index) const;
@@ -61,7 +65,8 @@ public:
     [[nodiscard]] static qint64 episodeId(int seriesIndex, int season, int episode);
     [[nodiscard]] QString filmExtension(int index) const;
 
-    // A programme of the guide: half-hour slots; no guide at all for every sixth channel.
+    // A programme of the guide: half-hour slots (hour-long on late-night channels); no guide at all for
+    // every sixth channel.
     struct Programme {
         qint64 start;
         qint64 stop;

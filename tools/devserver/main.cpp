@@ -45,7 +45,7 @@ int main(int argc, char **argv)
                                            u"VERSION"_s, u"1.0.0"_s);
     const QCommandLineOption now(u"now"_s,
                                  u"Start the server's clock at this instant (local date-time such as "
-                                 "2027-01-06T14:00:00, or epoch seconds); it runs on from there. The guide, "
+                                 "2027-01-06T14:10:00, or epoch seconds); it runs on from there. The guide, "
                                  "archive and time-shift answers are laid out around it (default: VANTORO_NOW, "
                                  "else the machine's clock)."_s,
                                  u"WHEN"_s);
@@ -62,7 +62,7 @@ int main(int argc, char **argv)
     if (parser.isSet(now)) {
         const qint64 at = Clock::parseInstantMs(parser.value(now));
         if (at < 0)
-            return fail(u"bad --now, expected a local date-time (2027-01-06T14:00:00) or epoch seconds"_s);
+            return fail(u"bad --now, expected a local date-time (2027-01-06T14:10:00) or epoch seconds"_s);
         Clock::setNow(at);
     }
 

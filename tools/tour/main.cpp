@@ -6,7 +6,7 @@
 // DIR/tour.json. Exits with 1, naming the step, when a step fails.
 //
 // The application and the server run on one clock, started at WHEN (a local
-// date-time or epoch seconds; default VANTORO_NOW, else today at 14:00 local),
+// date-time or epoch seconds; default VANTORO_NOW, else today at 14:10 local),
 // so every screen has what it shows: a "today" with many archived programmes.
 //
 // The application starts as a user starts it: splash, portal, home screen.
@@ -51,7 +51,7 @@ int main(int argc, char **argv)
                                     QStringLiteral("WxH"));
     const QCommandLineOption now(QStringLiteral("now"),
                                  QStringLiteral("Start the clock of the app and the server at this instant (local "
-                                                "date-time or epoch seconds; default VANTORO_NOW, else 14:00 today)."),
+                                                "date-time or epoch seconds; default VANTORO_NOW, else 14:10 today)."),
                                  QStringLiteral("WHEN"));
     parser.addOptions({out, size, window, now});
     parser.process(app);
@@ -66,7 +66,7 @@ int main(int argc, char **argv)
         return 2;
     }
     if (start < 0 && qEnvironmentVariableIsEmpty("VANTORO_NOW"))
-        start = QDateTime(Clock::now().date(), QTime(14, 0)).toMSecsSinceEpoch();
+        start = QDateTime(Clock::now().date(), QTime(14, 10)).toMSecsSinceEpoch();
     if (start >= 0)
         Clock::setNow(start);
     // The server starts with the clock where the app's stands (dev_server.h).

@@ -8,7 +8,7 @@
 // What time it is, for everything that asks: the screens' clock, the guide's
 // "on air", the catch-up days, the time-shift addresses. A test or a tool can
 // start the process at a chosen instant: the environment variable VANTORO_NOW
-// (a local date-time such as "2027-01-06T14:00:00", or epoch seconds) moves the
+// (a local date-time such as "2027-01-06T14:10:00", or epoch seconds) moves the
 // clock to that instant when it is first read, and from there it runs on with
 // the machine's clock, so timers and progress still advance. Unit tests move it
 // with setNow(). Durations are measured with QElapsedTimer, not with this.
