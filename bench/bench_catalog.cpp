@@ -108,8 +108,7 @@ QCoro::Task<> populate(QString storePath, QString dir, int size)
     for (const QString &key : {StorageKeys::SAVED_MOVIE_CATEGORIES, StorageKeys::SAVED_SERIES_CATEGORIES,
                                StorageKeys::SAVED_CHANNEL_CATEGORIES})
         storage->saveBytesData(key, categories);
-    storage->saveCoreData(StorageKeys::SAVED_CONTENT_UPDATE_DATE,
-                          Clock::now().toString(u"yyyy-MM-dd HH"_s));
+    storage->saveCoreData(StorageKeys::SAVED_CONTENT_UPDATE_DATE, Clock::now().toString(u"yyyy-MM-dd HH"_s));
     storage->waitForWrites();
 }
 

@@ -190,8 +190,7 @@ private Q_SLOTS:
         QFETCH(bool, useCache);
         QFETCH(bool, dateReset);
         const QString stored =
-            hoursOld < 0 ? QString()
-                         : Clock::now().addSecs(-3600LL * hoursOld).toString(u"yyyy-MM-dd HH"_s);
+            hoursOld < 0 ? QString() : Clock::now().addSecs(-3600LL * hoursOld).toString(u"yyyy-MM-dd HH"_s);
         m_storage->saveCoreData(StorageKeys::CONTENT_UPDATE_PERIOD, period);
         m_storage->saveCoreData(StorageKeys::SAVED_CONTENT_UPDATE_DATE, stored);
         m_storage->saveBytesData(StorageKeys::SAVED_MOVIES, cached ? QByteArray("[{\"stream_id\":1}]") : QByteArray());

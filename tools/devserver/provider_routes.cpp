@@ -119,8 +119,8 @@ HttpResponse playerApi(ServerState &state, HttpRequest &request)
         int limit = request.query(u"limit"_s).toInt(&ok);
         if (!ok || limit <= 0)
             limit = 4;
-        return HttpResponse::json(catalogue.guideJson(index, request.switches.nowSecs(),
-                                                      request.switches.clockOffset, action == u"get_short_epg", limit));
+        return HttpResponse::json(catalogue.guideJson(index, request.switches.nowSecs(), request.switches.clockOffset,
+                                                      action == u"get_short_epg", limit));
     }
     return HttpResponse::json("[]");
 }

@@ -181,9 +181,8 @@ bool liveSteps(TourEnv &env)
                },
                20000)
            && t.step(
-               QStringLiteral("catchup-channel-playing"),
-               [&] { t.clickRow(t.item(QStringLiteral("programGrid")), 0); }, [&] { return programPlaying(t); },
-               30000)
+               QStringLiteral("catchup-channel-playing"), [&] { t.clickRow(t.item(QStringLiteral("programGrid")), 0); },
+               [&] { return programPlaying(t); }, 30000)
            && t.step(
                QStringLiteral("catchup-channel-back"),
                [&] {
@@ -211,9 +210,8 @@ bool liveSteps(TourEnv &env)
                },
                20000)
            && t.step(
-               QStringLiteral("catchup-browser-playing"),
-               [&] { t.clickRow(t.item(QStringLiteral("programGrid")), 0); }, [&] { return programPlaying(t); },
-               30000)
+               QStringLiteral("catchup-browser-playing"), [&] { t.clickRow(t.item(QStringLiteral("programGrid")), 0); },
+               [&] { return programPlaying(t); }, 30000)
            && t.step(
                QStringLiteral("catchup-closed"),
                [&] {
