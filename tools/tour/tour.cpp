@@ -90,6 +90,8 @@ bool Tour::step(const QString &name, const std::function<void()> &act, const std
     return true;
 }
 
+// Marked as the input goes out: QTest delivers it at once, and what the app
+// does on it belongs to the wait.
 void Tour::inputSent()
 {
     if (m_step.isValid())
@@ -110,16 +112,16 @@ void Tour::ensureActive()
 void Tour::key(int key, Qt::KeyboardModifiers modifiers)
 {
     ensureActive();
-    QTest::keyClick(m_window, Qt::Key(key), modifiers);
     inputSent();
+    QTest::keyClick(m_window, Qt::Key(key), modifiers);
 }
 
 void Tour::type(const QString &text)
 {
     ensureActive();
     for (const QChar c : text) {
-        QTest::keyClick(m_window, c.toLatin1());
         inputSent();
+        QTest::keyClick(m_window, c.toLatin1());
     }
 }
 
@@ -132,8 +134,8 @@ void Tour::click(QQuickItem *item)
 void Tour::click(QPointF scenePoint)
 {
     QTest::mouseMove(m_window, scenePoint.toPoint());
-    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, scenePoint.toPoint());
     inputSent();
+    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, scenePoint.toPoint());
 }
 
 void Tour::hover(QQuickItem *item)
@@ -144,8 +146,8 @@ void Tour::hover(QQuickItem *item)
 
 void Tour::moveMouse(QPointF scenePoint)
 {
-    QTest::mouseMove(m_window, scenePoint.toPoint());
     inputSent();
+    QTest::mouseMove(m_window, scenePoint.toPoint());
 }
 
 bool Tour::clickRow(QQuickItem *view, int row)

@@ -15,7 +15,8 @@ class QQuickWindow;
 // tour.json ({"step", "ready_ms", "rss_mb", "png"}).
 //
 // ready_ms runs from the step's input to the first moment its ready condition
-// held: from the last key, click, typed character or mouse move the step sent
+// held: from the moment the last key, click, typed character or mouse move the
+// step sent went out
 // (the set-up before it is not counted), from the start of its action when it
 // sent none (a direct call), and from the application's start for the first
 // step after a start. The pause that lets pictures settle for the shot comes
