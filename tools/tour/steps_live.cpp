@@ -159,12 +159,11 @@ bool liveSteps(TourEnv &env)
                    for (int i = 0; i < 5; ++i)
                        t.key(Qt::Key_Backspace);
                    (void)QTest::qWaitFor([&] { return live()->searchText().isEmpty(); }, 5000);
+                   frames = framesOf(videoOf(t, QStringLiteral("livePlayer")));
                    t.clickRow(t.item(QStringLiteral("categoryList")), 1); // "all"
                    QTest::qWait(200);
                    t.clickRow(t.item(QStringLiteral("channelList")), 0);
                    QTest::qWait(300);
-                   // A frame drawn after the second click is the full window's.
-                   frames = framesOf(videoOf(t, QStringLiteral("livePlayer")));
                    t.clickRow(t.item(QStringLiteral("channelList")), 0);
                },
                [&] { return live()->fullWindow() && newFrames(); }, 20000)
