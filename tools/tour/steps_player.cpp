@@ -31,10 +31,19 @@ bool playerSteps(TourEnv &env)
         return [pageObject, name] { return prop(pageObject(name), "opened"); };
     };
     // The bars hide after two seconds without a mouse move: move first.
+    // The button is clicked once it shows (moving again while it does not).
     const auto showBarsAndClick = [&t, w](const char *name) {
-        t.moveMouse(QPointF(w->width() / 3, w->height() / 3));
-        t.moveMouse(QPointF(w->width() / 2, w->height() / 2));
-        QTest::qWait(300);
+        const auto shown = [&t, name] {
+            QQuickItem *button = t.item(QLatin1String(name));
+            return button && button->isVisible();
+        };
+        for (int i = 0; i < 3; ++i) {
+            t.moveMouse(QPointF(w->width() / 3, w->height() / 3));
+            t.moveMouse(QPointF(w->width() / 2, w->height() / 2));
+            if (QTest::qWaitFor(shown, 1000))
+                break;
+        }
+        QTest::qWait(300); // the bars' fade-in
         t.click(t.item(QLatin1String(name)));
     };
     QQmlEngine *engine = qmlEngine(w->contentItem()->childItems().value(0));
