@@ -92,7 +92,7 @@ bool playerSteps(TourEnv &env)
                QStringLiteral("player-subtitle-chooser"),
                [&] {
                    t.key(Qt::Key_Escape);
-                   QTest::qWait(200);
+                   (void)QTest::qWaitFor([&] { return !opened("trackChooser")(); }, 3000);
                    showBarsAndClick("subtitleButton");
                },
                [&] { return opened("trackChooser")() && prop(pageObject("trackChooser"), "subtitles"); })
@@ -100,7 +100,7 @@ bool playerSteps(TourEnv &env)
                QStringLiteral("player-settings-drawer"),
                [&] {
                    t.key(Qt::Key_Escape);
-                   QTest::qWait(200);
+                   (void)QTest::qWaitFor([&] { return !opened("trackChooser")(); }, 3000);
                    showBarsAndClick("settingsButton");
                },
                opened("settingsDrawer"))
@@ -109,7 +109,8 @@ bool playerSteps(TourEnv &env)
                QStringLiteral("player-pip"),
                [&] {
                    t.key(Qt::Key_Escape);
-                   QTest::qWait(400);
+                   // The drawer's overlay takes clicks until it has gone.
+                   (void)QTest::qWaitFor([&] { return !opened("settingsDrawer")(); }, 3000);
                    showBarsAndClick("pipIn");
                },
                [w, fullSize] { return w->width() < fullSize.width() / 2; })
