@@ -28,75 +28,7 @@
 #include "views/home/exit_question.h"
 #include "views/home/home_controller.h"
 
-namespace {
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-// One run of the application on its own data folder.
-struct Run {
-    QTemporaryDir dir;
-    std::unique_ptr<Application> app;
-
-    bool start(const DevServer &server)
-    {
-        QFile env(dir.filePath(QStringLiteral(".env")));
-        if (!env.open(QIODevice::WriteOnly))
-            return false;
-        env.write(QStringLiteral("API_URL=%1\nAPP_VERSION=2.5.0\n").arg(server.portalApiBase()).toUtf8());
-        env.close();
-        app = std::make_unique<Application>(StartOptions{dir.filePath(QStringLiteral("data")), env.fileName()});
-        if (app->launch() != 0)
-            return false;
-        // The home screen follows the sign-in at once.
-        app->root()->selection()->setNavigateDelay(std::chrono::milliseconds(50));
-        return QTest::qWaitForWindowExposed(app->window());
-    }
-    [[nodiscard]] QQuickWindow *window() const { return app->window(); }
-    [[nodiscard]] QQuickItem *item(const QString &name) const { return findItem(window()->contentItem(), name); }
-    [[nodiscard]] QObject *object(const QString &name) const { return window()->findChild<QObject *>(name); }
-    [[nodiscard]] QString page() const
-    {
-        QObject *navigator = object(QStringLiteral("navigator"));
-        const auto *top = navigator ? navigator->property("currentItem").value<QQuickItem *>() : nullptr;
-        return top ? top->objectName() : QString();
-    }
-    [[nodiscard]] HomeController *home() const
-    {
-        QQuickItem *screen = item(QStringLiteral("homeScreen"));
-        return screen ? screen->property("controller").value<HomeController *>() : nullptr;
-    }
-    [[nodiscard]] QString focused() const
-    {
-        QQuickItem *f = window()->activeFocusItem();
-        return f ? f->objectName() : QString();
-    }
-    [[nodiscard]] bool opened(const char *name) const
-    {
-        QObject *o = object(QString::fromLatin1(name));
-        return o && o->property("opened").toBool();
-    }
-    void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
-    {
-        QTest::keyClick(window(), Qt::Key(k), modifiers);
-    }
-    [[nodiscard]] QString title() const
-    {
-        QQuickItem *t = item(QStringLiteral("homeTitle"));
-        return t ? t->property("text").toString() : QString();
-    }
-};
-} // namespace
+#include "app_run.h"
 
 class TestHome : public QObject
 {
@@ -283,6 +215,66 @@ private Q_SLOTS:
         QTRY_VERIFY(m_run.item(QStringLiteral("posterGrid")));
     }
 
+    // A film page opened with the mouse after the sort menu takes the keys.
+    void filmPageAfterTheSortMenuTakesTheKeys()
+    {
+        m_run.home()->click(HomeController::Movies);
+        QQuickItem *grid = nullptr;
+        QTRY_VERIFY((grid = m_run.item(QStringLiteral("posterGrid"))) && grid->property("count").toInt() > 0);
+        auto centre = [](QQuickItem *item) {
+            return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        };
+        QQuickItem *sort = m_run.item(QStringLiteral("orderByBtn"));
+        QVERIFY(sort);
+        sort->forceActiveFocus();
+        m_run.key(Qt::Key_Return);
+        QTRY_VERIFY(m_run.opened("orderByMenu"));
+        QQuickItem *option = nullptr;
+        QTRY_VERIFY((option = m_run.item(QStringLiteral("orderByOption0"))) && option->isVisible());
+        QTest::mouseMove(m_run.window(), centre(option));
+        QTest::mouseClick(m_run.window(), Qt::LeftButton, {}, centre(option));
+        QTRY_VERIFY(!m_run.opened("orderByMenu"));
+        QQuickItem *poster = nullptr;
+        QMetaObject::invokeMethod(grid, "positionViewAtBeginning");
+        QTRY_VERIFY(QMetaObject::invokeMethod(grid, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, poster), Q_ARG(int, 0))
+                    && poster);
+        QTest::mouseMove(m_run.window(), centre(poster));
+        QTest::mouseClick(m_run.window(), Qt::LeftButton, {}, centre(poster));
+        QTRY_VERIFY(m_run.item(QStringLiteral("contentDetailScreen")));
+        QTRY_VERIFY(!m_run.item(QStringLiteral("posterGrid")));
+        m_run.key(Qt::Key_Escape);
+        QTRY_VERIFY(m_run.item(QStringLiteral("posterGrid")));
+    }
+
+    // After one play from the film page, Watch Now plays again (the page's
+    // guard against a double open is cleared when the player goes).
+    void watchNowAgainAfterThePlayerCloses()
+    {
+        m_run.home()->click(HomeController::Movies);
+        QTRY_VERIFY(m_run.item(QStringLiteral("posterGrid")));
+        QQuickItem *grid = m_run.item(QStringLiteral("posterGrid"));
+        QTRY_VERIFY(grid->property("count").toInt() > 0);
+        grid->forceActiveFocus();
+        m_run.key(Qt::Key_Return);
+        QTRY_VERIFY(m_run.item(QStringLiteral("contentDetailScreen")));
+        QTRY_VERIFY_WITH_TIMEOUT(m_run.item(QStringLiteral("detailLoading"))
+                                     && !m_run.item(QStringLiteral("detailLoading"))->isVisible(),
+                                 10000);
+        for (int round = 0; round < 2; ++round) {
+            m_run.key(Qt::Key_Return);
+            QTRY_COMPARE(m_run.page(), QStringLiteral("playerScreen"));
+            // A film asks before it is left.
+            m_run.key(Qt::Key_Escape);
+            QTRY_VERIFY(m_run.opened("yesNoDialog"));
+            QTRY_COMPARE(m_run.focused(), QStringLiteral("yesButton"));
+            m_run.key(Qt::Key_Return);
+            QTRY_VERIFY(m_run.page() != QStringLiteral("playerScreen"));
+            QTRY_VERIFY(m_run.item(QStringLiteral("contentDetailScreen")));
+        }
+        m_run.key(Qt::Key_Escape);
+        QTRY_VERIFY(m_run.item(QStringLiteral("posterGrid")));
+    }
+
     // Escape and a request to close the window ask; "no" keeps the app.
     void exitQuestion_data()
     {
@@ -388,23 +380,28 @@ private Q_SLOTS:
         QCOMPARE(home->section(), 5);
     }
 
-    // Reload clears the cached catalogue, then the splash loads it all again.
-    void reloadClearsCacheAndRestarts()
+    // Reload asks the provider for every list again (a catalogue of another
+    // size replaces the cached one); the cached lists stay until then.
+    void reloadFetchesAgainKeepingTheCache()
     {
         HomeController *home = m_run.home();
         StorageRepository &storage = m_run.app->services().storage();
+        ContentBloc *content = m_run.app->root()->content();
         const QString key = ContentRepository::cacheKey(ContentsType::channel, false);
         QTRY_VERIFY_WITH_TIMEOUT(!storage.currentData().bytes(key).isEmpty(), 20000);
-        bool clearedAtRestart = false;
+        QTRY_COMPARE(content->state().channels.size(), 135);
+        bool clearedAtRestart = true;
         connect(home, &HomeController::reloadRequested, this,
                 [&] { clearedAtRestart = storage.currentData().bytes(key).isEmpty(); });
         QSignalSpy restarted(home, &HomeController::reloadRequested);
+        QVERIFY(m_server->setSwitches({{QStringLiteral("size"), 400}}));
         home->click(HomeController::Reload);
         QTRY_COMPARE(restarted.count(), 1);
-        QVERIFY(clearedAtRestart);
+        QVERIFY(!clearedAtRestart);
         QTRY_COMPARE(m_run.page(), QStringLiteral("splashScreen"));
         QTRY_COMPARE_WITH_TIMEOUT(m_run.page(), QStringLiteral("homeScreen"), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(!storage.currentData().bytes(key).isEmpty(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_run.app->root()->content()->state().channels.size(), 180, 20000);
+        QVERIFY(m_server->resetSwitches());
     }
 
     // A new device with the portal down: the no-connection view, whose

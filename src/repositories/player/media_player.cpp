@@ -11,6 +11,7 @@
 #include "mpv_names.h"
 #include "shared/platform/screen_awake.h"
 #include "shared/utils/app_globals.h"
+#include "shared/utils/logging.h"
 
 Q_LOGGING_CATEGORY(lcPlayer, "vantoro.player", QtWarningMsg)
 
@@ -32,6 +33,8 @@ enum Observed : quint64 {
     ObsAid,
     ObsSid,
     ObsLoopFile,
+    ObsEofReached,
+    ObsMute,
 };
 
 // Command reply ids start above every observed id.
@@ -140,6 +143,8 @@ MediaPlayer::MediaPlayer(QObject *parent) : QObject(parent), m_nextRequest(First
     mpv().observe_property(h, ObsAid, MpvName::CURRENT_AUDIO_ID, MPV_FORMAT_STRING);
     mpv().observe_property(h, ObsSid, MpvName::CURRENT_SUB_ID, MPV_FORMAT_STRING);
     mpv().observe_property(h, ObsLoopFile, MpvName::LOOP_FILE, MPV_FORMAT_STRING);
+    mpv().observe_property(h, ObsEofReached, MpvName::EOF_REACHED, MPV_FORMAT_FLAG);
+    mpv().observe_property(h, ObsMute, MpvName::MUTE, MPV_FORMAT_FLAG);
     // Called on one of mpv's threads: only post a call to the UI thread.
     mpv().set_wakeup_callback(
         h,
@@ -207,6 +212,10 @@ bool MediaPlayer::open(const QString &address, const QVariantMap &headers, bool 
         command({MpvName::CMD_STOP});
         m_fileActive = false;
         setLoading(false);
+        // Nothing plays now: the previous stream's readings go at once (mpv
+        // would report them later), so the control bar shows the no-signal
+        // view as for a stream that failed, and the surface no picture.
+        clearReadings();
         if (!m_refused) {
             m_refused = true;
             Q_EMIT refusedChanged();
@@ -283,6 +292,22 @@ void MediaPlayer::startLoad()
     mpv().command_async(m_core->handle, m_loadRequest, args);
 }
 
+void MediaPlayer::clearReadings()
+{
+    if (m_duration != 0) {
+        m_duration = 0;
+        Q_EMIT durationChanged();
+    }
+    if (m_position != 0) {
+        m_position = 0;
+        Q_EMIT positionChanged();
+    }
+    if (m_videoWidth != 0 || m_videoHeight != 0) {
+        m_videoWidth = m_videoHeight = 0;
+        Q_EMIT videoSizeChanged();
+    }
+}
+
 void MediaPlayer::stop()
 {
     m_pendingLoad.clear();
@@ -308,7 +333,27 @@ void MediaPlayer::pause()
 
 void MediaPlayer::playOrPause()
 {
+    // A finished item kept open plays again from its start.
+    if (m_completed && m_fileActive) {
+        setCompleted(false);
+        seek(0);
+        setFlag(MpvName::PAUSE, false);
+        return;
+    }
     setFlag(MpvName::PAUSE, !m_paused);
+}
+
+void MediaPlayer::setMuted(bool muted)
+{
+    setFlag(MpvName::MUTE, muted);
+}
+
+void MediaPlayer::setKeepOpenAtEnd(bool keep)
+{
+    if (m_keepOpenAtEnd == keep)
+        return;
+    m_keepOpenAtEnd = keep;
+    setText(MpvName::KEEP_OPEN, keep ? QString::fromLatin1(MpvName::YES) : QString::fromLatin1(MpvName::NO));
 }
 
 void MediaPlayer::seek(double seconds)
@@ -362,6 +407,21 @@ void MediaPlayer::setSubtitleStyle(double size, const QColor &text, const QColor
     // The box behind the text.
     setText(MpvName::SUB_BACK_COLOR, mpvColor(background));
     setFlag(MpvName::SUB_VISIBILITY, visible);
+    // The user's style reaches styled (ASS) subtitles too.
+    setText(MpvName::SUB_ASS_OVERRIDE, QString::fromLatin1(MpvName::FORCE));
+}
+
+void MediaPlayer::setSubtitlesLifted(bool lifted)
+{
+    // mpv's margin is in pixels of a 720-line picture: 22 is its own default,
+    // the bottom bar takes about a fifth of the height.
+    setText(MpvName::SUB_MARGIN_Y, lifted ? u"170"_s : u"22"_s);
+}
+
+void MediaPlayer::setSubtitleDelay(double seconds)
+{
+    if (std::isfinite(seconds))
+        setDouble(MpvName::SUB_DELAY, seconds);
 }
 
 void MediaPlayer::setKeepScreenAwake(bool on)
@@ -436,7 +496,8 @@ void MediaPlayer::handleEvent(const mpv_event &event)
     }
     case MPV_EVENT_LOG_MESSAGE: {
         const auto *m = static_cast<const mpv_event_log_message *>(event.data);
-        qCInfo(lcPlayer).noquote() << m->prefix << QString::fromUtf8(m->text).trimmed();
+        // mpv names the addresses it opens: the account in them is masked.
+        qCInfo(lcPlayer).noquote() << m->prefix << maskAccounts(QString::fromUtf8(m->text).trimmed());
         break;
     }
     case MPV_EVENT_SHUTDOWN: m_fileActive = false; break;
@@ -461,6 +522,17 @@ void MediaPlayer::handleProperty(quint64 id, const void *data, int format)
             Q_EMIT pausedChanged();
             Q_EMIT playingChanged();
         }
+        break;
+    case ObsMute:
+        if (!none && m_muted != flag()) {
+            m_muted = flag();
+            Q_EMIT mutedChanged();
+        }
+        break;
+    case ObsEofReached:
+        // With keep-open the end of an item is this flag, not an end of file.
+        if (flag() && m_keepOpenAtEnd && m_fileActive)
+            setCompleted(true);
         break;
     case ObsTimePos:
         m_position = real();

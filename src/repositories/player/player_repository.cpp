@@ -132,23 +132,12 @@ bool PlayerRepository::containsEntry(const QStringList &entries, const QString &
 
 // ---- playback ----
 
-PlayerRepository::Account PlayerRepository::signedInAccount()
-{
-    const AppGlobals &g = AppGlobals::instance();
-    return {g.serverUrl, g.providerUsername, g.providerPassword, g.serverTimeOffset};
-}
-
 QString PlayerRepository::playUrl(const Account &account, const QString &kind, const QString &id,
                                   const QString &extension)
 {
     const QString ext = kind == u"live" ? QStringLiteral("ts") : extension;
     return account.serverUrl + u'/' + encoded(kind) + u'/' + encoded(account.username) + u'/'
            + encoded(account.password) + u'/' + encoded(id) + u'.' + encoded(ext);
-}
-
-QString PlayerRepository::getPlayUrl(const QString &kind, const QString &id, const QString &extension) const
-{
-    return playUrl(signedInAccount(), kind, id, extension);
 }
 
 QString PlayerRepository::programPlayUrl(const Account &account, const QString &channelId,
@@ -166,11 +155,6 @@ QString PlayerRepository::programPlayUrl(const Account &account, const QString &
            + QStringLiteral("&password=") + encoded(account.password) + QStringLiteral("&stream=") + encoded(channelId)
            + QStringLiteral("&start=") + encoded(startText, ":") + QStringLiteral("&duration=")
            + QString::number(minutes);
-}
-
-QString PlayerRepository::getProgramPlayUrl(const QString &channelId, const ProgramModel &program) const
-{
-    return programPlayUrl(signedInAccount(), channelId, program.startTimestamp, program.stopTimestamp);
 }
 
 void PlayerRepository::seekForward(MediaPlayer &player)
@@ -281,6 +265,28 @@ void PlayerRepository::saveSubtitleSize(double size)
 void PlayerRepository::saveSubtitleEnabled(bool enabled)
 {
     m_storage.saveCoreData(StorageKeys::SUBTITLE_ENABLED, enabled ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+double PlayerRepository::getVolume() const
+{
+    bool ok = false;
+    const double v = m_storage.getCoreData(StorageKeys::PLAYER_VOLUME).trimmed().toDouble(&ok);
+    return ok && std::isfinite(v) ? std::clamp(v, 0.0, 200.0) : -1;
+}
+
+bool PlayerRepository::getMuted() const
+{
+    return m_storage.getCoreData(StorageKeys::PLAYER_MUTED) == u"1";
+}
+
+void PlayerRepository::saveVolume(double volume, bool muted)
+{
+    const QString v = QString::number(qRound(std::clamp(volume, 0.0, 200.0)));
+    if (m_storage.getCoreData(StorageKeys::PLAYER_VOLUME) != v)
+        m_storage.saveCoreData(StorageKeys::PLAYER_VOLUME, v);
+    const QString m = muted ? QStringLiteral("1") : QStringLiteral("0");
+    if (m_storage.getCoreData(StorageKeys::PLAYER_MUTED) != m)
+        m_storage.saveCoreData(StorageKeys::PLAYER_MUTED, m);
 }
 
 void PlayerRepository::savePicturePosition(int corner)

@@ -61,27 +61,24 @@ public:
 
     // ---- playback ----
 
-    // The provider account that addresses are made for. The getters without
-    // an account take the signed-in one (AppGlobals).
+    // The provider account that addresses are made for (StreamAddresses
+    // takes it from the playlist's context).
     struct Account {
         QString serverUrl; // used as it is, even with a trailing "/"
         QString username;
         QString password;
         qint64 serverTimeOffset = 0; // provider clock minus device clock, seconds
     };
-    [[nodiscard]] static Account signedInAccount();
 
     // serverUrl/kind/user/password/id.ext; ext is "ts" for "live". User name,
     // password, id and extension are percent-encoded (plain values stay as
     // they are).
     [[nodiscard]] static QString playUrl(const Account &account, const QString &kind, const QString &id,
                                          const QString &extension);
-    [[nodiscard]] QString getPlayUrl(const QString &kind, const QString &id, const QString &extension) const;
     // The time-shift address of a past programme, or "" when the programme's
     // start or stop is not an integer or the stop is not after the start.
     [[nodiscard]] static QString programPlayUrl(const Account &account, const QString &channelId,
                                                 const QString &startTimestamp, const QString &stopTimestamp);
-    [[nodiscard]] QString getProgramPlayUrl(const QString &channelId, const ProgramModel &program) const;
 
     // Ten-second steps. Nothing happens while the duration is unknown (a
     // live stream), so a step never jumps to the start.
@@ -109,6 +106,10 @@ public:
     void saveSubtitleSize(double size);
     void saveSubtitleEnabled(bool enabled);
     void savePicturePosition(int corner);
+    // The last volume (-1: none stored) and mute the user set in any player.
+    [[nodiscard]] double getVolume() const;
+    [[nodiscard]] bool getMuted() const;
+    void saveVolume(double volume, bool muted);
 
     static inline const QColor SUBTITLE_COLOR_DEFAULT = QColor(255, 255, 255, 255);
     static inline const QColor SUBTITLE_BACKGROUND_DEFAULT = QColor(0, 0, 0, 221);

@@ -16,6 +16,7 @@
 #include "shared/config/my_app.h"
 #include "shared/utils/app_globals.h"
 #include "shared/utils/clock.h"
+#include "shared/utils/logging.h"
 
 HomeController::HomeController(QObject *parent) : QObject(parent), m_exit(new ExitQuestion(this))
 {
@@ -26,8 +27,10 @@ HomeController::HomeController(QObject *parent) : QObject(parent), m_exit(new Ex
     });
     connect(AppLocalizations::instance(), &AppLocalizations::languageChanged, this, &HomeController::updateTitle);
     connect(m_exit, &ExitQuestion::guardsWindowChanged, this, &HomeController::activeChanged);
-    if (MyApp *root = MyApp::instance())
+    if (MyApp *root = MyApp::instance()) {
         connect(root->user(), &UserBloc::expireAtChanged, this, &HomeController::updateExpiry);
+        connect(root->content(), &ContentBloc::loadChanged, this, &HomeController::noticeChanged);
+    }
     updateExpiry();
     updateTitle();
     scheduleClock();
@@ -51,6 +54,12 @@ QString HomeController::deviceKey() const
 QString HomeController::appVersion() const
 {
     return AppGlobals::instance().appVersion;
+}
+
+QString HomeController::notice() const
+{
+    const MyApp *root = MyApp::instance();
+    return root && root->content()->showingSaved() ? SAVED_CATALOGUE_NOTICE : QString();
 }
 
 void HomeController::setActive(bool active)
@@ -160,6 +169,9 @@ void HomeController::setCurrentCode(int code)
 
 void HomeController::start()
 {
+    // Scripts that start the installed program wait for this line
+    // (QT_LOGGING_RULES="vantoro.startup.info=true").
+    qCInfo(lcStartup) << "home screen shown";
     Q_EMIT identityChanged();
     showSection(Home);
 }
@@ -231,15 +243,11 @@ QCoro::Task<> HomeController::reload()
     if (m_reloading)
         co_return;
     m_reloading = true;
-    QPointer<HomeController> self(this);
-    if (MyApp *root = MyApp::instance()) {
-        if (PlaylistContextPtr context = root->selection()->current()) {
-            auto clearing = root->services().content().clearLocalContentsData(context);
-            co_await std::move(clearing);
-        }
-    }
-    if (!self)
-        co_return;
+    // Every list is asked of the provider again; each cached copy stays
+    // until its replacement arrived, so a provider that fails meanwhile
+    // leaves the saved catalogue in place.
+    if (MyApp *root = MyApp::instance())
+        root->selection()->refreshOnNextSelection();
     m_reloading = false;
     Q_EMIT reloadRequested();
 }

@@ -38,6 +38,8 @@ class HomeController : public QObject
     // A page passed to showPage() is the body, instead of the section's screen.
     Q_PROPERTY(bool pageShown READ pageShown NOTIFY pageShownChanged)
     Q_PROPERTY(QString expiryText READ expiryText NOTIFY expiryTextChanged)
+    // A line over the body while the provider fails ("" when all is well).
+    Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
     Q_PROPERTY(QString macAddress READ macAddress NOTIFY identityChanged)
     Q_PROPERTY(QString deviceKey READ deviceKey NOTIFY identityChanged)
     Q_PROPERTY(QString appVersion READ appVersion CONSTANT)
@@ -74,6 +76,9 @@ public:
     [[nodiscard]] bool headerHidden() const { return m_headerHidden; }
     [[nodiscard]] bool pageShown() const { return m_pageShown; }
     [[nodiscard]] QString expiryText() const { return m_expiryText; }
+    [[nodiscard]] QString notice() const;
+    static inline const QString SAVED_CATALOGUE_NOTICE =
+        QStringLiteral("The provider cannot be reached; showing the saved catalogue");
     [[nodiscard]] QString macAddress() const;
     [[nodiscard]] QString deviceKey() const;
     [[nodiscard]] QString appVersion() const;
@@ -118,6 +123,7 @@ Q_SIGNALS:
     void headerHiddenChanged();
     void pageShownChanged();
     void expiryTextChanged();
+    void noticeChanged();
     void identityChanged();
     void activeChanged();
 

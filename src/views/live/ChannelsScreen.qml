@@ -82,13 +82,21 @@ FocusScope {
     }
 
     LoadingWidget {
+        objectName: "channelsLoading"
         anchors.centerIn: left
         visible: ctrl.loading
+    }
+    CatalogueFailedView {
+        id: failedView
+        anchors.centerIn: parent
+        visible: ctrl.failed && !ctrl.loading
+        onVisibleChanged: if (visible) takeFocus()
+        onRetry: MyApp.selection.retryProvider()
     }
 
     Item {
         id: left
-        visible: !ctrl.fullWindow && !ctrl.loading
+        visible: !ctrl.fullWindow && !ctrl.loading && !ctrl.failed
         anchors.left: parent.left
         width: parent.width / 2
         height: parent.height
@@ -395,6 +403,14 @@ FocusScope {
             onSkip: (next, id) => ctrl.skip(next)
             onReload: ctrl.reload()
             onPictureMode: isPip => ctrl.reload()
+        }
+        // The guide of the channel comes after the channel: the bar reads it again.
+        Connections {
+            target: ctrl
+            function onGuideLoadedChanged() {
+                if (ctrl.guideLoaded)
+                    channelPlayer.controller.guideChanged();
+            }
         }
         // Every exit from the full window (the player reports only its first).
         Connections {

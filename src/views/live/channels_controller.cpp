@@ -8,7 +8,6 @@
 #include "blocs/content/catalog_models.h"
 #include "blocs/content/content_bloc.h"
 #include "repositories/content/content_repository.h"
-#include "repositories/player/player_repository.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/utils/app_globals.h"
@@ -30,7 +29,9 @@ ChannelsController::ChannelsController(const LiveEnvironment &env, QObject *pare
     : QObject(parent), m_env(env), m_categories(new LiveCategoryModel(this)), m_channels(new LiveChannelModel(this)),
       m_guide(new ProgramListModel(this))
 {
-    connect(&m_lock, &LiveLock::pendingChanged, this, &ChannelsController::pinPendingChanged);
+    connect(&m_lock, &ParentalSession::pendingChanged, this, &ChannelsController::pinPendingChanged);
+    m_channels->setLock(&m_lock);
+    connect(&m_lock, &ParentalSession::unlockedChanged, m_channels, &LiveChannelModel::picturesChanged);
     start();
 }
 
@@ -46,7 +47,7 @@ void ChannelsController::start()
         m_firstLoad = true;
         rebuild();
     });
-    connect(bloc, &ContentBloc::statusChanged, this, &ChannelsController::loadingChanged);
+    connect(bloc, &ContentBloc::loadChanged, this, &ChannelsController::loadingChanged);
     connect(bloc, &ContentBloc::secondSearchTitleChanged, this, [this] {
         if (m_env.bloc->secondSearchTitle() != m_searchText)
             rebuild();
@@ -73,14 +74,20 @@ void ChannelsController::readSettings()
     const QString sort = storage.getCoreData(StorageKeys::SORT_CHANNEL_TYPE);
     m_sortMode = sort.isEmpty() ? QStringLiteral("default") : sort;
     m_showArchiveIcon = storage.getCoreData(StorageKeys::VISIBLE_ARCHIVE_ICON, QStringLiteral("1")) == u"1";
-    m_lock.setProtectedIds(storage.getLockedCategories(ContentsType::channel));
+    m_lock.setProtectedIds(ContentsType::channel, storage.getLockedCategories(ContentsType::channel));
+    m_lock.setCatalog(m_env.bloc);
     Q_EMIT settingsChanged();
     Q_EMIT autoPlayChanged();
 }
 
 bool ChannelsController::loading() const
 {
-    return m_env.bloc && m_env.bloc->status() == Enums::ContentProcessStatus::LOADING;
+    return m_env.bloc && m_env.bloc->loadPhase() == ContentBloc::Loading;
+}
+
+bool ChannelsController::failed() const
+{
+    return m_env.bloc && m_env.bloc->kindFailed(ContentsType::channel);
 }
 
 bool ChannelsController::autoPlay() const
@@ -109,16 +116,6 @@ QVariantMap ChannelsController::channel() const
             {QStringLiteral("m3uUrl"), c.m3uUrl},
             {QStringLiteral("tvArchived"), c.tvArchived},
             {QStringLiteral("liked"), c.liked}};
-}
-
-QString ChannelsController::streamUrl() const
-{
-    if (!m_current)
-        return {};
-    if (AppGlobals::instance().isM3uPlaylist)
-        return m_current->m3uUrl;
-    return PlayerRepository::playUrl(PlayerRepository::signedInAccount(), QStringLiteral("live"), m_current->id,
-                                     m_current->containerExtension);
 }
 
 // ---------------------------------------------------------------- lists
@@ -213,7 +210,7 @@ void ChannelsController::rebuildCategories()
     const CategoryIndex *index = m_source.index ? &m_source.index->channels : nullptr;
     const auto sizeOf = [index](const QString &id) { return index ? int(index->positions(id).size()) : 0; };
     const auto add = [&](const CategoryPtr &c, int count) {
-        if (m_lock.isProtected(c->id))
+        if (m_lock.isProtected(ContentsType::channel, c->id))
             return;
         rows.append(c);
         counts.push_back(count);
@@ -377,13 +374,13 @@ void ChannelsController::chooseCategory(int row)
     if (!category)
         return;
     QPointer<ChannelsController> self(this);
-    m_lock.run(m_lock.categoryNeedsPin(*category), [self, category] {
+    m_lock.run(m_lock.categoryNeedsPin(ContentsType::channel, *category), [self, category] {
         if (!self)
             return;
         const int at = self->m_categories->indexOfId(category->id);
         if (at < 0)
             return; // the list changed while the PIN was asked
-        self->m_lock.unlockCategory(category->id);
+        self->m_lock.unlockCategory(ContentsType::channel, category->id);
         if (at != self->m_categoryIndex) {
             self->m_categoryIndex = at;
             self->m_env.bloc->selectChannel(true, at);
@@ -401,8 +398,8 @@ const CategoryModel *ChannelsController::categoryOf(const ChannelModel &channel)
 
 bool ChannelsController::channelNeedsPin(const ChannelModel &channel) const
 {
-    const CategoryPtr browsing = m_categories->at(m_categoryIndex);
-    return m_lock.channelNeedsPin(channel, categoryOf(channel), browsing.get());
+    return m_lock.needsPin(ContentsType::channel, channel.id, channel.title, channel.categoryId,
+                           m_categories->idAt(m_categoryIndex));
 }
 
 void ChannelsController::chooseChannel(int row)
@@ -414,7 +411,7 @@ void ChannelsController::chooseChannel(int row)
     m_lock.run(channelNeedsPin(*channel), [self, channel] {
         if (!self)
             return;
-        self->m_lock.unlockChannel(*channel, self->categoryOf(*channel));
+        self->m_lock.admit(ContentsType::channel, channel->id, channel->title, channel->categoryId);
         self->selectChannel(channel);
     });
 }
@@ -457,10 +454,10 @@ void ChannelsController::skip(bool next)
     m_lock.run(channelNeedsPin(*channel), [self, channel] {
         if (!self || self->m_channels->indexOfId(channel->id) < 0)
             return;
-        self->m_lock.unlockChannel(*channel, self->categoryOf(*channel));
+        self->m_lock.admit(ContentsType::channel, channel->id, channel->title, channel->categoryId);
         self->setCurrent(channel);
         self->syncChannelRow();
-        self->m_env.bloc->watched(ContentsType::channel, channel->id);
+        self->recordWatched(*channel);
     });
 }
 
@@ -488,9 +485,8 @@ void ChannelsController::recordWatched(const ChannelModel &channel)
     const int own = m_categories->indexOfId(channel.categoryId);
     if (own < 0)
         return; // hidden or left out by the search: not recorded
-    const CategoryPtr browsing = m_categories->at(m_categoryIndex);
-    if ((browsing && UtilRepository::isAdult(browsing->title)) || UtilRepository::isAdult(m_categories->at(own)->title)
-        || UtilRepository::isAdult(channel.title))
+    if (m_lock.keptOutOfHistory(ContentsType::channel, channel.title, channel.categoryId,
+                                m_categories->idAt(m_categoryIndex)))
         return;
     m_env.bloc->watched(ContentsType::channel, channel.id);
 }
@@ -553,13 +549,14 @@ bool ChannelsController::openRequested()
             row = m_categories->indexOfId(CategoryModel::ALL);
         return row >= 0 ? row : m_categoryIndex;
     };
-    const bool ask =
-        !pinGiven && m_lock.channelNeedsPin(*channel, categoryOf(*channel), m_categories->at(rowFor(*channel)).get());
+    const bool ask = !pinGiven
+                     && m_lock.needsPin(ContentsType::channel, channel->id, channel->title, channel->categoryId,
+                                        m_categories->idAt(rowFor(*channel)));
     QPointer<ChannelsController> self(this);
     m_lock.run(ask, [self, channel, rowFor] {
         if (!self)
             return;
-        self->m_lock.unlockChannel(*channel, self->categoryOf(*channel));
+        self->m_lock.admit(ContentsType::channel, channel->id, channel->title, channel->categoryId);
         const int row = rowFor(*channel);
         self->m_categoryIndex = row;
         self->m_env.bloc->selectChannel(true, row);
