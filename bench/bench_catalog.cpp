@@ -31,6 +31,7 @@
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/utils/app_globals.h"
+#include "shared/utils/clock.h"
 
 using namespace Qt::StringLiterals;
 
@@ -107,8 +108,7 @@ QCoro::Task<> populate(QString storePath, QString dir, int size)
     for (const QString &key : {StorageKeys::SAVED_MOVIE_CATEGORIES, StorageKeys::SAVED_SERIES_CATEGORIES,
                                StorageKeys::SAVED_CHANNEL_CATEGORIES})
         storage->saveBytesData(key, categories);
-    storage->saveCoreData(StorageKeys::SAVED_CONTENT_UPDATE_DATE,
-                          QDateTime::currentDateTime().toString(u"yyyy-MM-dd HH"_s));
+    storage->saveCoreData(StorageKeys::SAVED_CONTENT_UPDATE_DATE, Clock::now().toString(u"yyyy-MM-dd HH"_s));
     storage->waitForWrites();
 }
 

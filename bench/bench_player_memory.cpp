@@ -21,6 +21,7 @@
 #include "dev_server.h"
 #include "repositories/player/media_player.h"
 #include "repositories/player/video_item.h"
+#include "shared/utils/clock.h"
 
 using namespace Qt::StringLiterals;
 
@@ -88,7 +89,7 @@ int main(int argc, char **argv)
     const double afterPreview = settledRssMb();
 
     // A programme that ended an hour ago on channel 1 (it has an archive).
-    const QString start = QDateTime::currentDateTime().addSecs(-2 * 3600).toString(u"yyyy-MM-dd:HH-mm"_s);
+    const QString start = Clock::now().addSecs(-2 * 3600).toString(u"yyyy-MM-dd:HH-mm"_s);
     const QString catchUp = server.baseUrl() + u"/streaming/timeshift.php?username=demo&password=demo-pass"_s
                             + u"&stream=1&start="_s + start + u"&duration=30"_s;
     const double programme = play(window, QSize(1920, 1080), catchUp, seconds);

@@ -15,6 +15,9 @@
 //     server.setSwitches({{"text_plain", true}, {"only", QJsonArray{"get_live_streams"}}});
 //     server.resetSwitches();
 //
+// The server's clock starts at the test's Clock::now(): a test that moves the
+// clock (Clock::setNow) does so before it starts the server.
+//
 // The portal (API under server.portalApiBase(), website under server.portalWebUrl())
 // keeps its devices in a fresh database per server unless the flags name one
 // with "--portal-db PATH" (a test that restarts the server on the same data).
@@ -34,6 +37,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
+
+#include "shared/utils/clock.h"
 
 // One answer of the server, for tests that call it directly.
 struct DevAnswer {
@@ -89,6 +94,11 @@ public:
             args << QStringLiteral("--media-dir") << QStringLiteral(VANTORO_BINARY_DIR "/devserver-media");
         if (!flags.contains(QStringLiteral("--portal-db")))
             args << QStringLiteral("--portal-db") << m_portalDir.filePath(QStringLiteral("portal.sqlite"));
+        // The server's clock starts where the test's stands (Clock::setNow, or
+        // VANTORO_NOW, which CTest sets for every test), so its guide and
+        // archive are laid out around the test's "now".
+        if (!flags.contains(QStringLiteral("--now")))
+            args << QStringLiteral("--now") << Clock::instantText(Clock::nowMs());
         args << flags;
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QStringLiteral(VANTORO_BINARY_DIR "/bin/vantoro-devserver"), args);

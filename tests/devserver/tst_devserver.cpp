@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QTest>
+#include "shared/utils/clock.h"
 
 using namespace Qt::StringLiterals;
 
@@ -290,13 +291,13 @@ private Q_SLOTS:
     {
         QFETCH(int, offset);
         QVERIFY(m_server->setSwitches({{u"clock_offset"_s, offset}}));
-        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        const qint64 now = Clock::nowSecs();
         // Channel 1 keeps an archive, channel 2 does not, channel 6 has no guide.
         const QJsonArray archived =
             parse(get(api(u"get_simple_data_table&stream_id=1"_s)).body)[u"epg_listings"_s].toArray();
         const QJsonArray plain =
             parse(get(api(u"get_simple_data_table&stream_id=2"_s)).body)[u"epg_listings"_s].toArray();
-        const qint64 after = QDateTime::currentSecsSinceEpoch();
+        const qint64 after = Clock::nowSecs();
         const QJsonValue none = parse(get(api(u"get_simple_data_table&stream_id=6"_s)).body)[u"epg_listings"_s];
         QVERIFY(none.isArray() && none.toArray().isEmpty());
         QVERIFY(!archived.isEmpty());
@@ -482,7 +483,7 @@ private Q_SLOTS:
         QFETCH(QString, duration);
         QFETCH(int, status);
         QVERIFY(m_server->setSwitches({{u"clock_offset"_s, offset}}));
-        const qint64 start = (QDateTime::currentSecsSinceEpoch() - hoursAgo * 3600) / 60 * 60;
+        const qint64 start = (Clock::nowSecs() - hoursAgo * 3600) / 60 * 60;
         // The catch-up start is the provider's wall clock.
         const QString startText = QDateTime::fromSecsSinceEpoch(start - offset).toString(u"yyyy-MM-dd:HH-mm"_s);
         const Answer a = get(m_base + u"/streaming/timeshift.php?username=demo&password=demo-pass&stream="_s + stream

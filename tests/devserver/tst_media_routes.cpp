@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QTest>
+#include "shared/utils/clock.h"
 
 using namespace Qt::StringLiterals;
 
@@ -114,7 +115,7 @@ private Q_SLOTS:
 
     void timeshiftIsTheProgrammeWindow()
     {
-        const qint64 start = (QDateTime::currentSecsSinceEpoch() - 3 * 3600) / 60 * 60;
+        const qint64 start = (Clock::nowSecs() - 3 * 3600) / 60 * 60;
         const QString url = m_base + u"/streaming/timeshift.php?username=demo&password=demo-pass&stream=1&start="_s
                             + QDateTime::fromSecsSinceEpoch(start).toString(u"yyyy-MM-dd:HH-mm"_s) + u"&duration=2"_s;
         const DevAnswer whole = devFetch(url);

@@ -14,6 +14,7 @@
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/config/app_services.h"
+#include "shared/utils/clock.h"
 
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
@@ -196,7 +197,7 @@ private Q_SLOTS:
         QVERIFY(warmUp(run));
         const qsizetype movies = content(run)->state().movies.size();
         QVERIFY(movies > 0);
-        const QString old = QDateTime::currentDateTime().addDays(-2).toString(u"yyyy-MM-dd HH"_s);
+        const QString old = Clock::now().addDays(-2).toString(u"yyyy-MM-dd HH"_s);
         run.app->services().storage().saveCoreData(StorageKeys::SAVED_CONTENT_UPDATE_DATE, old);
         run.stop();
 

@@ -18,6 +18,7 @@
 #include "shared/utils/app_globals.h"
 #include "views/live/channels_controller.h"
 #include "views/live/reply_controller.h"
+#include "shared/utils/clock.h"
 
 using Status = Enums::ContentProcessStatus;
 using namespace Qt::StringLiterals;
@@ -418,7 +419,7 @@ private Q_SLOTS:
         for (int row = 0; row < r.channels()->count(); ++row)
             QVERIFY(r.channels()->index(row).data(LiveChannelModel::TvArchivedRole).toBool());
         QTRY_VERIFY(!r.archiveLoading() && !r.days().isEmpty());
-        QCOMPARE(r.days().value(r.selectedDayIndex()), ReplyController::dayOf(QDateTime::currentSecsSinceEpoch()));
+        QCOMPARE(r.days().value(r.selectedDayIndex()), ReplyController::dayOf(Clock::nowSecs()));
         QVERIFY(r.programs()->count() > 0);
         QCOMPARE(r.selectedProgramIndex(), 0);
         QTRY_VERIFY(m_bloc->hasPrograms());

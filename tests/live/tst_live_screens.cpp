@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <clocale>
@@ -20,6 +21,7 @@
 #include "shared/config/app_services.h"
 #include "shared/config/my_app.h"
 #include "shared/utils/app_globals.h"
+#include "shared/utils/clock.h"
 #include "views/controls/navigation.h"
 #include "views/controls/popup_service.h"
 #include "views/live/channels_controller.h"
@@ -72,6 +74,26 @@ private:
         return nullptr;
     }
     void key(int k) { QTest::keyClick(m_window.get(), Qt::Key(k)); }
+    // Moves the app's clock and the server's to `at` (both run on from there);
+    // the guard puts them back where they would have been.
+    [[nodiscard]] auto clockAt(const QDateTime &at)
+    {
+        QElapsedTimer since;
+        since.start();
+        const qint64 was = Clock::nowMs();
+        Clock::setNow(at);
+        const bool moved = m_server->setSwitches({{u"now"_s, Clock::nowSecs()}});
+        if (!moved)
+            qWarning("the server did not take the clock");
+        return qScopeGuard([this, since, was] {
+            Clock::setNow(was + since.elapsed());
+            m_server->setSwitches({{u"now"_s, 0}});
+        });
+    }
+    // The channel in provider order with hour-long programmes from each local
+    // half past the hour, one of them across midnight (the development server's
+    // late-night channels: index 8, 20, …).
+    QString lateNightChannel() const { return m_app->content()->state().channels.at(8)->id; }
     // The page stack service as the screens' QML sees it.
     Navigation *navigation()
     {
@@ -382,10 +404,105 @@ private Q_SLOTS:
         QCOMPARE(c->categories()->idAt(first + 2), moved);
     }
 
+    // The day changes at midnight. Ten minutes before it, the catch-up page
+    // selects today's tab, whose last cell is the programme on air until after
+    // midnight; ten minutes after it, no programme of the new day is in the
+    // archive yet, so the tab of yesterday is chosen, with its late programmes
+    // and the one still on air. The live screen's guide starts with the
+    // programme on air across midnight, then the new day's first.
+    void aroundMidnight_data()
+    {
+        QTest::addColumn<int>("afterMidnight"); // days from the evening
+        QTest::addColumn<QTime>("at");
+        QTest::newRow("23:50") << 0 << QTime(23, 50);
+        QTest::newRow("00:10") << 1 << QTime(0, 10);
+    }
+    void aroundMidnight()
+    {
+        QFETCH(int, afterMidnight);
+        QFETCH(QTime, at);
+        const QDate evening = Clock::now().date();
+        const qint64 midnight = QDateTime(evening.addDays(1), QTime(0, 0)).toSecsSinceEpoch();
+        const auto restore = clockAt(QDateTime(evening.addDays(afterMidnight), at));
+        const qint64 now = Clock::nowSecs();
+        const QString eveningText = evening.toString(u"yyyy-MM-dd"_s);
+        const QString today = Clock::now().date().toString(u"yyyy-MM-dd"_s);
+
+        // The catch-up page of the late-night channel, by keys.
+        const QString id = lateNightChannel();
+        m_screen = show("import Vantoro.Live\nReplyScreen { focus: true; channelId: \"" + id.toUtf8() + "\" }");
+        QVERIFY(m_screen);
+        auto *r = controllerOf<ReplyController>(m_screen);
+        QTRY_VERIFY(!r->archiveLoading() && r->programs()->count() > 0);
+        QCOMPARE(r->days(), QStringList{eveningText}); // nothing of the new day is in the archive before 00:30
+        QCOMPARE(r->days().contains(today), afterMidnight == 0);
+        QCOMPARE(r->selectedDayIndex(), 0);
+        QQuickItem *tabs = child("dayTabs");
+        QVERIFY(tabs && tabs->isVisible());
+        QCOMPARE(tabs->property("count").toInt(), 1);
+        // Every programme of the evening up to the one on air, which runs past midnight.
+        ProgramListModel *grid = r->programs();
+        const int last = grid->count() - 1;
+        const auto at_ = [grid](int row, int role) { return grid->value(row, role).toLongLong(); };
+        for (int row = 0; row < last; ++row) {
+            QCOMPARE(QDateTime::fromSecsSinceEpoch(at_(row, ProgramListModel::StartRole)).date(), evening);
+            QVERIFY(at_(row, ProgramListModel::StopRole) <= now);
+        }
+        QVERIFY(at_(last - 1, ProgramListModel::StartRole) >= midnight - 2 * 3600); // yesterday's late ones are there
+        QVERIFY(at_(last, ProgramListModel::StartRole) < midnight);
+        QVERIFY(at_(last, ProgramListModel::StopRole) > midnight);
+        QVERIFY(grid->value(last, ProgramListModel::OnAirRole).toBool());
+        // The keys walk the grid to that last cell, whose details show at the top.
+        QQuickItem *cells = child("programGrid");
+        QTest::mouseMove(m_window.get(), QPoint(1, 1)); // no cell under the pointer
+        cells->forceActiveFocus();
+        QTRY_VERIFY(cells->hasActiveFocus());
+        const int columns = cells->property("columns").toInt();
+        for (int i = 0; i < 40 && cells->property("currentIndex").toInt() < last; ++i)
+            key(cells->property("currentIndex").toInt() + columns <= last ? Qt::Key_Down : Qt::Key_Right);
+        QCOMPARE(cells->property("currentIndex").toInt(), last);
+        QCOMPARE(r->selectedProgramIndex(), last);
+        QQuickItem *title = child("replyProgramTitle");
+        QVERIFY(title);
+        QTRY_COMPARE(title->property("text").toString(), grid->value(last, ProgramListModel::TitleRole).toString());
+        delete m_screen;
+        m_screen = nullptr;
+
+        // The live screen: the channel chosen by keys in the category the
+        // screen opens with (the one chosen last); its guide.
+        m_screen = show("import Vantoro.Live\nChannelsScreen { focus: true }");
+        auto *c = controllerOf<ChannelsController>(m_screen);
+        QTRY_VERIFY(c->hasChannel());
+        int row = -1;
+        for (int i = 0; i < c->channels()->count() && row < 0; ++i)
+            row = c->channels()->at(i)->id == id ? i : -1;
+        QVERIFY2(row >= 0, "the category shown holds the late-night channel");
+        QQuickItem *channels = child("channelList");
+        QTRY_VERIFY(child("categoryList")->hasActiveFocus());
+        key(Qt::Key_Right);
+        QTRY_VERIFY(channels->hasActiveFocus());
+        for (int i = channels->property("currentIndex").toInt(); i < row; ++i)
+            key(Qt::Key_Down);
+        for (int i = channels->property("currentIndex").toInt(); i > row; --i)
+            key(Qt::Key_Up);
+        key(Qt::Key_Return);
+        QTRY_COMPARE(c->channelId(), id);
+        QTRY_VERIFY(c->guideLoaded() && c->guide()->count() >= 2);
+        ProgramListModel *guide = c->guide();
+        QVERIFY(guide->value(0, ProgramListModel::OnAirRole).toBool());
+        QVERIFY(guide->value(0, ProgramListModel::StartRole).toLongLong() < midnight);
+        QVERIFY(guide->value(0, ProgramListModel::StopRole).toLongLong() > midnight);
+        QCOMPARE(QDateTime::fromSecsSinceEpoch(guide->value(1, ProgramListModel::StartRole).toLongLong()).date(),
+                 evening.addDays(1));
+        QCOMPARE(child("guideList")->property("count").toInt(), guide->count());
+    }
+
     // Channel mode of the catch-up screen: day tabs and the grid by keys;
     // Escape leaves the page, and so does a click on its back button.
     void replyChannelModeByKeys()
     {
+        // An afternoon, whatever the clock: today's tab holds many programmes.
+        const auto restore = clockAt(QDateTime(Clock::now().date(), QTime(14, 10)));
         const QString id = m_app->content()->state().channels.at(4)->id;
         m_screen = show("import Vantoro.Live\nReplyScreen { focus: true; channelId: \"" + id.toUtf8() + "\" }");
         QVERIFY(m_screen);

@@ -17,6 +17,7 @@
 #include "shared/utils/app_globals.h"
 #include "views/controls/popup_service.h"
 #include "views/player/channel_player_controller.h"
+#include "shared/utils/clock.h"
 
 using namespace Qt::StringLiterals;
 
@@ -111,7 +112,7 @@ private Q_SLOTS:
         QFETCH(int, type);
         Stage stage;
         QVERIFY(stage.load({channel(u"1"_s, u"1"_s, u"One"_s)})); // channel 1 has an archive
-        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        const qint64 now = Clock::nowSecs();
         stage.bloc.updatePrograms({programme(now - 7200, now - 5400, true)});
         stage.bloc.selectProgram(0);
         QVERIFY(settle(stage.bloc));
@@ -254,7 +255,7 @@ private Q_SLOTS:
     {
         Stage stage;
         QVERIFY(stage.load({channel(u"1"_s, u"1"_s, u"One"_s)}));
-        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        const qint64 now = Clock::nowSecs();
         stage.bloc.updatePrograms({programme(now - 9000, now - 7200, true), programme(now - 7200, now - 5400, false),
                                    programme(now - 5400, now - 3600, true)});
         stage.bloc.selectProgram(0);
@@ -321,7 +322,7 @@ private Q_SLOTS:
     {
         Stage stage;
         QVERIFY(stage.load({channel(u"1"_s, u"1"_s, u"One"_s)}));
-        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        const qint64 now = Clock::nowSecs();
         const QList<ProgramPtr> rows{programme(now - 9000, now - 7200, true), programme(now - 7200, now - 5400, true),
                                      programme(now - 5400, now - 3600, true), programme(now - 600, now + 600, false)};
         stage.bloc.updatePrograms(rows);

@@ -18,6 +18,7 @@
 #include "repositories/player/stream_addresses.h"
 #include "repositories/player/video_item.h"
 #include "shared/utils/enums.h"
+#include "shared/utils/clock.h"
 
 using namespace Qt::StringLiterals;
 
@@ -205,7 +206,7 @@ private Q_SLOTS:
     void seekAndVolumeSteps()
     {
         // A two-minute programme window of the time-shift service: seekable.
-        const qint64 start = (QDateTime::currentSecsSinceEpoch() - 3 * 3600) / 60 * 60;
+        const qint64 start = (Clock::nowSecs() - 3 * 3600) / 60 * 60;
         Stage stage;
         QSignalSpy loaded(stage.player.get(), &MediaPlayer::fileLoaded);
         stage.player->open(m_base + u"/streaming/timeshift.php?username=demo&password=demo-pass&stream=1&start="_s

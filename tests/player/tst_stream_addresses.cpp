@@ -19,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include "repository_fixture.h"
+#include "shared/utils/clock.h"
 
 using namespace Qt::StringLiterals;
 
@@ -89,7 +90,7 @@ private Q_SLOTS:
                 expected = server.baseUrl() + u"/live"_s + account + channel.id + u".ts"_s;
             } else {
                 // Two hours ago, on the minute, for 30 minutes.
-                const qint64 start = QDateTime::currentSecsSinceEpoch() / 60 * 60 - 2 * 3600;
+                const qint64 start = Clock::nowSecs() / 60 * 60 - 2 * 3600;
                 program.startTimestamp = QString::number(start);
                 program.stopTimestamp = QString::number(start + 30 * 60);
                 request = addresses.programme(channel, program);

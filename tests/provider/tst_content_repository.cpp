@@ -17,6 +17,7 @@
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/utils/app_globals.h"
+#include "shared/utils/clock.h"
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -38,7 +39,7 @@ QByteArray httpGet(const QString &url)
 // The update date as the client writes it for this hour.
 QString nowHour()
 {
-    return QDateTime::currentDateTime().toString(u"yyyy-MM-dd HH"_s);
+    return Clock::now().toString(u"yyyy-MM-dd HH"_s);
 }
 
 } // namespace
@@ -191,8 +192,7 @@ private Q_SLOTS:
         QFETCH(bool, useCache);
         QFETCH(bool, dateReset);
         const QString stored =
-            hoursOld < 0 ? QString()
-                         : QDateTime::currentDateTime().addSecs(-3600LL * hoursOld).toString(u"yyyy-MM-dd HH"_s);
+            hoursOld < 0 ? QString() : Clock::now().addSecs(-3600LL * hoursOld).toString(u"yyyy-MM-dd HH"_s);
         m_storage->saveCoreData(StorageKeys::CONTENT_UPDATE_PERIOD, period);
         m_storage->saveCoreData(StorageKeys::SAVED_CONTENT_UPDATE_DATE, stored);
         m_storage->saveBytesData(StorageKeys::SAVED_MOVIES, cached ? QByteArray("[{\"stream_id\":1}]") : QByteArray());
@@ -217,7 +217,7 @@ private Q_SLOTS:
         // fetched again and resets the date, the others come from the cache.
         for (ContentsType t : {ContentsType::movie, ContentsType::series, ContentsType::channel})
             QVERIFY(!await(m_content->getCategories(ctx(), t)).isEmpty());
-        const QString old = QDateTime::currentDateTime().addSecs(-25 * 3600).toString(u"yyyy-MM-dd HH"_s);
+        const QString old = Clock::now().addSecs(-25 * 3600).toString(u"yyyy-MM-dd HH"_s);
         m_storage->saveCoreData(StorageKeys::SAVED_CONTENT_UPDATE_DATE, old);
         m_storage->saveBytesData(StorageKeys::SAVED_MOVIE_CATEGORIES,
                                  "[{\"category_id\":\"x\",\"category_name\":\"Old\"}]");
@@ -321,9 +321,9 @@ private Q_SLOTS:
         qint64 before = 0, after = 0;
         for (int attempt = 0; attempt < 2; ++attempt) {
             const QByteArray first = httpGet(rawUrl);
-            before = QDateTime::currentSecsSinceEpoch();
+            before = Clock::nowSecs();
             guide = await(m_content->getPrograms(ctx(), u"1"_s));
-            after = QDateTime::currentSecsSinceEpoch();
+            after = Clock::nowSecs();
             const QByteArray second = httpGet(rawUrl);
             raw = QJsonDocument::fromJson(second).object().value(u"epg_listings"_s).toArray();
             if (first == second)

@@ -17,6 +17,7 @@
 #include "repositories/playlist/playlist_repository.h"
 #include "repositories/util/provider_clock.h"
 #include "shared/utils/app_globals.h"
+#include "shared/utils/clock.h"
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -83,7 +84,7 @@ private:
     qint64 putServerClockInto(const QString &oddHour)
     {
         const qint64 slot = 1800;
-        const qint64 offset = QDateTime::currentSecsSinceEpoch() / slot * slot - utcReading(oddHour);
+        const qint64 offset = Clock::nowSecs() / slot * slot - utcReading(oddHour);
         if (!m_server->setSwitches({{u"clock_offset"_s, offset}}))
             return 0;
         return offset;

@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -6,6 +7,7 @@
 #include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
 #include "repositories/storage/storage_keys.h"
+#include "shared/utils/clock.h"
 #include "shared/utils/logging.h"
 
 class TestUtil : public QObject
@@ -203,6 +205,44 @@ private Q_SLOTS:
         QCOMPARE(shadows[1].offset, QPointF(-3, -3));
         QCOMPARE(shadows[1].blurRadius, 3.0);
         QCOMPARE(shadows[1].spreadRadius, 3.0);
+    }
+
+    // The forms VANTORO_NOW and the development server's --now accept.
+    void clockInstant_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("ms"); // -1: names no instant
+        const qint64 local = QDateTime(QDate(2027, 1, 6), QTime(14, 10)).toMSecsSinceEpoch();
+        QTest::newRow("local ISO") << QStringLiteral("2027-01-06T14:10:00") << local;
+        QTest::newRow("local with a space") << QStringLiteral("2027-01-06 14:10:00") << local;
+        QTest::newRow("local without seconds") << QStringLiteral("2027-01-06 14:10") << local;
+        QTest::newRow("epoch seconds") << QStringLiteral(" 1799244600 ") << qint64(1799244600) * 1000;
+        QTest::newRow("UTC ISO") << QStringLiteral("2027-01-06T14:10:00Z") << qint64(1799244600) * 1000;
+        QTest::newRow("empty") << QString() << qint64(-1);
+        QTest::newRow("not a time") << QStringLiteral("tomorrow") << qint64(-1);
+        QTest::newRow("negative") << QStringLiteral("-5") << qint64(-1);
+    }
+    void clockInstant()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, ms);
+        QCOMPARE(Clock::parseInstantMs(text), ms);
+    }
+
+    // A clock set to an instant reads it at once and runs on from there.
+    void clockRunsOn()
+    {
+        const qint64 was = Clock::nowMs();
+        QElapsedTimer since;
+        since.start();
+        const qint64 at = QDateTime(QDate(2030, 6, 1), QTime(0, 10)).toMSecsSinceEpoch();
+        Clock::setNow(at);
+        const qint64 first = Clock::nowMs();
+        QVERIFY(first >= at && first < at + 1000);
+        QCOMPARE(Clock::now().time().hour(), 0);
+        QCOMPARE(Clock::nowSecs(), Clock::nowMs() / 1000);
+        QTRY_VERIFY(Clock::nowMs() >= first + 20);
+        Clock::setNow(was + since.elapsed());
     }
 };
 

@@ -142,6 +142,11 @@ bool Catalogue::catchUpNeedsHeaders(int channelIndex)
     return channelIndex % 4 == 0 && channelIndex / 4 < 5;
 }
 
+bool Catalogue::isLateNight(int channelIndex) const
+{
+    return channelIndex % 12 == 8;
+}
+
 QString Catalogue::channelName(int index) const
 {
     const quint64 h = mixHash(1, index);
@@ -516,19 +521,30 @@ QString Catalogue::epgChannelId(qint64 channelId)
 }
 
 namespace {
-QList<Catalogue::Programme> slots(int channelIndex, qint64 now, int count,
+// Half-hour programmes on the half hours, 12 hours back; a late-night
+// channel's run an hour from each local half past, so one of them runs
+// across midnight. `count` half hours from the first.
+QList<Catalogue::Programme> slots(int channelIndex, bool late, qint64 now, int count,
                                   const std::function<QString(int)> &channelName)
 {
     QList<Catalogue::Programme> list;
-    constexpr qint64 Slot = 1800;
-    const qint64 first = (now / Slot) * Slot - 24 * Slot;
+    const qint64 slot = late ? 3600 : 1800;
+    qint64 first = (now / slot) * slot - 24 * 1800;
+    if (late) {
+        const QDateTime local = QDateTime::fromSecsSinceEpoch(now);
+        const qint64 halfPast = QDateTime(local.date(), QTime(0, 30)).toSecsSinceEpoch();
+        first = halfPast + (now - halfPast) / slot * slot - 12 * slot;
+        if (now < halfPast)
+            first -= slot;
+        count /= 2;
+    }
     list.reserve(count);
     for (int k = 0; k < count; ++k) {
-        const qint64 start = first + k * Slot;
+        const qint64 start = first + k * slot;
         const quint64 h = mixHash(7, channelIndex, start);
         const QString show = pick(Shows, h);
         list.append(
-            {start, start + Slot, show,
+            {start, start + slot, show,
              show + u" on "_s + channelName(channelIndex) + u" — part "_s + QString::number(1 + (h >> 8) % 9) + u'.'});
     }
     return list;
@@ -552,7 +568,7 @@ QList<Catalogue::Programme> Catalogue::programmes(int channelIndex, qint64 now) 
 {
     if (channelIndex % 6 == 5)
         return {};
-    return slots(channelIndex, now, 48, [this](int i) { return channelName(i); });
+    return slots(channelIndex, isLateNight(channelIndex), now, 48, [this](int i) { return channelName(i); });
 }
 
 QByteArray Catalogue::xmltv(const QString &origin, qint64 now, int days) const
@@ -576,7 +592,8 @@ QByteArray Catalogue::xmltv(const QString &origin, qint64 now, int days) const
     };
     for (int i = 0; i < m_counts[Live]; ++i) {
         const QList<Programme> list =
-            days > 0 ? slots(i, now, days * 48, [this](int c) { return channelName(c); }) : programmes(i, now);
+            days > 0 ? slots(i, isLateNight(i), now, days * 48, [this](int c) { return channelName(c); })
+                     : programmes(i, now);
         const QByteArray channel = epgChannelId(firstId(Live) + i).toUtf8();
         for (const Programme &p : list) {
             out += "  <programme start=\"" + time(p.start) + "\" stop=\"" + time(p.stop) + "\" channel=\"" + channel
@@ -621,7 +638,9 @@ QByteArray Catalogue::guideJson(int channelIndex, qint64 now, qint64 clockOffset
         j.field("stop_timestamp", QString::number(p.stop));
         if (!shortForm) {
             j.field("now_playing", p.start <= now && now < p.stop ? 1 : 0);
-            j.field("has_archive", hasArchive(channelIndex) && p.stop <= now ? 1 : 0);
+            // A late-night channel records the programme on air as it goes.
+            const qint64 recorded = isLateNight(channelIndex) ? p.start : p.stop;
+            j.field("has_archive", hasArchive(channelIndex) && recorded <= now ? 1 : 0);
         }
         j.endObject();
     }

@@ -56,6 +56,10 @@ public:
     [[nodiscard]] static int catchUpForm(int channelIndex);
     [[nodiscard]] static bool catchUpNeedsHeaders(int channelIndex);
     static constexpr const char *kCatchUpCookie = "vantoro-catchup=1";
+    // Channels 8, 20, 32, … (by index): hour-long programmes from each local
+    // half past the hour, so one runs across every midnight; they keep an
+    // archive, which holds the programme on air from its start.
+    [[nodiscard]] bool isLateNight(int channelIndex) const;
     [[nodiscard]] QString channelName(int index) const;
     [[nodiscard]] QString filmName(int index) const;
     [[nodiscard]] QString seriesName(int index) const;
@@ -67,7 +71,8 @@ public:
     [[nodiscard]] static qint64 episodeId(int seriesIndex, int season, int episode);
     [[nodiscard]] QString filmExtension(int index) const;
 
-    // A programme of the guide: half-hour slots; no guide at all for every sixth channel.
+    // A programme of the guide: half-hour slots (hour-long on late-night channels); no guide at all for
+    // every sixth channel.
     struct Programme {
         qint64 start;
         qint64 stop;

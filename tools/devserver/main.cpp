@@ -1,6 +1,7 @@
 // vantoro-devserver: a stand-in IPTV provider and playlist portal on 127.0.0.1 for tests and local runs.
 #include "http_server.h"
 #include "server_state.h"
+#include "shared/utils/clock.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -42,15 +43,28 @@ int main(int argc, char **argv)
                                       u"PATH"_s);
     const QCommandLineOption latestVersion(u"latest-version"_s, u"App version the portal announces as the newest."_s,
                                            u"VERSION"_s, u"1.0.0"_s);
+    const QCommandLineOption now(u"now"_s,
+                                 u"Start the server's clock at this instant (local date-time such as "
+                                 "2027-01-06T14:10:00, or epoch seconds); it runs on from there. The guide, "
+                                 "archive and time-shift answers are laid out around it (default: VANTORO_NOW, "
+                                 "else the machine's clock)."_s,
+                                 u"WHEN"_s);
     const QCommandLineOption verbose(u"verbose"_s, u"Log each request (without accounts) on standard error."_s);
     parser.addOptions({port, size, mediaDir, tmdbKey, account, switches, clockOffset, delay, timeout, text, malformed,
-                       http500, empty, portalDb, latestVersion, verbose});
+                       http500, empty, portalDb, latestVersion, now, verbose});
     parser.process(app);
 
     auto fail = [](const QString &message) {
         std::fprintf(stderr, "vantoro-devserver: %s\n", qPrintable(message));
         return 2;
     };
+
+    if (parser.isSet(now)) {
+        const qint64 at = Clock::parseInstantMs(parser.value(now));
+        if (at < 0)
+            return fail(u"bad --now, expected a local date-time (2027-01-06T14:10:00) or epoch seconds"_s);
+        Clock::setNow(at);
+    }
 
     ServerOptions options;
     bool ok = false;

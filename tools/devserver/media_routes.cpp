@@ -14,6 +14,7 @@
 #include "server_state.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <cmath>
@@ -22,6 +23,18 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Milliseconds since the server first streamed live: the broadcast's own clock,
+// shared by every viewer (a reconnect carries on where the others are).
+qint64 sinceStartMs()
+{
+    static const QElapsedTimer started = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return started.elapsed();
+}
 
 struct MediaFile {
     QString name;
@@ -136,8 +149,7 @@ HttpResponse liveStream(ServerState &state, const HttpRequest &request, qint64 i
             constexpr double BurstSeconds = 2.0;
             // Every viewer joins the same broadcast, so a reconnect carries on
             // with the clocks where they are instead of starting them again.
-            static const qint64 origin = QDateTime::currentMSecsSinceEpoch();
-            const qint64 join = loop.joinOffset(QDateTime::currentMSecsSinceEpoch() - origin);
+            const qint64 join = loop.joinOffset(sinceStartMs());
             source->read = [&loop, join](qint64 offset, qint64 max) { return loop.read(join + offset, max); };
             source->allowed = [bytesPerSecond, sw](qint64 elapsedMs) {
                 double seconds = double(elapsedMs) / 1000.0;
@@ -169,8 +181,7 @@ HttpResponse livePlaylist(ServerState &state, qint64 id)
             }
             const double each = 10.0 / double(segments.size());
             // Numbered from the server's start, so the clocks stay far from wrapping.
-            static const qint64 origin = QDateTime::currentMSecsSinceEpoch();
-            const qint64 now = QDateTime::currentMSecsSinceEpoch() - origin;
+            const qint64 now = sinceStartMs();
             const qint64 last = qint64(double(now) / 1000.0 / each) + 2;
             double longest = 0;
             for (const auto &s : segments)
@@ -357,7 +368,7 @@ HttpResponse timeshift(ServerState &state, HttpRequest &request, const QString &
     const qint64 startEpoch = start.toSecsSinceEpoch() + request.switches.clockOffset;
     logCatchUp(state, request, request.target.startsWith("/timeshift/") ? u"timeshift path"_s : u"timeshift.php"_s,
                startEpoch, qint64(minutes) * 60);
-    if (startEpoch > QDateTime::currentSecsSinceEpoch())
+    if (startEpoch > request.switches.nowSecs())
         return HttpResponse::text(404, "not in the archive yet\n");
     // The programme's window: the channel's picture looped for its whole length.
     const QList<QPair<QByteArray, QByteArray>> headers{{"X-Devserver-Start", QByteArray::number(startEpoch)},

@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <atomic>
+#include "shared/utils/clock.h"
 
 using namespace Qt::StringLiterals;
 
@@ -237,7 +238,7 @@ std::optional<PortalPlaylist> PortalStore::savePlaylist(const QString &deviceId,
     q.addBindValue(url);
     q.addBindValue(type);
     q.addBindValue(isProtected ? 1 : 0);
-    q.addBindValue(QDateTime::currentSecsSinceEpoch());
+    q.addBindValue(Clock::nowSecs());
     if (!q.exec())
         return std::nullopt;
     return playlist(deviceId, q.lastInsertId().toLongLong());

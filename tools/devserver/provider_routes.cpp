@@ -17,7 +17,7 @@ QByteArray refusal()
 
 QByteArray signIn(const HttpRequest &request, const QString &username, const QString &password)
 {
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 now = request.switches.nowSecs();
     const qint64 offset = request.switches.clockOffset;
     const QByteArray host = request.header("host");
     const qsizetype colon = host.lastIndexOf(':');
@@ -120,8 +120,8 @@ HttpResponse playerApi(ServerState &state, HttpRequest &request)
         int limit = request.query(u"limit"_s).toInt(&ok);
         if (!ok || limit <= 0)
             limit = 4;
-        return HttpResponse::json(catalogue.guideJson(index, QDateTime::currentSecsSinceEpoch(),
-                                                      request.switches.clockOffset, action == u"get_short_epg", limit));
+        return HttpResponse::json(catalogue.guideJson(index, request.switches.nowSecs(), request.switches.clockOffset,
+                                                      action == u"get_short_epg", limit));
     }
     return HttpResponse::json("[]");
 }

@@ -2,6 +2,8 @@
 
 #include <QJsonArray>
 
+#include "shared/utils/clock.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -77,6 +79,10 @@ bool applyPair(Switches &s, const QString &rawKey, const QString &value, QString
         ok = ok && s.filmSeconds >= -1 && s.filmSeconds <= 24 * 3600;
     } else if (key == u"stream" || key == u"stream_id") {
         s.streamId = value;
+    } else if (key == u"now") {
+        const qint64 at = value.isEmpty() ? 0 : Clock::parseInstantMs(value);
+        ok = at >= 0;
+        s.nowShiftMs = at > 0 ? at - Clock::nowMs() : 0;
     } else if (key == u"only") {
         s.only = value.split(u'|', Qt::SkipEmptyParts);
     } else {
@@ -90,6 +96,11 @@ bool applyPair(Switches &s, const QString &rawKey, const QString &value, QString
 }
 
 } // namespace
+
+qint64 Switches::nowMs() const
+{
+    return Clock::nowMs() + nowShiftMs;
+}
 
 bool Switches::appliesTo(const QString &scope) const
 {
@@ -158,5 +169,6 @@ QJsonObject Switches::toJson() const
         {u"stream_id"_s, streamId},
         {u"film_seconds"_s, filmSeconds},
         {u"guide_days"_s, guideDays},
+        {u"now"_s, nowSecs()},
     };
 }

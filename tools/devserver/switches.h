@@ -33,6 +33,14 @@ struct Switches {
     // xmltv.php: 0 gives the programmes of get_short_epg; N > 0 a big guide
     // of N days for every channel (benchmarks).
     int guideDays = 0;
+    // "now=<local ISO date-time or epoch seconds>": the guide, the archive and
+    // the time-shift answers are laid out around that instant, which runs on
+    // from the moment the switch was read. 0 keeps the server's clock.
+    qint64 nowShiftMs = 0;
+
+    // The instant the answers are laid out around.
+    [[nodiscard]] qint64 nowMs() const;
+    [[nodiscard]] qint64 nowSecs() const { return nowMs() / 1000; }
 
     [[nodiscard]] bool appliesTo(const QString &scope) const;
     // Applies "key=value" pairs of the text form; gives false and an error for an unknown key.

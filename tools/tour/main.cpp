@@ -1,9 +1,13 @@
-// vantoro-tour --out DIR [--size N] [--window WxH]
+// vantoro-tour --out DIR [--size N] [--window WxH] [--now WHEN]
 //
 // Starts the development server on a free port (catalogue size N, default
 // 300), runs the application in a fresh temporary data folder, drives it with
 // key and mouse events and writes, per step, DIR/NN-step.png and a line of
 // DIR/tour.json. Exits with 1, naming the step, when a step fails.
+//
+// The application and the server run on one clock, started at WHEN (a local
+// date-time or epoch seconds; default VANTORO_NOW, else today at 14:10 local),
+// so every screen has what it shows: a "today" with many archived programmes.
 //
 // The application starts as a user starts it: splash, portal, home screen.
 // The home steps start it twice on the same data folder, the second time
@@ -23,6 +27,7 @@
 #include "dev_server.h"
 #include "l10n/app_localizations.h"
 #include "shared/config/application.h"
+#include "shared/utils/clock.h"
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -44,13 +49,27 @@ int main(int argc, char **argv)
                                   QStringLiteral("N"), QStringLiteral("300"));
     const QCommandLineOption window(QStringLiteral("window"), QStringLiteral("Window size, e.g. 1300x800."),
                                     QStringLiteral("WxH"));
-    parser.addOptions({out, size, window});
+    const QCommandLineOption now(QStringLiteral("now"),
+                                 QStringLiteral("Start the clock of the app and the server at this instant (local "
+                                                "date-time or epoch seconds; default VANTORO_NOW, else 14:10 today)."),
+                                 QStringLiteral("WHEN"));
+    parser.addOptions({out, size, window, now});
     parser.process(app);
     if (!parser.isSet(out)) {
         std::fprintf(stderr, "vantoro-tour: --out DIR is required\n");
         return 2;
     }
 
+    qint64 start = parser.isSet(now) ? Clock::parseInstantMs(parser.value(now)) : -1;
+    if (parser.isSet(now) && start < 0) {
+        std::fprintf(stderr, "vantoro-tour: bad --now\n");
+        return 2;
+    }
+    if (start < 0 && qEnvironmentVariableIsEmpty("VANTORO_NOW"))
+        start = QDateTime(Clock::now().date(), QTime(14, 10)).toMSecsSinceEpoch();
+    if (start >= 0)
+        Clock::setNow(start);
+    // The server starts with the clock where the app's stands (dev_server.h).
     DevServer server({QStringLiteral("--size"), parser.value(size)});
     if (!server.isRunning()) {
         std::fprintf(stderr, "vantoro-tour: %s\n", qPrintable(server.errorString()));

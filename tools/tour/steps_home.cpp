@@ -197,6 +197,7 @@ bool homeSteps(TourEnv &env)
                [&t, language] {
                    t.click(t.item(QStringLiteral("header-0")));
                    language("ar");
+                   t.inputSent(); // the language is the step's input
                },
                [&t, languageIs] { return languageIs("ar")() && t.item(QStringLiteral("homeContent")); })
            && t.step(

@@ -19,18 +19,6 @@ T *controllerOf(QQuickItem *screen)
     return screen ? qobject_cast<T *>(screen->property("controller").value<QObject *>()) : nullptr;
 }
 
-// Brings row `row` of a list view into sight and clicks it.
-void clickRow(Tour &t, QQuickItem *list, int row, qreal rowHeight = 50)
-{
-    if (!list)
-        return;
-    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 3)); // ListView.Contain
-    QTest::qWait(50);
-    const qreal contentY = list->property("contentY").toDouble();
-    const qreal originY = list->property("originY").toDouble();
-    t.click(list->mapToScene(QPointF(list->width() / 2, row * rowHeight + rowHeight / 2 - (contentY - originY))));
-}
-
 // The catch-up screen in browser mode (`browser`) or channel mode, wherever it is in the window.
 ReplyController *replyIn(QQuickItem *root, bool browser)
 {
@@ -143,10 +131,10 @@ bool liveSteps(TourEnv &env)
            && t.step(
                QStringLiteral("live-category-channel"),
                [&] {
-                   clickRow(t, t.item(QStringLiteral("categoryList")), 4);
+                   t.clickRow(t.item(QStringLiteral("categoryList")), 4);
                    QTest::qWait(200);
                    frames = framesOf(videoOf(t, QStringLiteral("livePlayer")));
-                   clickRow(t, t.item(QStringLiteral("channelList")), 1);
+                   t.clickRow(t.item(QStringLiteral("channelList")), 1);
                },
                [&] {
                    return live()->selectedCategoryIndex() == 4 && live()->selectedChannelIndex() == 1
@@ -172,11 +160,11 @@ bool liveSteps(TourEnv &env)
                        t.key(Qt::Key_Backspace);
                    (void)QTest::qWaitFor([&] { return live()->searchText().isEmpty(); }, 5000);
                    frames = framesOf(videoOf(t, QStringLiteral("livePlayer")));
-                   clickRow(t, t.item(QStringLiteral("categoryList")), 1); // "all"
+                   t.clickRow(t.item(QStringLiteral("categoryList")), 1); // "all"
                    QTest::qWait(200);
-                   clickRow(t, t.item(QStringLiteral("channelList")), 0);
+                   t.clickRow(t.item(QStringLiteral("channelList")), 0);
                    QTest::qWait(300);
-                   clickRow(t, t.item(QStringLiteral("channelList")), 0);
+                   t.clickRow(t.item(QStringLiteral("channelList")), 0);
                },
                [&] { return live()->fullWindow() && newFrames(); }, 20000)
            && t.step(
@@ -193,9 +181,8 @@ bool liveSteps(TourEnv &env)
                },
                20000)
            && t.step(
-               QStringLiteral("catchup-channel-playing"),
-               [&] { clickRow(t, t.item(QStringLiteral("programGrid")), 0, 170); }, [&] { return programPlaying(t); },
-               30000)
+               QStringLiteral("catchup-channel-playing"), [&] { t.clickRow(t.item(QStringLiteral("programGrid")), 0); },
+               [&] { return programPlaying(t); }, 30000)
            && t.step(
                QStringLiteral("catchup-channel-back"),
                [&] {
@@ -223,9 +210,8 @@ bool liveSteps(TourEnv &env)
                },
                20000)
            && t.step(
-               QStringLiteral("catchup-browser-playing"),
-               [&] { clickRow(t, t.item(QStringLiteral("programGrid")), 0, 170); }, [&] { return programPlaying(t); },
-               30000)
+               QStringLiteral("catchup-browser-playing"), [&] { t.clickRow(t.item(QStringLiteral("programGrid")), 0); },
+               [&] { return programPlaying(t); }, 30000)
            && t.step(
                QStringLiteral("catchup-closed"),
                [&] {

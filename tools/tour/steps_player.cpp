@@ -31,10 +31,19 @@ bool playerSteps(TourEnv &env)
         return [pageObject, name] { return prop(pageObject(name), "opened"); };
     };
     // The bars hide after two seconds without a mouse move: move first.
+    // The button is clicked once it shows (moving again while it does not).
     const auto showBarsAndClick = [&t, w](const char *name) {
-        QTest::mouseMove(w, QPoint(w->width() / 3, w->height() / 3));
-        QTest::mouseMove(w, QPoint(w->width() / 2, w->height() / 2));
-        QTest::qWait(300);
+        const auto shown = [&t, name] {
+            QQuickItem *button = t.item(QLatin1String(name));
+            return button && button->isVisible();
+        };
+        for (int i = 0; i < 3; ++i) {
+            t.moveMouse(QPointF(w->width() / 3, w->height() / 3));
+            t.moveMouse(QPointF(w->width() / 2, w->height() / 2));
+            if (QTest::qWaitFor(shown, 1000))
+                break;
+        }
+        QTest::qWait(300); // the bars' fade-in
         t.click(t.item(QLatin1String(name)));
     };
     QQmlEngine *engine = qmlEngine(w->contentItem()->childItems().value(0));
@@ -72,8 +81,8 @@ bool playerSteps(TourEnv &env)
                QStringLiteral("player-bars"),
                [&t, w] {
                    // A move of the mouse over the picture shows the bars.
-                   QTest::mouseMove(w, QPoint(w->width() / 3, w->height() / 3));
-                   QTest::mouseMove(w, QPoint(w->width() / 2, w->height() / 2));
+                   t.moveMouse(QPointF(w->width() / 3, w->height() / 3));
+                   t.moveMouse(QPointF(w->width() / 2, w->height() / 2));
                },
                [&t] { return prop(t.item(QStringLiteral("playerTopBar")), "visible"); })
            // The choosers: the film carries English and French audio and subtitles.
@@ -83,7 +92,7 @@ bool playerSteps(TourEnv &env)
                QStringLiteral("player-subtitle-chooser"),
                [&] {
                    t.key(Qt::Key_Escape);
-                   QTest::qWait(200);
+                   (void)QTest::qWaitFor([&] { return !opened("trackChooser")(); }, 3000);
                    showBarsAndClick("subtitleButton");
                },
                [&] { return opened("trackChooser")() && prop(pageObject("trackChooser"), "subtitles"); })
@@ -91,7 +100,7 @@ bool playerSteps(TourEnv &env)
                QStringLiteral("player-settings-drawer"),
                [&] {
                    t.key(Qt::Key_Escape);
-                   QTest::qWait(200);
+                   (void)QTest::qWaitFor([&] { return !opened("trackChooser")(); }, 3000);
                    showBarsAndClick("settingsButton");
                },
                opened("settingsDrawer"))
@@ -100,7 +109,8 @@ bool playerSteps(TourEnv &env)
                QStringLiteral("player-pip"),
                [&] {
                    t.key(Qt::Key_Escape);
-                   QTest::qWait(400);
+                   // The drawer's overlay takes clicks until it has gone.
+                   (void)QTest::qWaitFor([&] { return !opened("settingsDrawer")(); }, 3000);
                    showBarsAndClick("pipIn");
                },
                [w, fullSize] { return w->width() < fullSize.width() / 2; })

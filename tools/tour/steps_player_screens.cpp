@@ -74,9 +74,9 @@ bool playerScreenSteps(TourEnv &env)
     if (QQuickItem *page = t.item(QStringLiteral("playerPage")))
         delete page;
     QQuickItem *live = nullptr;
-    const auto showBars = [w] {
-        QTest::mouseMove(w, QPoint(w->width() / 3, w->height() / 3));
-        QTest::mouseMove(w, QPoint(w->width() / 2, w->height() / 2));
+    const auto showBars = [&t, w] {
+        t.moveMouse(QPointF(w->width() / 3, w->height() / 3));
+        t.moveMouse(QPointF(w->width() / 2, w->height() / 2));
     };
 
     const bool liveSteps =

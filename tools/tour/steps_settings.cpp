@@ -107,9 +107,14 @@ bool settingsSteps(TourEnv &env)
     Tour &t = env.tour;
     ScreenHost host(env.window);
     MyApp *app = MyApp::instance();
+    // The catalogue is in (its status moves on to SEARCHED and others once a
+    // screen searches or selects in it).
     const auto loaded = [app] {
-        return app && app->content()->status() == Enums::ContentProcessStatus::LOADED
-               && !app->content()->state().channels.isEmpty();
+        if (!app)
+            return false;
+        const auto status = app->content()->status();
+        return status != Enums::ContentProcessStatus::INIT && status != Enums::ContentProcessStatus::LOADING
+               && status != Enums::ContentProcessStatus::FAILED && !app->content()->state().channels.isEmpty();
     };
     const auto dialogOpen = [&host](const char *name) {
         return [&host, name] {
@@ -141,8 +146,8 @@ bool settingsSteps(TourEnv &env)
     bool ok = t.step(
                   QStringLiteral("search-results"),
                   [&] {
-                      showSection(1, "Vantoro.Search", "SearchScreen");
                       QTest::qWaitFor(loaded, 20000);
+                      showSection(1, "Vantoro.Search", "SearchScreen");
                       QTest::qWait(300); // the field takes the focus after the first layout
                       if (!t.focusWithin(QStringLiteral("searchView")))
                           t.click(t.item(QStringLiteral("searchField")));

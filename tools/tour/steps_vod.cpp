@@ -24,19 +24,9 @@ bool vodSteps(TourEnv &env)
         QQuickItem *i = t.item(QLatin1String(name));
         return i ? i->property("count").toInt() : 0;
     };
-    // Ready once `ready` holds and the posters had a moment to arrive.
-    const auto settled = [](std::function<bool()> ready, int ms = 1200) {
-        auto since = std::make_shared<QElapsedTimer>();
-        return [ready, since, ms] {
-            if (!ready()) {
-                since->invalidate();
-                return false;
-            }
-            if (!since->isValid())
-                since->start();
-            return since->elapsed() > ms;
-        };
-    };
+    // Posters still arriving when a step is ready get this long before the
+    // step's picture; the step's time does not count it.
+    constexpr int PosterSettleMs = 1200;
     // Through the home screen's header when it is shown, else as a page of its own.
     const auto openSection = [&t](Enums::ContentsType type) {
         return [&t, type] {
@@ -49,6 +39,7 @@ bool vodSteps(TourEnv &env)
                     return;
                 }
             }
+            t.inputSent();
             Navigation::instance()->push(QJSValue(QStringLiteral("qrc:/Vantoro/Vod/ContentsScreen.qml")),
                                          {{QStringLiteral("contentType"), int(type)}});
         };
@@ -82,7 +73,7 @@ bool vodSteps(TourEnv &env)
                    QTest::qWaitFor(loaded, 30000);
                    openSection(Enums::ContentsType::movie)();
                },
-               settled([&] { return count("posterGrid") > 0; }), 90000)
+               [&] { return count("posterGrid") > 0; }, 90000, PosterSettleMs)
            && t.step(
                QStringLiteral("vod-sort"),
                [&t] {
@@ -90,22 +81,24 @@ bool vodSteps(TourEnv &env)
                    QTest::qWait(300);
                    t.click(t.item(QStringLiteral("orderByOption3")));
                },
-               settled([&t] {
+               [&t] {
                    QQuickItem *label = t.item(QStringLiteral("orderByLabel"));
                    return label && label->property("text").toString().contains(QLatin1String("A-Z"));
-               }))
+               },
+               10000, PosterSettleMs)
            && t.step(
                QStringLiteral("vod-search"),
                [&t] {
                    t.click(t.item(QStringLiteral("contentsSearch")));
                    t.type(QStringLiteral("golden"));
                },
-               settled([&] {
+               [&] {
                    QQuickItem *screen = t.item(QStringLiteral("contentsScreen"));
                    QObject *c = screen ? screen->property("controller").value<QObject *>() : nullptr;
                    return c && c->property("searchText").toString() == QLatin1String("golden")
                           && count("posterGrid") > 0;
-               }))
+               },
+               10000, PosterSettleMs)
            && t.step(
                QStringLiteral("vod-film-detail"),
                [&t] {
@@ -126,19 +119,18 @@ bool vodSteps(TourEnv &env)
                        grid->forceActiveFocus();
                    t.key(Qt::Key_Return);
                },
-               settled([&] { return count("castList") > 0 && loading("detailLoading"); }), 20000)
+               [&] { return count("castList") > 0 && loading("detailLoading"); }, 20000, PosterSettleMs)
            && t.step(
                QStringLiteral("vod-cast"), [&t] { t.key(Qt::Key_Down); },
-               settled(
-                   [&] {
-                       QQuickItem *page = t.item(QStringLiteral("contentDetailScreen"));
-                       QObject *c = page ? page->property("controller").value<QObject *>() : nullptr;
-                       return c && c->property("selectedCastIndex").toInt() == 0;
-                   },
-                   300))
+               [&] {
+                   QQuickItem *page = t.item(QStringLiteral("contentDetailScreen"));
+                   QObject *c = page ? page->property("controller").value<QObject *>() : nullptr;
+                   return c && c->property("selectedCastIndex").toInt() == 0;
+               },
+               10000, 300)
            && t.step(
                QStringLiteral("vod-filmography"), [&t] { t.key(Qt::Key_Return); },
-               settled([&] { return count("filmList") > 0; }), 20000)
+               [&] { return count("filmList") > 0; }, 20000, PosterSettleMs)
            && t.step(
                QStringLiteral("vod-series"),
                [&] {
@@ -151,12 +143,12 @@ bool vodSteps(TourEnv &env)
                    QTest::qWait(300);
                    openSection(Enums::ContentsType::series)();
                },
-               settled([&] {
+               [&] {
                    QQuickItem *screen = t.item(QStringLiteral("contentsScreen"));
                    return screen && screen->property("contentType").toInt() == int(Enums::ContentsType::series)
                           && count("posterGrid") > 0 && !t.item(QStringLiteral("contentDetailScreen"));
-               }),
-               20000)
+               },
+               20000, PosterSettleMs)
            && t.step(
                QStringLiteral("vod-series-detail"),
                [&t] {
@@ -174,8 +166,8 @@ bool vodSteps(TourEnv &env)
                        grid->forceActiveFocus();
                    t.key(Qt::Key_Return);
                },
-               settled([&] { return count("seasonTabs") > 0 && count("episodeGrid") > 0 && loading("detailLoading"); }),
-               20000)
+               [&] { return count("seasonTabs") > 0 && count("episodeGrid") > 0 && loading("detailLoading"); }, 20000,
+               PosterSettleMs)
            && t.step(
                QStringLiteral("vod-back"), [&t] { t.key(Qt::Key_Escape); },
                [&t] {

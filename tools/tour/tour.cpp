@@ -41,14 +41,22 @@ double Tour::rssMb()
 }
 
 bool Tour::step(const QString &name, const std::function<void()> &act, const std::function<bool()> &ready,
-                int timeoutMs)
+                int timeoutMs, int settleMs)
 {
-    QElapsedTimer timer;
-    timer.start();
+    m_step.start();
+    m_inputMs = -1;
     if (act)
         act();
-    while (!ready()) {
-        if (timer.elapsed() > timeoutMs) {
+    const bool fromLaunch = std::exchange(m_fromLaunch, false);
+    const qint64 inputMs = m_inputMs < 0 ? 0 : m_inputMs;
+    qint64 readyMs = -1, launchedMs = -1;
+    while (true) {
+        if (ready()) {
+            readyMs = m_step.elapsed();
+            launchedMs = m_launched.isValid() ? m_launched.elapsed() : -1;
+            break;
+        }
+        if (m_step.elapsed() - inputMs > timeoutMs) {
             m_window->grabWindow().save(QDir(m_outDir).filePath(QStringLiteral("failed-%1.png").arg(name)));
             QQuickItem *f = focused();
             m_error = QStringLiteral("step %1 failed: not ready after %2 ms (keyboard focus on %3 \"%4\")")
@@ -58,14 +66,15 @@ bool Tour::step(const QString &name, const std::function<void()> &act, const std
                                f ? f->objectName() : QString());
             return false;
         }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QTest::qWait(10);
+        // Short turns, so that the moment readiness comes is seen within a few milliseconds.
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+        QTest::qWait(2);
     }
-    const qint64 ms = std::exchange(m_fromLaunch, false) ? m_launched.elapsed() : timer.elapsed();
+    const qint64 readyFor = fromLaunch && launchedMs >= 0 ? launchedMs : readyMs - inputMs;
     if (qEnvironmentVariableIsSet("VANTORO_TOUR_DEBUG"))
         std::fprintf(stderr, "%s: focus %s\n", qPrintable(name), focused() ? qPrintable(focused()->objectName()) : "-");
     // Let animations and pictures that are still loading settle for the shot.
-    QTest::qWait(250);
+    QTest::qWait(settleMs);
     const QString png = QStringLiteral("%1-%2.png").arg(++m_index, 2, 10, QLatin1Char('0')).arg(name);
     const QImage shot = m_window->grabWindow();
     if (shot.isNull() || !shot.save(QDir(m_outDir).filePath(png))) {
@@ -73,12 +82,20 @@ bool Tour::step(const QString &name, const std::function<void()> &act, const std
         return false;
     }
     const QJsonObject line{{QStringLiteral("step"), name},
-                           {QStringLiteral("ms"), ms},
+                           {QStringLiteral("ready_ms"), readyFor},
                            {QStringLiteral("rss_mb"), qRound(rssMb() * 10) / 10.0},
                            {QStringLiteral("png"), png}};
     m_log.write(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
     m_log.flush();
     return true;
+}
+
+// Marked as the input goes out: QTest delivers it at once, and what the app
+// does on it belongs to the wait.
+void Tour::inputSent()
+{
+    if (m_step.isValid())
+        m_inputMs = m_step.elapsed();
 }
 
 // Keys reach the window a person is typing into: a window that lost the
@@ -95,14 +112,17 @@ void Tour::ensureActive()
 void Tour::key(int key, Qt::KeyboardModifiers modifiers)
 {
     ensureActive();
+    inputSent();
     QTest::keyClick(m_window, Qt::Key(key), modifiers);
 }
 
 void Tour::type(const QString &text)
 {
     ensureActive();
-    for (const QChar c : text)
+    for (const QChar c : text) {
+        inputSent();
         QTest::keyClick(m_window, c.toLatin1());
+    }
 }
 
 void Tour::click(QQuickItem *item)
@@ -114,13 +134,43 @@ void Tour::click(QQuickItem *item)
 void Tour::click(QPointF scenePoint)
 {
     QTest::mouseMove(m_window, scenePoint.toPoint());
+    inputSent();
     QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, scenePoint.toPoint());
 }
 
 void Tour::hover(QQuickItem *item)
 {
     if (item)
-        QTest::mouseMove(m_window, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        moveMouse(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+}
+
+void Tour::moveMouse(QPointF scenePoint)
+{
+    inputSent();
+    QTest::mouseMove(m_window, scenePoint.toPoint());
+}
+
+bool Tour::clickRow(QQuickItem *view, int row)
+{
+    if (!view)
+        return false;
+    QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 3)); // ListView.Contain
+    QQuickItem *cell = nullptr;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            cell = nullptr;
+            QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, cell), Q_ARG(int, row));
+            if (!cell || !cell->isVisible() || cell->width() <= 0 || cell->height() <= 0)
+                return false;
+            // The cell's centre inside the view's visible area.
+            const QPointF centre = cell->mapToItem(view, QPointF(cell->width() / 2, cell->height() / 2));
+            return view->contains(centre);
+        },
+        2000);
+    if (!shown)
+        return false;
+    click(cell);
+    return true;
 }
 
 QObject *Tour::object(const QString &name) const

@@ -18,6 +18,7 @@
 #include "shared/utils/app_globals.h"
 #include "shared/utils/logging.h"
 #include "shared/utils/background.h"
+#include "shared/utils/clock.h"
 
 using namespace Qt::StringLiterals;
 
@@ -86,7 +87,7 @@ SavedData ContentRepository::getSavedData(const PlaylistContext &context, Conten
     bool ok = true;
     const int period = periodText.isEmpty() ? 1 : periodText.toInt(&ok);
     const QString dateText = m_storage.getCoreData(StorageKeys::SAVED_CONTENT_UPDATE_DATE);
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = Clock::now();
     QDateTime date;
     if (!dateText.isEmpty())
         date = QDateTime::fromString(dateText, kDateFormat);
@@ -234,14 +235,14 @@ QCoro::Task<std::optional<List>> ContentRepository::loadList(PlaylistContextPtr 
         co_return std::nullopt;
     const QString box = context->data.name();
     std::optional<QByteArray> body;
-    if (m_silentUntil.value(box) <= QDateTime::currentMSecsSinceEpoch()) {
+    if (m_silentUntil.value(box) <= Clock::nowMs()) {
         int status = 0;
         auto fetching = fetch(actionUrl(*context, action), &status);
         body = co_await std::move(fetching);
         if (!self)
             co_return std::nullopt;
         if (!body && status == 0)
-            m_silentUntil.insert(box, QDateTime::currentMSecsSinceEpoch()
+            m_silentUntil.insert(box, Clock::nowMs()
                                           + std::chrono::milliseconds(SILENT_PROVIDER_SPAN).count());
     }
     std::optional<List> list;
@@ -266,7 +267,7 @@ QCoro::Task<std::optional<List>> ContentRepository::loadList(PlaylistContextPtr 
     // cached copy stands in.
     if (saved.dateMoved
         && m_storage.getCoreData(StorageKeys::SAVED_CONTENT_UPDATE_DATE)
-               == QDateTime::currentDateTime().toString(kDateFormat))
+               == Clock::now().toString(kDateFormat))
         m_storage.saveCoreData(StorageKeys::SAVED_CONTENT_UPDATE_DATE, saved.dateBefore);
     m_owed.insert(owedKey);
     if (!saved.cached.isEmpty()) {
@@ -379,7 +380,7 @@ QCoro::Task<GuideResult> ContentRepository::providerPrograms(PlaylistContextPtr 
     if (listings.isUndefined() || listings.isNull() || !listings.isArray())
         co_return {};
 
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 now = Clock::nowSecs();
     GuideResult result;
     for (const QJsonValue &item : listings.toArray()) {
         if (!item.isObject())

@@ -10,6 +10,7 @@
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_services.h"
 #include "shared/config/my_app.h"
+#include "shared/utils/clock.h"
 
 using namespace Qt::StringLiterals;
 
@@ -189,7 +190,7 @@ double PlayerControlBar::programProgress() const
 {
     const qint64 start = m_current.value(u"startTimestamp"_s).toString().toLongLong();
     const qint64 stop = m_current.value(u"stopTimestamp"_s).toString().toLongLong();
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 now = Clock::nowSecs();
     if (m_current.isEmpty() || stop <= start || now <= start || now >= stop)
         return -1;
     return double(now - start) / double(stop - start);
@@ -209,7 +210,7 @@ void PlayerControlBar::updatePrograms()
         return;
     }
     // Live: the row on air and the one after it.
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 now = Clock::nowSecs();
     for (qsizetype i = 0; i < m_programs.size(); ++i) {
         const QVariantMap row = programMap(m_programs[i]);
         const qint64 start = row.value(u"startTimestamp"_s).toString().toLongLong();
@@ -781,6 +782,6 @@ bool PlayerControlBar::isOnAir(const QVariantMap &program)
 {
     const qint64 start = program.value(u"startTimestamp"_s).toString().toLongLong();
     const qint64 stop = program.value(u"stopTimestamp"_s).toString().toLongLong();
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 now = Clock::nowSecs();
     return !program.isEmpty() && start < now && now < stop;
 }

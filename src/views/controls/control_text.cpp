@@ -7,6 +7,7 @@
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_services.h"
 #include "shared/config/my_app.h"
+#include "shared/utils/clock.h"
 
 QString ControlText::rating(const QString &text)
 {
@@ -35,7 +36,7 @@ ClockText::ClockText(QObject *parent) : QObject(parent)
 
 void ClockText::tick()
 {
-    const QString now = MyApp::currentServices().util().getTimeFormat().format(QDateTime::currentDateTime());
+    const QString now = MyApp::currentServices().util().getTimeFormat().format(Clock::now());
     if (now == m_text)
         return;
     m_text = now;

@@ -15,6 +15,7 @@
 #include "shared/config/app_services.h"
 #include "shared/config/my_app.h"
 #include "shared/utils/app_globals.h"
+#include "shared/utils/clock.h"
 #include "shared/utils/logging.h"
 
 HomeController::HomeController(QObject *parent) : QObject(parent), m_exit(new ExitQuestion(this))
@@ -136,7 +137,7 @@ void HomeController::updateTitle()
 {
     QString title;
     if (m_section == Home) {
-        title = MyApp::currentServices().util().getDateTimeFormat().format(QDateTime::currentDateTime());
+        title = MyApp::currentServices().util().getDateTimeFormat().format(Clock::now());
     } else {
         static const QHash<int, QString> keys{
             {Search, QStringLiteral("search")},          {LiveTv, QStringLiteral("live_tv")},
@@ -154,7 +155,7 @@ void HomeController::updateTitle()
 // The clock of the home section's title turns with the minute.
 void HomeController::scheduleClock()
 {
-    const qint64 intoMinute = QDateTime::currentMSecsSinceEpoch() % 60000;
+    const qint64 intoMinute = Clock::nowMs() % 60000;
     m_clock.start(int(60000 - intoMinute) + 20);
 }
 

@@ -11,6 +11,7 @@
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/utils/app_globals.h"
+#include "shared/utils/clock.h"
 
 namespace {
 
@@ -605,7 +606,7 @@ void ChannelsController::showGuideFromRecord()
     const QList<ProgramPtr> programs = m_current->programs();
     if (programs.isEmpty())
         return;
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 now = Clock::nowSecs();
     for (qsizetype i = 0; i < programs.size(); ++i) {
         const qint64 start = ProgramListModel::seconds(programs[i]->startTimestamp);
         const qint64 stop = ProgramListModel::seconds(programs[i]->stopTimestamp);

@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "blocs/content/catalog_index.h"
+#include "shared/utils/clock.h"
 
 // ---------------------------------------------------------------- categories
 
@@ -236,7 +237,7 @@ QVariant ProgramListModel::data(const QModelIndex &index, int role) const
     case DurationTextRole: return durationText(std::max<qint64>(0, stop - start));
     case HasArchiveRole: return p.hasArchive;
     case OnAirRole: {
-        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        const qint64 now = Clock::nowSecs();
         return start < now && now < stop;
     }
     default: return {};

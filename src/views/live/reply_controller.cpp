@@ -16,6 +16,7 @@
 #include "repositories/storage/storage_repository.h"
 #include "shared/utils/app_globals.h"
 #include "views/controls/popup_service.h"
+#include "shared/utils/clock.h"
 
 ReplyController::ReplyController(QObject *parent) : ReplyController(LiveEnvironment::fromApp(), parent) {}
 
@@ -215,7 +216,7 @@ QCoro::Task<> ReplyController::loadArchive(ChannelPtr channel)
             m_days << day;
     }
     // Today when it has programmes, else the first day; none without days.
-    const qsizetype today = m_days.indexOf(dayOf(QDateTime::currentSecsSinceEpoch()));
+    const qsizetype today = m_days.indexOf(dayOf(Clock::nowSecs()));
     m_archiveLoading = false;
     showDay(today >= 0 ? int(today) : (m_days.isEmpty() ? -1 : 0), true);
 }
@@ -226,7 +227,7 @@ void ReplyController::showDay(int day, bool withOnAir)
     QList<ProgramPtr> shown;
     if (m_dayIndex >= 0) {
         const QString &selected = m_days[m_dayIndex];
-        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        const qint64 now = Clock::nowSecs();
         for (const ProgramPtr &p : std::as_const(m_programs)) {
             const qint64 start = ProgramListModel::seconds(p->startTimestamp);
             const qint64 stop = ProgramListModel::seconds(p->stopTimestamp);
@@ -244,7 +245,7 @@ void ReplyController::chooseDay(int day)
 {
     if (day < 0 || day >= m_days.size())
         return;
-    const bool today = m_days[day] == dayOf(QDateTime::currentSecsSinceEpoch());
+    const bool today = m_days[day] == dayOf(Clock::nowSecs());
     showDay(day, today);
 }
 
