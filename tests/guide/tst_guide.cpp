@@ -12,6 +12,7 @@
 #include <zlib.h>
 
 #include "dev_server.h"
+#include "shared/utils/clock.h"
 #include "repository_fixture.h"
 #include "repositories/content/content_repository.h"
 #include "repositories/content/m3u_parser.h"
@@ -444,7 +445,7 @@ private Q_SLOTS:
         {
             QFile f(local);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            const qint64 now = QDateTime::currentSecsSinceEpoch();
+            const qint64 now = Clock::nowSecs();
             const auto t = [](qint64 s) {
                 return QDateTime::fromSecsSinceEpoch(s, Qt::UTC).toString(u"yyyyMMddHHmmss"_s).toLatin1();
             };

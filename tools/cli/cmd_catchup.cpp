@@ -1,6 +1,7 @@
 // vantoro-cli catchup PLAYLIST --channel INDEX --start EPOCH --stop EPOCH [--now EPOCH] [--tz ZONE]:
 // the address and headers the player opens for a past programme of an M3U channel.
 #include "cli_command.h"
+#include "shared/utils/clock.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -63,7 +64,7 @@ int runCatchUp(const QStringList &args)
     context->isM3u = true;
     context->address = path;
     StreamAddresses addresses(context);
-    addresses.setMoment(now >= 0 ? now : QDateTime::currentSecsSinceEpoch(), zone);
+    addresses.setMoment(now >= 0 ? now : Clock::nowSecs(), zone);
     ProgramModel program;
     program.startTimestamp = QString::number(start);
     program.stopTimestamp = QString::number(stop);

@@ -1,6 +1,7 @@
 // vantoro-cli xmltv FILE-OR-URL [--m3u PLAYLIST] [--dump]: reads a programme
 // guide as the app does and prints what it holds (and what it matches).
 #include "cli_command.h"
+#include "shared/utils/clock.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -99,7 +100,7 @@ int runXmltv(const QStringList &args)
     }
     if (!started)
         timer.start();
-    GuidePtr guide = kept ? kept : reader.finish(QDateTime::currentSecsSinceEpoch());
+    GuidePtr guide = kept ? kept : reader.finish(Clock::nowSecs());
     double elapsedMs = double(timer.nsecsElapsed() / 1000) / 1000.0;
     XmltvReader::Stats stats = reader.stats();
     if (kept)

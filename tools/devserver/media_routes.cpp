@@ -280,7 +280,7 @@ HttpResponse catchUpWindow(ServerState &state, HttpRequest &request, qint64 id, 
         return HttpResponse::text(403, "forbidden\n");
     if (seconds <= 0 || seconds > 24 * 3600)
         return HttpResponse::text(400, "bad catch-up request\n");
-    if (start > QDateTime::currentSecsSinceEpoch())
+    if (start > request.switches.nowSecs())
         return HttpResponse::text(404, "not in the archive yet\n");
     const QList<QPair<QByteArray, QByteArray>> answer{{"X-Devserver-Start", QByteArray::number(start)},
                                                       {"X-Devserver-Duration", QByteArray::number(seconds)}};

@@ -176,7 +176,7 @@ HttpResponse xmltvExport(ServerState &state, HttpRequest &request, bool gzipFile
     const Catalogue &catalogue = state.catalogue(request);
     const int days = request.switches.guideDays;
     // One guide per half hour: its programmes move on with the clock.
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 now = request.switches.nowSecs();
     const qint64 slot = now / 1800;
     const bool encode = !gzipFile && request.header("accept-encoding").contains("gzip");
     const QString key = u"xmltv|"_s + QString::number(catalogue.size()) + u'|' + QString::number(days) + u'|'

@@ -1,4 +1,5 @@
 #include "guide_repository.h"
+#include "shared/utils/clock.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -62,7 +63,7 @@ GuidePtr readFile(const QString &path, qint64 keepFrom, QString *error)
     qint64 n;
     while ((n = file.read(chunk.data(), chunk.size())) > 0)
         reader.feed(QByteArrayView(chunk.constData(), n));
-    GuidePtr guide = reader.finish(QDateTime::currentSecsSinceEpoch());
+    GuidePtr guide = reader.finish(Clock::nowSecs());
     if (!guide)
         *error = reader.stats().error.isEmpty() ? u"not an XMLTV guide"_s : reader.stats().error;
     return guide;
@@ -188,7 +189,7 @@ QCoro::Task<GuidePtr> GuideRepository::read(QString source, qint64 keepFrom, QSt
     }
     reply.reset();
     auto finishing = Background::run([reader] {
-        GuidePtr g = reader->finish(QDateTime::currentSecsSinceEpoch());
+        GuidePtr g = reader->finish(Clock::nowSecs());
         return std::pair{g, reader->stats()};
     });
     co_await finishing;
@@ -207,7 +208,7 @@ QCoro::Task<> GuideRepository::load(std::shared_ptr<Attached> attached, int inde
     QPointer<GuideRepository> self(this);
     const QString source = attached->sources[index];
     const QString file = cacheFile(attached->playlistId, source);
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 now = Clock::nowSecs();
 
     // The kept guide: one read, no XML.
     GuidePtr cached;
@@ -341,7 +342,7 @@ QCoro::Task<GuideResult> GuideRepository::programs(PlaylistContextPtr context, Q
         co_return {};
     const Guide &guide = *it->guide;
     const Guide::Channel &channel = guide.channel(it->channel);
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 now = Clock::nowSecs();
     const qint64 from = now - KEEP_DAYS * 86400;
     GuideResult result;
     for (const Guide::Programme &p : guide.programmes(channel)) {

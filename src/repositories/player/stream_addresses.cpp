@@ -1,4 +1,5 @@
 #include "repositories/player/stream_addresses.h"
+#include "shared/utils/clock.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -197,7 +198,7 @@ void StreamAddresses::setMoment(qint64 now, const QTimeZone &zone)
 
 StreamAddresses::Moment StreamAddresses::moment() const
 {
-    return {m_now >= 0 ? m_now : QDateTime::currentSecsSinceEpoch(), m_zone};
+    return {m_now >= 0 ? m_now : Clock::nowSecs(), m_zone};
 }
 
 QString StreamAddresses::filled(const QString &pattern, const ProgramModel *program, const Moment &moment,
