@@ -1,0 +1,61 @@
+#pragma once
+
+// What a test waits on instead of sleeping when it checks that a late event
+// changes nothing: the answer reached the app's HTTP client (together with
+// the development server's request log, see dev_server.h), or the app's own
+// timer has fired.
+//
+//     QNetworkAccessManager *http = MyHttpOverrides::createHttpClient(this);
+//     ContentRepository repository(storage, http);
+//     TakenAnswers taken(http);
+//     ... server.release(...) ...
+//     QTRY_VERIFY(taken.has(u"vod_id=5"_s));   // the app has handled the answer
+//     QVERIFY(nothing changed);
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QObject>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+
+// The addresses of the replies `client` has finished (answered, failed or
+// aborted), in order. The app's awaits on a reply resume inside the same
+// signal, so once an address is here the code waiting on it has run.
+class TakenAnswers
+{
+public:
+    explicit TakenAnswers(QNetworkAccessManager *client)
+    {
+        m_connection = QObject::connect(client, &QNetworkAccessManager::finished, client,
+                                        [this](QNetworkReply *reply) { m_urls << reply->url().toString(); });
+    }
+    ~TakenAnswers() { QObject::disconnect(m_connection); }
+    TakenAnswers(const TakenAnswers &) = delete;
+    TakenAnswers &operator=(const TakenAnswers &) = delete;
+
+    // How many finished replies' addresses end with `tail`.
+    [[nodiscard]] int count(const QString &tail) const
+    {
+        return int(std::count_if(m_urls.begin(), m_urls.end(), [&](const QString &u) { return u.endsWith(tail); }));
+    }
+    [[nodiscard]] bool has(const QString &tail) const { return count(tail) > 0; }
+    void clear() { m_urls.clear(); }
+
+private:
+    QMetaObject::Connection m_connection;
+    QStringList m_urls;
+};
+
+// Waits until a timer of the app, started before this call with an interval
+// of at most `appIntervalMs`, has fired and its handler has run. Timers of one
+// thread fire in the order of their deadlines, so one of twice that interval
+// started now fires after it however loaded the machine is.
+inline bool appTimerHasFired(int appIntervalMs)
+{
+    bool fired = false;
+    QObject context; // the timer goes with it if the wait gives up
+    QTimer::singleShot(2 * appIntervalMs + 1, Qt::PreciseTimer, &context, [&fired] { fired = true; });
+    return QTest::qWaitFor([&fired] { return fired; }, 120000);
+}
