@@ -3,7 +3,8 @@
 // What a test waits on instead of sleeping when it checks that a late event
 // changes nothing: the answer reached the app's HTTP client (together with
 // the development server's request log, see dev_server.h), or the app's own
-// timer has fired.
+// timer has fired; and that code resuming after an object was destroyed left
+// it alone (KeptAfterDestruction).
 //
 //     QNetworkAccessManager *http = MyHttpOverrides::createHttpClient(this);
 //     ContentRepository repository(storage, http);
@@ -17,8 +18,12 @@
 #include <QObject>
 #include <QStringList>
 #include <QTest>
+#include <QByteArray>
 #include <QTimer>
 #include <algorithm>
+#include <cstddef>
+#include <new>
+#include <utility>
 
 // The addresses of the replies `client` has finished (answered, failed or
 // aborted), in order. The app's awaits on a reply resume inside the same
@@ -59,3 +64,45 @@ inline bool appTimerHasFired(int appIntervalMs)
     QTimer::singleShot(2 * appIntervalMs + 1, Qt::PreciseTimer, &context, [&fired] { fired = true; });
     return QTest::qWaitFor([&fired] { return fired; }, 120000);
 }
+
+// An object whose storage outlives it: after destroy() its bytes are kept as
+// the destructor left them, so a test can show that nothing wrote to the
+// object afterwards (a handler that resumed without checking it was still
+// alive would). Reads through a dangling pointer are not seen; writes and the
+// calls they come with are.
+template<typename T>
+class KeptAfterDestruction
+{
+public:
+    KeptAfterDestruction() = default;
+    ~KeptAfterDestruction()
+    {
+        if (m_object)
+            m_object->~T();
+    }
+    KeptAfterDestruction(const KeptAfterDestruction &) = delete;
+    KeptAfterDestruction &operator=(const KeptAfterDestruction &) = delete;
+
+    template<typename... Args>
+    T *create(Args &&...args)
+    {
+        m_object = new (m_bytes) T(std::forward<Args>(args)...);
+        return m_object;
+    }
+    [[nodiscard]] T *get() const { return m_object; }
+    void destroy()
+    {
+        m_object->~T();
+        m_object = nullptr;
+        m_left = bytes();
+    }
+    // True when the storage is as the destructor left it.
+    [[nodiscard]] bool untouched() const { return !m_left.isEmpty() && bytes() == m_left; }
+
+private:
+    [[nodiscard]] QByteArray bytes() const { return QByteArray(reinterpret_cast<const char *>(m_bytes), sizeof(T)); }
+
+    alignas(T) std::byte m_bytes[sizeof(T)];
+    T *m_object = nullptr;
+    QByteArray m_left;
+};
