@@ -1,8 +1,8 @@
 #pragma once
 
 // A small catalogue served from memory for the state-holder tests, with a
-// delay per call (so that other events run while a load waits) and a call
-// that fails on request.
+// delay per call (so that other events run while a load waits), calls held
+// until the test lets them go, and a call that fails on request.
 
 #include <QAbstractItemModel>
 #include <QCoroTimer>
@@ -22,8 +22,10 @@ class MemoryContentSource final : public ContentSource
 {
 public:
     std::chrono::milliseconds delay{0};
-    QString failOn; // "movie-categories", "movies", "channels", ... throws there
+    bool hold = false; // calls wait until this is false again
+    QString failOn;    // "movie-categories", "movies", "channels", ... throws there
     QStringList calls;
+    QStringList answered; // the calls that have returned to their caller, in order
 
     QList<CategoryPtr> movieCategories, seriesCategories, channelCategories;
     QList<ContentPtr> movies, series;
@@ -67,6 +69,10 @@ private:
         calls << name;
         if (delay.count() > 0)
             co_await QCoro::sleepFor(delay);
+        while (hold)
+            co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+        // The caller resumes as this returns, in the same turn of the event loop.
+        answered << name;
         if (name == failOn)
             throw std::runtime_error("refused");
     }

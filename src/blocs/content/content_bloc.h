@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+#include <chrono>
 #include <utility>
 
 #include "blocs/bloc_base.h"
@@ -42,6 +43,8 @@ class VANTORO_EXPORT ContentBloc : public Bloc<ContentState>, public ContentLoad
     Q_PROPERTY(qulonglong catalogRevision READ catalogRevision NOTIFY catalogRevisionChanged)
 public:
     using Status = Enums::ContentProcessStatus;
+    // A search or a cleared search is published this long after it was asked for.
+    static constexpr std::chrono::milliseconds SEARCH_DELAY{10};
 
     ContentBloc(ContentSource &source, PlayerRepository &player, StorageRepository &storage, QObject *parent = nullptr);
     ~ContentBloc() override;
