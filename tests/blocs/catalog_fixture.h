@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "blocs/content/content_source.h"
+#include "race_evidence.h" // settle()
 #include "models/record_source.h"
 #include "repositories/player/player_repository.h"
 #include "repositories/storage/storage_repository.h"
@@ -118,14 +119,6 @@ inline ChannelPtr channel(const QString &id, const QString &categoryId, const QS
     c->categoryId = categoryId;
     c->title = title.isEmpty() ? QStringLiteral("Channel ") + id : title;
     return c;
-}
-
-// Waits until every handler of a holder has finished.
-template<typename Bloc>
-bool settle(Bloc &bloc)
-{
-    QTest::qWait(0);
-    return QTest::qWaitFor([&] { return bloc.runningHandlers() == 0; }, 5000);
 }
 
 // A store in a temporary folder with one playlist's data box open.

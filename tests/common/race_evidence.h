@@ -4,7 +4,9 @@
 // changes nothing: the answer reached the app's HTTP client (together with
 // the development server's request log, see dev_server.h), or the app's own
 // timer has fired; and that code resuming after an object was destroyed left
-// it alone (KeptAfterDestruction).
+// it alone (KeptAfterDestruction); that a state holder has run every event
+// it was sent (settle); that what a finished test set going is over
+// (finishBackgroundWork).
 //
 //     QNetworkAccessManager *http = MyHttpOverrides::createHttpClient(this);
 //     ContentRepository repository(storage, http);
@@ -19,11 +21,14 @@
 #include <QStringList>
 #include <QTest>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QTimer>
 #include <algorithm>
 #include <cstddef>
 #include <new>
 #include <utility>
+
+#include "shared/utils/background.h"
 
 // The addresses of the replies `client` has finished (answered, failed or
 // aborted), in order. The app's awaits on a reply resume inside the same
@@ -52,6 +57,27 @@ private:
     QMetaObject::Connection m_connection;
     QStringList m_urls;
 };
+
+// Waits until every event queued to a state holder (a `...Bloc`) so far has
+// run its handler to the end. Events are queued calls: they are delivered
+// first, so that each has started its handler before the count is read.
+template<typename Bloc>
+bool settle(Bloc &bloc)
+{
+    QCoreApplication::sendPostedEvents();
+    return QTest::qWaitFor([&] { return bloc.runningHandlers() == 0; }, 5000);
+}
+
+// Lets what a test set going end before the next test starts: the tasks on
+// the background pools (a box being opened holds its files), then the queued
+// calls and deleteLater()s they and the test left.
+inline void finishBackgroundWork()
+{
+    Background::pool()->waitForDone();
+    Background::urgentPool()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 // Waits until a timer of the app, started before this call with an interval
 // of at most `appIntervalMs`, has fired and its handler has run. Timers of one

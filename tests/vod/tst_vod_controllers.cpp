@@ -119,7 +119,7 @@ private Q_SLOTS:
         m_bloc.reset();
         m_source.reset();
         m_store.reset();
-        QTest::qWait(20);
+        finishBackgroundWork();
     }
 
     // ---------------------------------------------------------------- browser
