@@ -6,7 +6,8 @@
 // timer has fired; and that code resuming after an object was destroyed left
 // it alone (KeptAfterDestruction); that a state holder has run every event
 // it was sent (settle); that what a finished test set going is over
-// (finishBackgroundWork).
+// (finishBackgroundWork); that a window has drawn what came before
+// (frameDrawnAfterNow).
 //
 //     QNetworkAccessManager *http = MyHttpOverrides::createHttpClient(this);
 //     ContentRepository repository(storage, http);
@@ -18,6 +19,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QObject>
+#include <QQuickWindow>
+#include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
 #include <QByteArray>
@@ -77,6 +80,22 @@ inline void finishBackgroundWork()
     Background::urgentPool()->waitForDone();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Waits until `window` has shown a frame whose scene was read after this
+// call, once the queued calls left so far are delivered: the second frame
+// from now (the first may have been read before). Whatever the scene drew
+// with, and what it set going on the render thread, has happened then.
+inline bool frameDrawnAfterNow(QQuickWindow *window)
+{
+    QCoreApplication::sendPostedEvents();
+    QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
+    for (int frame = 1; frame <= 2; ++frame) {
+        window->update();
+        if (swapped.count() < frame && !swapped.wait(10000))
+            return false;
+    }
+    return true;
 }
 
 // Waits until a timer of the app, started before this call with an interval

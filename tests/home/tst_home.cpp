@@ -91,15 +91,8 @@ struct Run {
     {
         QTest::keyClick(window(), Qt::Key(k), modifiers);
     }
-    // Waits until what the last input set going has been drawn: the queued
-    // calls it left are delivered, then the window shows a new frame.
-    [[nodiscard]] bool drawn() const
-    {
-        QCoreApplication::sendPostedEvents();
-        QSignalSpy frame(window(), &QQuickWindow::frameSwapped);
-        window()->update();
-        return frame.wait(10000);
-    }
+    // Waits until what the last input set going has been drawn.
+    [[nodiscard]] bool drawn() const { return frameDrawnAfterNow(window()); }
     [[nodiscard]] QString title() const
     {
         QQuickItem *t = item(QStringLiteral("homeTitle"));
