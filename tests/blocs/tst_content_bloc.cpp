@@ -454,7 +454,8 @@ private Q_SLOTS:
         ContentBloc *bloc = kept.create(*m_source, m_store->player, m_store->storage);
         m_source->hold = true;
         PlaylistContextPtr context = PlaylistContext::fromRunTimeValues(m_store->storage.currentData());
-        const std::weak_ptr<const PlaylistContext> loadRuns = context; // the load's event holds it until its handler ends
+        // The load's event holds the context until its handler ends.
+        const std::weak_ptr<const PlaylistContext> loadRuns = context;
         bloc->loadContents(std::move(context));
         bloc->searchTitle(u"x"_s);
         QTRY_COMPARE(m_source->calls, QStringList{u"movie-categories"_s}); // the load waits in its first call

@@ -340,7 +340,7 @@ private Q_SLOTS:
         QVERIFY(!stage.player->paused());
         QCOMPARE(stage.player->mpvProperty(u"pause"_s), u"no"_s); // after every command sent so far
         bar.enterPip();
-        stage.window.hide(); // the bar hears of it inside the call
+        stage.window.hide();              // the bar hears of it inside the call
         QVERIFY(!stage.player->paused()); // picture-in-picture keeps playing
         QCOMPARE(stage.player->mpvProperty(u"pause"_s), u"no"_s);
         bar.leavePip();

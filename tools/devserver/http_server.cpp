@@ -190,9 +190,8 @@ void HttpServer::dispatch(QTcpSocket *socket, HttpRequest request)
     }
     if (hit && request.switches.hold && request.logId) {
         // Answered when a test releases it, as it would have been now.
-        m_state.requests().hold(request.logId, socket, [this, guard, request, route]() mutable {
-            answer(guard, std::move(request), *route);
-        });
+        m_state.requests().hold(request.logId, socket,
+                                [this, guard, request, route]() mutable { answer(guard, std::move(request), *route); });
         return;
     }
     answer(guard, std::move(request), *route);

@@ -56,9 +56,8 @@ QList<quint64> RequestLog::release(const QString &scope, const QString &contains
     QList<Held> taken;
     for (qsizetype i = 0; i < m_held.size();) {
         const Entry *e = find(m_held[i].id);
-        const bool matches = !e
-                             || ((scope.isEmpty() || e->scope == scope)
-                                 && (contains.isEmpty() || e->target.contains(contains)));
+        const bool matches =
+            !e || ((scope.isEmpty() || e->scope == scope) && (contains.isEmpty() || e->target.contains(contains)));
         if (matches)
             taken.append(m_held.takeAt(i));
         else
