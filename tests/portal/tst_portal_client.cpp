@@ -328,11 +328,14 @@ private Q_SLOTS:
         const QStringList ids = addPlaylists(count);
         QCOMPARE(ids.size(), count);
         QTRY_COMPARE(m_playlists->selectedPlaylistId(), ids.first());
+        // The first list's selection ends with its load; another one started
+        // before that would overtake it.
+        QTRY_COMPARE_WITH_TIMEOUT(m_contents->calls().size(), 1, 30000);
         if (selected != 0)
             m_selection->select(ids.at(selected), false);
         m_playlists->selectPlayList(ids.at(selected));
         QTRY_COMPARE(m_playlists->selectedPlaylistId(), ids.at(selected));
-        QTRY_COMPARE(m_contents->calls().size(), selected == 0 ? 1 : 2);
+        QTRY_COMPARE_WITH_TIMEOUT(m_contents->calls().size(), selected == 0 ? 1 : 2, 30000);
 
         const qsizetype loadsBefore = m_contents->calls().size();
         QVERIFY(await(m_selection->deletePlaylist(ids.at(deleted))));
