@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures (once) and builds everything into build/.
+# Configures (once) and builds into build/: everything, or only the targets
+# named on the command line (build.sh vantoro vantoro-devserver).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${BUILD_DIR:-build}"
@@ -10,4 +11,6 @@ fi
 # Ninja's dependency file for AUTOMOC misses headers that a re-glob adds, so
 # let the moc step look again each build (it only reruns moc where needed).
 rm -f "$BUILD_DIR"/src/vantoro-app_autogen/timestamp
-cmake --build "$BUILD_DIR" -j "$JOBS"
+TARGETS=()
+for t in "$@"; do TARGETS+=(--target "$t"); done
+cmake --build "$BUILD_DIR" -j "$JOBS" "${TARGETS[@]}"
