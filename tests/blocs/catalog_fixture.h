@@ -1,8 +1,8 @@
 #pragma once
 
 // A small catalogue served from memory for the state-holder tests, with a
-// delay per call (so that other events run while a load waits) and a call
-// that fails on request.
+// delay per call (so that other events run while a load waits), calls held
+// until the test lets them go, and a call that fails on request.
 
 #include <QAbstractItemModel>
 #include <QCoroTimer>
@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "blocs/content/content_source.h"
+#include "race_evidence.h" // settle()
 #include "models/record_source.h"
 #include "repositories/player/player_repository.h"
 #include "repositories/storage/storage_repository.h"
@@ -22,8 +23,10 @@ class MemoryContentSource final : public ContentSource
 {
 public:
     std::chrono::milliseconds delay{0};
-    QString failOn; // "movie-categories", "movies", "channels", ... throws there
+    bool hold = false; // calls wait until this is false again
+    QString failOn;    // "movie-categories", "movies", "channels", ... throws there
     QStringList calls;
+    QStringList answered; // the calls that have returned to their caller, in order
 
     QList<CategoryPtr> movieCategories, seriesCategories, channelCategories;
     QList<ContentPtr> movies, series;
@@ -67,6 +70,10 @@ private:
         calls << name;
         if (delay.count() > 0)
             co_await QCoro::sleepFor(delay);
+        while (hold)
+            co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+        // The caller resumes as this returns, in the same turn of the event loop.
+        answered << name;
         if (name == failOn)
             throw std::runtime_error("refused");
     }
@@ -112,14 +119,6 @@ inline ChannelPtr channel(const QString &id, const QString &categoryId, const QS
     c->categoryId = categoryId;
     c->title = title.isEmpty() ? QStringLiteral("Channel ") + id : title;
     return c;
-}
-
-// Waits until every handler of a holder has finished.
-template<typename Bloc>
-bool settle(Bloc &bloc)
-{
-    QTest::qWait(0);
-    return QTest::qWaitFor([&] { return bloc.runningHandlers() == 0; }, 5000);
 }
 
 // A store in a temporary folder with one playlist's data box open.

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "blocs/bloc_base.h"
+#include "race_evidence.h"
 
 namespace {
 
@@ -166,9 +167,10 @@ private Q_SLOTS:
         QTRY_COMPARE(spy.count(), 2);
         // Same status and fields by the holder's equality: no new state, the
         // stored value keeps its old note too.
+        QSignalSpy running(&bloc, &BlocObject::runningHandlersChanged);
         bloc.touch(QStringLiteral("ignored"));
-        QTRY_COMPARE(bloc.runningHandlers(), 0);
-        QTest::qWait(20);
+        QTRY_COMPARE(running.count(), 2); // its handler started and ended
+        QCOMPARE(bloc.runningHandlers(), 0);
         QCOMPARE(spy.count(), 2);
         QCOMPARE(bloc.state().note, QString());
         // Repeating the same event publishes A_START again (it differs from A_DONE).
@@ -188,11 +190,15 @@ private Q_SLOTS:
 
     void holderDestroyedWhileHandlerWaits()
     {
-        auto *bloc = new PairBloc;
+        KeptAfterDestruction<PairBloc> kept;
+        PairBloc *bloc = kept.create();
         bloc->setA(1, 30);
         QTRY_COMPARE(bloc->runningHandlers(), 1);
-        delete bloc;
-        QTest::qWait(60); // the handler resumes, sees the holder gone and ends
+        kept.destroy();
+        // The handler's timer fires, it resumes, sees the holder gone and ends
+        // without touching it.
+        QVERIFY(appTimerHasFired(30));
+        QVERIFY(kept.untouched());
     }
 
     void eachFieldAnnouncesOnlyItsOwnChange()

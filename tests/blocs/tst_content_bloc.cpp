@@ -5,6 +5,7 @@
 
 #include "blocs/content/content_bloc.h"
 #include "catalog_fixture.h"
+#include "race_evidence.h"
 #include "repositories/storage/storage_keys.h"
 
 using Status = Enums::ContentProcessStatus;
@@ -429,8 +430,8 @@ private Q_SLOTS:
         QVERIFY(settle(*m_bloc));
         QCOMPARE(m_bloc->status(), Status::INIT);
         QCOMPARE(m_bloc->state().movies.size(), 0);
-        // The overtaken load stopped at its next await: it fetched nothing more.
-        QTest::qWait(200);
+        // The overtaken load stopped at its next await: it fetched nothing
+        // more (settle() waited for its handler to end too).
         QCOMPARE(m_source->calls, QStringList{u"movie-categories"_s});
 
         // The provider load takes six calls, the M3U load one: the M3U load,
@@ -443,18 +444,34 @@ private Q_SLOTS:
         QCOMPARE(m_bloc->status(), Status::LOADED);
         QCOMPARE(m_bloc->state().movies.size(), 1);
         QCOMPARE(m_bloc->state().movies.first()->id, u"0"_s);
-        QTest::qWait(200);
         QCOMPARE(m_source->calls, (QStringList{u"movie-categories"_s, u"m3u /second.m3u"_s}));
     }
 
+    // The holder is destroyed while its load waits for the source and its
+    // search for its timer: both resume afterwards, find it gone and end
+    // without touching it or asking the source for more.
     void destroyedWhileLoadWaits()
     {
-        m_source->delay = std::chrono::milliseconds(20);
-        m_bloc->loadContents();
-        m_bloc->searchTitle(u"x"_s);
-        QTRY_VERIFY(!m_source->calls.isEmpty());
         m_bloc.reset();
-        QTest::qWait(200); // the handlers resume and find the holder gone
+        KeptAfterDestruction<ContentBloc> kept;
+        ContentBloc *bloc = kept.create(*m_source, m_store->player, m_store->storage);
+        m_source->hold = true;
+        PlaylistContextPtr context = PlaylistContext::fromRunTimeValues(m_store->storage.currentData());
+        // The load's event holds the context until its handler ends.
+        const std::weak_ptr<const PlaylistContext> loadRuns = context;
+        bloc->loadContents(std::move(context));
+        bloc->searchTitle(u"x"_s);
+        QTRY_COMPARE(m_source->calls, QStringList{u"movie-categories"_s}); // the load waits in its first call
+        QVERIFY(!loadRuns.expired());
+        kept.destroy();
+        m_source->hold = false;
+        QTRY_VERIFY(!m_source->answered.isEmpty()); // the answer came after
+        QTRY_VERIFY(loadRuns.expired());            // and the load's handler has ended
+        // The search waits on the holder's own timer.
+        QVERIFY(appTimerHasFired(int(ContentBloc::SEARCH_DELAY.count())));
+        QCOMPARE(m_source->calls, QStringList{u"movie-categories"_s});
+        QCOMPARE(m_source->answered, QStringList{u"movie-categories"_s});
+        QVERIFY(kept.untouched());
     }
 };
 

@@ -18,6 +18,15 @@
 // The server's clock starts at the test's Clock::now(): a test that moves the
 // clock (Clock::setNow) does so before it starts the server.
 //
+// Races are waited on through the server's request log, never by sleeping:
+//     server.setSwitches({{"hold", true}, {"only", QJsonArray{"get_vod_info"}}});
+//     ... the app asks ...
+//     QTRY_COMPARE(server.requestState("get_vod_info"), "held"_L1);   // the request has come
+//     server.release("get_vod_info");                                  // now it is answered
+//     QTRY_COMPARE(server.requestState("get_vod_info"), "answered"_L1);
+// A request's state is "held", "waiting" (delay switch, media being made),
+// "answered" or "dropped" (the client went away before the answer).
+//
 // The portal (API under server.portalApiBase(), website under server.portalWebUrl())
 // keeps its devices in a fresh database per server unless the flags name one
 // with "--portal-db PATH" (a test that restarts the server on the same data).
@@ -26,6 +35,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QEventLoop>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -171,6 +181,38 @@ public:
     // Merges switches into the running server (POST /__control); true when it took them.
     bool setSwitches(const QJsonObject &switches) { return post(QStringLiteral("/__control"), switches); }
     bool resetSwitches() { return post(QStringLiteral("/__control/reset"), QJsonObject()); }
+
+    // Every request the server has seen, oldest first, as logged
+    // ({id, method, scope, target, state, status}; the target decoded, passwords masked).
+    [[nodiscard]] QJsonArray requests() const
+    {
+        return QJsonDocument::fromJson(devFetch(m_baseUrl + QStringLiteral("/__control/requests")).body).array();
+    }
+    // Those of `scope` ("" any) whose target contains `contains` ("" any).
+    [[nodiscard]] QList<QJsonObject> requestsFor(const QString &scope, const QString &contains = {}) const
+    {
+        QList<QJsonObject> out;
+        for (const QJsonValue &v : requests()) {
+            const QJsonObject o = v.toObject();
+            if ((scope.isEmpty() || o.value(QLatin1String("scope")).toString() == scope)
+                && o.value(QLatin1String("target")).toString().contains(contains))
+                out << o;
+        }
+        return out;
+    }
+    // The state of the newest such request; "" when there is none.
+    [[nodiscard]] QString requestState(const QString &scope, const QString &contains = {}) const
+    {
+        const QList<QJsonObject> list = requestsFor(scope, contains);
+        return list.isEmpty() ? QString() : list.last().value(QLatin1String("state")).toString();
+    }
+    bool clearRequests() { return post(QStringLiteral("/__control/requests/clear"), QJsonObject()); }
+    // Answers the held requests of `scope` ("" any) whose target contains `contains` ("" any).
+    bool release(const QString &scope = {}, const QString &contains = {})
+    {
+        return post(QStringLiteral("/__control/release"),
+                    QJsonObject{{QStringLiteral("scope"), scope}, {QStringLiteral("contains"), contains}});
+    }
 
 private:
     bool post(const QString &path, const QJsonObject &body)

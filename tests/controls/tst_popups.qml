@@ -84,7 +84,7 @@ Item {
             tryVerify(() => host.progressingBox.opened);
             mouseClick(root, 5, 5);
             keyClick(Qt.Key_Escape);
-            wait(50);
+            waitForRendering(root); // the inputs have been handled and drawn
             verify(host.progressingBox.opened);
             PopupService.hideProgressing();
             tryVerify(() => !host.progressingBox.visible);

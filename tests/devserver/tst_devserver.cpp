@@ -627,6 +627,44 @@ private Q_SLOTS:
         QCOMPARE(image.size(), QSize(200, 300));
     }
 
+    // The request log and held answers, what tests wait on instead of
+    // sleeping: a held request is logged at once and answered only when
+    // released (the narrowest filter releases only its own); a client that
+    // gives up on a held request shows as dropped. Passwords are masked.
+    void heldAnswersAndTheRequestLog()
+    {
+        QVERIFY(m_server->clearRequests());
+        QVERIFY(m_server->setSwitches({{u"hold"_s, true}, {u"only"_s, QJsonArray{u"get_vod_info"_s}}}));
+        QNetworkAccessManager client;
+        std::unique_ptr<QNetworkReply> first(client.get(QNetworkRequest(QUrl(api(u"get_vod_info&vod_id=300001"_s)))));
+        std::unique_ptr<QNetworkReply> second(client.get(QNetworkRequest(QUrl(api(u"get_vod_info&vod_id=300002"_s)))));
+        std::unique_ptr<QNetworkReply> given(client.get(QNetworkRequest(QUrl(api(u"get_vod_info&vod_id=300003"_s)))));
+        QTRY_COMPARE(m_server->requestsFor(u"get_vod_info"_s).size(), 3);
+        for (const QJsonObject &entry : m_server->requestsFor(u"get_vod_info"_s)) {
+            QCOMPARE(entry.value(u"state"_s).toString(), u"held"_s);
+            QVERIFY(entry.value(u"target"_s).toString().contains(u"password=***"_s));
+            QVERIFY(!entry.value(u"target"_s).toString().contains(QLatin1String(DevServer::Password)));
+        }
+        // Other scopes are not held.
+        QCOMPARE(get(api(u"get_vod_categories"_s)).status, 200);
+        QCOMPARE(m_server->requestState(u"get_vod_categories"_s), u"answered"_s);
+
+        QVERIFY(m_server->release(u"get_vod_info"_s, u"vod_id=300002"_s));
+        QTRY_VERIFY(second->isFinished());
+        QCOMPARE(second->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        QCOMPARE(m_server->requestState(u"get_vod_info"_s, u"vod_id=300002"_s), u"answered"_s);
+        QCOMPARE(m_server->requestState(u"get_vod_info"_s, u"vod_id=300001"_s), u"held"_s);
+        QVERIFY(!first->isFinished());
+
+        given->abort();
+        QTRY_COMPARE(m_server->requestState(u"get_vod_info"_s, u"vod_id=300003"_s), u"dropped"_s);
+        QVERIFY(m_server->resetSwitches());
+        QVERIFY(m_server->release());
+        QTRY_VERIFY(first->isFinished());
+        QCOMPARE(first->error(), QNetworkReply::NoError);
+        QCOMPARE(m_server->requestState(u"get_vod_info"_s, u"vod_id=300001"_s), u"answered"_s);
+    }
+
     void controlRefusesUnknownSwitch()
     {
         QVERIFY(!m_server->setSwitches({{u"no_such_switch"_s, true}}));

@@ -95,9 +95,11 @@ private Q_SLOTS:
         const DevAnswer first = devFetch(live(1, "m3u8"));
         QCOMPARE(first.status, 200);
         QVERIFY(!first.body.contains("#EXT-X-ENDLIST"));
-        QTest::qWait(2300);
-        const DevAnswer second = devFetch(live(1, "m3u8"));
-        QVERIFY(mediaSequence(second.body) > mediaSequence(first.body));
+        // The live playlist moves on with the server's clock, a segment at a time.
+        DevAnswer second;
+        QTRY_VERIFY_WITH_TIMEOUT((second = devFetch(live(1, "m3u8"))).status == 200
+                                     && mediaSequence(second.body) > mediaSequence(first.body),
+                                 15000);
         // Its segments are playable MPEG-TS whose clocks run on across passes.
         const QStringList lines = QString::fromLatin1(second.body).split(u'\n', Qt::SkipEmptyParts);
         QList<qint64> stamps;

@@ -19,6 +19,7 @@
 #include "blocs/content/content_bloc.h"
 #include "blocs/selection/selection_coordinator.h"
 #include "dev_server.h"
+#include "race_evidence.h"
 #include "l10n/app_localizations.h"
 #include "repositories/content/content_repository.h"
 #include "repositories/storage/storage_repository.h"
@@ -173,7 +174,7 @@ private Q_SLOTS:
         m_run.key(Qt::Key_Right);
         QTRY_COMPARE(m_run.focused(), QStringLiteral("tile-movies"));
         m_run.key(Qt::Key_Down); // the body's: nothing happens
-        QTest::qWait(50);
+        QVERIFY(frameDrawnAfterNow(m_run.window())); // what the key set going has been drawn
         QCOMPARE(m_run.focused(), QStringLiteral("tile-movies"));
         m_run.key(Qt::Key_Return);
         QTRY_COMPARE(m_run.home()->section(), 4);
@@ -185,7 +186,7 @@ private Q_SLOTS:
         QString reached;
         for (int i = 0; i < 6 && !reached.startsWith(u"header-"); ++i) {
             m_run.key(Qt::Key_Backtab);
-            QTest::qWait(30);
+            QVERIFY(frameDrawnAfterNow(m_run.window())); // what the key set going has been drawn
             reached = m_run.focused();
         }
         QVERIFY2(reached.startsWith(u"header-"), qPrintable(reached));
@@ -377,7 +378,7 @@ private Q_SLOTS:
             QTRY_COMPARE(content->selectedChannelCategoryIndex(), -1);
             QCOMPARE(m_run.home()->currentCode(), code);
         } else {
-            QTest::qWait(300);
+            QVERIFY(settle(*content)); // a clear, had one been sent, would have run by now
             QCOMPARE(content->secondSearchTitle(), QStringLiteral("news"));
             QCOMPARE(content->selectedChannelCategoryIndex(), 2);
             QCOMPARE(m_run.home()->currentCode(), codeBefore);

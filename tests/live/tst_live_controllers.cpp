@@ -12,9 +12,11 @@
 #include "blocs/content/content_source.h"
 #include "catalog_fixture.h"
 #include "dev_server.h"
+#include "race_evidence.h"
 #include "repositories/content/content_repository.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/util/util_repository.h"
+#include "shared/extensions/my_http_overrides.h"
 #include "shared/utils/app_globals.h"
 #include "views/live/channels_controller.h"
 #include "views/live/reply_controller.h"
@@ -332,16 +334,37 @@ class TestLiveAnswers : public QObject
 private:
     std::unique_ptr<DevServer> m_server;
     std::unique_ptr<TempStore> m_store;
+    std::unique_ptr<QNetworkAccessManager> m_http;
+    std::unique_ptr<TakenAnswers> m_taken;
     std::unique_ptr<ContentRepository> m_repository;
     std::unique_ptr<ContentRepositorySource> m_source;
     std::unique_ptr<UtilRepository> m_util;
     std::unique_ptr<ContentBloc> m_bloc;
 
     LiveEnvironment env() const { return {m_bloc.get(), m_repository.get(), &m_store->storage, m_util.get(), nullptr}; }
-    // Answers of the guide request wait `ms` from now on.
-    void delayGuide(int ms)
+    // Guide answers are held from now on until released.
+    void holdGuide()
     {
-        QVERIFY(m_server->setSwitches({{u"delay_ms"_s, ms}, {u"only"_s, QJsonArray{u"get_simple_data_table"_s}}}));
+        QVERIFY(m_server->setSwitches({{u"hold"_s, true}, {u"only"_s, QJsonArray{u"get_simple_data_table"_s}}}));
+    }
+    // The state of the newest guide request for `id` in the server's log.
+    QString guideRequest(const QString &id) const
+    {
+        const QList<QJsonObject> list = m_server->requestsFor(u"get_simple_data_table"_s);
+        for (auto it = list.rbegin(); it != list.rend(); ++it) {
+            if (it->value(u"target"_s).toString().endsWith(u"stream_id="_s + id))
+                return it->value(u"state"_s).toString();
+        }
+        return {};
+    }
+    // Releases the held guide request for `id`, then waits until the server
+    // has sent it and the app's client has taken it.
+    bool deliverHeldGuide(const QString &id)
+    {
+        const int before = m_taken->count(u"stream_id="_s + id);
+        return m_server->release(u"get_simple_data_table"_s, u"stream_id="_s + id)
+               && QTest::qWaitFor([&] { return guideRequest(id) == u"answered"_s; }, 10000)
+               && QTest::qWaitFor([&] { return m_taken->count(u"stream_id="_s + id) > before; }, 10000);
     }
 
 private Q_SLOTS:
@@ -352,7 +375,9 @@ private Q_SLOTS:
         AppGlobals::instance().providerApiUrl = m_server->playerApiUrl();
         AppGlobals::instance().isM3uPlaylist = false;
         m_store = std::make_unique<TempStore>();
-        m_repository = std::make_unique<ContentRepository>(m_store->storage);
+        m_http.reset(MyHttpOverrides::createHttpClient(nullptr));
+        m_taken = std::make_unique<TakenAnswers>(m_http.get());
+        m_repository = std::make_unique<ContentRepository>(m_store->storage, m_http.get());
         m_source = std::make_unique<ContentRepositorySource>(*m_repository);
         m_util = std::make_unique<UtilRepository>(m_store->storage);
         m_bloc = std::make_unique<ContentBloc>(*m_source, m_store->player, m_store->storage);
@@ -365,8 +390,13 @@ private Q_SLOTS:
         m_bloc->selectChannel(true, -1);
         m_bloc->selectChannel(false, -1);
         QVERIFY(settle(*m_bloc));
+        m_taken->clear();
     }
-    void cleanup() { QVERIFY(m_server->resetSwitches()); }
+    void cleanup()
+    {
+        QVERIFY(m_server->resetSwitches());
+        QVERIFY(m_server->release()); // nothing held is left for the next case
+    }
     void cleanupTestCase()
     {
         m_bloc.reset();
@@ -390,20 +420,22 @@ private Q_SLOTS:
     {
         ChannelsController c(env());
         QTRY_VERIFY(c.guideLoaded());
-        delayGuide(800);
+        holdGuide();
         c.chooseChannel(1);
         const ChannelPtr a = c.currentChannel();
-        QTest::qWait(100); // A's request is on its way
+        QTRY_COMPARE(guideRequest(a->id), u"held"_s); // A's request is at the server
         QVERIFY(m_server->resetSwitches());
         c.chooseChannel(2);
         const ChannelPtr b = c.currentChannel();
+        QVERIFY(a != b);
         QTRY_VERIFY(c.guideLoaded());
         QVERIFY(c.guide()->count() > 0);
         const auto describesB = [&] {
             return c.guide()->index(0).data(ProgramListModel::DescriptionRole).toString().contains(b->title);
         };
         QVERIFY(describesB());
-        QTest::qWait(1000); // A's answer has come and gone
+        QVERIFY(deliverHeldGuide(a->id)); // A's answer has come and been handled
+        QVERIFY(c.guideLoaded());
         QVERIFY(describesB());
         QCOMPARE(c.currentChannel(), b);
         QVERIFY(a->programs().isEmpty());
@@ -425,10 +457,10 @@ private Q_SLOTS:
         QTRY_VERIFY(m_bloc->hasPrograms());
         QVERIFY(r.channels()->count() >= 2);
 
-        delayGuide(800);
+        holdGuide();
         r.chooseChannel(0 == r.selectedChannelIndex() ? 1 : 0);
         const ChannelPtr a = r.selectedChannel();
-        QTest::qWait(100);
+        QTRY_COMPARE(guideRequest(a->id), u"held"_s); // A's archive request is at the server
         QVERIFY(m_server->resetSwitches());
         const int bRow = r.channels()->indexOfId(a->id) == 0 ? 1 : 0;
         r.chooseChannel(bRow);
@@ -436,8 +468,11 @@ private Q_SLOTS:
         QVERIFY(a != b);
         QCOMPARE(r.programs()->count(), 0); // nothing of A's is left to click
         QTRY_VERIFY(!r.archiveLoading() && r.programs()->count() > 0);
-        QTest::qWait(1000);
+        const auto bPrograms = m_bloc->state().programs;
+        QVERIFY(deliverHeldGuide(a->id)); // A's answer has come and been handled
         QCOMPARE(r.selectedChannel(), b);
+        QVERIFY(!r.archiveLoading());
+        QCOMPARE(m_bloc->state().programs, bPrograms);
         const QString url = r.playUrl(0);
         QVERIFY2(url.contains(u"stream="_s + b->id + u'&'), qPrintable(url));
         QSignalSpy play(&r, &ReplyController::playRequested);
@@ -446,7 +481,9 @@ private Q_SLOTS:
         QCOMPARE(play.first().at(0).toMap().value(u"id"_s).toString(), b->id);
         QCOMPARE(play.first().at(2).toString(), url);
         r.clickProgram(0); // the player is open: nothing more
-        QVERIFY(!play.wait(300));
+        // The click waits on the controller's own timer; once it has fired, the click is over.
+        QVERIFY(appTimerHasFired(ReplyController::CLICK_DELAY_MS));
+        QCOMPARE(play.size(), 1);
         r.playerClosed();
         QVERIFY(r.playerFree());
     }
@@ -457,7 +494,9 @@ private Q_SLOTS:
         QVERIFY(m_server->setSwitches({{u"empty"_s, true}, {u"only"_s, QJsonArray{u"get_simple_data_table"_s}}}));
         ReplyController r(env());
         QTRY_VERIFY(r.hasChannel() && !r.archiveLoading());
-        QTest::qWait(100);
+        // The selected channel's (empty) archive has come and been handled.
+        QTRY_VERIFY(m_taken->has(u"stream_id="_s + r.selectedChannel()->id));
+        QVERIFY(!r.archiveLoading());
         QVERIFY(r.days().isEmpty());
         QCOMPARE(r.selectedDayIndex(), -1);
         QCOMPARE(r.selectedProgramIndex(), -1);

@@ -11,6 +11,7 @@
 #include "../blocs/catalog_fixture.h"
 #include "blocs/content/content_bloc.h"
 #include "dev_server.h"
+#include "race_evidence.h"
 #include "repositories/content/m3u_parser.h"
 #include "repositories/player/player_control_bar.h"
 #include "repositories/player/video_item.h"
@@ -132,7 +133,10 @@ private Q_SLOTS:
         QVERIFY(!stage.controller.openStep());
         stage.controller.setTallPicture(true);
         QVERIFY(!stage.controller.openStep());
-        QTest::qWait(1500);
+        // The redraw has been drawn, and mpv has taken every command sent
+        // before it answers a question.
+        QVERIFY(frameDrawnAfterNow(&stage.window));
+        QCOMPARE(stage.player.mpvProperty(u"pause"_s), u"yes"_s);
         QVERIFY(stage.player.paused());
         QCOMPARE(stage.player.openSerial(), opens);
         QVERIFY2(std::abs(stage.player.position() - position) < 0.5,
@@ -221,8 +225,8 @@ private Q_SLOTS:
 
         stage.controller.skip(true); // "Adult Night": the PIN, refused
         QCOMPARE(pins.count(), 1);
-        PopupService::instance()->answer(pins.last().at(0).toInt(), false);
-        QTest::qWait(50);
+        PopupService::instance()->answer(pins.last().at(0).toInt(), false); // decided inside the call
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(skips.count(), 0);
 
         stage.controller.skip(true); // asked again, now accepted
@@ -304,7 +308,7 @@ private Q_SLOTS:
         connect(&controller, &ChannelPlayerController::playerChanged, stage.video,
                 [&] { stage.video->setPlayer(controller.player()); });
         QTRY_VERIFY(own->openSerial() > 0 || own->isIdle());
-        QTest::qWait(300); // the surface has drawn with the player's core
+        QVERIFY(frameDrawnAfterNow(&stage.window)); // the surface has drawn with the player's core
         QSignalSpy exits(&controller, &ChannelPlayerController::exitRequested);
         controller.exit();
         controller.exit();

@@ -11,6 +11,7 @@
 #include <malloc.h>
 
 #include "dev_server.h"
+#include "race_evidence.h"
 #include "repositories/content/m3u_parser.h"
 #include "repositories/player/media_player.h"
 #include "repositories/player/player_control_bar.h"
@@ -232,14 +233,15 @@ private Q_SLOTS:
         bar.handleKey(Qt::Key_Up);
         QTRY_COMPARE(stage.player->volume(), 200.0);
         bar.handleKey(Qt::Key_Up);
-        QTest::qWait(200);
+        // mpv answers a question only after every command sent before it.
+        QCOMPARE(stage.player->mpvProperty(u"volume"_s).toDouble(), 200.0);
         QCOMPARE(stage.player->volume(), 200.0);
         stage.player->setVolume(5);
         QTRY_COMPARE(stage.player->volume(), 5.0);
         bar.handleKey(Qt::Key_Down);
         QTRY_COMPARE(stage.player->volume(), 0.0);
         bar.handleKey(Qt::Key_Down);
-        QTest::qWait(200);
+        QCOMPARE(stage.player->mpvProperty(u"volume"_s).toDouble(), 0.0);
         QCOMPARE(stage.player->volume(), 0.0);
         stage.player->setVolume(1000);
         QTRY_COMPARE(stage.player->volume(), 200.0);
@@ -253,10 +255,16 @@ private Q_SLOTS:
         PlayerControlBar bar;
         bar.setPlayer(stage.player.get());
         bar.setContentType(int(Enums::ContentsType::channel));
+        double lowest = stage.player->position();
+        connect(stage.player.get(), &MediaPlayer::positionChanged, &bar,
+                [&] { lowest = std::min(lowest, stage.player->position()); });
+        const double before = stage.player->position();
         QVERIFY(bar.handleKey(Qt::Key_Left));
         QVERIFY(bar.handleKey(Qt::Key_Right));
-        QTest::qWait(500);
-        QVERIFY(stage.player->position() > 3); // never back to the start
+        // The stream has played on a second past the keys: a seek they had
+        // asked for would have been carried out first.
+        QTRY_VERIFY_WITH_TIMEOUT(stage.player->position() > before + 1, 15000);
+        QVERIFY2(lowest > 3, qPrintable(QString::number(lowest))); // never back to the start
     }
 
     void subtitleStyleReachesMpv()
@@ -296,7 +304,8 @@ private Q_SLOTS:
         QVERIFY(stage.player->refused());
         QCOMPARE(bar.status(), int(Enums::PlayerStatus::error));
         QVERIFY(bar.showNoSignal());
-        QTest::qWait(300);
+        // mpv has taken every command sent so far: a load would be in its playlist.
+        QCOMPARE(stage.player->mpvProperty(u"playlist-count"_s), u"0"_s);
         QVERIFY(stage.player->mpvProperty(u"path"_s).isEmpty());
     }
 
@@ -358,7 +367,10 @@ private Q_SLOTS:
         stage.player->open(missing);
         QTRY_VERIFY_WITH_TIMEOUT(bar.showNoSignal(), 15000);
         QCOMPARE(reloads, PlayerControlBar::MaxRetries);
-        QTest::qWait(2200);
+        // The bar decides on retries at each tick of its own timer: two more
+        // ticks have passed without one.
+        QSignalSpy ticks(&bar, &PlayerControlBar::tick);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 2, 10000);
         QCOMPARE(reloads, PlayerControlBar::MaxRetries); // no retries once on no-signal
     }
 
@@ -371,8 +383,13 @@ private Q_SLOTS:
         bar.setContentType(int(Enums::ContentsType::channel));
         bar.setPreview(true);
         QSignalSpy reloads(&bar, &PlayerControlBar::reloadRequested);
+        QSignalSpy failed(stage.player.get(), &MediaPlayer::loadFailed);
         stage.player->open(m_base + u"/live/demo/demo-pass/999999.ts"_s, {}, false);
-        QTest::qWait(3500);
+        QVERIFY(failed.wait(15000));
+        // The bar decides on retries at each tick of its own timer: it has
+        // looked at the failed, paused player twice.
+        QSignalSpy ticks(&bar, &PlayerControlBar::tick);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 2, 10000);
         QCOMPARE(reloads.size(), 0);
         QCOMPARE(PlayerControlBar::retryCount(), 0);
         // A preview handles no keys: the channel list keeps them.
@@ -420,12 +437,13 @@ private Q_SLOTS:
         QWindow other;
         other.show();
         other.requestActivate();
-        QTest::qWait(300);
+        QTRY_COMPARE(QGuiApplication::focusWindow(), &other);
         QVERIFY(!stage.player->paused());
+        QCOMPARE(stage.player->mpvProperty(u"pause"_s), u"no"_s); // after every command sent so far
         bar.enterPip();
-        stage.window.hide();
-        QTest::qWait(200);
+        stage.window.hide();              // the bar hears of it inside the call
         QVERIFY(!stage.player->paused()); // picture-in-picture keeps playing
+        QCOMPARE(stage.player->mpvProperty(u"pause"_s), u"no"_s);
         bar.leavePip();
         stage.window.show();
         stage.window.hide();
@@ -444,12 +462,15 @@ private Q_SLOTS:
         // driver and the allocators fill their caches.
         for (int i = 0; i < 20; ++i)
             cycle(1 + i % 4);
-        QTest::qWait(500);
+        finishBackgroundWork();
         malloc_trim(0);
         const qint64 threads = procStatus("Threads"), rss = procStatus("VmRSS");
         for (int i = 0; i < 50; ++i)
             cycle(1 + i % 4);
-        QTest::qWait(500);
+        finishBackgroundWork();
+        // The players' threads end on their own after their cores: wait for
+        // them, up to the limit the check allows.
+        QTest::qWaitFor([&] { return procStatus("Threads") <= threads + 2; }, 10000);
         malloc_trim(0);
         const qint64 threadsAfter = procStatus("Threads"), rssAfter = procStatus("VmRSS");
         qInfo("threads %lld -> %lld, RSS %lld kB -> %lld kB", threads, threadsAfter, rss, rssAfter);

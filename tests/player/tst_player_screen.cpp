@@ -124,7 +124,10 @@ private Q_SLOTS:
         QCOMPARE(asked.last().at(0).toString(), PlayerScreenController::resumeTimeText(target));
         stage.screen->resume();
         QTRY_VERIFY_WITH_TIMEOUT(stage.player().position() >= target - 1, 15000);
-        QTest::qWait(1200);
+        // The question is weighed at each position the player reports: it
+        // has reported them past the resume point without asking again.
+        const double resumedAt = stage.player().position();
+        QTRY_VERIFY_WITH_TIMEOUT(stage.player().position() > resumedAt + 0.5, 15000);
         QCOMPARE(asked.count(), 1);
     }
 
@@ -187,8 +190,8 @@ private Q_SLOTS:
 
         stage.screen->skip(true); // the adult film, PIN refused
         QCOMPARE(pins.count(), 1);
-        PopupService::instance()->answer(pins.last().at(0).toInt(), false);
-        QTest::qWait(50);
+        PopupService::instance()->answer(pins.last().at(0).toInt(), false); // decided inside the call
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(stage.screen->itemId(), u"300000"_s);
 
         stage.screen->skip(true); // accepted: the next film of category 1

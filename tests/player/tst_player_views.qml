@@ -60,7 +60,7 @@ Item {
             view.isPreview = true;
             verify(!view.activeFocus);
             mouseMove(view, 200, 200);
-            wait(100);
+            waitForRendering(view); // the movement has been handled and drawn
             verify(!bars().visible);
             keyClick(Qt.Key_Escape);
             compare(exits.count, 0);
@@ -91,7 +91,7 @@ Item {
             // Moving onto a button of the bars keeps them up.
             const button = findChild(view, "settingsButton");
             mouseMove(button, button.width / 2, button.height / 2);
-            wait(100);
+            waitForRendering(view);
             verify(bars().visible);
             mouseClick(button);
             const drawer = findChild(view, "settingsDrawer");

@@ -14,6 +14,7 @@
 #include "blocs/playlist/playlist_bloc.h"
 #include "blocs/user/user_bloc.h"
 #include "dev_server.h"
+#include "race_evidence.h"
 #include "repository_fixture.h"
 #include "blocs/selection/selection_coordinator.h"
 #include "repositories/playlist/playlist_repository.h"
@@ -46,7 +47,11 @@ private:
     {
         // What the previous client still had under way (holder handlers,
         // replies being closed) ends first, as it would before a restart.
-        QTest::qWait(100);
+        if (m_playlists)
+            QVERIFY(settle(*m_playlists));
+        if (m_user)
+            QVERIFY(settle(*m_user));
+        finishBackgroundWork();
         delete m_selection;
         delete m_contents;
         delete m_user;
@@ -151,7 +156,7 @@ private Q_SLOTS:
         m_user = nullptr;
         m_playlists = nullptr;
         m_repository = nullptr;
-        QTest::qWait(20);
+        finishBackgroundWork();
         delete m_storage;
         delete m_dir;
     }
@@ -269,8 +274,7 @@ private Q_SLOTS:
         QVERIFY(m_server->resetSwitches());
         m_selection->retryConnection();
         QTRY_COMPARE(m_playlists->selectedPlaylistId(), u"0"_s);
-        m_selection->retryConnection();
-        QTest::qWait(100);
+        m_selection->retryConnection(); // refused inside the call: a retry starts with portalSignInStarted at once
         QCOMPARE(attempts.count(), 2 * SelectionCoordinator::PORTAL_ATTEMPTS + 1);
         QCOMPARE(noConnection.count(), 2);
     }
@@ -287,8 +291,10 @@ private Q_SLOTS:
 
         QVERIFY(await(m_selection->editPlaylist(QString(), u"Second"_s, m_server->m3uUrl())));
         QTRY_COMPARE(holderIds().size(), 2);
-        QTest::qWait(200);
+        QVERIFY(settle(*m_playlists));
         QCOMPARE(m_playlists->selectedPlaylistId(), first);
+        // A selection names its playlist the recent one as it starts: none started for the second.
+        QCOMPARE(m_storage->getCoreData(StorageKeys::RECENT_PLAYLIST_ID), first);
         QCOMPARE(m_contents->calls().size(), 1);
 
         // An edit replaces the record in place.
@@ -322,12 +328,16 @@ private Q_SLOTS:
         const QStringList ids = addPlaylists(count);
         QCOMPARE(ids.size(), count);
         QTRY_COMPARE(m_playlists->selectedPlaylistId(), ids.first());
+        // The first list's selection ends with its load; another one started
+        // before that would overtake it.
+        QTRY_COMPARE_WITH_TIMEOUT(m_contents->calls().size(), 1, 30000);
         if (selected != 0)
             m_selection->select(ids.at(selected), false);
         m_playlists->selectPlayList(ids.at(selected));
         QTRY_COMPARE(m_playlists->selectedPlaylistId(), ids.at(selected));
-        QTRY_COMPARE(m_contents->calls().size(), selected == 0 ? 1 : 2);
+        QTRY_COMPARE_WITH_TIMEOUT(m_contents->calls().size(), selected == 0 ? 1 : 2, 30000);
 
+        const qsizetype loadsBefore = m_contents->calls().size();
         QVERIFY(await(m_selection->deletePlaylist(ids.at(deleted))));
         QStringList rest = ids;
         rest.removeAt(deleted);
@@ -336,7 +346,11 @@ private Q_SLOTS:
             QTRY_COMPARE(m_contents->clears(), 1);
         } else {
             QTRY_COMPARE(m_playlists->selectedPlaylistId(), ids.at(expected));
-            QTest::qWait(100);
+            // A moved selection ends with the load of its catalogue; the
+            // catalogue is cleared, if at all, inside the deletion.
+            if (expected != selected)
+                QTRY_COMPARE(m_contents->calls().size(), loadsBefore + 1);
+            QCOMPARE(m_contents->calls().size(), loadsBefore + (expected != selected ? 1 : 0));
             QCOMPARE(m_contents->clears(), 0);
         }
         QCOMPARE(portalDevice().value(u"playlists"_s).toInt(), count); // the demonstration stays
@@ -362,7 +376,7 @@ private Q_SLOTS:
         const bool done = operation == u"edit" ? await(m_selection->editPlaylist(u"0"_s, u"Mine"_s, m_server->m3uUrl()))
                                                : await(m_selection->deletePlaylist(u"0"_s));
         QVERIFY(!done);
-        QTest::qWait(100);
+        QVERIFY(settle(*m_playlists));
         QCOMPARE(states.count(), 0);
         QCOMPARE(holderIds(), QStringList{u"0"_s});
         QCOMPARE(m_playlists->state().playlists->first()->title, u"Demo"_s);
@@ -455,7 +469,7 @@ private Q_SLOTS:
         QVERIFY(setSwitches(u"http500"_s));
         QSignalSpy noConnection(m_selection, &SelectionCoordinator::noConnection);
         await(m_selection->loadPortal());
-        QTest::qWait(100);
+        QVERIFY(settle(*m_playlists));
         QVERIFY(!m_playlists->state().playlists);
         QCOMPARE(noConnection.count(), 0);
     }

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "dev_server.h"
+#include "race_evidence.h"
 #include "repository_fixture.h"
 #include "repositories/content/content_repository.h"
 #include "repositories/storage/storage_keys.h"
@@ -109,8 +110,7 @@ private Q_SLOTS:
     {
         delete m_content;
         delete m_store;
-        // Let the store's helpers go before the next test opens its boxes.
-        QTest::qWait(20);
+        finishBackgroundWork();
     }
 
     void categoriesHeadedBySpecials_data()

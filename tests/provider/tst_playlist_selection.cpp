@@ -12,6 +12,7 @@
 #include "blocs/playlist/playlist_bloc.h"
 #include "blocs/user/user_bloc.h"
 #include "dev_server.h"
+#include "race_evidence.h"
 #include "repository_fixture.h"
 #include "models/record_source.h"
 #include "blocs/selection/selection_coordinator.h"
@@ -104,7 +105,7 @@ private Q_SLOTS:
         delete m_playlists;
         delete m_repository;
         delete m_store;
-        QTest::qWait(20);
+        finishBackgroundWork();
     }
 
     void signIn_data()
@@ -188,7 +189,7 @@ private Q_SLOTS:
         QTRY_COMPARE(m_user->expireAt(), u"previous"_s);
         QVERIFY(m_server->setSwitches({{u"exp_date"_s, form}}));
         QVERIFY(selectAddress(m_server->m3uUrl()));
-        QTest::qWait(150);
+        QVERIFY(settle(*m_user)); // the selection has sent the holder all it had to send
         QCOMPARE(m_user->expireAt(), expected);
     }
 
@@ -266,7 +267,7 @@ private Q_SLOTS:
         QCOMPARE(context->isM3u, !unreachable);
         QCOMPARE(context->offline, unreachable);
         QCOMPARE(AppGlobals::instance().serverTimeOffset, qint64(0));
-        QTest::qWait(100);
+        QVERIFY(settle(*m_user));
         QCOMPARE(m_user->status(), UStatus::INIT);
     }
 
@@ -357,7 +358,10 @@ private Q_SLOTS:
         auto first = m_selection->select(u"a"_s, true); // the start's selection, with navigation
         QTRY_VERIFY(!held.isEmpty());                   // A is signing in
         await(m_selection->select(u"b"_s, false));      // the user picks B meanwhile
-        QTest::qWait(1800);                             // past A's sign-in time-out
+        // A's sign-in times out: the client gives up its connection, and A's
+        // selection resumes and ends.
+        QTRY_VERIFY_WITH_TIMEOUT(held.first()->state() == QAbstractSocket::UnconnectedState, 20000);
+        QTRY_VERIFY(first.isReady());
 
         QCOMPARE(m_selection->playlistId(), u"b"_s);
         QCOMPARE(m_playlists->selectedPlaylistId(), u"b"_s);
@@ -380,7 +384,9 @@ private Q_SLOTS:
         m_playlists->selectPlayList(u"8"_s);
         QTRY_COMPARE(m_playlists->status(), PStatus::SELECTED);
         QCOMPARE(m_playlists->selectedPlaylistId(), u"8"_s);
-        QTest::qWait(50);
+        // Whatever the holder's events set going has started: a selection
+        // would have named its playlist as the recent one at once.
+        QVERIFY(settle(*m_playlists));
         QVERIFY(m_loads->calls().isEmpty());
         QVERIFY(m_storage->getCoreData(StorageKeys::RECENT_PLAYLIST_ID).isEmpty());
         // A selection reports its choice to the holder.
@@ -402,7 +408,7 @@ private Q_SLOTS:
         // The same list again is the same state: nothing is published.
         QSignalSpy changed(m_playlists, &BlocObject::stateChanged);
         m_playlists->updatePlayLists(lists);
-        QTest::qWait(50);
+        QVERIFY(settle(*m_playlists));
         QCOMPARE(changed.count(), 0);
     }
 

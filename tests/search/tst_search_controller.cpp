@@ -268,7 +268,10 @@ private Q_SLOTS:
         QVERIFY(search.handleKey(Qt::Key_Return));
         QCOMPARE(lock.count(), asksPin ? 1 : 0);
         if (asksPin) {
-            QTest::qWait(150);
+            // Unanswered, the lock opens nothing: were the channel requested,
+            // the controller's own open timer would have fired by now.
+            QVERIFY(settle(*m_bloc));
+            QVERIFY(appTimerHasFired(SearchController::OPEN_CHANNEL_DELAY_MS));
             QCOMPARE(channelOpened.count(), 0);
             QVERIFY(!m_bloc->hasChannelRequest());
             PopupService::instance()->answer(lock.last().at(0).toInt(), true);
@@ -346,8 +349,10 @@ private Q_SLOTS:
         search.open(SearchController::ChannelRow, 0);
         QCOMPARE(lock.count(), 1);
         PopupService::instance()->dismiss(lock.last().at(0).toInt());
-        QTest::qWait(150);
+        QVERIFY(settle(*m_bloc));
+        QVERIFY(appTimerHasFired(SearchController::OPEN_CHANNEL_DELAY_MS)); // the open timer, had it started
         QCOMPARE(opened.count(), 0);
+        QVERIFY(!m_bloc->hasChannelRequest());
     }
 
     void opensFilmsAndSeries()

@@ -13,8 +13,10 @@
 #include "blocs/episods/episods_bloc.h"
 #include "catalog_fixture.h"
 #include "dev_server.h"
+#include "race_evidence.h"
 #include "repositories/content/content_repository.h"
 #include "repositories/storage/storage_keys.h"
+#include "shared/extensions/my_http_overrides.h"
 #include "shared/utils/app_globals.h"
 #include "views/controls/popup_service.h"
 #include "views/vod/contents_controller.h"
@@ -117,7 +119,7 @@ private Q_SLOTS:
         m_bloc.reset();
         m_source.reset();
         m_store.reset();
-        QTest::qWait(20);
+        finishBackgroundWork();
     }
 
     // ---------------------------------------------------------------- browser
@@ -561,7 +563,9 @@ private Q_SLOTS:
 
     void emptyCastLeavesKeysAliveAndEnterPlays()
     {
-        ContentRepository repository(m_store->storage);
+        QNetworkAccessManager *http = MyHttpOverrides::createHttpClient(this);
+        const TakenAnswers taken(http);
+        ContentRepository repository(m_store->storage, http);
         const PlaylistContextPtr ctx = serverContext();
         ContentDetailController page;
         page.setServices(&repository, &m_store->storage, m_bloc.get(), nullptr, ctx);
@@ -569,7 +573,9 @@ private Q_SLOTS:
         page.setContent(record);
         page.start();
         QTRY_VERIFY_WITH_TIMEOUT(!page.loading(), 10000);
-        QTest::qWait(200);
+        // The (empty) cast answer has come and been handled.
+        QTRY_VERIFY(taken.has(u"&language=en-US"_s));
+        delete http;
         QCOMPARE(page.casts()->count(), 0);
         QSignalSpy played(&page, &ContentDetailController::playRequested);
         QSignalSpy cast(&page, &ContentDetailController::openCast);
@@ -588,27 +594,49 @@ private Q_SLOTS:
         QCOMPARE(played.size(), 2);
     }
 
+    // A page left, or destroyed, while its details are on their way: the
+    // late answer comes, is taken by the client, and does nothing.
+    void workEndsWithThePage_data()
+    {
+        QTest::addColumn<bool>("destroyed");
+        QTest::newRow("left") << false;
+        QTest::newRow("destroyed") << true;
+    }
     void workEndsWithThePage()
     {
-        ContentRepository repository(m_store->storage);
+        QFETCH(bool, destroyed);
+        QNetworkAccessManager *http = MyHttpOverrides::createHttpClient(this);
+        const TakenAnswers taken(http);
+        ContentRepository repository(m_store->storage, http);
         const PlaylistContextPtr ctx = serverContext();
-        QVERIFY(m_server->setSwitches({{u"delay"_s, 600}, {u"only"_s, QJsonArray{u"get_vod_info"_s}}}));
-        auto page = std::make_unique<ContentDetailController>();
+        QVERIFY(m_server->clearRequests());
+        QVERIFY(m_server->setSwitches({{u"hold"_s, true}, {u"only"_s, QJsonArray{u"get_vod_info"_s}}}));
+        KeptAfterDestruction<ContentDetailController> kept;
+        ContentDetailController *page = kept.create();
         page->setServices(&repository, &m_store->storage, m_bloc.get(), nullptr, ctx);
         page->setContent(content(u"300000"_s, u"100"_s, u"Slow"_s));
-        QSignalSpy facts(page.get(), &ContentDetailController::factsChanged);
+        QSignalSpy facts(page, &ContentDetailController::factsChanged);
+        QSignalSpy loading(page, &ContentDetailController::loadingChanged);
         page->start();
-        page->leave();
-        QTest::qWait(1200);
+        QTRY_COMPARE(m_server->requestState(u"get_vod_info"_s, u"vod_id=300000"_s), u"held"_s);
+        if (destroyed)
+            kept.destroy();
+        else
+            page->leave();
+        QVERIFY(m_server->release(u"get_vod_info"_s));
+        QTRY_COMPARE(m_server->requestState(u"get_vod_info"_s, u"vod_id=300000"_s), u"answered"_s);
+        QTRY_VERIFY(taken.has(u"vod_id=300000"_s));
+        delete http;
+        // The page asked for no cast, and nothing ran on it.
+        QCOMPARE(m_server->requestsFor(u"tmdb"_s).size(), 0);
+        if (destroyed) {
+            QVERIFY(kept.untouched());
+            return;
+        }
         QCOMPARE(facts.size(), 0);
+        QCOMPARE(loading.size(), 0);
+        QVERIFY(page->loading());
         QCOMPARE(page->casts()->count(), 0);
-        // A page destroyed while its request runs leaves nothing behind.
-        page = std::make_unique<ContentDetailController>();
-        page->setServices(&repository, &m_store->storage, m_bloc.get(), nullptr, ctx);
-        page->setContent(content(u"300000"_s, u"100"_s, u"Slow"_s));
-        page->start();
-        page.reset();
-        QTest::qWait(1200);
     }
 
     void seriesPageReopensAtTheResumedEpisode()
@@ -655,17 +683,24 @@ private Q_SLOTS:
 
     void seriesWorkEndsWithThePage()
     {
-        ContentRepository repository(m_store->storage);
+        QNetworkAccessManager *http = MyHttpOverrides::createHttpClient(this);
+        const TakenAnswers taken(http);
+        ContentRepository repository(m_store->storage, http);
         const PlaylistContextPtr ctx = serverContext();
         EpisodsBloc episods(m_store->storage, m_store->player, *m_bloc);
-        QVERIFY(m_server->setSwitches({{u"delay"_s, 500}, {u"only"_s, QJsonArray{u"get_series_info"_s}}}));
+        QVERIFY(m_server->setSwitches({{u"hold"_s, true}, {u"only"_s, QJsonArray{u"get_series_info"_s}}}));
         SeriesDetailController page;
         page.setServices(&repository, &m_store->storage, m_bloc.get(), &episods, ctx);
         page.setContent(content(u"600001"_s, u"500"_s, u"Series"_s));
+        QSignalSpy facts(&page, &SeriesDetailController::factsChanged);
         page.start();
-        QTest::qWait(50);
+        QTRY_COMPARE(m_server->requestState(u"get_series_info"_s, u"series_id=600001"_s), u"held"_s);
         page.leave();
-        QTest::qWait(1200);
+        QVERIFY(m_server->release(u"get_series_info"_s));
+        QTRY_VERIFY(taken.has(u"series_id=600001"_s)); // the late answer has come and been handled
+        delete http;
+        QVERIFY(settle(episods));
+        QCOMPARE(facts.size(), 0);
         QCOMPARE(episods.status(), Enums::EpisodsProcessStatus::INIT);
         QCOMPARE(episods.state().episods.size(), 0);
         QCOMPARE(page.seasons()->count(), 0);

@@ -4,6 +4,15 @@
 //   POST /__control/reset  back to the switches of the command line
 //   GET  /__control/media-log         the last media requests with their User-Agent (JSON array)
 //   POST /__control/media-log/clear   forget them
+//   GET  /__control/requests          every request seen, oldest first (JSON array of
+//                                     {id, method, scope, target, state, status}; state is
+//                                     "held", "waiting", "answered" or "dropped" (the client
+//                                     went away before its answer); passwords masked)
+//   POST /__control/requests/clear    forget them (held requests stay)
+//   POST /__control/release           answer the requests held by the "hold" switch; the
+//                                     body may narrow them: {"scope":"get_vod_info",
+//                                     "contains":"vod_id=5"}; gives the ids released
+// {"hold":true,"only":["get_vod_info"]} holds those answers until released.
 // Stream switches: {"stall_after":3,"stall_for":8} stalls streams after 3 s for
 // 8 s (connection open, no bytes); {"cut_after":3} drops them after 3 s;
 // {"require_header":"X-Token: abc"} answers 403 without that header;
@@ -46,6 +55,21 @@ const RouteRegistration registration([](RouteTable &routes, ServerState &state) 
     routes.add("POST", u"/__control/media-log/clear"_s, QString(), [&state](HttpRequest &) {
         state.clearMediaLog();
         return HttpResponse::json("[]");
+    });
+    routes.add("GET", u"/__control/requests"_s, QString(), [&state](HttpRequest &) {
+        return HttpResponse::json(QJsonDocument(state.requests().toJson()).toJson(QJsonDocument::Compact));
+    });
+    routes.add("POST", u"/__control/requests/clear"_s, QString(), [&state](HttpRequest &) {
+        state.requests().clear();
+        return HttpResponse::json("[]");
+    });
+    routes.add("POST", u"/__control/release"_s, QString(), [&state](HttpRequest &r) {
+        const QJsonObject filter = QJsonDocument::fromJson(r.body).object();
+        QJsonArray ids;
+        for (const quint64 id :
+             state.requests().release(filter.value("scope"_L1).toString(), filter.value("contains"_L1).toString()))
+            ids.append(qint64(id));
+        return HttpResponse::json(QJsonDocument(ids).toJson(QJsonDocument::Compact));
     });
     routes.add("POST", u"/__control/reset"_s, QString(), [&state](HttpRequest &) {
         state.resetSwitches();

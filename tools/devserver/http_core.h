@@ -25,6 +25,7 @@ struct HttpRequest {
     QHash<QString, QString> params; // captures of the matched route pattern
     Switches switches;              // switches in force for this request
     QString scope;                  // what the failure switches test against
+    quint64 logId = 0;              // its entry in the request log (0: not logged)
 
     [[nodiscard]] QString query(const QString &key, const QString &fallback = {}) const;
     [[nodiscard]] bool hasQuery(const QString &key) const;

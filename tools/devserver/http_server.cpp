@@ -88,7 +88,10 @@ void HttpServer::onConnection()
             processNext(socket);
         });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QObject::destroyed, this, [this, socket] { m_connections.remove(socket); });
+        connect(socket, &QObject::destroyed, this, [this, socket] {
+            m_connections.remove(socket);
+            m_state.requests().connectionClosed(socket);
+        });
     }
 }
 
@@ -169,10 +172,15 @@ void HttpServer::dispatch(QTcpSocket *socket, HttpRequest request)
         // A provider may sit in a folder ("http://host/c/get.php"): ignore one leading folder.
         route = m_state.routes().match(request, request.segments.mid(1), true);
     }
+    if (route)
+        request.scope = route->scope(request);
+    // The control routes are how tests read the log: they stay out of it.
+    if (request.segments.value(0) != u"__control")
+        request.logId = m_state.requests().add(request.method, request.scope, m_state.maskedTarget(request),
+                                               RequestLog::State::Waiting);
     if (!route)
         return send(guard, request, HttpResponse::text(404, "not found\n"));
 
-    request.scope = route->scope(request);
     const bool hit = request.failureSwitchesApply();
     if (hit && request.switches.timeout) {
         if (m_state.options().verbose)
@@ -180,14 +188,26 @@ void HttpServer::dispatch(QTcpSocket *socket, HttpRequest request)
                          qPrintable(request.scope));
         return; // the connection stays open and silent until the client gives up
     }
+    if (hit && request.switches.hold && request.logId) {
+        // Answered when a test releases it, as it would have been now.
+        m_state.requests().hold(request.logId, socket,
+                                [this, guard, request, route]() mutable { answer(guard, std::move(request), *route); });
+        return;
+    }
+    answer(guard, std::move(request), *route);
+}
+
+void HttpServer::answer(QPointer<QTcpSocket> socket, HttpRequest request, const Route &route)
+{
+    const bool hit = request.failureSwitchesApply();
     HttpResponse response =
-        hit && request.switches.http500 ? HttpResponse::text(500, "Internal Server Error\n") : route->handler(request);
+        hit && request.switches.http500 ? HttpResponse::text(500, "Internal Server Error\n") : route.handler(request);
     const int delay = hit ? request.switches.delayMs : 0;
-    auto finish = [this, guard, request, delay](HttpResponse r) {
+    auto finish = [this, socket, request, delay](HttpResponse r) {
         if (delay > 0)
-            QTimer::singleShot(delay, this, [this, guard, request, r] { send(guard, request, r); });
+            QTimer::singleShot(delay, this, [this, socket, request, r] { send(socket, request, r); });
         else
-            send(guard, request, std::move(r));
+            send(socket, request, std::move(r));
     };
     if (response.deferred) {
         auto deferred = std::move(response.deferred);
@@ -199,8 +219,10 @@ void HttpServer::dispatch(QTcpSocket *socket, HttpRequest request)
 
 void HttpServer::send(QPointer<QTcpSocket> socket, const HttpRequest &request, HttpResponse response)
 {
-    if (!socket)
+    if (!socket || socket->state() != QAbstractSocket::ConnectedState) {
+        m_state.requests().setState(request.logId, RequestLog::State::Dropped);
         return;
+    }
     const bool hit = request.failureSwitchesApply();
     const bool isJson = response.contentType.startsWith("application/json");
     if (hit && isJson && response.status == 200) {
@@ -257,6 +279,7 @@ void HttpServer::send(QPointer<QTcpSocket> socket, const HttpRequest &request, H
         head += h.first + ": " + h.second + "\r\n";
     head += "\r\n";
     socket->write(head);
+    m_state.requests().setState(request.logId, RequestLog::State::Answered, status);
     if (m_state.options().verbose)
         std::fprintf(stderr, "%s %s -> %d (%lld bytes)\n", request.method.constData(),
                      qPrintable(request.scope.isEmpty() ? u"-"_s : request.scope), status,

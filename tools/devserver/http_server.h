@@ -10,8 +10,9 @@
 class ServerState;
 
 // A small HTTP/1.1 server: keep-alive, one request at a time per connection,
-// answers that can wait (slow-answer switch, media still being made) or never
-// come (time-out switch), and byte ranges.
+// answers that can wait (slow-answer switch, media still being made), wait for
+// a test to release them (hold switch) or never come (time-out switch), and
+// byte ranges. Every request goes into the request log.
 class HttpServer : public QObject
 {
     Q_OBJECT
@@ -24,6 +25,8 @@ private:
     void onConnection();
     void processNext(QTcpSocket *socket);
     void dispatch(QTcpSocket *socket, HttpRequest request);
+    // Makes the route's answer (after the delay switch, or once media are made) and sends it.
+    void answer(QPointer<QTcpSocket> socket, HttpRequest request, const Route &route);
     void send(QPointer<QTcpSocket> socket, const HttpRequest &request, HttpResponse response);
     // Writes a BodySource's bytes [first, last] (last -1: endless) as the
     // client drains them, at the source's pace; then `done`.

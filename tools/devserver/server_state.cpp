@@ -28,3 +28,23 @@ QByteArray ServerState::cachedBody(const QString &key, const std::function<QByte
     m_bodies.insert(key, new QByteArray(body), qMax<qsizetype>(1, body.size() / 1024));
     return body;
 }
+
+QString ServerState::maskedTarget(const HttpRequest &request) const
+{
+    const auto mask = [this](const QString &piece) {
+        const bool secret = std::any_of(m_options.accounts.begin(), m_options.accounts.end(),
+                                        [&](const Account &a) { return a.password == piece; });
+        return secret ? QStringLiteral("***") : piece;
+    };
+    QString out;
+    for (const QString &segment : request.segments)
+        out += u'/' + mask(segment);
+    if (out.isEmpty())
+        out = QStringLiteral("/");
+    QStringList query;
+    for (const auto &[key, value] : request.queryItems)
+        query << key + u'=' + mask(value);
+    if (!query.isEmpty())
+        out += u'?' + query.join(u'&');
+    return out;
+}

@@ -4,6 +4,7 @@
 #include "http_core.h"
 #include "media_store.h"
 #include "portal_store.h"
+#include "request_log.h"
 #include "switches.h"
 
 #include <QCache>
@@ -61,6 +62,10 @@ public:
     }
     [[nodiscard]] const QList<QJsonObject> &mediaLog() const { return m_mediaLog; }
     void clearMediaLog() { m_mediaLog.clear(); }
+    // Every request seen (tests wait on it) and the answers held back.
+    [[nodiscard]] RequestLog &requests() { return m_requests; }
+    // The request's path and query, decoded, with every account password masked.
+    [[nodiscard]] QString maskedTarget(const HttpRequest &request) const;
     [[nodiscard]] QByteArray cachedBody(const QString &key, const std::function<QByteArray()> &make);
 
 private:
@@ -72,5 +77,6 @@ private:
     PortalStore m_portal;
     quint16 m_port = 0;
     QList<QJsonObject> m_mediaLog;
+    RequestLog m_requests;
     QCache<QString, QByteArray> m_bodies{400 * 1024}; // cost in KiB
 };

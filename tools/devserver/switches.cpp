@@ -30,6 +30,8 @@ bool applyPair(Switches &s, const QString &rawKey, const QString &value, QString
         ok = ok && s.delayMs >= 0;
     } else if (key == u"timeout") {
         s.timeout = parseFlag(value, &ok);
+    } else if (key == u"hold") {
+        s.hold = parseFlag(value, &ok);
     } else if (key == u"text" || key == u"text_plain") {
         s.textPlain = parseFlag(value, &ok);
     } else if (key == u"malformed") {
@@ -152,6 +154,7 @@ QJsonObject Switches::toJson() const
         {u"clock_offset"_s, clockOffset},
         {u"delay_ms"_s, delayMs},
         {u"timeout"_s, timeout},
+        {u"hold"_s, hold},
         {u"text_plain"_s, textPlain},
         {u"malformed"_s, malformed},
         {u"http500"_s, http500},

@@ -13,6 +13,7 @@ struct Switches {
     qint64 clockOffset = 0; // the provider's clock runs this many seconds behind the device's
     int delayMs = 0;        // every answer waits this long
     bool timeout = false;   // never answer
+    bool hold = false;      // answer only when a test releases the request (POST /__control/release)
     bool textPlain = false; // JSON answers declared as text/plain
     bool malformed = false; // JSON answers broken (PHP warning + cut-off text)
     bool http500 = false;   // answer 500

@@ -17,8 +17,6 @@ using Status = Enums::ContentProcessStatus;
 
 namespace {
 
-constexpr auto SEARCH_DELAY = 10ms;
-
 template<typename Ptr>
 Ptr findById(const QList<Ptr> &list, const QString &id)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+#include <chrono>
 #include <utility>
 
 #include "blocs/bloc_base.h"
@@ -49,6 +50,8 @@ class VANTORO_EXPORT ContentBloc : public Bloc<ContentState>, public ContentLoad
     Q_PROPERTY(QList<int> failedKinds READ failedKinds NOTIFY loadChanged)
 public:
     using Status = Enums::ContentProcessStatus;
+    // A search or a cleared search is published this long after it was asked for.
+    static constexpr std::chrono::milliseconds SEARCH_DELAY{10};
     enum LoadPhase {
         Idle,    // nothing asked for yet, or cleared
         Loading, // a catalogue is on its way and none is shown

@@ -19,8 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int OPEN_CHANNEL_DELAY_MS = 100;
-
 template<typename Ptr>
 const Ptr *recordAt(const QList<Ptr> &list, int position)
 {

@@ -123,6 +123,8 @@ class VANTORO_EXPORT SearchController : public QObject
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
 public:
     enum Row { NoRow, ChannelRow, MovieRow, SeriesRow };
+    // A chosen channel is opened this long after it was requested from the holder.
+    static constexpr int OPEN_CHANNEL_DELAY_MS = 100;
     Q_ENUM(Row)
     // Sort options: 0 added (newest first), 1 provider order, 2 rating, 3 A-Z, 4 Z-A.
     static constexpr int SORT_OPTIONS = 5;
