@@ -12,6 +12,7 @@
 #include <zlib.h>
 
 #include "dev_server.h"
+#include "race_evidence.h"
 #include "shared/utils/clock.h"
 #include "repository_fixture.h"
 #include "repositories/content/content_repository.h"
@@ -411,7 +412,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_store.reset();
-        QTest::qWait(20);
+        finishBackgroundWork(); // the store's and the guide's work ends with the case
     }
 
     // An M3U playlist of the server names its guide in its header: its
