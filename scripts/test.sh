@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Installs the packages, builds, and runs every test through CTest.
-# GUI tests need a display, so CTest runs under a virtual X server.
+# Installs the packages, builds and runs every test through
+# CTest (GUI tests need a display, so CTest runs under a virtual X server);
+# then the tests without a display and the fuzz targets under the sanitizers
+# (scripts/test-sanitize.sh, in build-asan/ and build-fuzz/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh
 BUILD_DIR="${BUILD_DIR:-build}"
-# The libFuzzer targets are only built here; fuzz/CMakeLists.txt says how to run them.
-cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build build-fuzz -j "${JOBS:-$(nproc)}"
-exec xvfb-run -a -s "-screen 0 1920x1080x24" \
-  ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)" --timeout 300
+status=0
+xvfb-run -a -s "-screen 0 1920x1080x24" \
+  ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)" --timeout 300 || status=1
+bash scripts/test-sanitize.sh || status=1
+exit "$status"
