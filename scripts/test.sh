@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the packages, builds and runs every test through
+# Installs the packages, builds, lints the QML and runs every test through
 # CTest (GUI tests need a display, so CTest runs under a virtual X server);
 # then the tests without a display and the fuzz targets under the sanitizers
 # (scripts/test-sanitize.sh, in build-asan/ and build-fuzz/).
@@ -9,6 +9,8 @@ bash scripts/install-deps.sh
 bash scripts/build.sh
 BUILD_DIR="${BUILD_DIR:-build}"
 status=0
+# qmllint over every QML module: fails on a warning that is not listed as known.
+python3 scripts/check-qmllint.py "$BUILD_DIR" || status=1
 xvfb-run -a -s "-screen 0 1920x1080x24" \
   ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)" --timeout 300 || status=1
 bash scripts/test-sanitize.sh || status=1
