@@ -6,9 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ASAN_DIR="${ASAN_BUILD_DIR:-build-asan}"
+FUZZ_DIR="${FUZZ_BUILD_DIR:-build-fuzz}"
 JOBS="${JOBS:-$(nproc)}"
 
-BUILD_DIR="$ASAN_DIR" BUILD_TYPE=RelWithDebInfo CMAKE_ARGS="-DVANTORO_SANITIZE=ON" \
+BUILD_DIR="$ASAN_DIR" BUILD_TYPE=Release CMAKE_ARGS="-DVANTORO_SANITIZE=ON" \
   bash scripts/build.sh vantoro-unit-tests
 
 # halt_on_error: the first report ends the program with an error, so the test
@@ -29,7 +30,7 @@ ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" \
 
 # The libFuzzer targets (fuzz/CMakeLists.txt), each over its corpus for a
 # bounded time (VANTORO_FUZZ_SECONDS).
-cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build build-fuzz -j "$JOBS"
-ctest --test-dir build-fuzz --output-on-failure -j 2 || status=1
+cmake -S fuzz -B "$FUZZ_DIR" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build "$FUZZ_DIR" -j "$JOBS"
+ctest --test-dir "$FUZZ_DIR" --output-on-failure -j 2 || status=1
 exit "$status"
