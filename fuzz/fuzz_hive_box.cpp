@@ -14,15 +14,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const HiveBox::Replay r = HiveBox::replay(bytes);
     if (r.validLength < 0 || r.validLength > qint64(size))
         std::abort();
-    if (!r.error.isEmpty())
-        return 0;
+    if (r.skippedFrames < 0 || (r.skippedFrames > 0) == r.error.isEmpty())
+        std::abort();
 
     // The live entries, encoded again, replay to the same map with nothing dead.
     QByteArray again;
     for (const auto &e : r.entries)
         again += HiveBox::encodeFrame(e.key, e.value);
     const HiveBox::Replay r2 = HiveBox::replay(again);
-    if (!r2.error.isEmpty() || r2.validLength != again.size() || r2.deadFrames != 0
+    if (r2.skippedFrames != 0 || r2.validLength != again.size() || r2.deadFrames != 0
         || r2.entries.size() != r.entries.size())
         std::abort();
     for (auto it = r.entries.cbegin(); it != r.entries.cend(); ++it) {

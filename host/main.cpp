@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "shared/config/application.h"
+#include "shared/platform/termination_signals.h"
 
 #ifdef Q_OS_WIN
 #include "win/win_host.h"
@@ -22,6 +23,8 @@ int main(int argc, char **argv)
     Application vantoro;
     if (const int code = vantoro.launch(); code != 0)
         return code;
+    // A SIGTERM ends the loop, so the boxes close and their lock files go.
+    TerminationSignals::quitOnTermination();
 #ifdef Q_OS_WIN
     WinHost::followTitleBarTheme(vantoro.window());
 #endif

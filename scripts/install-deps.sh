@@ -16,7 +16,7 @@ PACKAGES=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript
   qml6-module-qt5compat-graphicaleffects qml6-module-qt-labs-lottieqt
-  qml6-module-qttest qml6-module-qtquick-dialogs qml6-module-qt-labs-platform
+  qml6-module-qttest qml6-module-qtquick-dialogs qml6-module-qt-labs-platform qml6-module-qt-labs-folderlistmodel
   qml6-module-qtquick-shapes qml6-module-qtqml-models qml6-module-qt-labs-settings
   # QtQml's qmldir and type descriptions (Connections, Timer, the Qt enums):
   # the types are built into libQt6Qml, but qmllint reads them from here.

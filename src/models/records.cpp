@@ -53,9 +53,12 @@ void setAbsentDefaults(EpisodModel &e)
     e.duration = kZero;
 }
 
+// A picture of the movie database; none (empty) without a file name, so that
+// no view asks the image server for the bare size folder.
 QString movieDbImage(FieldReader &r, QLatin1StringView key)
 {
-    return movieDbImageBaseUrl() + "/t/p/w220_and_h330_face"_L1 + r.text(key);
+    const QString file = r.text(key);
+    return file.isEmpty() ? QString() : movieDbImageBaseUrl() + "/t/p/w220_and_h330_face"_L1 + file;
 }
 } // namespace
 

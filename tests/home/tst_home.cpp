@@ -283,6 +283,66 @@ private Q_SLOTS:
         QTRY_VERIFY(m_run.item(QStringLiteral("posterGrid")));
     }
 
+    // A film page opened with the mouse after the sort menu takes the keys.
+    void filmPageAfterTheSortMenuTakesTheKeys()
+    {
+        m_run.home()->click(HomeController::Movies);
+        QQuickItem *grid = nullptr;
+        QTRY_VERIFY((grid = m_run.item(QStringLiteral("posterGrid"))) && grid->property("count").toInt() > 0);
+        auto centre = [](QQuickItem *item) {
+            return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        };
+        QQuickItem *sort = m_run.item(QStringLiteral("orderByBtn"));
+        QVERIFY(sort);
+        sort->forceActiveFocus();
+        m_run.key(Qt::Key_Return);
+        QTRY_VERIFY(m_run.opened("orderByMenu"));
+        QQuickItem *option = nullptr;
+        QTRY_VERIFY((option = m_run.item(QStringLiteral("orderByOption0"))) && option->isVisible());
+        QTest::mouseMove(m_run.window(), centre(option));
+        QTest::mouseClick(m_run.window(), Qt::LeftButton, {}, centre(option));
+        QTRY_VERIFY(!m_run.opened("orderByMenu"));
+        QQuickItem *poster = nullptr;
+        QMetaObject::invokeMethod(grid, "positionViewAtBeginning");
+        QTRY_VERIFY(QMetaObject::invokeMethod(grid, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, poster), Q_ARG(int, 0))
+                    && poster);
+        QTest::mouseMove(m_run.window(), centre(poster));
+        QTest::mouseClick(m_run.window(), Qt::LeftButton, {}, centre(poster));
+        QTRY_VERIFY(m_run.item(QStringLiteral("contentDetailScreen")));
+        QTRY_VERIFY(!m_run.item(QStringLiteral("posterGrid")));
+        m_run.key(Qt::Key_Escape);
+        QTRY_VERIFY(m_run.item(QStringLiteral("posterGrid")));
+    }
+
+    // After one play from the film page, Watch Now plays again (the page's
+    // guard against a double open is cleared when the player goes).
+    void watchNowAgainAfterThePlayerCloses()
+    {
+        m_run.home()->click(HomeController::Movies);
+        QTRY_VERIFY(m_run.item(QStringLiteral("posterGrid")));
+        QQuickItem *grid = m_run.item(QStringLiteral("posterGrid"));
+        QTRY_VERIFY(grid->property("count").toInt() > 0);
+        grid->forceActiveFocus();
+        m_run.key(Qt::Key_Return);
+        QTRY_VERIFY(m_run.item(QStringLiteral("contentDetailScreen")));
+        QTRY_VERIFY_WITH_TIMEOUT(m_run.item(QStringLiteral("detailLoading"))
+                                     && !m_run.item(QStringLiteral("detailLoading"))->isVisible(),
+                                 10000);
+        for (int round = 0; round < 2; ++round) {
+            m_run.key(Qt::Key_Return);
+            QTRY_COMPARE(m_run.page(), QStringLiteral("playerScreen"));
+            // A film asks before it is left.
+            m_run.key(Qt::Key_Escape);
+            QTRY_VERIFY(m_run.opened("yesNoDialog"));
+            QTRY_COMPARE(m_run.focused(), QStringLiteral("yesButton"));
+            m_run.key(Qt::Key_Return);
+            QTRY_VERIFY(m_run.page() != QStringLiteral("playerScreen"));
+            QTRY_VERIFY(m_run.item(QStringLiteral("contentDetailScreen")));
+        }
+        m_run.key(Qt::Key_Escape);
+        QTRY_VERIFY(m_run.item(QStringLiteral("posterGrid")));
+    }
+
     // Escape and a request to close the window ask; "no" keeps the app.
     void exitQuestion_data()
     {

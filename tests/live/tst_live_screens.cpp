@@ -1,6 +1,7 @@
 // The live TV and catch-up screens driven by keys, on the application root's
 // catalogue loaded from the development server.
 #include <QGuiApplication>
+#include <QJsonArray>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -15,10 +16,12 @@
 #include "dev_server.h"
 #include "l10n/app_localizations.h"
 #include "repositories/storage/storage_repository.h"
+#include "repositories/util/util_repository.h"
 #include "shared/config/app_services.h"
 #include "shared/config/my_app.h"
 #include "shared/utils/app_globals.h"
 #include "views/controls/navigation.h"
+#include "views/controls/popup_service.h"
 #include "views/live/channels_controller.h"
 #include "views/live/reply_controller.h"
 
@@ -162,6 +165,149 @@ private Q_SLOTS:
         key(Qt::Key_Return);
         QCOMPARE(c->selectedCategoryIndex(), categories->property("currentIndex").toInt());
         QVERIFY(c->selectedCategoryId() != u"all"_s);
+    }
+
+    // Channel up in the full window onto a channel of the adult category asks
+    // for the PIN and plays it, but leaves it out of "Recently Viewed".
+    void adultChannelByChannelUpStaysOutOfTheHistory()
+    {
+        m_screen = show("import Vantoro.Live\nChannelsScreen { focus: true }");
+        auto *c = controllerOf<ChannelsController>(m_screen);
+        QVERIFY(c);
+        QTRY_VERIFY(c->hasChannel());
+        // "ALL", chosen with the keyboard.
+        QQuickItem *categories = child("categoryList");
+        QTRY_VERIFY(categories->hasActiveFocus());
+        categories->setProperty("currentIndex", c->categories()->indexOfId(u"all"_s));
+        key(Qt::Key_Return);
+        QCOMPARE(c->selectedCategoryId(), u"all"_s);
+        const ContentState &state = m_app->content()->state();
+        QString adultCategory;
+        for (const CategoryPtr &category : state.channelCategories) {
+            if (UtilRepository::isAdult(category->title))
+                adultCategory = category->id;
+        }
+        QVERIFY(!adultCategory.isEmpty());
+        int adultRow = -1;
+        for (int row = 1; row < c->channels()->count() && adultRow < 0; ++row) {
+            if (c->channels()->at(row)->categoryId == adultCategory
+                && c->channels()->at(row - 1)->categoryId != adultCategory)
+                adultRow = row;
+        }
+        QVERIFY(adultRow > 0);
+        const ChannelPtr plain = c->channels()->at(adultRow - 1);
+        const ChannelPtr adult = c->channels()->at(adultRow);
+        QVERIFY(!adult->watched);
+
+        // The plain channel before it, in the full window.
+        QQuickItem *channels = child("channelList");
+        key(Qt::Key_Right);
+        QTRY_VERIFY(channels->hasActiveFocus());
+        channels->setProperty("currentIndex", adultRow - 1);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QVERIFY(c->fullWindow());
+        QCOMPARE(c->channelId(), plain->id);
+        QQuickItem *full = nullptr;
+        QTRY_VERIFY((full = child("livePlayer")));
+        QSignalSpy asked(PopupService::instance(), &PopupService::lockRequested);
+        QSignalSpy marked(m_app->content(), &ContentBloc::recordMarked);
+        QMetaObject::invokeMethod(full, "skip", Q_ARG(bool, true), Q_ARG(QString, QString()));
+        QCOMPARE(asked.size(), 1);
+        PopupService::instance()->answer(asked.last().first().toInt(), true);
+        QTRY_COMPARE(c->channelId(), adult->id);
+        // Back to the plain one: its mark is the evidence the holder has
+        // handled the marks asked before it.
+        QMetaObject::invokeMethod(full, "skip", Q_ARG(bool, false), Q_ARG(QString, QString()));
+        QCOMPARE(c->channelId(), plain->id);
+        QTRY_VERIFY(std::any_of(marked.cbegin(), marked.cend(),
+                                [&](const QList<QVariant> &args) { return args.at(1).toString() == plain->id; }));
+        for (const QList<QVariant> &args : std::as_const(marked))
+            QVERIFY(args.at(1).toString() != adult->id);
+        QVERIFY(!adult->watched);
+        QVERIFY(!m_services->storage().getWatchedContents(Enums::ContentsType::channel).contains(adult->id));
+        key(Qt::Key_Escape);
+    }
+
+    // The full window opened before the channel's guide has come shows the
+    // programme on air as soon as the guide arrives.
+    void fullWindowShowsALateGuide()
+    {
+        QVERIFY(m_server->setSwitches(QJsonObject{
+            {u"delay"_s, 3000}, {u"only"_s, QJsonArray{u"get_short_epg"_s, u"get_simple_data_table"_s}}}));
+        m_screen = show("import Vantoro.Live\nChannelsScreen { focus: true }");
+        QVERIFY(m_screen);
+        auto *c = controllerOf<ChannelsController>(m_screen);
+        QTRY_VERIFY(c->hasChannel());
+        QTRY_VERIFY(child("categoryList")->hasActiveFocus());
+        key(Qt::Key_Right);
+        key(Qt::Key_Down); // channel 2 has a guide
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QVERIFY(c->fullWindow());
+        QVERIFY2(!c->guideLoaded(), "the guide came before the full window");
+        QQuickItem *line = nullptr;
+        QTRY_VERIFY((line = child("currentProgramLine")));
+        QTRY_VERIFY_WITH_TIMEOUT(c->guideLoaded(), 15000);
+        QTRY_VERIFY(!line->property("text").toString().trimmed().isEmpty());
+        key(Qt::Key_Escape);
+        QVERIFY(m_server->resetSwitches());
+    }
+
+    // Speed and aspect chosen in the full window do not outlive it: the next
+    // full window plays at x1 in 16:9 and its drawer says so.
+    void fullWindowStartsAtNormalSpeedAndAspect()
+    {
+        m_screen = show("import Vantoro.Live\nChannelsScreen { focus: true }");
+        QVERIFY(m_screen);
+        auto *c = controllerOf<ChannelsController>(m_screen);
+        QTRY_VERIFY(c->hasChannel());
+        QTRY_VERIFY(child("categoryList")->hasActiveFocus());
+        key(Qt::Key_Right);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QVERIFY(c->fullWindow());
+        auto click = [this](const char *name) {
+            QQuickItem *item = nullptr;
+            if (!QTest::qWaitFor([&] { return (item = find(m_window->contentItem(), QLatin1String(name)))
+                                          && item->isVisible() && item->width() > 0; }, 5000))
+                return false;
+            QTest::mouseMove(m_window.get(), item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+            QTest::mouseClick(m_window.get(), Qt::LeftButton, {},
+                              item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+            return true;
+        };
+        auto checked = [this](const char *name) {
+            QQuickItem *item = find(m_window->contentItem(), QLatin1String(name));
+            return item && item->property("checked").toBool();
+        };
+        QObject *drawer = m_screen->findChild<QObject *>(u"settingsDrawer"_s);
+        QVERIFY(drawer);
+        auto openDrawer = [&] {
+            QTest::mouseMove(m_window.get(), QPoint(800, 400));
+            QTest::mouseMove(m_window.get(), QPoint(810, 400));
+            return click("settingsButton")
+                   && QTest::qWaitFor([&] { return drawer->property("opened").toBool(); }, 5000);
+        };
+        for (const char *choice : {"rate0.5", "aspect1"}) {
+            QVERIFY(openDrawer());
+            QVERIFY2(click(choice), choice);
+            QTRY_VERIFY(!drawer->property("visible").toBool());
+            QVERIFY(openDrawer());
+            QVERIFY2(checked(choice), choice);
+            key(Qt::Key_Escape); // closes the drawer
+            QTRY_VERIFY(!drawer->property("visible").toBool());
+        }
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!c->fullWindow());
+        key(Qt::Key_Return);
+        QTRY_VERIFY(c->fullWindow());
+        QVERIFY(openDrawer());
+        QVERIFY(checked("rate1") && checked("aspect0"));
+        QVERIFY(!checked("rate0.5") && !checked("aspect1"));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!drawer->property("visible").toBool());
+        key(Qt::Key_Escape);
     }
 
     // Typing in the channel search field refilters both lists.

@@ -182,10 +182,12 @@ private Q_SLOTS:
                                 + address + "\n";
         const M3uContents m3u = M3uParser::parse(text);
         QCOMPARE(m3u.channels.size(), 2);
-        AppGlobals::instance().isM3uPlaylist = true;
+        // An M3U playlist: each channel plays its own address.
+        const PlaylistContextPtr playlist = PlaylistContext::fromRunTimeValues({}, u"playlist.m3u"_s);
 
         for (const bool withHeader : {true, false}) {
             Stage stage;
+            stage.controller.setPlaylistContext(playlist);
             stage.controller.setChannel(m3u.channels[withHeader ? 0 : 1]);
             QCOMPARE(stage.controller.address(), QString::fromUtf8(address));
             QSignalSpy loaded(&stage.player, &MediaPlayer::fileLoaded);

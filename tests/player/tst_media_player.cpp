@@ -1,6 +1,7 @@
 // The media player, its video surface and the control bar's supervision with
 // real libmpv against the development server.
 #include <QFile>
+#include <QLoggingCategory>
 #include <QJsonArray>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -55,6 +56,29 @@ QString trackId(const QVariantList &tracks, const QString &language)
             return t.toMap().value(u"id"_s).toString();
     }
     return {};
+}
+
+// Points of a grid over the window that are not black.
+int litPoints(QQuickWindow &window)
+{
+    const QImage picture = window.grabWindow();
+    int lit = 0;
+    for (int y = 1; y < 8; ++y) {
+        for (int x = 1; x < 8; ++x) {
+            const QColor c = picture.pixelColor(picture.width() * x / 8, picture.height() * y / 8);
+            lit += c.red() + c.green() + c.blue() > 60 ? 1 : 0;
+        }
+    }
+    return lit;
+}
+
+QStringList g_log;
+QtMessageHandler g_previousHandler = nullptr;
+void captureLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    g_log << QString::fromLatin1(context.category) + u": "_s + message;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
 }
 
 } // namespace
@@ -239,6 +263,48 @@ private Q_SLOTS:
         QVERIFY(bar.showNoSignal());
         QTest::qWait(300);
         QVERIFY(stage.player->mpvProperty(u"path"_s).isEmpty());
+    }
+
+    // mpv names the address it failed to open in its own message; the log
+    // line that passes it on masks the account.
+    void failedStreamLogsNoAccount()
+    {
+        QLoggingCategory::setFilterRules(u"vantoro.player.info=true"_s);
+        g_log.clear();
+        g_previousHandler = qInstallMessageHandler(captureLog);
+        Stage stage;
+        stage.player->open(m_base + u"/live/demo/demo-pass/999999.ts"_s);
+        // The player's message that names the address.
+        QTRY_VERIFY_WITH_TIMEOUT(g_log.join(u'\n').contains(u"999999.ts"_s), 15000);
+        qInstallMessageHandler(g_previousHandler);
+        QLoggingCategory::setFilterRules(QString());
+        const QString log = g_log.join(u'\n');
+        QVERIFY2(log.contains(u"/live/***/***/999999.ts"_s), qPrintable(log));
+        QVERIFY2(!log.contains(u"demo-pass"_s), qPrintable(log));
+    }
+
+    // A refused address after a playing channel: the no-signal view, not the
+    // previous channel's last picture.
+    void refusedAfterAPlayingStreamShowsNoSignal_data() { refusedAddressesShowNoSignal_data(); }
+    void refusedAfterAPlayingStreamShowsNoSignal()
+    {
+        QFETCH(QString, address);
+        Stage stage;
+        PlayerControlBar bar;
+        bar.setPlayer(stage.player.get());
+        bar.setContentType(int(Enums::ContentsType::channel));
+        QSignalSpy frames(stage.player.get(), &MediaPlayer::firstFrameRendered);
+        QVERIFY(stage.player->open(live(1)));
+        QVERIFY(frames.wait(15000));
+        QTRY_VERIFY_WITH_TIMEOUT(stage.player->playing() && stage.player->position() > 0.5, 10000);
+        QVERIFY(litPoints(stage.window) > 0);
+        QVERIFY(!stage.player->open(address));
+        QVERIFY(stage.player->refused());
+        QCOMPARE(bar.status(), int(Enums::PlayerStatus::error));
+        QVERIFY2(bar.showNoSignal(), qPrintable(QString::number(stage.player->duration())));
+        QCOMPARE(bar.videoSizeText(), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(litPoints(stage.window), 0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(stage.player->mpvProperty(u"path"_s).isEmpty(), 5000);
     }
 
     void notFoundEndsOnNoSignalAfterRetries()

@@ -153,6 +153,24 @@ private Q_SLOTS:
         QCOMPARE(entries.value(0), stored);
     }
 
+    // While the film plays its resume point is saved every 30 s of position,
+    // not only on leaving (a crash keeps it); a seek that far counts as well,
+    // so the test needs no half-minute waits.
+    void resumePointSavedWhilePlaying()
+    {
+        Stage stage({film(u"300000"_s, u"Film"_s, u"1"_s)});
+        QVERIFY(stage.playAt(u"300000"_s, 40.0));
+        QTRY_VERIFY_WITH_TIMEOUT(stage.resumeList().startsWith(u"300000-0.3"_s), 10000);
+        // Less than 30 s further on: nothing new.
+        stage.player().seek(55.0);
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(stage.player().position() - 55.0) < 1.0, 15000);
+        QVERIFY(settle(stage.bloc));
+        QVERIFY2(stage.resumeList().startsWith(u"300000-0.3"_s), qPrintable(stage.resumeList()));
+        stage.player().seek(75.0);
+        QTRY_VERIFY_WITH_TIMEOUT(stage.resumeList().startsWith(u"300000-0.6"_s), 15000);
+        QCOMPARE(stage.resumeList().split(u',', Qt::SkipEmptyParts).size(), 1);
+    }
+
     // Next and previous stay in the film's category, save the point, stop at
     // the ends and ask for the PIN before an adult film (refused: stay).
     void filmSkip()

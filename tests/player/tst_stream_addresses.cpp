@@ -6,7 +6,17 @@
 #include "models/program_model.h"
 #include "repositories/player/media_player.h"
 #include "repositories/player/player_repository.h"
+#include "repositories/player/stream_addresses.h"
 #include "repositories/storage/storage_keys.h"
+#include "dev_server.h"
+#include "models/channel_model.h"
+#include "models/content_model.h"
+#include "models/episod_model.h"
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include "repository_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -15,7 +25,118 @@ class TestStreamAddresses : public QObject
 {
     Q_OBJECT
 
+    // The first record of a player-API list of the development server.
+    static QJsonObject first(const DevServer &server, const QString &action)
+    {
+        const DevAnswer answer = devFetch(server.playerApiUrl() + u"&action="_s + action);
+        const QJsonDocument doc = QJsonDocument::fromJson(answer.body);
+        return doc.isArray() && !doc.array().isEmpty() ? doc.array().first().toObject() : QJsonObject();
+    }
+
 private Q_SLOTS:
+    // Each kind of record becomes an address the development server serves,
+    // made from the context's account (not the process-wide one), with the
+    // playlist's user agent and, for a channel, its own headers on top; an
+    // M3U playlist plays each record's own address.
+    void streamRequests_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("m3u");
+        for (const char *kind : {"channel", "film", "episode", "catch-up"}) {
+            QTest::addRow("%s, player API", kind) << QString::fromLatin1(kind) << false;
+            QTest::addRow("%s, M3U", kind) << QString::fromLatin1(kind) << true;
+        }
+    }
+    void streamRequests()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, m3u);
+        static DevServer server;
+        QVERIFY2(server.isRunning(), qPrintable(server.errorString()));
+        auto context = std::make_shared<PlaylistContext>();
+        context->account = {server.baseUrl(), QString::fromLatin1(DevServer::Username),
+                            QString::fromLatin1(DevServer::Password)};
+        context->userAgent = u"PlaylistAgent/1"_s;
+        context->isM3u = m3u;
+        context->address = m3u ? server.m3uUrl() : QString();
+        const QString own = server.baseUrl() + u"/own/"_s + kind; // an M3U entry's address
+
+        ChannelModel channel;
+        ContentModel film;
+        EpisodModel episode;
+        ProgramModel program;
+        StreamRequest request;
+        QString expected;
+        const StreamAddresses addresses(context);
+        const QString account = u"/demo/demo-pass/"_s;
+        if (kind == u"channel" || kind == u"catch-up") {
+            // A channel with an archive, its own user agent and referrer.
+            const DevAnswer answer = devFetch(server.playerApiUrl() + u"&action=get_live_streams"_s);
+            for (const QJsonValue &v : QJsonDocument::fromJson(answer.body).array()) {
+                if (v[u"tv_archive"_s].toVariant().toInt() == 1) {
+                    channel.id = v[u"stream_id"_s].toVariant().toString();
+                    break;
+                }
+            }
+            QVERIFY(!channel.id.isEmpty());
+            channel.containerExtension = u"m3u8"_s; // "ts" whatever the record says
+            channel.m3uUrl = own;
+            channel.setStreamHeaders(std::make_shared<const ChannelModel::StreamHeaders>(
+                ChannelModel::StreamHeaders{u"ChannelAgent/2"_s, u"http://referrer.example/"_s}));
+            if (kind == u"channel") {
+                request = addresses.channel(channel);
+                expected = server.baseUrl() + u"/live"_s + account + channel.id + u".ts"_s;
+            } else {
+                // Two hours ago, on the minute, for 30 minutes.
+                const qint64 start = QDateTime::currentSecsSinceEpoch() / 60 * 60 - 2 * 3600;
+                program.startTimestamp = QString::number(start);
+                program.stopTimestamp = QString::number(start + 30 * 60);
+                request = addresses.programme(channel, program);
+                expected = server.baseUrl() + u"/streaming/timeshift.php?username=demo&password=demo-pass&stream="_s
+                           + channel.id + u"&start="_s
+                           + QDateTime::fromSecsSinceEpoch(start).toString(u"yyyy-MM-dd:HH-mm"_s) + u"&duration=30"_s;
+            }
+            QCOMPARE(request.headers.value(u"http-user-agent"_s).toString(), u"ChannelAgent/2"_s);
+            QCOMPARE(request.headers.value(u"Referer"_s).toString(), u"http://referrer.example/"_s);
+        } else {
+            if (kind == u"film") {
+                const QJsonObject record = first(server, u"get_vod_streams"_s);
+                film.id = record[u"stream_id"_s].toVariant().toString();
+                film.extension = record[u"container_extension"_s].toString();
+                film.m3uUrl = own;
+                QVERIFY(!film.id.isEmpty());
+                request = addresses.film(film);
+                expected = server.baseUrl() + u"/movie"_s + account + film.id + u'.' + film.extension;
+            } else {
+                const QString series = first(server, u"get_series"_s)[u"series_id"_s].toVariant().toString();
+                const DevAnswer info =
+                    devFetch(server.playerApiUrl() + u"&action=get_series_info&series_id="_s + series);
+                const QJsonObject seasons = QJsonDocument::fromJson(info.body)[u"episodes"_s].toObject();
+                QVERIFY(!seasons.isEmpty());
+                const QJsonObject record = seasons.begin()->toArray().first().toObject();
+                episode.id = record[u"id"_s].toVariant().toString();
+                episode.extension = record[u"container_extension"_s].toString();
+                episode.m3uUrl = own;
+                QVERIFY(!episode.id.isEmpty());
+                request = addresses.episode(episode);
+                expected = server.baseUrl() + u"/series"_s + account + episode.id + u'.' + episode.extension;
+            }
+            QCOMPARE(request.headers, (QVariantMap{{u"http-user-agent"_s, u"PlaylistAgent/1"_s}}));
+        }
+        if (m3u) {
+            QCOMPARE(request.address, own);
+            return;
+        }
+        QCOMPARE(request.address, expected);
+        // The development server serves it: its status line is the evidence.
+        QNetworkAccessManager manager;
+        std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(QUrl(request.address))));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid() || reply->isFinished(), 10000);
+        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        reply->abort();
+    }
+
     void playUrl_data()
     {
         QTest::addColumn<QString>("user");

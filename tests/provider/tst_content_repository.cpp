@@ -367,8 +367,9 @@ private Q_SLOTS:
         const QList<CastPtr> cast = await(m_content->getCasts(u"550"_s));
         QVERIFY(cast.size() >= 4);
         QVERIFY(!cast.first()->name.isEmpty());
-        // The last member has no picture: the bare image base path.
-        QVERIFY(cast.last()->icon.endsWith(u"/t/p/w220_and_h330_face"_s));
+        // The last member has no picture: no address, so nothing is asked for.
+        QCOMPARE(cast.last()->icon, QString());
+        QVERIFY(cast.first()->icon.contains(u"/t/p/w220_and_h330_face/"_s));
         const QList<CastMoviePtr> films = await(m_content->getMoviesOfCast(cast.first()->id));
         QVERIFY(films.size() >= 3);
         QVERIFY(!films.first()->title.isEmpty());

@@ -166,7 +166,11 @@ private Q_SLOTS:
         QTest::newRow("episode duration number fails")
             << u"episod"_qs << QByteArray("{\"duration\":30}") << QByteArray("duration") << QVariant(u"<failed>"_qs);
         QTest::newRow("cast no profile") << u"cast"_qs << QByteArray("{\"id\":1}") << QByteArray("icon")
-                                         << QVariant(base);
+                                         << QVariant(QString());
+        QTest::newRow("cast null profile")
+            << u"cast"_qs << QByteArray("{\"profile_path\":null}") << QByteArray("icon") << QVariant(QString());
+        QTest::newRow("cast movie no poster")
+            << u"castmovie"_qs << QByteArray("{\"poster_path\":\"\"}") << QByteArray("icon") << QVariant(QString());
         QTest::newRow("cast profile") << u"cast"_qs << QByteArray("{\"profile_path\":\"/a.jpg\"}") << QByteArray("icon")
                                       << QVariant(base + u"/a.jpg"_qs);
         QTest::newRow("cast movie vote") << u"castmovie"_qs << QByteArray("{\"vote_average\":7.25}")

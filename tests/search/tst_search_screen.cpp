@@ -21,6 +21,7 @@
 #include "shared/config/app_services.h"
 #include "shared/config/my_app.h"
 #include "shared/utils/app_globals.h"
+#include "views/controls/parental_session.h"
 #include "views/controls/popup_service.h"
 #include "views/home/home_controller.h"
 #include "views/live/channels_controller.h"
@@ -173,6 +174,64 @@ private Q_SLOTS:
         m_window.reset();
         m_engine.reset();
         m_app.reset();
+    }
+
+    // A film of the adult category found by a plain title: its cell shows the
+    // lock picture (title kept) and a click asks for the PIN; once given, the
+    // poster shows.
+    void lockedFilmShowsTheLockPicture()
+    {
+        const ContentState state = bloc().state();
+        QString adult;
+        for (const CategoryPtr &c : state.movieCategories) {
+            if (UtilRepository::isAdult(c->title))
+                adult = c->id;
+        }
+        ContentPtr film;
+        for (const ContentPtr &m : state.movies) {
+            if (m->categoryId == adult && !UtilRepository::isAdult(m->title) && !m->icon.isEmpty()) {
+                film = m;
+                break;
+            }
+        }
+        QVERIFY(film);
+        home()->click(1);
+        QQuickItem *search = body();
+        SearchController *sc = controllerOf<SearchController>(search);
+        QVERIFY(sc);
+        QTRY_VERIFY(sc->bloc());
+        QQuickItem *field = findItem(search, QLatin1String("searchView"));
+        QTRY_VERIFY(m_window->activeFocusItem() && field->isAncestorOf(m_window->activeFocusItem()));
+        for (const QChar ch : film->title)
+            QTest::keyClick(m_window.get(), ch.toLatin1());
+        QTRY_COMPARE(sc->searchText(), film->title);
+        const int row = [&] {
+            for (int i = 0; i < sc->movies()->count(); ++i) {
+                if (sc->movies()->idAt(i) == film->id)
+                    return i;
+            }
+            return -1;
+        }();
+        QVERIFY(row >= 0);
+        QQuickItem *movies = findItem(search, QLatin1String("movieRow"));
+        QVERIFY(movies);
+        QQuickItem *list = movies->property("list").value<QQuickItem *>();
+        const auto cell = [&] {
+            QQuickItem *item = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, row));
+            return item;
+        };
+        QTRY_VERIFY(cell());
+        QCOMPARE(cell()->property("title").toString(), film->title);
+        QCOMPARE(cell()->property("icon").toString(), ParentalSession::lockPicture());
+        QSignalSpy lock(PopupService::instance(), &PopupService::lockRequested);
+        // A click on the cell opens it.
+        QTRY_VERIFY(cell()->isVisible() && cell()->width() > 0);
+        const QPointF centre = cell()->mapToScene(QPointF(cell()->width() / 2, cell()->height() / 3));
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        QCOMPARE(lock.count(), 1);
+        PopupService::instance()->answer(lock.last().at(0).toInt(), true);
+        QTRY_COMPARE(cell() ? cell()->property("icon").toString() : QString(), film->icon);
     }
 
     // Enter on a found channel: the body becomes the live TV screen with the

@@ -6,7 +6,9 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -15,10 +17,18 @@
 
 #include <zlib.h>
 
+#include <csignal>
+#if defined(Q_OS_UNIX)
+#include <sys/types.h>
+#include <signal.h>
+#endif
+
 #include "l10n/app_localizations.h"
 #include "repositories/storage/storage_keys.h"
 #include "blocs/localization/localization_bloc.h"
+#include "repositories/storage/hive_box.h"
 #include "repositories/storage/storage_repository.h"
+#include "views/controls/popup_service.h"
 #include "shared/config/app_services.h"
 #include "shared/config/application.h"
 #include "shared/config/env_file.h"
@@ -246,8 +256,6 @@ private Q_SLOTS:
                                              << "is empty";
         QTest::newRow("storage folder cannot be made") << "nofolder"
                                                        << "cannot create the storage folder";
-        QTest::newRow("core box corrupted") << "corrupt"
-                                            << "hive-opal-xtream-box.hive";
     }
     void startUpFailures()
     {
@@ -264,21 +272,78 @@ private Q_SLOTS:
             writeFile(dir.filePath("file"), "x");
             data = dir.filePath("file/data"); // a folder cannot live under a file
         }
-        if (case_ == u"corrupt") {
-            // A frame with a correct checksum but a key type the format does not have.
-            QByteArray frame("\x09\0\0\0\x02", 5);
-            const quint32 crc =
-                quint32(crc32(0, reinterpret_cast<const Bytef *>(frame.constData()), uInt(frame.size())));
-            for (int i = 0; i < 4; ++i)
-                frame.append(char((crc >> (8 * i)) & 0xff));
-            QDir().mkpath(data + "/localData");
-            writeFile(data + "/localData/hive-opal-xtream-box.hive", frame);
-        }
         Application app({data, env});
         QCOMPARE(QCoro::waitFor(app.start()), Application::Result::SetupFailed);
         QVERIFY2(app.errorString().contains(message), qPrintable(app.errorString()));
         QVERIFY(!app.window());
         QVERIFY(QGuiApplication::topLevelWindows().isEmpty());
+    }
+
+    // A frame with a correct checksum that cannot be decoded (a key type the
+    // format does not have) is left out: the start goes on with the rest and
+    // the user is told once.
+    void damagedCoreBoxStarts()
+    {
+        QTemporaryDir dir;
+        const QString data = dir.filePath("data");
+        writeFile(dir.filePath(".env"), "API_URL=http://127.0.0.1:1/\n");
+        QByteArray bad("\x09\0\0\0\x02", 5);
+        const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(bad.constData()), uInt(bad.size())));
+        for (int i = 0; i < 4; ++i)
+            bad.append(char((crc >> (8 * i)) & 0xff));
+        QByteArray good;
+        {
+            QDir().mkpath(data + "/localData");
+            auto box = HiveBox::open(data + "/localData", StorageRepository::CORE_BOX_NAME);
+            QVERIFY(box);
+            box->putText(HiveKey::fromText(StorageKeys::TIME_FORMAT), QStringLiteral("24-hour"));
+            QVERIFY(box->flush());
+            box->close();
+            QFile f(data + "/localData/hive-opal-xtream-box.hive");
+            QVERIFY(f.open(QIODevice::ReadWrite | QIODevice::Append));
+            f.write(bad);
+        }
+        QSignalSpy toasts(PopupService::instance(), &PopupService::toastRequested);
+        for (int start = 0; start < 2; ++start) {
+            Application app({data, dir.filePath(".env")});
+            QCOMPARE(QCoro::waitFor(app.start()), Application::Result::Started);
+            QCOMPARE(app.services().storage().getCoreData(StorageKeys::TIME_FORMAT), QStringLiteral("24-hour"));
+            QVERIFY(app.window());
+        }
+        // Told at the first start only: the frame is gone from the file.
+        QCOMPARE(toasts.size(), 1);
+        QCOMPARE(toasts.first().first().toString(), StorageRepository::DATA_RESET_TEXT);
+    }
+
+    // A data folder that cannot be made ends the start with a window that
+    // says why (the system's reason too), closed by its button.
+    void storageFolderFailureIsShown()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath(".env"), "API_URL=http://127.0.0.1:1/\n");
+        writeFile(dir.filePath("file"), "x");
+        Application app({dir.filePath("file/data"), dir.filePath(".env")});
+        QString shown;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            for (QWindow *w : QGuiApplication::topLevelWindows()) {
+                auto *window = qobject_cast<QQuickWindow *>(w);
+                if (!window || window->objectName() != u"startFailure" || !window->isVisible())
+                    continue;
+                QQuickItem *text = window->findChild<QQuickItem *>("startFailureText");
+                QQuickItem *close = window->findChild<QQuickItem *>("startFailureClose");
+                if (!text || !close || !QTest::qWaitForWindowExposed(window, 5000))
+                    return;
+                shown = text->property("text").toString();
+                QTest::mouseClick(window, Qt::LeftButton, {},
+                                  close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint());
+            }
+        });
+        poll.start();
+        QCOMPARE(app.launch(), 2);
+        QVERIFY2(shown.contains("cannot create the storage folder"), qPrintable(shown));
+        QVERIFY2(shown.contains("Not a directory"), qPrintable(shown));
     }
 
     void windowThatCannotBeCreatedGivesOne_data()
@@ -334,6 +399,50 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines.first().contains(needle.toUtf8()), lines.first().constData());
         QVERIFY(lines.first().contains(env.toUtf8()));
+    }
+
+    // A SIGTERM (or SIGINT) ends the program as an ordinary exit does: the
+    // boxes close and leave no lock files behind.
+    void terminationSignalRemovesLockFiles_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+    void terminationSignalRemovesLockFiles()
+    {
+#if !defined(Q_OS_UNIX)
+        QSKIP("signals are a Unix matter");
+#else
+        QFETCH(int, signal);
+        QTemporaryDir dir;
+        writeFile(dir.filePath("settings.env"), "API_URL=http://127.0.0.1:1/portal/api/\n");
+        QDir(dir.path()).mkpath("runtime");
+        QFile::setPermissions(dir.filePath("runtime"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcess p;
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert("VANTORO_DATA_DIR", dir.filePath("data"));
+        e.insert("VANTORO_ENV_FILE", dir.filePath("settings.env"));
+        e.insert("QT_QPA_PLATFORM", "offscreen");
+        e.insert("XDG_RUNTIME_DIR", dir.filePath("runtime"));
+        e.insert("QT_LOGGING_RULES", "vantoro.startup.debug=true");
+        p.setProcessEnvironment(e);
+        p.start(QStringLiteral(VANTORO_BINARY_DIR "/bin/vantoro"), {});
+        QVERIFY(p.waitForStarted());
+        QByteArray err;
+        QTRY_VERIFY_WITH_TIMEOUT((err += p.readAllStandardError()).contains("SIGTERM and SIGINT end the event loop"),
+                                 20000);
+        const QString lock = dir.filePath("data/localData/hive-opal-xtream-box.lock");
+        QVERIFY(QFile::exists(lock));
+        ::kill(pid_t(p.processId()), signal);
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY(!QFile::exists(lock));
+        const QStringList left = QDir(dir.filePath("data/localData")).entryList({"*.lock"}, QDir::Files);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
+#endif
     }
 
     void httpClientsSendDefaultAgent_data()

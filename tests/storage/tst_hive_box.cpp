@@ -269,15 +269,32 @@ private Q_SLOTS:
     void corruptFrameWithGoodChecksum()
     {
         QFETCH(QByteArray, badFrame);
-        const QByteArray good = textFrame("a", "1");
-        writeFile(path("bad.hive"), good + badFrame + good);
+        const QByteArray before = textFrame("a", "1");
+        const QByteArray after = textFrame("b", "2");
+        writeFile(path("bad.hive"), before + badFrame + after);
         QString error;
+        qInstallMessageHandler(captureMessages);
         auto box = HiveBox::open(m_dir.path(), QStringLiteral("bad"), &error);
-        QVERIFY(!box);
-        QVERIFY2(error.contains(path("bad.hive")), qPrintable(error));
-        // The file is left as it was, and the failed opening released the lock.
-        QCOMPARE(readFile(path("bad.hive")), good + badFrame + good);
-        QVERIFY(!QFile::exists(path("bad.lock")));
+        qInstallMessageHandler(nullptr);
+        QVERIFY2(box, qPrintable(error));
+        // The frame is left out; the frames on both sides of it stay.
+        QCOMPARE(box->skippedFrames(), 1);
+        QCOMPARE(box->size(), 2);
+        QCOMPARE(textOf(box, "a"), QByteArray("1"));
+        QCOMPARE(textOf(box, "b"), QByteArray("2"));
+        QCOMPARE(g_warnings.size(), 1);
+        QVERIFY2(g_warnings.first().contains(path("bad.hive")), qPrintable(g_warnings.first()));
+        // The file no longer holds it, so the next opening finds nothing to skip.
+        QCOMPARE(readFile(path("bad.hive")), before + after);
+        box->put(HiveKey::fromText("c"), {false, "3"});
+        QVERIFY(box->flush());
+        box->close();
+        qInstallMessageHandler(captureMessages);
+        box = HiveBox::open(m_dir.path(), QStringLiteral("bad"));
+        qInstallMessageHandler(nullptr);
+        QCOMPARE(g_warnings.size(), 1);
+        QCOMPARE(box->skippedFrames(), 0);
+        QCOMPARE(box->size(), 3);
     }
 
     void emptyFileAndMissingFile()

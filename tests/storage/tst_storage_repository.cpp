@@ -8,6 +8,8 @@
 #include "repositories/storage/hive_box.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
+#include "repositories/util/util_repository.h"
+#include "small_filesystem.h"
 
 #include <zlib.h>
 
@@ -253,20 +255,149 @@ private Q_SLOTS:
         QCOMPARE(QDir(m_folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
     }
 
-    void failedOpeningReportsTheFile()
+    // A frame that cannot be decoded is left out of the box, the rest is
+    // kept, and the user is told once however many boxes had one.
+    void damagedBoxOpensWithOneNotice()
     {
         m_repo.reset();
-        QFile f(m_folder + QStringLiteral("/zeb-77.hive"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(HiveBox::encodeFrame(HiveKey::fromText("a"), HiveValue{false, "1"}));
         // Good checksum, unknown key type.
         QByteArray bad = HiveBox::encodeFrame(HiveKey::fromInt(1), HiveValue{true, {}});
         bad[4] = 9;
         const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(bad.constData()), uInt(bad.size() - 4)));
         for (int i = 0; i < 4; ++i)
             bad[bad.size() - 4 + i] = char((crc >> (8 * i)) & 0xFF);
-        f.write(bad);
-        f.close();
+        for (const QString &id : {QStringLiteral("77"), QStringLiteral("78")}) {
+            QFile f(m_folder + QStringLiteral("/zeb-%1.hive").arg(id));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(HiveBox::encodeFrame(HiveKey::fromText("a"), HiveValue{false, "1"}));
+            f.write(bad);
+            f.write(HiveBox::encodeFrame(HiveKey::fromText("b"), HiveValue{false, "2"}));
+        }
+        StorageRepository repo;
+        repo.setStoragePath(m_folder);
+        QSignalSpy notices(&repo, &StorageRepository::noticeRaised);
+        QVERIFY(QCoro::waitFor(repo.initDataStroage(QStringLiteral("77"))));
+        QCOMPARE(repo.getStringData(QStringLiteral("a")), QStringLiteral("1"));
+        QCOMPARE(repo.getStringData(QStringLiteral("b")), QStringLiteral("2"));
+        QVERIFY(QCoro::waitFor(repo.initDataStroage(QStringLiteral("78"))));
+        QCOMPARE(repo.getStringData(QStringLiteral("b")), QStringLiteral("2"));
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices.first().first().toString(), StorageRepository::DATA_RESET_TEXT);
+        QCOMPARE(repo.notices(), QStringList{StorageRepository::DATA_RESET_TEXT});
+    }
+
+    // A disk that is full or read-only: the system's reason reaches the log
+    // and the user (once), and the store keeps running on what it holds.
+    void diskThatTakesNoWrites_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full") << false << QStringLiteral("No space left on device");
+        QTest::newRow("read-only") << true << QStringLiteral("Read-only file system");
+    }
+    void diskThatTakesNoWrites()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(QString, reason);
+        m_repo.reset();
+        SmallFilesystem fs(64);
+        if (!fs.isMounted())
+            QSKIP(qPrintable(fs.error()));
+        {
+            StorageRepository before;
+            before.setStoragePath(fs.path());
+            QVERIFY(QCoro::waitFor(before.initCoreStorage()));
+            before.saveCoreData(StorageKeys::TIME_FORMAT, QStringLiteral("24-hour"));
+            QVERIFY(before.waitForWrites());
+        }
+        if (readOnly)
+            QVERIFY(fs.makeReadOnly());
+
+        StorageRepository repo;
+        repo.setStoragePath(fs.path());
+        QSignalSpy notices(&repo, &StorageRepository::noticeRaised);
+        QVERIFY2(QCoro::waitFor(repo.initCoreStorage()), qPrintable(repo.errorString()));
+        QCOMPARE(repo.getCoreData(StorageKeys::TIME_FORMAT), QStringLiteral("24-hour"));
+        // Two writes that do not fit a 64 KiB disk, and a small one.
+        const QString big(100 * 1024, u'x');
+        repo.saveCoreData(StorageKeys::SAVED_CONTENT_UPDATE_DATE, big);
+        repo.saveCoreData(StorageKeys::CONTENT_UPDATE_PERIOD, big);
+        repo.saveCoreData(StorageKeys::TIME_FORMAT, QStringLiteral("12-hour"));
+        QVERIFY(!repo.waitForWrites());
+        QTRY_COMPARE(notices.size(), 1);
+        QCOMPARE(notices.first().first().toString(), StorageRepository::changesNotSavedText(reason));
+        // A read-only box keeps every change in memory; on a full disk the
+        // writes that fit are kept, the others undone.
+        QCOMPARE(repo.getCoreData(StorageKeys::TIME_FORMAT), QStringLiteral("12-hour"));
+        QCOMPARE(repo.getCoreData(StorageKeys::CONTENT_UPDATE_PERIOD).size(), readOnly ? big.size() : 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(notices.size(), 1);
+    }
+
+    // A core box that loses the PIN's frame must not open the parental lock
+    // with the default PIN: the copy beside the box stands in, and without
+    // one the PIN must be set anew (an empty PIN).
+    void pinSurvivesADamagedCoreBox_data()
+    {
+        QTest::addColumn<QString>("pin");   // set before the damage; empty: never set
+        QTest::addColumn<bool>("damage");   // the core box is cut at the PIN's frame
+        QTest::addColumn<bool>("dropCopy"); // the copy beside the box is deleted
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("never set") << "" << false << false << StorageKeys::LOCK_CODE_DEFAULT;
+        QTest::newRow("set, box intact") << "1357" << false << false << "1357";
+        QTest::newRow("set, box intact, copy lost") << "1357" << false << true << "1357";
+        QTest::newRow("set, box damaged") << "1357" << true << false << "1357";
+        QTest::newRow("set, box damaged, copy lost") << "1357" << true << true << "";
+        QTest::newRow("never set, box damaged") << "" << true << false << "";
+    }
+    void pinSurvivesADamagedCoreBox()
+    {
+        QFETCH(QString, pin);
+        QFETCH(bool, damage);
+        QFETCH(bool, dropCopy);
+        QFETCH(QString, expected);
+        m_repo.reset();
+        const QString boxFile = m_folder + QStringLiteral("/hive-opal-xtream-box.hive");
+        qint64 pinFrameAt = 0;
+        {
+            StorageRepository repo;
+            repo.setStoragePath(m_folder);
+            QVERIFY(QCoro::waitFor(repo.initCoreStorage()));
+            repo.saveCoreData(StorageKeys::TIME_FORMAT, QStringLiteral("24-hour"));
+            QVERIFY(repo.waitForWrites());
+            pinFrameAt = repo.coreHive()->appendPosition();
+            if (!pin.isEmpty())
+                repo.saveLockCode(pin);
+            else
+                repo.saveCoreData(StorageKeys::SORT_CHANNEL_TYPE, QStringLiteral("a-z"));
+            QVERIFY(repo.waitForWrites());
+        }
+        if (damage) {
+            QFile f(boxFile);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.seek(pinFrameAt + 8));
+            const char flipped = char(f.peek(1).at(0) ^ 0x5A);
+            QVERIFY(f.write(&flipped, 1) == 1);
+        }
+        if (dropCopy)
+            QVERIFY(QFile::remove(m_folder + QStringLiteral("/parental-pin")));
+        StorageRepository repo;
+        repo.setStoragePath(m_folder);
+        QVERIFY(QCoro::waitFor(repo.initCoreStorage()));
+        QCOMPARE(repo.getCoreData(StorageKeys::TIME_FORMAT), QStringLiteral("24-hour"));
+        QCOMPARE(UtilRepository::lockCode(repo), expected);
+        // A PIN set anew is kept in both places.
+        repo.saveLockCode(QStringLiteral("2468"));
+        QCOMPARE(UtilRepository::lockCode(repo), QStringLiteral("2468"));
+        QCOMPARE(repo.keptLockCode(), QStringLiteral("2468"));
+    }
+
+    void failedOpeningReportsTheFile()
+    {
+        m_repo.reset();
+        // Another process holds the box.
+        auto held = HiveBox::open(m_folder, QStringLiteral("zeb-77"));
+        QVERIFY(held);
         StorageRepository repo;
         repo.setStoragePath(m_folder);
         QVERIFY(!QCoro::waitFor(repo.initDataStroage(QStringLiteral("77"))));

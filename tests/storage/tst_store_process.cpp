@@ -87,7 +87,9 @@ private Q_SLOTS:
         QCOMPARE(o, (QJsonObject{{"language-code", "pt_br"}, {"playlists", "[{\"id\":1}]"}, {"42", QJsonValue::Null}}));
     }
 
-    void cliFailsOnCorruptBox()
+    // A frame with a good checksum that cannot be decoded is left out with
+    // one warning naming the file; the other entries are dumped.
+    void cliSkipsAnUndecodableFrame()
     {
         QTemporaryDir dir;
         // A frame with a good checksum but key type 2.
@@ -100,13 +102,30 @@ private Q_SLOTS:
         QFile f(dir.filePath("bad.hive"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(frame);
+        f.write(HiveBox::encodeFrame(HiveKey::fromText("a"), HiveValue{false, "1"}));
         f.close();
         QProcess p;
         p.start(QStringLiteral(VANTORO_CLI_PATH), {"store", "dump", dir.path(), "bad"});
         QVERIFY(p.waitForFinished());
-        QCOMPARE(p.exitCode(), 1);
+        QCOMPARE(p.exitCode(), 0);
         const QByteArray err = p.readAllStandardError();
         QVERIFY2(err.contains(dir.filePath("bad.hive").toUtf8()), err.constData());
+        QCOMPARE(err.count('\n'), 1);
+        QCOMPARE(QJsonDocument::fromJson(p.readAllStandardOutput()).object(), (QJsonObject{{"a", "1"}}));
+    }
+
+    // A box that another process holds cannot be opened: one line naming it.
+    void cliFailsOnABoxInUse()
+    {
+        QTemporaryDir dir;
+        auto held = HiveBox::open(dir.path(), QStringLiteral("held"));
+        QVERIFY(held);
+        QProcess p;
+        p.start(QStringLiteral(VANTORO_CLI_PATH), {"store", "dump", dir.path(), "held"});
+        QVERIFY(p.waitForFinished());
+        QCOMPARE(p.exitCode(), 1);
+        const QByteArray err = p.readAllStandardError();
+        QVERIFY2(err.contains(dir.filePath("held.hive").toUtf8()), err.constData());
         QCOMPARE(err.count('\n'), 1);
         QVERIFY(p.readAllStandardOutput().isEmpty());
     }

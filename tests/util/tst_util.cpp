@@ -6,6 +6,7 @@
 #include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
 #include "repositories/storage/storage_keys.h"
+#include "shared/utils/logging.h"
 
 class TestUtil : public QObject
 {
@@ -14,6 +15,42 @@ class TestUtil : public QObject
     StorageRepository m_storage;
 
 private Q_SLOTS:
+    // Addresses in log lines: the account is masked in each form an address
+    // carries it, and the rest of the text is left as it was.
+    void maskAccounts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("masked");
+        QTest::newRow("player message") << "stream Failed to open http://127.0.0.1:8808/live/demo/demo-pass/1.ts"
+                                        << "stream Failed to open http://127.0.0.1:8808/live/***/***/1.ts";
+        QTest::newRow("film") << "http://h/movie/demo/demo-pass/300001.mkv"
+                              << "http://h/movie/***/***/300001.mkv";
+        QTest::newRow("episode") << "https://h:8080/series/u/p/10000111.mp4"
+                                 << "https://h:8080/series/***/***/10000111.mp4";
+        QTest::newRow("time shift path") << "http://h/timeshift/u/p/60/2026-01-01:10-00/5.ts"
+                                         << "http://h/timeshift/***/***/60/2026-01-01:10-00/5.ts";
+        QTest::newRow("bare stream id") << "http://h:81/demo/demo-pass/17"
+                                        << "http://h:81/***/***/17";
+        QTest::newRow("query") << "GET http://h/player_api.php?username=demo&password=demo-pass&action=x failed"
+                               << "GET http://h/player_api.php?username=***&password=***&action=x failed";
+        QTest::newRow("query, any case") << "http://h/get.php?Password=a&USERNAME=b"
+                                         << "http://h/get.php?Password=***&USERNAME=***";
+        QTest::newRow("encoded password") << "http://h/live/demo/p%26ss%20%23w%3Frd%2F%2B%25/4.m3u8"
+                                          << "http://h/live/***/***/4.m3u8";
+        QTest::newRow("user info") << "rtmp://joe:secret@h/app"
+                                   << "rtmp://***:***@h/app";
+        QTest::newRow("two addresses") << "from http://h/live/a/b/1.ts to http://h/live/c/d/2.ts"
+                                       << "from http://h/live/***/***/1.ts to http://h/live/***/***/2.ts";
+        QTest::newRow("picture, and a path that is no address") << "http://h/images/logo/1.png and /live/a/b/1.ts"
+                                                                << "http://h/images/logo/1.png and /live/a/b/1.ts";
+    }
+    void maskAccounts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, masked);
+        QCOMPARE(::maskAccounts(text), masked);
+    }
+
     void initTestCase()
     {
         qputenv("TZ", "UTC");

@@ -198,7 +198,12 @@ private Q_SLOTS:
         QCOMPARE(column(*c->categories(), VodCategoryModel::IdRole),
                  (QStringList{u"continue-watching"_s, u"all"_s, u"favorites"_s, u"c10"_s, u"c12"_s, u"c13"_s}));
         // Row 5 (c13) onto row 3 (c10): c13 moves, whatever the stored order's index 5 holds.
+        // Dropped, the adult category is chosen as a click chooses it: after the PIN.
+        QSignalSpy asked(PopupService::instance(), &PopupService::lockRequested);
         QVERIFY(c->moveCategory(u"c13"_s, 3));
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(c->selectedCategoryId() != u"c13"_s);
+        PopupService::instance()->answer(asked.first().first().toInt(), true);
         QCOMPARE(column(*c->categories(), VodCategoryModel::IdRole),
                  (QStringList{u"continue-watching"_s, u"all"_s, u"favorites"_s, u"c13"_s, u"c10"_s, u"c12"_s}));
         QCOMPARE(

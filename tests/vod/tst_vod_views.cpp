@@ -10,6 +10,9 @@
 
 #include "blocs/content/content_bloc.h"
 #include "catalog_fixture.h"
+#include "repositories/storage/storage_keys.h"
+#include "views/controls/parental_session.h"
+#include "views/controls/popup_service.h"
 #include "views/vod/contents_controller.h"
 #include "views/vod/detail_controllers.h"
 
@@ -40,7 +43,143 @@ class TestVodViews : public QObject
         return view;
     }
 
+    // The poster each shown cell of the grid draws, by title.
+    static QHash<QString, QString> posters(QQuickItem *grid)
+    {
+        QHash<QString, QString> out;
+        const QList<QQuickItem *> cells = grid->property("contentItem").value<QQuickItem *>()->childItems();
+        for (QQuickItem *cell : cells) {
+            const QVariant poster = cell->property("poster");
+            const QVariant title = cell->property("title");
+            if (poster.isValid() && title.isValid() && cell->isVisible())
+                out.insert(title.toString(), poster.toString());
+        }
+        return out;
+    }
+
+    // A catalogue with a plain, an adult and a protected category, one film each.
+    struct LockedCatalogue {
+        TempStore store;
+        MemoryContentSource source;
+        std::unique_ptr<ContentBloc> bloc;
+        LockedCatalogue()
+        {
+            source.movieCategories = withSpecials(
+                ContentsType::movie,
+                {category(u"c1"_s, u"Drama"_s), category(u"c2"_s, u"VOD | Adult 18+"_s), category(u"c3"_s, u"Kids"_s)});
+            const QStringList titles{u"Plain film"_s, u"Night film"_s, u"Cartoon"_s};
+            for (int i = 0; i < 3; ++i) {
+                ContentPtr film = content(u"f"_s + QString::number(i + 1), u"c"_s + QString::number(i + 1), titles[i]);
+                film->added = QString::number(300 - 100 * i); // newest first: f1, f2, f3
+                film->icon = u"file:///nonexistent/poster"_s + QString::number(i + 1) + u".jpg"_s;
+                source.movies << film;
+            }
+            store.storage.saveListData(StorageKeys::LOCKED_MOVIES, {u"c3"_s});
+            bloc = std::make_unique<ContentBloc>(source, store.player, store.storage);
+            bloc->loadContents();
+        }
+        // The films browser on this catalogue; null when it did not come up.
+        std::unique_ptr<QQuickView> browse(TestVodViews &test)
+        {
+            if (!settle(*bloc))
+                return {};
+            auto view = test.show(u"ContentsScreen.qml"_s);
+            auto *c = view && view->rootObject()
+                          ? view->rootObject()->property("controller").value<ContentsController *>()
+                          : nullptr;
+            if (!c)
+                return {};
+            c->setStorage(&store.storage);
+            c->setBloc(bloc.get());
+            return view;
+        }
+    };
+
 private Q_SLOTS:
+    // "ALL" lists the films of locked categories: each shows the lock picture
+    // and asks for the PIN (its own category decides), and after the PIN its
+    // poster shows.
+    void allAsksByTheItemsOwnCategory()
+    {
+        LockedCatalogue catalogue;
+        auto view = catalogue.browse(*this);
+        QVERIFY(view && view->rootObject());
+        auto *c = view->rootObject()->property("controller").value<ContentsController *>();
+        QTRY_COMPARE(c->contents()->count(), 3);
+        QCOMPARE(c->selectedCategoryId(), u"all"_s);
+        QTest::mouseMove(view.get(), QPoint(5, 795));
+        QQuickItem *grid = view->rootObject()->findChild<QQuickItem *>(u"posterGrid"_s);
+        QVERIFY(grid);
+        QTRY_COMPARE(posters(grid).size(), 3);
+        QCOMPARE(posters(grid).value(u"Plain film"_s), u"file:///nonexistent/poster1.jpg"_s);
+        QCOMPARE(posters(grid).value(u"Night film"_s), ParentalSession::lockPicture());
+        QCOMPARE(posters(grid).value(u"Cartoon"_s), ParentalSession::lockPicture());
+
+        QSignalSpy asked(PopupService::instance(), &PopupService::lockRequested);
+        QSignalSpy opened(c, &ContentsController::openDetail);
+        QTRY_VERIFY(view->activeFocusItem());
+        // The plain film opens at once.
+        QTest::keyClick(view.get(), Qt::Key_Right);
+        QTRY_COMPARE(c->selectedContentIndex(), 0);
+        QTest::keyClick(view.get(), Qt::Key_Return);
+        QCOMPARE(asked.size(), 0);
+        QCOMPARE(opened.size(), 1);
+        c->detailClosed();
+        // The film of the adult category asks; refused, nothing opens.
+        QTest::keyClick(view.get(), Qt::Key_Right);
+        QTRY_COMPARE(c->selectedContentIndex(), 1);
+        QTest::keyClick(view.get(), Qt::Key_Return);
+        QCOMPARE(asked.size(), 1);
+        PopupService::instance()->answer(asked.last().first().toInt(), false);
+        QCOMPARE(opened.size(), 1);
+        // The film of the protected category asks; given, it opens and its
+        // category's pictures show.
+        QTest::keyClick(view.get(), Qt::Key_Right);
+        QTRY_COMPARE(c->selectedContentIndex(), 2);
+        QTest::keyClick(view.get(), Qt::Key_Return);
+        QCOMPARE(asked.size(), 2);
+        PopupService::instance()->answer(asked.last().first().toInt(), true);
+        QTRY_COMPARE(opened.size(), 2);
+        QCOMPARE(opened.last().at(1).toString(), u"f3"_s);
+        QTRY_COMPARE(posters(grid).value(u"Cartoon"_s), u"file:///nonexistent/poster3.jpg"_s);
+        QCOMPARE(posters(grid).value(u"Night film"_s), ParentalSession::lockPicture());
+    }
+
+    // A dragged category dropped on another row is chosen as a click chooses
+    // it: the adult one only after the PIN.
+    void droppedCategoryAsksForThePin()
+    {
+        LockedCatalogue catalogue;
+        auto view = catalogue.browse(*this);
+        QVERIFY(view && view->rootObject());
+        auto *c = view->rootObject()->property("controller").value<ContentsController *>();
+        QTRY_COMPARE(c->categories()->count(), 5); // the protected one is hidden
+        QCOMPARE(c->categories()->idAt(4), u"c2"_s);
+        QQuickItem *list = view->rootObject()->findChild<QQuickItem *>(u"categoryList"_s);
+        QVERIFY(list);
+        const auto rowCentre = [&](int row) {
+            QQuickItem *item = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, row));
+            return item ? item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint() : QPoint();
+        };
+        const QPoint from = rowCentre(4);
+        const QPoint to = rowCentre(3);
+        QVERIFY(!from.isNull() && !to.isNull());
+        QSignalSpy asked(PopupService::instance(), &PopupService::lockRequested);
+        // Long press on the adult row, drag it onto the row above, drop.
+        QTest::mousePress(view.get(), Qt::LeftButton, {}, from);
+        QTRY_VERIFY(!list->property("draggedId").toString().isEmpty());
+        QTest::mouseMove(view.get(), (from + to) / 2);
+        QTest::mouseMove(view.get(), to);
+        QTest::mouseRelease(view.get(), Qt::LeftButton, {}, to);
+        QTRY_COMPARE(c->categories()->idAt(3), u"c2"_s);
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(c->selectedCategoryId() != u"c2"_s);
+        PopupService::instance()->answer(asked.last().first().toInt(), true);
+        QTRY_COMPARE(c->selectedCategoryId(), u"c2"_s);
+        QCOMPARE(c->contents()->idAt(0), u"f2"_s);
+    }
+
     void browserKeys()
     {
         TempStore store;
@@ -89,6 +228,50 @@ private Q_SLOTS:
         QTest::keyClick(view.get(), Qt::Key_Down);
         QTest::keyClick(view.get(), Qt::Key_Return);
         QCOMPARE(c->selectedCategoryId(), u"favorites"_s);
+    }
+
+    // The grid scrolls with the keyboard: the poster the arrows select is on
+    // the screen, down to the last row and back up again.
+    void gridFollowsTheKeys()
+    {
+        TempStore store;
+        MemoryContentSource source;
+        source.movieCategories = withSpecials(ContentsType::movie, {category(u"c1"_s, u"Drama"_s)});
+        for (int i = 0; i < 200; ++i)
+            source.movies << content(QString::number(i), u"c1"_s, u"Film "_s + QString::number(i));
+        ContentBloc bloc(source, store.player, store.storage);
+        bloc.loadContents();
+        QVERIFY(settle(bloc));
+        auto view = show(u"ContentsScreen.qml"_s);
+        QVERIFY(view && view->rootObject());
+        auto *c = view->rootObject()->property("controller").value<ContentsController *>();
+        c->setStorage(&store.storage);
+        c->setBloc(&bloc);
+        QTRY_COMPARE(c->contents()->count(), 200);
+        QTest::mouseMove(view.get(), QPoint(5, 795));
+        auto *grid = view->rootObject()->findChild<QQuickItem *>(u"posterGrid"_s);
+        QVERIFY(grid);
+        grid->forceActiveFocus();
+        auto selectedIsShown = [&] {
+            QQuickItem *item = nullptr;
+            const int index = grid->property("currentIndex").toInt();
+            QMetaObject::invokeMethod(grid, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index));
+            if (!item)
+                return false;
+            const QRectF shown = grid->mapRectToScene(QRectF(0, 0, grid->width(), grid->height()));
+            const QRectF cell = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            return shown.contains(cell.center());
+        };
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(view.get(), Qt::Key_Down);
+            QTRY_VERIFY2(selectedIsShown(), qPrintable(u"after %1 Down"_s.arg(i + 1)));
+        }
+        QVERIFY(c->selectedContentIndex() > 40);
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(view.get(), Qt::Key_Up);
+            QTRY_VERIFY2(selectedIsShown(), qPrintable(u"after %1 Up"_s.arg(i + 1)));
+        }
+        QCOMPARE(c->selectedContentIndex(), 0);
     }
 
     void filmPageWithoutCastKeepsItsKeys()

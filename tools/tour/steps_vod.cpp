@@ -11,6 +11,7 @@
 #include "tour.h"
 #include "tour_steps.h"
 #include "views/controls/navigation.h"
+#include "views/controls/parental_session.h"
 #include "views/vod/contents_controller.h"
 
 // The steps of films and series: the two sections, a sort, a search, a
@@ -159,6 +160,16 @@ bool vodSteps(TourEnv &env)
            && t.step(
                QStringLiteral("vod-series-detail"),
                [&t] {
+                   // The first series outside a locked category (a locked one asks for the PIN).
+                   QQuickItem *screen = t.item(QStringLiteral("contentsScreen"));
+                   auto *c = screen ? screen->property("controller").value<ContentsController *>() : nullptr;
+                   for (int i = 0; c && i < c->contents()->count(); ++i) {
+                       if (c->contents()->index(i).data(PosterGridModel::PosterRole).toString()
+                           != ParentalSession::lockPicture()) {
+                           c->selectContent(i);
+                           break;
+                       }
+                   }
                    if (QQuickItem *grid = t.item(QStringLiteral("posterGrid")))
                        grid->forceActiveFocus();
                    t.key(Qt::Key_Return);

@@ -38,3 +38,15 @@ bool ContentState::listsReplacedSince(const ContentState &other) const
            || replaced(channelCategories, other.channelCategories) || replaced(movies, other.movies)
            || replaced(series, other.series) || replaced(channels, other.channels);
 }
+
+const QList<CategoryPtr> &ContentState::categoriesOf(const ContentState &state, Enums::ContentsType kind)
+{
+    static const QList<CategoryPtr> none;
+    switch (kind) {
+    case Enums::ContentsType::movie: return state.movieCategories;
+    case Enums::ContentsType::episod:
+    case Enums::ContentsType::series: return state.seriesCategories;
+    case Enums::ContentsType::channel: return state.channelCategories;
+    default: return none;
+    }
+}

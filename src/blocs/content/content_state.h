@@ -56,4 +56,6 @@ struct VANTORO_EXPORT ContentState {
     [[nodiscard]] bool sameAs(const ContentState &other) const;
     // Whether one of the six lists is another list than in `other`.
     [[nodiscard]] bool listsReplacedSince(const ContentState &other) const;
+    // The category list of a kind (episodes: the series'; empty for others).
+    [[nodiscard]] static const QList<CategoryPtr> &categoriesOf(const ContentState &state, Enums::ContentsType kind);
 };

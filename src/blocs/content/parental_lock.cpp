@@ -1,54 +1,127 @@
 #include "blocs/content/parental_lock.h"
 
-#include <QJSEngine>
+#include <QElapsedTimer>
 
-#include "blocs/content/content_bloc.h"
-#include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
-#include "shared/config/app_services.h"
-#include "shared/config/my_app.h"
 
-ParentalLock *ParentalLock::create(QQmlEngine *, QJSEngine *)
+namespace ParentalLock {
+
+QString Unlocked::key(Enums::ContentsType kind, QChar what, const QString &id)
 {
-    return new ParentalLock;
+    return QString::number(int(kind)) + what + id;
 }
 
-const QList<CategoryPtr> &ParentalLock::categoriesOf(const ContentState &state, Enums::ContentsType kind)
+bool categoryLocked(const Subject &category, const QSet<QString> &protectedIds)
 {
-    static const QList<CategoryPtr> none;
-    switch (kind) {
-    case Enums::ContentsType::movie: return state.movieCategories;
-    case Enums::ContentsType::series: return state.seriesCategories;
-    case Enums::ContentsType::channel: return state.channelCategories;
-    default: return none;
-    }
+    return (!category.id.isEmpty() && protectedIds.contains(category.id)) || UtilRepository::isAdult(category.title);
 }
 
-bool ParentalLock::needsPin(const ContentState &state, const StorageRepository &storage, Enums::ContentsType kind,
-                            const QString &categoryId, const QString &title)
+bool categoryNeedsPin(Enums::ContentsType kind, const Subject &category, const QSet<QString> &protectedIds,
+                      const Unlocked &unlocked)
 {
-    if (UtilRepository::isAdult(title))
+    return categoryLocked(category, protectedIds) && !unlocked.hasCategory(kind, category.id);
+}
+
+bool needsPin(Enums::ContentsType kind, const Subject &item, const Subject &own, const Subject &browsing,
+              const QSet<QString> &protectedIds, const Unlocked &unlocked)
+{
+    const bool ownLocked = categoryLocked(own, protectedIds);
+    if (ownLocked && !unlocked.hasCategory(kind, own.id))
         return true;
-    if (!categoryId.isEmpty() && storage.getLockedCategories(kind).contains(categoryId))
-        return true;
-    for (const CategoryPtr &category : categoriesOf(state, kind)) {
-        if (category->id == categoryId)
-            return UtilRepository::isAdult(category->title);
+    if (!UtilRepository::isAdult(item.title) || unlocked.hasItem(kind, item.id))
+        return false;
+    // Inside a locked category opened with the PIN its items ask nothing more.
+    if (ownLocked)
+        return false;
+    return !(!browsing.id.isEmpty() && categoryLocked(browsing, protectedIds)
+             && unlocked.hasCategory(kind, browsing.id));
+}
+
+bool unlock(Enums::ContentsType kind, const Subject &item, const Subject &own, const QSet<QString> &protectedIds,
+            Unlocked &unlocked)
+{
+    bool opened = false;
+    if (categoryLocked(own, protectedIds))
+        opened = unlocked.addCategory(kind, own.id);
+    if (UtilRepository::isAdult(item.title))
+        opened = unlocked.addItem(kind, item.id) || opened;
+    return opened;
+}
+
+bool hidesPicture(Enums::ContentsType kind, const Subject &own, const QSet<QString> &protectedIds,
+                  const Unlocked &unlocked)
+{
+    return categoryNeedsPin(kind, own, protectedIds, unlocked);
+}
+
+bool keptOutOfHistory(const Subject &item, const Subject &own, const Subject &browsing,
+                      const QSet<QString> &protectedIds)
+{
+    return UtilRepository::isAdult(item.title) || categoryLocked(own, protectedIds)
+           || categoryLocked(browsing, protectedIds);
+}
+
+} // namespace ParentalLock
+
+PinAttempts::PinAttempts(Clock clock)
+{
+    setClock(std::move(clock));
+}
+
+PinAttempts &PinAttempts::shared()
+{
+    static PinAttempts attempts;
+    return attempts;
+}
+
+void PinAttempts::setClock(Clock clock)
+{
+    if (!clock) {
+        clock = [] {
+            static QElapsedTimer timer;
+            if (!timer.isValid())
+                timer.start();
+            return timer.elapsed();
+        };
     }
-    return false;
+    m_clock = std::move(clock);
+    reset();
 }
 
-bool ParentalLock::itemNeedsPin(Enums::ContentsType kind, const QString &categoryId, const QString &title) const
+void PinAttempts::reset()
 {
-    MyApp *app = MyApp::instance();
-    static const ContentState empty;
-    return needsPin(app && app->content() ? app->content()->state() : empty, MyApp::currentServices().storage(), kind,
-                    categoryId, title);
+    m_wrong = 0;
+    m_pause = 0;
+    m_refusedUntil = 0;
 }
 
-bool ParentalLock::categoryNeedsPin(Enums::ContentsType kind, const QString &categoryId,
-                                    const QString &categoryTitle) const
+qint64 PinAttempts::refusedForMs() const
 {
-    return UtilRepository::isAdult(categoryTitle)
-           || MyApp::currentServices().storage().getLockedCategories(kind).contains(categoryId);
+    return m_refusedUntil > 0 ? std::max<qint64>(0, m_refusedUntil - m_clock()) : 0;
+}
+
+PinAttempts::Result PinAttempts::attempt(const QString &entered, const QString &expected)
+{
+    if (refusedForMs() > 0)
+        return Result::Refused;
+    if (!entered.isEmpty() && entered == expected) {
+        reset();
+        return Result::Right;
+    }
+    ++m_wrong;
+    if (m_pause > 0)
+        m_pause *= 2; // a wrong PIN right after a pause
+    else if (m_wrong >= FREE_TRIES)
+        m_pause = FIRST_PAUSE_MS;
+    if (m_pause > 0)
+        m_refusedUntil = m_clock() + m_pause;
+    return Result::Wrong;
+}
+
+QString PinAttempts::refusalText() const
+{
+    const qint64 ms = refusedForMs();
+    if (ms <= 0)
+        return {};
+    return QStringLiteral("Too many wrong PINs: try again in %1 s").arg((ms + 999) / 1000);
 }

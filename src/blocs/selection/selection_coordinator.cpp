@@ -276,3 +276,11 @@ QCoro::Task<bool> SelectionCoordinator::deletePlaylist(QString id)
     }
     co_return true;
 }
+
+PlaylistContextPtr SelectionCoordinator::contextOf(const SelectionCoordinator *selection,
+                                                   const StorageRepository *storage)
+{
+    if (selection && selection->current())
+        return selection->current();
+    return storage ? PlaylistContext::fromRunTimeValues(storage->currentData()) : PlaylistContextPtr();
+}

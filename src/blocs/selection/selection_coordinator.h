@@ -47,6 +47,11 @@ public:
 
     // The context of the latest finished selection; null before the first.
     [[nodiscard]] PlaylistContextPtr current() const { return m_current; }
+    // The context screens work from: `selection`'s current one, else one made
+    // from the run-time values over `storage`'s data box (tools and tests
+    // without a selection); null without either.
+    [[nodiscard]] static PlaylistContextPtr contextOf(const SelectionCoordinator *selection,
+                                                      const StorageRepository *storage);
     // True when `context` is the current one (an answer for it may be shown).
     [[nodiscard]] bool isCurrent(const PlaylistContextPtr &context) const;
     [[nodiscard]] QString playlistId() const { return m_current ? m_current->playlistId : QString(); }

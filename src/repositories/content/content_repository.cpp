@@ -139,7 +139,7 @@ QCoro::Task<std::optional<QByteArray>> ContentRepository::fetch(QUrl url)
     if (reply->error() != QNetworkReply::NoError) {
         // Qt's error text repeats the whole address, password included: log
         // the error code and status instead.
-        qCDebug(lcProvider).noquote() << "request failed:" << MyHttpOverrides::redacted(url) << reply->error()
+        qCDebug(lcProvider).noquote() << "request failed:" << maskAccounts(url) << reply->error()
                                       << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         co_return std::nullopt;
     }

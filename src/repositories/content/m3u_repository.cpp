@@ -13,6 +13,7 @@
 #include "shared/extensions/my_http_overrides.h"
 #include "repositories/storage/storage_keys.h"
 #include "shared/utils/background.h"
+#include "shared/utils/logging.h"
 
 Q_LOGGING_CATEGORY(lcM3u, "vantoro.m3u")
 
@@ -39,7 +40,7 @@ QCoro::Task<std::optional<QByteArray>> M3uRepository::loadText(QString address)
     if (UtilRepository::isValidFilePath(address)) {
         QFile file(address);
         if (!file.exists()) {
-            qCDebug(lcM3u).noquote() << "File does not exist at: " + address;
+            qCDebug(lcM3u).noquote() << "File does not exist at: " + maskAccounts(address);
             co_return QByteArray();
         }
         if (!file.open(QIODevice::ReadOnly))

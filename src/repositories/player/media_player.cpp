@@ -11,6 +11,7 @@
 #include "mpv_names.h"
 #include "shared/platform/screen_awake.h"
 #include "shared/utils/app_globals.h"
+#include "shared/utils/logging.h"
 
 Q_LOGGING_CATEGORY(lcPlayer, "vantoro.player", QtWarningMsg)
 
@@ -32,6 +33,7 @@ enum Observed : quint64 {
     ObsAid,
     ObsSid,
     ObsLoopFile,
+    ObsEofReached,
 };
 
 // Command reply ids start above every observed id.
@@ -140,6 +142,7 @@ MediaPlayer::MediaPlayer(QObject *parent) : QObject(parent), m_nextRequest(First
     mpv().observe_property(h, ObsAid, MpvName::CURRENT_AUDIO_ID, MPV_FORMAT_STRING);
     mpv().observe_property(h, ObsSid, MpvName::CURRENT_SUB_ID, MPV_FORMAT_STRING);
     mpv().observe_property(h, ObsLoopFile, MpvName::LOOP_FILE, MPV_FORMAT_STRING);
+    mpv().observe_property(h, ObsEofReached, MpvName::EOF_REACHED, MPV_FORMAT_FLAG);
     // Called on one of mpv's threads: only post a call to the UI thread.
     mpv().set_wakeup_callback(
         h,
@@ -207,6 +210,10 @@ bool MediaPlayer::open(const QString &address, const QVariantMap &headers, bool 
         command({MpvName::CMD_STOP});
         m_fileActive = false;
         setLoading(false);
+        // Nothing plays now: the previous stream's readings go at once (mpv
+        // would report them later), so the control bar shows the no-signal
+        // view as for a stream that failed, and the surface no picture.
+        clearReadings();
         if (!m_refused) {
             m_refused = true;
             Q_EMIT refusedChanged();
@@ -283,6 +290,22 @@ void MediaPlayer::startLoad()
     mpv().command_async(m_core->handle, m_loadRequest, args);
 }
 
+void MediaPlayer::clearReadings()
+{
+    if (m_duration != 0) {
+        m_duration = 0;
+        Q_EMIT durationChanged();
+    }
+    if (m_position != 0) {
+        m_position = 0;
+        Q_EMIT positionChanged();
+    }
+    if (m_videoWidth != 0 || m_videoHeight != 0) {
+        m_videoWidth = m_videoHeight = 0;
+        Q_EMIT videoSizeChanged();
+    }
+}
+
 void MediaPlayer::stop()
 {
     m_pendingLoad.clear();
@@ -308,7 +331,22 @@ void MediaPlayer::pause()
 
 void MediaPlayer::playOrPause()
 {
+    // A finished item kept open plays again from its start.
+    if (m_completed && m_fileActive) {
+        setCompleted(false);
+        seek(0);
+        setFlag(MpvName::PAUSE, false);
+        return;
+    }
     setFlag(MpvName::PAUSE, !m_paused);
+}
+
+void MediaPlayer::setKeepOpenAtEnd(bool keep)
+{
+    if (m_keepOpenAtEnd == keep)
+        return;
+    m_keepOpenAtEnd = keep;
+    setText(MpvName::KEEP_OPEN, keep ? QString::fromLatin1(MpvName::YES) : QString::fromLatin1(MpvName::NO));
 }
 
 void MediaPlayer::seek(double seconds)
@@ -436,7 +474,8 @@ void MediaPlayer::handleEvent(const mpv_event &event)
     }
     case MPV_EVENT_LOG_MESSAGE: {
         const auto *m = static_cast<const mpv_event_log_message *>(event.data);
-        qCInfo(lcPlayer).noquote() << m->prefix << QString::fromUtf8(m->text).trimmed();
+        // mpv names the addresses it opens: the account in them is masked.
+        qCInfo(lcPlayer).noquote() << m->prefix << maskAccounts(QString::fromUtf8(m->text).trimmed());
         break;
     }
     case MPV_EVENT_SHUTDOWN: m_fileActive = false; break;
@@ -461,6 +500,11 @@ void MediaPlayer::handleProperty(quint64 id, const void *data, int format)
             Q_EMIT pausedChanged();
             Q_EMIT playingChanged();
         }
+        break;
+    case ObsEofReached:
+        // With keep-open the end of an item is this flag, not an end of file.
+        if (flag() && m_keepOpenAtEnd && m_fileActive)
+            setCompleted(true);
         break;
     case ObsTimePos:
         m_position = real();

@@ -81,6 +81,9 @@ public:
     Q_INVOKABLE void play();
     Q_INVOKABLE void pause();
     Q_INVOKABLE void playOrPause();
+    // On-demand items stay loaded on their last frame at the end (their
+    // duration stays known, and play starts them again); live streams end.
+    void setKeepOpenAtEnd(bool keep);
     Q_INVOKABLE void seek(double seconds);
     void setVolume(double volume);
     void setRate(double rate);
@@ -164,6 +167,7 @@ private:
     void handleProperty(quint64 id, const void *data, int format);
     void setOption(const char *name, const char *value);
     void setFlag(const char *name, bool on);
+    bool m_keepOpenAtEnd = false;
     void setDouble(const char *name, double value);
     void setText(const char *name, const QString &value);
     void command(const QList<QByteArray> &args);
@@ -181,6 +185,7 @@ private:
     bool m_pausedForCache = false;
     bool m_completed = false;
     bool m_refused = false;
+    void clearReadings();
     bool m_loop = false;
     bool m_keepAwake = true;
     bool m_holdsAwake = false;

@@ -80,6 +80,7 @@ void PlayerControlBar::setPlayer(MediaPlayer *player)
     m_player = player;
     m_lastPosition = -1;
     if (m_player) {
+        m_player->setKeepOpenAtEnd(!isLive());
         connect(m_player, &MediaPlayer::bufferingChanged, this, [this](bool buffering) {
             if (buffering && !m_pausedOrDone)
                 setStatus(Enums::PlayerStatus::buffering);
@@ -100,6 +101,8 @@ void PlayerControlBar::setContentType(int type)
     if (int(m_type) == type)
         return;
     m_type = Enums::ContentsType(type);
+    if (m_player)
+        m_player->setKeepOpenAtEnd(!isLive());
     updatePrograms();
     Q_EMIT contentTypeChanged();
     Q_EMIT tick();
@@ -311,6 +314,10 @@ bool PlayerControlBar::handleKey(int key)
     case Qt::Key_Left: seekBack(); return true;
     case Qt::Key_Up: volumeUp(); return true;
     case Qt::Key_Down: volumeDown(); return true;
+    // The player keeps the keyboard: Tab shows the bars instead of walking
+    // on to the window's title bar buttons.
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: mouseMoved(); return true;
     default: return false;
     }
 }
@@ -408,13 +415,16 @@ void PlayerControlBar::goBack()
 
 void PlayerControlBar::confirmExit()
 {
-    if (m_aspectIndex == 1 && m_window) {
-        m_window->resize(1300, 800);
-        if (QScreen *screen = m_window->screen())
-            m_window->setPosition(screen->availableGeometry().center() - QPoint(650, 400));
-    }
+    // "4 : 3" only zooms the picture, so the window keeps its size and state
+    // (a maximised window stays maximised). The next showing starts at normal speed and picture, and the drawer
+    // says so (the live screen keeps one bar for preview and full window).
     if (m_player)
         m_player->setRate(1.0);
+    if (m_rate != 1.0) {
+        m_rate = 1.0;
+        Q_EMIT rateChanged();
+    }
+    chooseAspect(0);
     resetCounters();
     Q_EMIT exitRequested();
 }
@@ -501,6 +511,7 @@ void PlayerControlBar::enterPip()
         Q_EMIT controlsVisibleChanged();
     }
     if (m_window) {
+        m_beforePip = {m_window->visibility(), m_window->geometry()};
         m_window->showNormal();
         m_window->setMinimumSize(QSize(200, 150));
         m_window->setMaximumSize(QSize(1200, 800));
@@ -527,7 +538,14 @@ void PlayerControlBar::leavePip()
             m_window->resize(1300, 800);
             m_window->setPosition(screen->availableGeometry().center() - QPoint(650, 400));
         }
-        m_window->showNormal();
+        // Back to the window as it was: maximised, or its own place and size.
+        if (m_beforePip.visibility == QWindow::Maximized || m_beforePip.visibility == QWindow::FullScreen) {
+            m_window->showMaximized();
+        } else {
+            if (m_beforePip.geometry.width() >= 1300 && m_beforePip.geometry.height() >= 800)
+                m_window->setGeometry(m_beforePip.geometry);
+            m_window->showNormal();
+        }
     }
     Q_EMIT pipModeChanged();
     Q_EMIT statusChanged();

@@ -219,4 +219,10 @@ private:
     QTimer m_hide;
     QPointF m_lastMouse{-1, -1};
     void hideControls();
+    // The window's state when picture-in-picture began, given back on leaving.
+    struct WindowState {
+        QWindow::Visibility visibility = QWindow::Windowed;
+        QRect geometry;
+    };
+    WindowState m_beforePip;
 };

@@ -132,23 +132,12 @@ bool PlayerRepository::containsEntry(const QStringList &entries, const QString &
 
 // ---- playback ----
 
-PlayerRepository::Account PlayerRepository::signedInAccount()
-{
-    const AppGlobals &g = AppGlobals::instance();
-    return {g.serverUrl, g.providerUsername, g.providerPassword, g.serverTimeOffset};
-}
-
 QString PlayerRepository::playUrl(const Account &account, const QString &kind, const QString &id,
                                   const QString &extension)
 {
     const QString ext = kind == u"live" ? QStringLiteral("ts") : extension;
     return account.serverUrl + u'/' + encoded(kind) + u'/' + encoded(account.username) + u'/'
            + encoded(account.password) + u'/' + encoded(id) + u'.' + encoded(ext);
-}
-
-QString PlayerRepository::getPlayUrl(const QString &kind, const QString &id, const QString &extension) const
-{
-    return playUrl(signedInAccount(), kind, id, extension);
 }
 
 QString PlayerRepository::programPlayUrl(const Account &account, const QString &channelId,
@@ -166,11 +155,6 @@ QString PlayerRepository::programPlayUrl(const Account &account, const QString &
            + QStringLiteral("&password=") + encoded(account.password) + QStringLiteral("&stream=") + encoded(channelId)
            + QStringLiteral("&start=") + encoded(startText, ":") + QStringLiteral("&duration=")
            + QString::number(minutes);
-}
-
-QString PlayerRepository::getProgramPlayUrl(const QString &channelId, const ProgramModel &program) const
-{
-    return programPlayUrl(signedInAccount(), channelId, program.startTimestamp, program.stopTimestamp);
 }
 
 void PlayerRepository::seekForward(MediaPlayer &player)

@@ -61,27 +61,24 @@ public:
 
     // ---- playback ----
 
-    // The provider account that addresses are made for. The getters without
-    // an account take the signed-in one (AppGlobals).
+    // The provider account that addresses are made for (StreamAddresses
+    // takes it from the playlist's context).
     struct Account {
         QString serverUrl; // used as it is, even with a trailing "/"
         QString username;
         QString password;
         qint64 serverTimeOffset = 0; // provider clock minus device clock, seconds
     };
-    [[nodiscard]] static Account signedInAccount();
 
     // serverUrl/kind/user/password/id.ext; ext is "ts" for "live". User name,
     // password, id and extension are percent-encoded (plain values stay as
     // they are).
     [[nodiscard]] static QString playUrl(const Account &account, const QString &kind, const QString &id,
                                          const QString &extension);
-    [[nodiscard]] QString getPlayUrl(const QString &kind, const QString &id, const QString &extension) const;
     // The time-shift address of a past programme, or "" when the programme's
     // start or stop is not an integer or the stop is not after the start.
     [[nodiscard]] static QString programPlayUrl(const Account &account, const QString &channelId,
                                                 const QString &startTimestamp, const QString &stopTimestamp);
-    [[nodiscard]] QString getProgramPlayUrl(const QString &channelId, const ProgramModel &program) const;
 
     // Ten-second steps. Nothing happens while the duration is unknown (a
     // live stream), so a step never jumps to the start.

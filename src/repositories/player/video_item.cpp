@@ -156,6 +156,7 @@ public:
         }
         m_serial = player ? player->openSerial() : 0;
         m_videoKnown = player && player->videoWidth() > 0;
+        m_blank = player && player->refused();
         const qreal dpr = video->window() ? video->window()->effectiveDevicePixelRatio() : 1.0;
         m_radius = float(video->radius() * dpr);
     }
@@ -172,7 +173,8 @@ public:
     {
         ensureContext();
         QOpenGLFramebufferObject *fbo = framebufferObject();
-        if (!m_context) {
+        // A refused address plays nothing: black, not the last picture.
+        if (!m_context || m_blank) {
             QOpenGLFunctions *gl = QOpenGLContext::currentContext()->functions();
             gl->glClearColor(0, 0, 0, 1);
             gl->glClear(GL_COLOR_BUFFER_BIT);
@@ -265,6 +267,7 @@ private:
     quint64 m_serial = 0;
     quint64 m_reported = 0;
     bool m_videoKnown = false;
+    bool m_blank = false;
     float m_radius = 0;
     std::unique_ptr<CornerCutter> m_corners;
 };
@@ -281,9 +284,13 @@ void VideoItem::setPlayer(MediaPlayer *player)
 {
     if (m_player == player)
         return;
-    m_player = player;
     if (m_player)
+        disconnect(m_player, nullptr, this, nullptr);
+    m_player = player;
+    if (m_player) {
         m_player->expectSurface();
+        connect(m_player, &MediaPlayer::refusedChanged, this, [this] { update(); });
+    }
     update();
     Q_EMIT playerChanged();
 }

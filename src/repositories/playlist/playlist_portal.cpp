@@ -87,7 +87,8 @@ QCoro::Task<ReplyPtr> PlaylistRepository::postPortal(QString name, Fields fields
         co_return ReplyPtr();
     // Only the request name and the outcome are logged: bodies carry the PIN.
     qCDebug(lcPortal).noquote() << name << "->" << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()
-                                << (reply->error() == QNetworkReply::NoError ? QString() : reply->errorString());
+                                << (reply->error() == QNetworkReply::NoError ? QString()
+                                                                             : maskAccounts(reply->errorString()));
     co_return reply;
 }
 

@@ -164,12 +164,12 @@ QCoro::Task<std::optional<SignInAnswer>> PlaylistRepository::signIn(QString apiU
     if (reply->error() != QNetworkReply::NoError) {
         // Qt's error text repeats the whole address, password included: log
         // the error code and status instead.
-        qCDebug(lcProvider).noquote() << "sign-in failed:" << MyHttpOverrides::redacted(url) << reply->error()
+        qCDebug(lcProvider).noquote() << "sign-in failed:" << maskAccounts(url) << reply->error()
                                       << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         co_return std::nullopt;
     }
     std::optional<SignInAnswer> answer = parseSignIn(reply->readAll());
     if (!answer)
-        qCDebug(lcProvider).noquote() << "sign-in refused:" << MyHttpOverrides::redacted(url);
+        qCDebug(lcProvider).noquote() << "sign-in refused:" << maskAccounts(url);
     co_return answer;
 }

@@ -107,9 +107,80 @@ quint32 frameLength(const QByteArray &encodedKey, const std::optional<HiveValue>
     return len > qint64(0xFFFFFFFFu) ? 0 : quint32(len);
 }
 
+// Writes all `size` bytes. QFile reports a short write (a disk that filled up
+// during it) as a success of fewer bytes without an error text; writing the
+// rest then fails with the system's reason, which errorString() gives.
+bool writeAll(QFile &file, const char *data, qint64 size)
+{
+    while (size > 0) {
+        const qint64 n = file.write(data, size);
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
 bool shouldCompact(qint64 dead, qint64 live)
 {
     return dead > COMPACT_MIN_DEAD && (live == 0 || double(dead) / double(live) > COMPACT_MIN_RATIO);
+}
+
+// Decodes the key and the value of a frame whose length and checksum are
+// right (`f` its first byte, `len` its length). Sets `*fault` when a field
+// cannot be decoded; no value means a deletion frame.
+std::optional<HiveValue> decodeFrame(const char *f, quint32 len, HiveKey *key, QByteArray *encodedKey,
+                                     const char **fault)
+{
+    const qint64 end = len - 4; // offset of the checksum inside the frame
+    qint64 at = 4;
+    const auto fail = [&](const char *what) {
+        *fault = what;
+        return std::optional<HiveValue>();
+    };
+    if (at >= end)
+        return fail("missing key");
+    const quint8 keyType = quint8(f[at]);
+    if (keyType == KEY_INT) {
+        if (end - at < 5)
+            return fail("integer key cut short");
+        *key = HiveKey::fromInt(readU32(f + at + 1));
+        at += 5;
+    } else if (keyType == KEY_TEXT) {
+        if (end - at < 2 || end - at - 2 < quint8(f[at + 1]))
+            return fail("text key cut short");
+        const int m = quint8(f[at + 1]);
+        key->text = QByteArray(f + at + 2, m);
+        if (!key->text.isValidUtf8())
+            return fail("key is not valid UTF-8");
+        at += 2 + m;
+    } else {
+        return fail("unknown key type");
+    }
+    *encodedKey = QByteArray(f + 4, at - 4);
+    if (at == end)
+        return std::nullopt;
+
+    const quint8 type = quint8(f[at]);
+    HiveValue v;
+    if (type == VALUE_NULL) {
+        v.isNull = true;
+        at += 1;
+    } else if (type == VALUE_TEXT) {
+        if (end - at < 5 || end - at - 5 < qint64(readU32(f + at + 1)))
+            return fail("text value cut short");
+        const qint64 c = readU32(f + at + 1);
+        if (!QByteArrayView(f + at + 5, c).isValidUtf8())
+            return fail("text value is not valid UTF-8");
+        v.text = copyValue(f + at + 5, c);
+        at += 5 + c;
+    } else {
+        return fail("unsupported value type");
+    }
+    if (at != end)
+        return fail("bytes left after the value");
+    return v;
 }
 
 } // namespace
@@ -162,71 +233,19 @@ HiveBox::Replay HiveBox::replay(const QByteArray &data)
         if (crcOf(0, f, len - 4) != readU32(f + len - 4))
             break;
 
-        // The frame is intact; from here on a fault is a decoding error.
-        const auto fail = [&](const char *what) {
-            r.error = QStringLiteral("corrupted frame at offset %1: %2").arg(pos).arg(QLatin1String(what));
-        };
-        const qint64 end = len - 4; // offset of the checksum inside the frame
-        qint64 at = 4;
+        // The frame is intact; a fault from here on is a frame that this
+        // build cannot decode. It is skipped like a frame that was never
+        // written, and the frames after it still count.
+        const char *fault = nullptr;
         HiveKey key;
-        if (at >= end) {
-            fail("missing key");
-            return r;
-        }
-        const quint8 keyType = quint8(f[at]);
-        if (keyType == KEY_INT) {
-            if (end - at < 5) {
-                fail("integer key cut short");
-                return r;
-            }
-            key = HiveKey::fromInt(readU32(f + at + 1));
-            at += 5;
-        } else if (keyType == KEY_TEXT) {
-            if (end - at < 2 || end - at - 2 < quint8(f[at + 1])) {
-                fail("text key cut short");
-                return r;
-            }
-            const int m = quint8(f[at + 1]);
-            key.text = QByteArray(f + at + 2, m);
-            if (!key.text.isValidUtf8()) {
-                fail("key is not valid UTF-8");
-                return r;
-            }
-            at += 2 + m;
-        } else {
-            fail("unknown key type");
-            return r;
-        }
-        const QByteArray encodedKey(f + 4, at - 4);
-
-        std::optional<HiveValue> value;
-        if (at < end) {
-            const quint8 type = quint8(f[at]);
-            HiveValue v;
-            if (type == VALUE_NULL) {
-                v.isNull = true;
-                at += 1;
-            } else if (type == VALUE_TEXT) {
-                if (end - at < 5 || end - at - 5 < qint64(readU32(f + at + 1))) {
-                    fail("text value cut short");
-                    return r;
-                }
-                const qint64 c = readU32(f + at + 1);
-                if (!QByteArrayView(f + at + 5, c).isValidUtf8()) {
-                    fail("text value is not valid UTF-8");
-                    return r;
-                }
-                v.text = copyValue(f + at + 5, c);
-                at += 5 + c;
-            } else {
-                fail("unsupported value type");
-                return r;
-            }
-            if (at != end) {
-                fail("bytes left after the value");
-                return r;
-            }
-            value = std::move(v);
+        QByteArray encodedKey;
+        std::optional<HiveValue> value = decodeFrame(f, len, &key, &encodedKey, &fault);
+        if (fault) {
+            if (r.error.isEmpty())
+                r.error = QStringLiteral("corrupted frame at offset %1: %2").arg(pos).arg(QLatin1String(fault));
+            ++r.skippedFrames;
+            pos += len;
+            continue;
         }
 
         auto it = r.entries.find(encodedKey);
@@ -237,7 +256,7 @@ HiveBox::Replay HiveBox::replay(const QByteArray &data)
                 it->offset = pos;
                 it->length = len;
             } else {
-                r.entries.insert(encodedKey, {key, std::move(*value), pos, len});
+                r.entries.insert(encodedKey, {std::move(key), std::move(*value), pos, len});
             }
         } else if (it != r.entries.end()) {
             ++r.deadFrames;
@@ -295,12 +314,18 @@ public:
     HiveBoxWriter(HiveBox *box, const QString &path) : m_file(path), m_box(box), m_path(path) {}
     ~HiveBoxWriter() { stop(); }
 
-    bool lock(const QString &lockPath, QString *error);
+    enum class Lock { Taken, InUse, Impossible };
+    // Impossible: the lock file cannot be made (a read-only or full folder);
+    // `error` is then the system's reason alone.
+    Lock lock(const QString &lockPath, QString *error);
     void unlockAndRemove();
     void start()
     {
         m_thread = std::thread([this] { run(); });
     }
+    // Copies the live frames into a fresh file (on the writer thread, or
+    // before it starts).
+    void compact();
     void enqueue(Job job)
     {
         {
@@ -311,11 +336,18 @@ public:
     }
     bool flush()
     {
+        if (m_readOnly)
+            return false;
         std::unique_lock g(m_mutex);
         m_idle.wait(g, [this] { return m_queue.empty() && !m_busy; });
         const bool ok = !m_failed;
         m_failed = false;
         return ok;
+    }
+    void setWriteFailureHandler(HiveBox::WriteFailureHandler handler)
+    {
+        std::lock_guard g(m_mutex);
+        m_onWriteFailure = std::move(handler);
     }
     void stop()
     {
@@ -334,11 +366,13 @@ public:
     qint64 m_end = 0;
     qint64 m_dead = 0;
     int m_compactions = 0;
+    // Set when the file can only be read: writes change the map alone.
+    bool m_readOnly = false;
+    QString m_readOnlyReason;
 
 private:
     void run();
     bool append(const Job &job);
-    void compact();
 
     HiveBox *m_box;
     QString m_path;
@@ -350,6 +384,8 @@ private:
     bool m_busy = false;
     bool m_stopping = false;
     bool m_failed = false;
+    QString m_lastError; // of the latest failed write (writer thread)
+    HiveBox::WriteFailureHandler m_onWriteFailure;
 #if defined(Q_OS_UNIX)
     int m_lockFd = -1;
 #else
@@ -358,7 +394,7 @@ private:
     QString m_lockPath;
 };
 
-bool HiveBoxWriter::lock(const QString &lockPath, QString *error)
+HiveBoxWriter::Lock HiveBoxWriter::lock(const QString &lockPath, QString *error)
 {
     m_lockPath = lockPath;
 #if defined(Q_OS_UNIX)
@@ -368,34 +404,36 @@ bool HiveBoxWriter::lock(const QString &lockPath, QString *error)
     for (int attempt = 0; attempt < 5; ++attempt) {
         const int fd = ::open(p.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         if (fd < 0) {
-            *error = QStringLiteral("cannot create the lock file %1").arg(lockPath);
-            return false;
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+            return Lock::Impossible;
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             ::close(fd);
             *error = QStringLiteral("box %1 is in use by another process").arg(m_path);
-            return false;
+            return Lock::InUse;
         }
         struct stat held {
         }, now{};
         if (::fstat(fd, &held) == 0 && ::stat(p.constData(), &now) == 0 && held.st_ino == now.st_ino
             && held.st_dev == now.st_dev) {
             m_lockFd = fd;
-            return true;
+            return Lock::Taken;
         }
         ::close(fd);
     }
     *error = QStringLiteral("cannot lock %1").arg(lockPath);
-    return false;
+    return Lock::InUse;
 #else
     m_lockFile = std::make_unique<QLockFile>(lockPath);
     m_lockFile->setStaleLockTime(0);
     if (!m_lockFile->tryLock(0)) {
+        const bool inUse = m_lockFile->error() == QLockFile::LockFailedError;
         m_lockFile.reset();
-        *error = QStringLiteral("box %1 is in use by another process").arg(m_path);
-        return false;
+        *error = inUse ? QStringLiteral("box %1 is in use by another process").arg(m_path)
+                       : QStringLiteral("the lock file cannot be created");
+        return inUse ? Lock::InUse : Lock::Impossible;
     }
-    return true;
+    return Lock::Taken;
 #endif
 }
 
@@ -444,6 +482,13 @@ void HiveBoxWriter::run()
             ok = append(job);
             if (!ok) {
                 m_box->rollback(job.encodedKey, job.seq, !job.value.has_value(), std::move(job.previous));
+                HiveBox::WriteFailureHandler report;
+                {
+                    std::lock_guard g(m_mutex);
+                    report = m_onWriteFailure;
+                }
+                if (report)
+                    report(m_lastError);
             } else {
                 if (job.pending)
                     m_box->settle(job.encodedKey, job.seq, job.value->text);
@@ -483,13 +528,14 @@ bool HiveBoxWriter::append(const Job &job)
     if (!payload)
         head.append(tail, 4);
 
-    bool ok = m_file.seek(oldEnd) && m_file.write(head) == head.size();
+    bool ok = m_file.seek(oldEnd) && writeAll(m_file, head.constData(), head.size());
     if (ok && payload)
-        ok = m_file.write(*payload) == payload->size() && m_file.write(tail, 4) == 4;
+        ok = writeAll(m_file, payload->constData(), payload->size()) && writeAll(m_file, tail, 4);
     if (ok)
         ok = m_file.flush();
     if (!ok) {
-        qCWarning(lcHiveBox) << "write to" << m_path << "failed:" << m_file.errorString();
+        m_lastError = m_file.errorString();
+        qCWarning(lcHiveBox).noquote() << "write to" << m_path << "failed:" << m_lastError;
         m_file.resize(oldEnd); // best effort; a partial frame is cut at the next opening anyway
         m_end = oldEnd;
         return false;
@@ -539,7 +585,7 @@ void HiveBoxWriter::compact()
                 qCWarning(lcHiveBox) << "compaction of" << m_path << "failed: unexpected end of file";
                 ok = false;
             } else {
-                ok = out.write(buffer.constData(), n) == n;
+                ok = writeAll(out, buffer.constData(), n);
                 left -= n;
             }
         }
@@ -613,29 +659,54 @@ std::shared_ptr<HiveBox> HiveBox::open(const QString &folder, const QString &nam
     HiveBoxWriter &w = *box->m_writer;
 
     // The lock comes first, so that the compaction files of a box that another
-    // process holds open are never touched.
-    if (!w.lock(dir + u'/' + base + QStringLiteral(".lock"), &err))
+    // process holds open are never touched. A folder where no lock file can
+    // be made (read-only, or full) cannot take writes either: the box is then
+    // read as it is and kept in memory only.
+    QString lockError;
+    const HiveBoxWriter::Lock lock = w.lock(dir + u'/' + base + QStringLiteral(".lock"), &lockError);
+    if (lock == HiveBoxWriter::Lock::InUse) {
+        err = lockError;
         return {};
+    }
     const auto failOpen = [&](const QString &message) {
         err = message;
         w.unlockAndRemove();
         return std::shared_ptr<HiveBox>();
     };
+    const auto readOnly = [&](const QString &reason) {
+        w.unlockAndRemove();
+        w.m_readOnly = true;
+        w.m_readOnlyReason = reason;
+        qCWarning(lcHiveBox).noquote() << "Box" << hivePath
+                                       << "cannot be written, its changes stay in memory:" << reason;
+    };
+    if (lock == HiveBoxWriter::Lock::Impossible)
+        readOnly(lockError);
 
     const QFileInfo hiveInfo(hivePath);
-    if (hiveInfo.exists() || hiveInfo.isSymLink()) {
-        if (QFile::exists(compactPath))
-            QFile::remove(compactPath);
-    } else if (QFile::exists(compactPath)) {
-        qCWarning(lcHiveBox).noquote() << "Restoring box" << hivePath << "from an interrupted compaction";
-        if (!QFile::rename(compactPath, hivePath))
-            return failOpen(QStringLiteral("cannot restore %1 from %2").arg(hivePath, compactPath));
+    if (!w.m_readOnly) {
+        if (hiveInfo.exists() || hiveInfo.isSymLink()) {
+            if (QFile::exists(compactPath))
+                QFile::remove(compactPath);
+        } else if (QFile::exists(compactPath)) {
+            qCWarning(lcHiveBox).noquote() << "Restoring box" << hivePath << "from an interrupted compaction";
+            if (!QFile::rename(compactPath, hivePath))
+                return failOpen(QStringLiteral("cannot restore %1 from %2").arg(hivePath, compactPath));
+        }
+        if (!w.m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+            readOnly(w.m_file.errorString());
     }
-    if (!w.m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        return failOpen(QStringLiteral("cannot open %1: %2").arg(hivePath, w.m_file.errorString()));
+    if (w.m_readOnly) {
+        // What a read-only folder holds is read; an interrupted compaction's
+        // copy stands in for a missing box file, as it would be restored.
+        if (!hiveInfo.exists() && QFile::exists(compactPath))
+            w.m_file.setFileName(compactPath);
+        if (w.m_file.exists() && !w.m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            return failOpen(QStringLiteral("cannot open %1: %2").arg(w.m_file.fileName(), w.m_file.errorString()));
+    }
 
     Replay r;
-    {
+    if (w.m_file.isOpen()) {
         const qint64 size = w.m_file.size();
         // Map the file rather than read it into a buffer: replay copies each
         // value out once, so the open box costs about one file size in memory
@@ -660,22 +731,30 @@ std::shared_ptr<HiveBox> HiveBox::open(const QString &folder, const QString &nam
         data.clear();
         if (mapped)
             w.m_file.unmap(mapped);
-        if (!r.error.isEmpty())
-            return failOpen(QStringLiteral("%1: %2").arg(hivePath, r.error));
+        if (r.skippedFrames > 0)
+            qCWarning(lcHiveBox).noquote()
+                << QStringLiteral("Recovering box %1: %2 undecodable frames skipped (first: %3)")
+                       .arg(hivePath)
+                       .arg(r.skippedFrames)
+                       .arg(r.error);
         if (r.validLength < size) {
+            box->m_cutBytes = size - r.validLength;
             qCWarning(lcHiveBox).noquote()
                 << QStringLiteral("Recovering box %1: damaged frame at offset %2, %3 bytes cut")
                        .arg(hivePath)
                        .arg(r.validLength)
                        .arg(size - r.validLength);
-            if (!w.m_file.resize(r.validLength))
+            if (!w.m_readOnly && !w.m_file.resize(r.validLength))
                 return failOpen(
                     QStringLiteral("cannot cut the damaged tail of %1: %2").arg(hivePath, w.m_file.errorString()));
         }
     } // the file's bytes are released here; only the values stay
+    if (w.m_readOnly)
+        w.m_file.close();
 
     w.m_end = r.validLength;
     w.m_dead = r.deadFrames;
+    box->m_skippedFrames = r.skippedFrames;
     box->m_map.reserve(r.entries.size());
     w.m_index.reserve(r.entries.size());
     for (auto it = r.entries.begin(); it != r.entries.end(); ++it) {
@@ -683,6 +762,12 @@ std::shared_ptr<HiveBox> HiveBox::open(const QString &folder, const QString &nam
         box->m_map.insert(it.key(), {std::move(it->key), std::move(it->value), std::nullopt, 0});
     }
     r.entries.clear();
+    if (w.m_readOnly)
+        return box;
+    // Skipped frames are left out of the file at once (the live frames are
+    // copied as by a compaction), so that the next opening finds none.
+    if (r.skippedFrames > 0)
+        w.compact();
     w.start();
     return box;
 }
@@ -782,6 +867,11 @@ bool HiveBox::apply(const HiveKey &key, std::optional<HiveValue> value, std::opt
 {
     if (!m_writer)
         return false;
+    if (m_writer->m_readOnly && pending) {
+        // Nothing reaches a file: the text is kept as UTF-8 at once.
+        value->text = pending->toUtf8();
+        pending.reset();
+    }
     HiveBoxWriter::Job job;
     job.encodedKey = key.encoded();
     if (job.encodedKey.isEmpty() || frameLength(job.encodedKey, value) == 0)
@@ -802,6 +892,8 @@ bool HiveBox::apply(const HiveKey &key, std::optional<HiveValue> value, std::opt
             m_map.insert(job.encodedKey, std::move(slot));
         }
     }
+    if (m_writer->m_readOnly)
+        return true;
     job.value = std::move(value);
     job.pending = std::move(pending);
     m_writer->enqueue(std::move(job));
@@ -865,6 +957,8 @@ void HiveBox::clear()
         m_map.clear();
         ++m_seq;
     }
+    if (m_writer->m_readOnly)
+        return;
     HiveBoxWriter::Job job;
     job.kind = HiveBoxWriter::Job::Clear;
     m_writer->enqueue(std::move(job));
@@ -888,6 +982,19 @@ void HiveBox::close()
 bool HiveBox::isOpen() const
 {
     return bool(m_writer);
+}
+bool HiveBox::isReadOnly() const
+{
+    return m_writer && m_writer->m_readOnly;
+}
+QString HiveBox::readOnlyReason() const
+{
+    return m_writer ? m_writer->m_readOnlyReason : QString();
+}
+void HiveBox::setWriteFailureHandler(WriteFailureHandler handler)
+{
+    if (m_writer)
+        m_writer->setWriteFailureHandler(std::move(handler));
 }
 qint64 HiveBox::appendPosition() const
 {

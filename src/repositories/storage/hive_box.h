@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -53,7 +54,11 @@ public:
         QHash<QByteArray, Entry> entries; // live entries by encoded key
         qint64 validLength = 0;           // bytes up to the first damaged frame (the whole input when none)
         qint64 deadFrames = 0;
-        QString error; // set when a frame with a good checksum cannot be decoded
+        // Frames with a good checksum that cannot be decoded (an unknown key
+        // or value type, a text that is not UTF-8): left out, and the replay
+        // goes on after them. `error` describes the first one.
+        qint64 skippedFrames = 0;
+        QString error;
     };
 
     // Frame bytes of one write; a null `value` encodes a deletion frame.
@@ -67,8 +72,10 @@ public:
     [[nodiscard]] static QString fileBaseName(const QString &name);
 
     // Opens (creating when needed) the box `name` in `folder`: restores an
-    // interrupted compaction, takes the exclusive lock, replays the file and
-    // cuts a damaged tail. Null with `error` naming the file on failure.
+    // interrupted compaction, takes the exclusive lock, replays the file,
+    // cuts a damaged tail and rewrites a file with skipped frames without
+    // them. A folder where the lock file cannot be made gives a read-only
+    // box (isReadOnly()). Null with `error` naming the file on failure.
     [[nodiscard]] static std::shared_ptr<HiveBox> open(const QString &folder, const QString &name,
                                                        QString *error = nullptr);
 
@@ -107,11 +114,24 @@ public:
     // Empties the map and truncates the file (after the writes queued before it).
     void clear();
 
-    // Blocks until every queued write has reached the file; false when one failed.
+    // Blocks until every queued write has reached the file; false when one
+    // failed, or always for a read-only box.
     bool flush();
     // Waits for the queued writes, closes the file and deletes the lock file.
     void close();
     [[nodiscard]] bool isOpen() const;
+    // A box whose file cannot be written (read-only or full folder): changes
+    // stay in memory and reach no file. The reason is the system's text.
+    [[nodiscard]] bool isReadOnly() const;
+    [[nodiscard]] QString readOnlyReason() const;
+    // Undecodable frames left out when the box was opened.
+    [[nodiscard]] qint64 skippedFrames() const { return m_skippedFrames; }
+    // Saved data was lost at the opening: frames skipped or a damaged tail cut.
+    [[nodiscard]] bool lostData() const { return m_skippedFrames > 0 || m_cutBytes > 0; }
+    // Called on the writer thread with the system's error text whenever an
+    // append fails (after the change was undone).
+    using WriteFailureHandler = std::function<void(const QString &error)>;
+    void setWriteFailureHandler(WriteFailureHandler handler);
 
     // Writer figures, for tests and diagnostics (valid after flush()).
     [[nodiscard]] qint64 appendPosition() const;
@@ -143,5 +163,7 @@ private:
     mutable std::mutex m_mapMutex;
     QHash<QByteArray, Slot> m_map; // by encoded key
     quint64 m_seq = 0;
+    qint64 m_skippedFrames = 0;
+    qint64 m_cutBytes = 0;
     std::unique_ptr<HiveBoxWriter> m_writer;
 };

@@ -4,7 +4,10 @@
 #include "storage_keys.h"
 #include "shared/utils/background.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QFile>
+#include <QSaveFile>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QCoroFuture>
@@ -76,7 +79,42 @@ QCoro::Task<std::shared_ptr<HiveBox>> StorageRepository::openBox(QString name)
         co_return std::shared_ptr<HiveBox>();
     }
     m_openBoxes.insert(r.box->name(), r.box);
+    watch(*r.box);
     co_return r.box;
+}
+
+void StorageRepository::watch(HiveBox &box)
+{
+    if (box.lostData())
+        raise(Notice::DataReset, DATA_RESET_TEXT);
+    if (box.isReadOnly()) {
+        raise(Notice::ChangesNotSaved, changesNotSavedText(box.readOnlyReason()));
+        return;
+    }
+    // A failed append reports from the writer thread; the notice is raised here.
+    box.setWriteFailureHandler([self = QPointer<StorageRepository>(this)](const QString &error) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, error] {
+                if (self)
+                    self->raise(Notice::ChangesNotSaved, changesNotSavedText(error));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+QString StorageRepository::changesNotSavedText(const QString &reason)
+{
+    return QStringLiteral("Changes cannot be saved (%1)").arg(reason);
+}
+
+void StorageRepository::raise(Notice notice, const QString &message)
+{
+    if (m_raised.contains(notice))
+        return;
+    m_raised.append(notice);
+    m_notices.append(message);
+    Q_EMIT noticeRaised(message);
 }
 
 QCoro::Task<bool> StorageRepository::initCoreStorage()
@@ -87,7 +125,44 @@ QCoro::Task<bool> StorageRepository::initCoreStorage()
     if (!self || !box)
         co_return false;
     m_coreHive = std::move(box);
+    // A PIN stored by a build that did not keep it beside the box yet.
+    if (const QString pin = getCoreData(StorageKeys::LOCK_CODE); !pin.isEmpty() && keptLockCode() != pin)
+        keepLockCode(pin);
     co_return true;
+}
+
+// The parental PIN is kept in a small file of its own too, so that a core
+// box that loses its frames does not take the PIN with it (and open the lock
+// with the default PIN).
+QString StorageRepository::lockCodeFile() const
+{
+    return m_storagePath + QStringLiteral("/parental-pin");
+}
+
+void StorageRepository::saveLockCode(const QString &pin)
+{
+    saveCoreData(StorageKeys::LOCK_CODE, pin);
+    keepLockCode(pin);
+}
+
+void StorageRepository::keepLockCode(const QString &pin)
+{
+    QSaveFile file(lockCodeFile());
+    if (!file.open(QIODevice::WriteOnly) || file.write(pin.toUtf8()) < 0 || !file.commit())
+        qCWarning(lcStorage).noquote() << "cannot keep the PIN in" << file.fileName() << ":" << file.errorString();
+}
+
+QString StorageRepository::keptLockCode() const
+{
+    QFile file(lockCodeFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.read(64)).trimmed();
+}
+
+bool StorageRepository::coreLostData() const
+{
+    return m_coreHive && m_coreHive->lostData();
 }
 
 // The portal's playlist id becomes part of a file name. Ordinary ids give

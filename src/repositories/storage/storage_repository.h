@@ -52,6 +52,12 @@ public:
     [[nodiscard]] bool isDataOpen() const;
 
     [[nodiscard]] QString getCoreData(const QString &key, const QString &defaultVal = {}) const;
+    // The parental PIN goes to the core box and to a small file beside it,
+    // written together; keptLockCode() reads the file (empty when absent).
+    void saveLockCode(const QString &pin);
+    [[nodiscard]] QString keptLockCode() const;
+    // The core box lost saved data when it was opened (see HiveBox::lostData).
+    [[nodiscard]] bool coreLostData() const;
     void saveCoreData(const QString &key, const QString &value);
 
     [[nodiscard]] QString getStringData(const QString &key) const;
@@ -72,20 +78,37 @@ public:
     // Blocks until the started writes of both boxes reached their files (tests, tools).
     bool waitForWrites();
     [[nodiscard]] std::shared_ptr<HiveBox> coreHive() const { return m_coreHive; }
+
+    // What the user is told about the store, each at most once per run: saved
+    // data that could not be read was left out of a box, or changes cannot
+    // reach the disk (full, read-only). notices() lists the messages raised
+    // so far, for a window that appears after them.
+    enum class Notice { DataReset, ChangesNotSaved };
+    Q_ENUM(Notice)
+    static inline const QString DATA_RESET_TEXT = QStringLiteral("Some saved data could not be read and was reset");
+    [[nodiscard]] static QString changesNotSavedText(const QString &reason);
+    [[nodiscard]] QStringList notices() const { return m_notices; }
     [[nodiscard]] std::shared_ptr<HiveBox> dataHive() const { return m_dataHive; }
 
 Q_SIGNALS:
     // The data box changed (a playlist was selected).
     void dataBoxChanged();
+    void noticeRaised(const QString &message);
 
 private:
     QCoro::Task<std::shared_ptr<HiveBox>> openBox(QString name);
+    void watch(HiveBox &box);
+    [[nodiscard]] QString lockCodeFile() const;
+    void keepLockCode(const QString &pin);
+    void raise(Notice notice, const QString &message);
 
     QString m_storagePath;
     // Boxes stay open until the process ends; selecting a playlist again reuses its box.
     QHash<QString, std::shared_ptr<HiveBox>> m_openBoxes;
     QHash<QString, QFuture<void>> m_openings; // file name -> opening under way
     QString m_error;
+    QList<Notice> m_raised;
+    QStringList m_notices;
     std::shared_ptr<HiveBox> m_coreHive;
     std::shared_ptr<HiveBox> m_dataHive;
 };

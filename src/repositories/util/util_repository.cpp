@@ -137,8 +137,13 @@ QCoro::Task<QSize> UtilRepository::getDisplaySize() const
 
 QString UtilRepository::lockCode(const StorageRepository &storage)
 {
-    const QString stored = storage.getCoreData(StorageKeys::LOCK_CODE);
-    return stored.isEmpty() ? StorageKeys::LOCK_CODE_DEFAULT : stored;
+    if (const QString stored = storage.getCoreData(StorageKeys::LOCK_CODE); !stored.isEmpty())
+        return stored;
+    if (const QString kept = storage.keptLockCode(); !kept.isEmpty())
+        return kept;
+    // Never set, unless the core box lost data: then the PIN may have been
+    // lost with it, and the default would open the lock.
+    return storage.coreLostData() ? QString() : StorageKeys::LOCK_CODE_DEFAULT;
 }
 
 QCoro::Task<bool> UtilRepository::getDeviceId()

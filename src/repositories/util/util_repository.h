@@ -66,7 +66,9 @@ public:
     // platform's (see DeviceIdentity). True once AppGlobals::deviceId is set.
     QCoro::Task<bool> getDeviceId();
 
-    // The parental PIN: the stored "lock-code", else the default PIN.
+    // The parental PIN: the stored "lock-code", else the copy kept beside the
+    // core box, else the default PIN; empty when the PIN must be set anew
+    // (the core box lost data and no copy holds it).
     [[nodiscard]] QString getLockCode() const { return lockCode(m_storage); }
     [[nodiscard]] static QString lockCode(const StorageRepository &storage);
 

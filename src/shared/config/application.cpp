@@ -2,11 +2,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <clocale>
 #include <cstdio>
+#include <filesystem>
 
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
@@ -19,6 +22,7 @@
 #include "shared/utils/app_globals.h"
 #include "shared/utils/languages.h"
 #include "shared/utils/logging.h"
+#include "views/controls/popup_service.h"
 
 StartOptions StartOptions::fromEnvironment()
 {
@@ -60,6 +64,67 @@ QQuickWindow *Application::window() const
     return m_window ? m_window->window() : nullptr;
 }
 
+// A store that cannot be opened at all ends the start; a user who started
+// the program from a menu sees no standard error, so the reason is shown in
+// a window of its own until it is closed.
+void Application::showFailure(const QString &message)
+{
+    QQmlApplicationEngine engine;
+    engine.setInitialProperties({{QStringLiteral("message"), message}});
+    engine.loadData(R"(
+import QtQuick
+import QtQuick.Controls
+Window {
+    id: failure
+    objectName: "startFailure"
+    property string message
+    title: "Vantoro"
+    width: 560
+    height: 220
+    visible: true
+    color: "#141414"
+    Text {
+        objectName: "startFailureText"
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 24 }
+        text: failure.message
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: "white"
+        font.pixelSize: 18
+    }
+    Button {
+        objectName: "startFailureClose"
+        anchors { right: parent.right; bottom: parent.bottom; margins: 24 }
+        text: "Close"
+        focus: true
+        onClicked: failure.close()
+        Keys.onReturnPressed: failure.close()
+        Keys.onEscapePressed: failure.close()
+    }
+}
+)");
+    auto *window =
+        engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    if (!window)
+        return;
+    QEventLoop loop;
+    connect(window, &QWindow::visibleChanged, &loop, [&loop](bool visible) {
+        if (!visible)
+            loop.quit();
+    });
+    loop.exec();
+}
+
+// The store's notices are toasts: those raised before the window existed
+// (a damaged or read-only core box) at once, later ones as they come.
+void Application::showStoreNotices(StorageRepository &storage)
+{
+    const auto show = [](const QString &message) { PopupService::instance()->showToast(message, 500); };
+    if (const QStringList early = storage.notices(); !early.isEmpty())
+        show(early.join(u'\n'));
+    connect(&storage, &StorageRepository::noticeRaised, this, show);
+}
+
 Application::Result Application::fail(Result result, const QString &why)
 {
     m_error = why;
@@ -81,14 +146,21 @@ QCoro::Task<Application::Result> Application::start()
     globals.platformName = QStringLiteral("Windows"); // the portal knows the product by this name
 
     globals.storagePath = QDir(m_options.dataFolder).filePath(QStringLiteral("localData"));
-    if (!QDir().mkpath(globals.storagePath))
-        co_return fail(Result::SetupFailed,
-                       QStringLiteral("Vantoro: cannot create the storage folder %1").arg(globals.storagePath));
+    std::error_code made;
+    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(globals.storagePath).toStdString()),
+                                        made);
+    if (made || !QFileInfo(globals.storagePath).isDir()) {
+        m_failureShown = true;
+        co_return fail(Result::SetupFailed, QStringLiteral("Vantoro: cannot create the storage folder %1: %2")
+                                                .arg(globals.storagePath, made ? QString::fromLocal8Bit(made.message())
+                                                                               : QStringLiteral("not a folder")));
+    }
 
     StorageRepository &storage = services.storage();
     storage.setStoragePath(globals.storagePath);
     auto opening = storage.initCoreStorage();
     const bool opened = co_await std::move(opening);
+    m_failureShown = !opened;
     if (!opened)
         co_return fail(
             Result::SetupFailed,
@@ -109,8 +181,8 @@ QCoro::Task<Application::Result> Application::start()
     globals.appVersion = env.value(QStringLiteral("APP_VERSION"), absent);
     globals.movieDbApiUrl = env.value(QStringLiteral("TMDB_API_URL"), AppGlobals::MOVIE_DB_API_URL_DEFAULT);
     globals.movieDbImageUrl = env.value(QStringLiteral("TMDB_IMAGE_URL"), AppGlobals::MOVIE_DB_IMAGE_URL_DEFAULT);
-    qCInfo(lcStartup) << "settings from" << m_options.envFile << "portal" << globals.portalBaseUrl << "version"
-                      << globals.appVersion;
+    qCInfo(lcStartup) << "settings from" << m_options.envFile << "portal" << maskAccounts(globals.portalBaseUrl)
+                      << "version" << globals.appVersion;
 
     // The window: its controller takes charge once QML has created it.
     AppFonts::loadRoboto();
@@ -132,6 +204,7 @@ QCoro::Task<Application::Result> Application::start()
         co_return fail(Result::WindowFailed, QStringLiteral("Vantoro: the window could not be created"));
     m_window->attach(window);
     m_window->showCentred();
+    showStoreNotices(storage);
     // The shell's first page, the splash screen, starts the portal sign-in.
     co_return Result::Started;
 }
@@ -142,5 +215,7 @@ int Application::launch()
     if (result == Result::Started)
         return 0;
     std::fprintf(stderr, "%s\n", qPrintable(m_error));
+    if (m_failureShown)
+        showFailure(m_error);
     return result == Result::WindowFailed ? 1 : 2;
 }

@@ -51,7 +51,8 @@ public:
     QCoro::Task<Result> start();
     [[nodiscard]] QString errorString() const { return m_error; }
 
-    // Runs start() to its end; prints a one-line reason on failure. Returns the
+    // Runs start() to its end; prints a one-line reason on failure (and shows
+    // it in a window until closed when the store cannot be opened). Returns the
     // process exit code: 0 when started, 1 when the window cannot be created,
     // 2 when the settings file or the store is missing or broken.
     int launch();
@@ -67,10 +68,13 @@ public:
 
 private:
     Result fail(Result result, const QString &why);
+    void showStoreNotices(class StorageRepository &storage);
+    static void showFailure(const QString &message);
 
     StartOptions m_options;
     QString m_cacheFolder;
     QString m_error;
+    bool m_failureShown = false; // the failure is shown in a window, not only on standard error
     std::unique_ptr<AppServices> m_services;
     std::unique_ptr<AppWindow> m_window;
     std::unique_ptr<MyApp> m_root;

@@ -98,24 +98,6 @@ QNetworkRequest MyHttpOverrides::request(const QUrl &url, std::chrono::milliseco
     return req;
 }
 
-QString MyHttpOverrides::redacted(const QUrl &url)
-{
-    QUrl copy = url;
-    if (!copy.password().isEmpty())
-        copy.setPassword(QStringLiteral("***"));
-    QString query = copy.query(QUrl::FullyEncoded);
-    if (!query.isEmpty()) {
-        QStringList pairs = query.split(u'&');
-        for (QString &pair : pairs) {
-            const qsizetype eq = pair.indexOf(u'=');
-            if (eq > 0 && pair.left(eq).compare(QLatin1StringView("password"), Qt::CaseInsensitive) == 0)
-                pair = pair.left(eq + 1) + QStringLiteral("***");
-        }
-        copy.setQuery(pairs.join(u'&'), QUrl::StrictMode);
-    }
-    return copy.toString(QUrl::FullyEncoded);
-}
-
 void MyHttpOverrides::install(QQmlEngine &engine, const QString &cacheFolder)
 {
     // Earlier builds kept one cache directly in the folder ("data<version>"

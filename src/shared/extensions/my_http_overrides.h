@@ -37,9 +37,6 @@ public:
     // A request with the default user agent and a transfer time-out: the reply
     // is aborted with OperationCanceledError when no data moves for `timeout`.
     static QNetworkRequest request(const QUrl &url, std::chrono::milliseconds timeout);
-    // The address for debug output: the value of every "password" query key
-    // and any password of the authority replaced by "***".
-    static QString redacted(const QUrl &url);
 
     // Makes `engine` load network images and other remote QML content through
     // clients of this factory, each with a disk cache in a numbered subfolder

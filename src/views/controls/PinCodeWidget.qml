@@ -2,7 +2,8 @@ import QtQuick
 import Vantoro
 import Vantoro.Controls
 
-// The PIN prompt: the PIN field, a red line after a wrong PIN, OK and Cancel.
+// The PIN prompt: the PIN field, a red line after a wrong PIN (or while too
+// many wrong PINs pause the tries), OK and Cancel.
 // Tab and the arrows move between the field and the buttons.
 FocusScope {
     id: root
@@ -23,6 +24,17 @@ FocusScope {
         width: parent.width
         spacing: 12
 
+        Text {
+            objectName: "setNewPin"
+            visible: pin.mustSetPin
+            width: parent.width
+            text: "The PIN was lost with damaged saved data. Enter a new 4-digit PIN."
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: "white"
+            font: AppFonts.textDarkTheme.bodyMedium
+            horizontalAlignment: Text.AlignHCenter
+        }
         LockInputWidget {
             id: input
             objectName: "pinInput"
@@ -39,7 +51,7 @@ FocusScope {
             objectName: "wrongPin"
             width: parent.width
             height: 20
-            text: pin.wrongAttempt ? "Please Introduce Correct PIN" : ""
+            text: pin.refusal.length > 0 ? pin.refusal : pin.wrongAttempt ? "Please Introduce Correct PIN" : ""
             textFormat: Text.PlainText
             color: "red"
             font: AppFonts.textDarkTheme.bodyMedium

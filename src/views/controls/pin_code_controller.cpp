@@ -1,9 +1,31 @@
 #include "pin_code_controller.h"
 
+#include "blocs/content/parental_lock.h"
 #include "repositories/storage/storage_keys.h"
+#include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_services.h"
 #include "shared/config/my_app.h"
+
+PinCodeController::PinCodeController(QObject *parent) : QObject(parent)
+{
+    m_refusalTick.setInterval(1000);
+    connect(&m_refusalTick, &QTimer::timeout, this, &PinCodeController::updateRefusal);
+    updateRefusal();
+}
+
+void PinCodeController::updateRefusal()
+{
+    const QString text = PinAttempts::shared().refusalText();
+    if (text.isEmpty())
+        m_refusalTick.stop();
+    else if (!m_refusalTick.isActive())
+        m_refusalTick.start();
+    if (text == m_refusal)
+        return;
+    m_refusal = text;
+    Q_EMIT refusalChanged();
+}
 
 QString PinCodeController::digitsOnly(const QString &text)
 {
@@ -29,17 +51,33 @@ void PinCodeController::setText(const QString &text)
     Q_EMIT textChanged();
 }
 
+bool PinCodeController::mustSetPin() const
+{
+    return UtilRepository::lockCode(MyApp::currentServices().storage()).isEmpty();
+}
+
 bool PinCodeController::submit()
 {
-    const QString expected = UtilRepository::lockCode(MyApp::currentServices().storage());
-    if (!m_text.isEmpty() && m_text == expected) {
+    StorageRepository &storage = MyApp::currentServices().storage();
+    if (mustSetPin()) {
+        if (m_text.size() != MAX_DIGITS)
+            return false;
+        storage.saveLockCode(m_text);
+        Q_EMIT mustSetPinChanged();
+        Q_EMIT accepted();
+        return true;
+    }
+    const QString expected = UtilRepository::lockCode(storage);
+    const PinAttempts::Result result = PinAttempts::shared().attempt(m_text, expected);
+    updateRefusal();
+    if (result == PinAttempts::Result::Right) {
         setWrong(false);
         Q_EMIT accepted();
         return true;
     }
     m_text.clear();
     Q_EMIT textChanged();
-    setWrong(true);
+    setWrong(result == PinAttempts::Result::Wrong && m_refusal.isEmpty());
     return false;
 }
 

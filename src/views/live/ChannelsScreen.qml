@@ -396,6 +396,14 @@ FocusScope {
             onReload: ctrl.reload()
             onPictureMode: isPip => ctrl.reload()
         }
+        // The guide of the channel comes after the channel: the bar reads it again.
+        Connections {
+            target: ctrl
+            function onGuideLoadedChanged() {
+                if (ctrl.guideLoaded)
+                    channelPlayer.controller.guideChanged();
+            }
+        }
         // Every exit from the full window (the player reports only its first).
         Connections {
             target: channelPlayer.controlBar

@@ -8,7 +8,6 @@
 #include "blocs/content/catalog_models.h"
 #include "blocs/content/content_bloc.h"
 #include "repositories/content/content_repository.h"
-#include "repositories/player/player_repository.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/utils/app_globals.h"
@@ -29,7 +28,9 @@ ChannelsController::ChannelsController(const LiveEnvironment &env, QObject *pare
     : QObject(parent), m_env(env), m_categories(new LiveCategoryModel(this)), m_channels(new LiveChannelModel(this)),
       m_guide(new ProgramListModel(this))
 {
-    connect(&m_lock, &LiveLock::pendingChanged, this, &ChannelsController::pinPendingChanged);
+    connect(&m_lock, &ParentalSession::pendingChanged, this, &ChannelsController::pinPendingChanged);
+    m_channels->setLock(&m_lock);
+    connect(&m_lock, &ParentalSession::unlockedChanged, m_channels, &LiveChannelModel::picturesChanged);
     start();
 }
 
@@ -72,7 +73,8 @@ void ChannelsController::readSettings()
     const QString sort = storage.getCoreData(StorageKeys::SORT_CHANNEL_TYPE);
     m_sortMode = sort.isEmpty() ? QStringLiteral("default") : sort;
     m_showArchiveIcon = storage.getCoreData(StorageKeys::VISIBLE_ARCHIVE_ICON, QStringLiteral("1")) == u"1";
-    m_lock.setProtectedIds(storage.getLockedCategories(ContentsType::channel));
+    m_lock.setProtectedIds(ContentsType::channel, storage.getLockedCategories(ContentsType::channel));
+    m_lock.setCatalog(m_env.bloc);
     Q_EMIT settingsChanged();
     Q_EMIT autoPlayChanged();
 }
@@ -108,16 +110,6 @@ QVariantMap ChannelsController::channel() const
             {QStringLiteral("m3uUrl"), c.m3uUrl},
             {QStringLiteral("tvArchived"), c.tvArchived},
             {QStringLiteral("liked"), c.liked}};
-}
-
-QString ChannelsController::streamUrl() const
-{
-    if (!m_current)
-        return {};
-    if (AppGlobals::instance().isM3uPlaylist)
-        return m_current->m3uUrl;
-    return PlayerRepository::playUrl(PlayerRepository::signedInAccount(), QStringLiteral("live"), m_current->id,
-                                     m_current->containerExtension);
 }
 
 // ---------------------------------------------------------------- lists
@@ -212,7 +204,7 @@ void ChannelsController::rebuildCategories()
     const CategoryIndex *index = m_source.index ? &m_source.index->channels : nullptr;
     const auto sizeOf = [index](const QString &id) { return index ? int(index->positions(id).size()) : 0; };
     const auto add = [&](const CategoryPtr &c, int count) {
-        if (m_lock.isProtected(c->id))
+        if (m_lock.isProtected(ContentsType::channel, c->id))
             return;
         rows.append(c);
         counts.push_back(count);
@@ -376,13 +368,13 @@ void ChannelsController::chooseCategory(int row)
     if (!category)
         return;
     QPointer<ChannelsController> self(this);
-    m_lock.run(m_lock.categoryNeedsPin(*category), [self, category] {
+    m_lock.run(m_lock.categoryNeedsPin(ContentsType::channel, *category), [self, category] {
         if (!self)
             return;
         const int at = self->m_categories->indexOfId(category->id);
         if (at < 0)
             return; // the list changed while the PIN was asked
-        self->m_lock.unlockCategory(category->id);
+        self->m_lock.unlockCategory(ContentsType::channel, category->id);
         if (at != self->m_categoryIndex) {
             self->m_categoryIndex = at;
             self->m_env.bloc->selectChannel(true, at);
@@ -400,8 +392,8 @@ const CategoryModel *ChannelsController::categoryOf(const ChannelModel &channel)
 
 bool ChannelsController::channelNeedsPin(const ChannelModel &channel) const
 {
-    const CategoryPtr browsing = m_categories->at(m_categoryIndex);
-    return m_lock.channelNeedsPin(channel, categoryOf(channel), browsing.get());
+    return m_lock.needsPin(ContentsType::channel, channel.id, channel.title, channel.categoryId,
+                           m_categories->idAt(m_categoryIndex));
 }
 
 void ChannelsController::chooseChannel(int row)
@@ -413,7 +405,7 @@ void ChannelsController::chooseChannel(int row)
     m_lock.run(channelNeedsPin(*channel), [self, channel] {
         if (!self)
             return;
-        self->m_lock.unlockChannel(*channel, self->categoryOf(*channel));
+        self->m_lock.admit(ContentsType::channel, channel->id, channel->title, channel->categoryId);
         self->selectChannel(channel);
     });
 }
@@ -456,10 +448,10 @@ void ChannelsController::skip(bool next)
     m_lock.run(channelNeedsPin(*channel), [self, channel] {
         if (!self || self->m_channels->indexOfId(channel->id) < 0)
             return;
-        self->m_lock.unlockChannel(*channel, self->categoryOf(*channel));
+        self->m_lock.admit(ContentsType::channel, channel->id, channel->title, channel->categoryId);
         self->setCurrent(channel);
         self->syncChannelRow();
-        self->m_env.bloc->watched(ContentsType::channel, channel->id);
+        self->recordWatched(*channel);
     });
 }
 
@@ -487,9 +479,8 @@ void ChannelsController::recordWatched(const ChannelModel &channel)
     const int own = m_categories->indexOfId(channel.categoryId);
     if (own < 0)
         return; // hidden or left out by the search: not recorded
-    const CategoryPtr browsing = m_categories->at(m_categoryIndex);
-    if ((browsing && UtilRepository::isAdult(browsing->title)) || UtilRepository::isAdult(m_categories->at(own)->title)
-        || UtilRepository::isAdult(channel.title))
+    if (m_lock.keptOutOfHistory(ContentsType::channel, channel.title, channel.categoryId,
+                                m_categories->idAt(m_categoryIndex)))
         return;
     m_env.bloc->watched(ContentsType::channel, channel.id);
 }
@@ -552,13 +543,14 @@ bool ChannelsController::openRequested()
             row = m_categories->indexOfId(CategoryModel::ALL);
         return row >= 0 ? row : m_categoryIndex;
     };
-    const bool ask =
-        !pinGiven && m_lock.channelNeedsPin(*channel, categoryOf(*channel), m_categories->at(rowFor(*channel)).get());
+    const bool ask = !pinGiven
+                     && m_lock.needsPin(ContentsType::channel, channel->id, channel->title, channel->categoryId,
+                                        m_categories->idAt(rowFor(*channel)));
     QPointer<ChannelsController> self(this);
     m_lock.run(ask, [self, channel, rowFor] {
         if (!self)
             return;
-        self->m_lock.unlockChannel(*channel, self->categoryOf(*channel));
+        self->m_lock.admit(ContentsType::channel, channel->id, channel->title, channel->categoryId);
         const int row = rowFor(*channel);
         self->m_categoryIndex = row;
         self->m_env.bloc->selectChannel(true, row);

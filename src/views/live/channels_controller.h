@@ -10,7 +10,7 @@
 
 #include "blocs/content/content_state.h"
 #include "views/live/live_environment.h"
-#include "views/live/live_lock.h"
+#include "views/controls/parental_session.h"
 #include "views/live/live_models.h"
 
 // The live TV screen: the channel categories and the channels of the chosen
@@ -42,7 +42,6 @@ class VANTORO_EXPORT ChannelsController : public QObject
     Q_PROPERTY(bool channelLiked READ channelLiked NOTIFY currentChannelChanged)
     Q_PROPERTY(bool channelArchived READ channelArchived NOTIFY currentChannelChanged)
     Q_PROPERTY(QVariantMap channel READ channel NOTIFY currentChannelChanged)
-    Q_PROPERTY(QString streamUrl READ streamUrl NOTIFY currentChannelChanged)
     Q_PROPERTY(bool guideLoaded READ guideLoaded NOTIFY guideLoadedChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(QString sortMode READ sortMode NOTIFY settingsChanged)
@@ -78,7 +77,6 @@ public:
     [[nodiscard]] bool channelLiked() const { return m_current && m_current->liked; }
     [[nodiscard]] bool channelArchived() const { return m_current && m_current->tvArchived; }
     [[nodiscard]] QVariantMap channel() const;
-    [[nodiscard]] QString streamUrl() const;
     [[nodiscard]] ChannelPtr currentChannel() const { return m_current; }
     [[nodiscard]] bool guideLoaded() const { return m_guideLoaded; }
     [[nodiscard]] bool loading() const;
@@ -171,7 +169,7 @@ private:
     LiveCategoryModel *m_categories;
     LiveChannelModel *m_channels;
     ProgramListModel *m_guide;
-    LiveLock m_lock;
+    ParentalSession m_lock;
     ContentState m_source; // the holder's lists the rows point into
     quint64 m_indexedRevision = ~quint64(0);
     std::vector<int> m_categoryOfChannel;   // channel position -> position in channelCategories, -1 none

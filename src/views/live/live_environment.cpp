@@ -21,9 +21,7 @@ LiveEnvironment LiveEnvironment::fromApp()
 
 PlaylistContextPtr LiveEnvironment::context() const
 {
-    if (selection && selection->current())
-        return selection->current();
-    return storage ? PlaylistContext::fromRunTimeValues(storage->currentData()) : PlaylistContextPtr();
+    return SelectionCoordinator::contextOf(selection, storage);
 }
 
 bool LiveEnvironment::isCurrent(const PlaylistContextPtr &context) const

@@ -100,6 +100,18 @@ void LiveChannelModel::marksChanged(const QString &id)
         Q_EMIT dataChanged(index(row), index(row), {LikedRole, WatchedRole});
 }
 
+void LiveChannelModel::setLock(const ParentalSession *lock)
+{
+    m_lock = lock;
+    picturesChanged();
+}
+
+void LiveChannelModel::picturesChanged()
+{
+    if (!m_rows.empty())
+        Q_EMIT dataChanged(index(0), index(count() - 1), {IconRole});
+}
+
 ChannelPtr LiveChannelModel::at(int row) const
 {
     if (row < 0 || row >= count())
@@ -130,7 +142,7 @@ QVariant LiveChannelModel::data(const QModelIndex &index, int role) const
     case IdRole: return c.id;
     case Qt::DisplayRole:
     case TitleRole: return c.title;
-    case IconRole: return c.icon;
+    case IconRole: return m_lock ? m_lock->pictureOf(Enums::ContentsType::channel, c.categoryId, c.icon) : c.icon;
     case CategoryIdRole: return c.categoryId;
     case LikedRole: return c.liked;
     case WatchedRole: return c.watched;

@@ -8,6 +8,7 @@
 #include "blocs/content/content_state.h"
 #include "repositories/util/util_repository.h"
 #include "shared/utils/vantoro_export.h"
+#include "views/controls/parental_session.h"
 
 // The rows of the live screens. Each model refers to records of the catalogue
 // holder (shared records, or positions into its channel list); none copies a
@@ -77,6 +78,9 @@ public:
     void marksChanged(const QString &id);
 
     [[nodiscard]] int count() const { return int(m_rows.size()); }
+    // Logos of locked categories' channels show the lock picture until unlocked.
+    void setLock(const ParentalSession *lock);
+    void picturesChanged();
     // The channel at `row`; null when the row is out of range.
     [[nodiscard]] ChannelPtr at(int row) const;
     [[nodiscard]] const std::vector<int> &positions() const { return m_rows; }
@@ -92,6 +96,7 @@ Q_SIGNALS:
 private:
     QList<ChannelPtr> m_channels; // the holder's list (shared, not copied)
     std::vector<int> m_rows;
+    const ParentalSession *m_lock = nullptr;
 };
 
 // Guide or archive lines: texts decoded and times formatted for display.

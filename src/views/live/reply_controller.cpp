@@ -11,7 +11,7 @@
 #include "blocs/content/catalog_index.h"
 #include "blocs/content/content_bloc.h"
 #include "repositories/content/content_repository.h"
-#include "repositories/player/player_repository.h"
+#include "repositories/player/stream_addresses.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/utils/app_globals.h"
@@ -23,7 +23,9 @@ ReplyController::ReplyController(const LiveEnvironment &env, QObject *parent)
     : QObject(parent), m_env(env), m_categories(new LiveCategoryModel(this)), m_channels(new LiveChannelModel(this)),
       m_dayPrograms(new ProgramListModel(this))
 {
-    connect(&m_lock, &LiveLock::pendingChanged, this, &ReplyController::pinPendingChanged);
+    connect(&m_lock, &ParentalSession::pendingChanged, this, &ReplyController::pinPendingChanged);
+    m_channels->setLock(&m_lock);
+    connect(&m_lock, &ParentalSession::unlockedChanged, m_channels, &LiveChannelModel::picturesChanged);
     start();
 }
 
@@ -33,7 +35,8 @@ void ReplyController::start()
 {
     if (!m_env.isValid())
         return;
-    m_lock.setProtectedIds(m_env.storage->getLockedCategories(ContentsType::channel));
+    m_lock.setProtectedIds(ContentsType::channel, m_env.storage->getLockedCategories(ContentsType::channel));
+    m_lock.setCatalog(m_env.bloc);
     m_showArchiveIcon = m_env.storage->getCoreData(StorageKeys::VISIBLE_ARCHIVE_ICON, QStringLiteral("1")) == u"1";
     connect(m_env.bloc, &ContentBloc::statusChanged, this, &ReplyController::loadingChanged);
     connect(m_env.bloc, &ContentBloc::catalogRevisionChanged, this, &ReplyController::rebuild);
@@ -82,7 +85,7 @@ void ReplyController::rebuild()
     std::vector<int> counts;
     if (m_source.index) {
         for (const CategoryPtr &c : all) {
-            if (m_lock.isProtected(c->id) || CatalogFilter::isSpecialCategory(c->id))
+            if (m_lock.isProtected(ContentsType::channel, c->id) || CatalogFilter::isSpecialCategory(c->id))
                 continue;
             int archived = 0;
             for (const int p : m_source.index->channels.positions(c->id))
@@ -123,13 +126,13 @@ void ReplyController::chooseCategory(int row)
     if (!category)
         return;
     QPointer<ReplyController> self(this);
-    m_lock.run(m_lock.categoryNeedsPin(*category), [self, category] {
+    m_lock.run(m_lock.categoryNeedsPin(ContentsType::channel, *category), [self, category] {
         if (!self)
             return;
         const int at = self->m_categories->indexOfId(category->id);
         if (at < 0)
             return;
-        self->m_lock.unlockCategory(category->id);
+        self->m_lock.unlockCategory(ContentsType::channel, category->id);
         self->m_categoryHighlight = true;
         if (at != self->m_categoryIndex) {
             self->m_categoryIndex = at;
@@ -148,17 +151,16 @@ void ReplyController::chooseChannel(int row)
     const ChannelPtr channel = m_channels->at(row);
     if (!channel)
         return;
-    const CategoryPtr browsing = m_categories->at(m_categoryIndex);
-    const int own = m_categories->indexOfId(channel->categoryId);
-    const CategoryPtr ownCategory = m_categories->at(own);
     QPointer<ReplyController> self(this);
-    m_lock.run(m_lock.channelNeedsPin(*channel, ownCategory.get(), browsing.get()), [self, channel, ownCategory] {
+    const bool ask = m_lock.needsPin(ContentsType::channel, channel->id, channel->title, channel->categoryId,
+                                     m_categories->idAt(m_categoryIndex));
+    m_lock.run(ask, [self, channel] {
         if (!self)
             return;
         const int at = self->m_channels->indexOfId(channel->id);
         if (at < 0)
             return;
-        self->m_lock.unlockChannel(*channel, ownCategory.get());
+        self->m_lock.admit(ContentsType::channel, channel->id, channel->title, channel->categoryId);
         self->m_categoryHighlight = false;
         self->m_channelIndex = at;
         if (channel != self->m_channel)
@@ -277,10 +279,7 @@ QString ReplyController::playUrl(int row) const
     const ProgramPtr p = m_dayPrograms->at(row);
     if (!p || !m_channel)
         return {};
-    if (AppGlobals::instance().isM3uPlaylist)
-        return m_channel->m3uUrl;
-    return PlayerRepository::programPlayUrl(PlayerRepository::signedInAccount(), m_channel->id, p->startTimestamp,
-                                            p->stopTimestamp);
+    return StreamAddresses(m_env.context()).programme(*m_channel, *p).address;
 }
 
 void ReplyController::clickProgram(int row)

@@ -9,7 +9,7 @@
 
 #include "blocs/content/content_state.h"
 #include "views/live/live_environment.h"
-#include "views/live/live_lock.h"
+#include "views/controls/parental_session.h"
 #include "views/live/live_models.h"
 
 // The catch-up screen. Browser mode (no channel given): the channel
@@ -124,7 +124,7 @@ private:
     LiveCategoryModel *m_categories;
     LiveChannelModel *m_channels;
     ProgramListModel *m_dayPrograms;
-    LiveLock m_lock;
+    ParentalSession m_lock;
     ContentState m_source;
     QString m_channelId;
     int m_categoryIndex = -1;

@@ -81,7 +81,12 @@ FocusScope {
         id: hover
         anchors.fill: parent
         acceptedButtons: root.isPreview ? Qt.NoButton : Qt.LeftButton
-        onClicked: bar.mouseMoved()
+        onClicked: {
+            bar.mouseMoved();
+            // A click on the picture gives the keys back to the player.
+            if (!root.isPreview)
+                root.forceActiveFocus();
+        }
         // In picture-in-picture the whole player drags the window.
         onPressed: if (bar.pipMode) root.Window.window.startSystemMove()
     }

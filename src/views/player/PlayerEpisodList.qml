@@ -33,6 +33,17 @@ FocusScope {
         if (rowIndex > 2)
             scrollTo(rowIndex - 2);
     }
+    // Focuses the episode playing (the list is made once per player and
+    // shown again after every skip).
+    function focusPlaying() {
+        const id = root.controller ? root.controller.itemId : "";
+        for (let i = 0; i < episodModel.rowCount(); ++i) {
+            if (episodModel.data(episodModel.index(i, 0), EpisodListModel.IdRole) === id) {
+                root.focusRow(i);
+                return;
+            }
+        }
+    }
     function scrollTo(first) {
         scroll.to = Math.max(0, Math.min(first * row.itemStep, row.contentWidth - row.width));
         scroll.restart();
@@ -108,8 +119,7 @@ FocusScope {
         Component.onCompleted: Qt.callLater(() => {
             const selected = MyApp.episods ? MyApp.episods.selectedEpisodIndex : -1;
             row.currentIndex = Math.min(Math.max(selected, 0), row.count - 1);
-            if (selected > 5)
-                root.scrollTo(selected - 2);
+            root.focusPlaying();
         })
     }
 

@@ -105,7 +105,10 @@ BackgroundWidget {
         height: list.implicitHeight
         padding: 0
         background: Item {}
-        onOpened: list.forceActiveFocus()
+        onOpened: {
+            list.focusPlaying();
+            list.forceActiveFocus();
+        }
         onClosed: controls.forceActiveFocus()
         PlayerEpisodList {
             id: list

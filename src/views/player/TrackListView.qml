@@ -73,10 +73,11 @@ FocusScope {
             objectName: "trackOk"
             title: (AppLocalizations.texts.ok || "").toUpperCase()
             onClicked: {
-                const index = list.currentIndex;
+                // The pick is handed on before closing: the chooser's list
+                // goes away with the dialog.
+                if (list.currentIndex >= 0)
+                    root.chosen(list.currentIndex);
                 root.closed();
-                if (index >= 0)
-                    root.chosen(index);
             }
         }
     }

@@ -3,6 +3,8 @@
 #include "blocs/content/content_bloc.h"
 #include "repositories/player/player_control_bar.h"
 #include "repositories/player/player_repository.h"
+#include "repositories/player/stream_addresses.h"
+#include "blocs/selection/selection_coordinator.h"
 #include "shared/config/app_services.h"
 #include "shared/config/my_app.h"
 #include "shared/utils/app_globals.h"
@@ -56,6 +58,8 @@ void ChannelPlayerController::setContent(ContentBloc *content)
     if (m_content)
         disconnect(m_content, nullptr, this, nullptr);
     m_content = content;
+    m_lock.setCatalog(content);
+    m_lock.readProtected(MyApp::currentServices().storage());
     if (m_content) {
         // Catch-up: a programme skip selects another row; the open step
         // then opens its address, which differs from the playing one.
@@ -111,8 +115,7 @@ void ChannelPlayerController::setChannel(ChannelPtr channel)
         m_channelId = m_channel->id;
         // The screen chose this channel, behind its own lock: its category
         // counts as opened for channel up and down.
-        m_lock.admit(PlayerLock::describe(m_content, MyApp::currentServices().storage(), Enums::ContentsType::channel,
-                                          m_channel->title, m_channel->categoryId));
+        m_lock.admit(Enums::ContentsType::channel, m_channel->id, m_channel->title, m_channel->categoryId);
     }
     Q_EMIT channelChanged();
     Q_EMIT programsChanged();
@@ -176,6 +179,12 @@ void ChannelPlayerController::setSubtitleSize(double size)
     Q_EMIT subtitleSizeChanged();
 }
 
+void ChannelPlayerController::guideChanged()
+{
+    if (!programMode())
+        Q_EMIT programsChanged();
+}
+
 QVariantList ChannelPlayerController::programs() const
 {
     QVariantList out;
@@ -201,37 +210,28 @@ int ChannelPlayerController::programIndex() const
     return s.programs && index >= 0 && index < s.programs->size() ? index : -1;
 }
 
-QString ChannelPlayerController::address() const
+StreamRequest ChannelPlayerController::request() const
 {
     if (!m_channel)
         return {};
-    // An M3U playlist: the channel's own address, also in catch-up.
-    if (AppGlobals::instance().isM3uPlaylist)
-        return m_channel->m3uUrl;
-    PlayerRepository &repository = MyApp::currentServices().player();
+    MyApp *app = MyApp::instance();
+    const StreamAddresses addresses(m_context ? m_context
+                                              : SelectionCoordinator::contextOf(app ? app->selection() : nullptr,
+                                                                                &MyApp::currentServices().storage()));
     if (!programMode())
-        return repository.getPlayUrl(u"live"_s, m_channel->id, m_channel->containerExtension);
+        return addresses.channel(*m_channel);
     if (!m_content)
         return {};
     const ContentState &s = m_content->state();
     const int index = s.selectedProgramIndex;
     if (!s.programs || index < 0 || index >= s.programs->size() || !s.programs->at(index))
         return {};
-    return repository.getProgramPlayUrl(m_channel->id, *s.programs->at(index));
+    return addresses.programme(*m_channel, *s.programs->at(index));
 }
 
-QVariantMap ChannelPlayerController::headers() const
+QString ChannelPlayerController::address() const
 {
-    QVariantMap headers = MediaPlayer::userAgentHeaders();
-    const auto streamHeaders = m_channel ? m_channel->streamHeaders() : nullptr;
-    if (streamHeaders) {
-        const ChannelModel::StreamHeaders &own = *streamHeaders;
-        if (!own.userAgent.isEmpty())
-            headers.insert(u"http-user-agent"_s, own.userAgent);
-        if (!own.referer.isEmpty())
-            headers.insert(u"Referer"_s, own.referer);
-    }
-    return headers;
+    return request().address;
 }
 
 bool ChannelPlayerController::openStep()
@@ -239,7 +239,8 @@ bool ChannelPlayerController::openStep()
     if (!m_autoPlay || !m_channel)
         return false;
     MediaPlayer *player = ensurePlayer();
-    const QString target = address();
+    const StreamRequest stream = request();
+    const QString &target = stream.address;
     if (target.isEmpty()) {
         // A catch-up row without a usable time opens nothing.
         if (programMode())
@@ -249,7 +250,7 @@ bool ChannelPlayerController::openStep()
     // The player holds this address (playing, loading or paused): leave it be.
     if (player->source() == target && !player->isIdle() && !player->refused())
         return false;
-    const bool opened = player->open(target, headers(), m_isPlaying && m_autoPlay);
+    const bool opened = player->open(target, stream.headers, m_isPlaying && m_autoPlay);
     if (opened)
         player->setSubtitleTrack(u"auto"_s);
     return opened;
@@ -339,12 +340,11 @@ void ChannelPlayerController::skip(bool next)
     const ChannelPtr target = id.isEmpty() || !m_content ? nullptr : m_content->findChannel(id);
     if (!target)
         return; // at either end, or the list changed under the channel: stay
-    const PlayerLock::Item item = PlayerLock::describe(m_content, MyApp::currentServices().storage(),
-                                                       Enums::ContentsType::channel, target->title, target->categoryId);
-    m_lock.request(this, item, [this, next, id] {
-        PlayerControlBar::resetCounters();
-        Q_EMIT skipRequested(next, id);
-    });
+    m_lock.requestItem(Enums::ContentsType::channel, target->id, target->title, target->categoryId, {},
+                       [this, next, id] {
+                           PlayerControlBar::resetCounters();
+                           Q_EMIT skipRequested(next, id);
+                       });
 }
 
 void ChannelPlayerController::programSkip(bool next)

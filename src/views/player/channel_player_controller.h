@@ -8,8 +8,9 @@
 
 #include "blocs/content/content_bloc.h"
 #include "models/channel_model.h"
-#include "player_lock.h"
+#include "views/controls/parental_session.h"
 #include "repositories/player/media_player.h"
+#include "repositories/player/stream_addresses.h"
 #include "shared/utils/enums.h"
 #include "shared/utils/vantoro_export.h"
 
@@ -89,9 +90,13 @@ public:
     [[nodiscard]] QVariantList programs() const;
     [[nodiscard]] int programIndex() const;
 
-    // The address the open step opens now ("" when there is none).
+    // The playlist the addresses are made for; by default the selection's
+    // current one (tools and tests give their own).
+    void setPlaylistContext(PlaylistContextPtr context) { m_context = std::move(context); }
+    // What the open step opens now (an empty address when there is none).
+    [[nodiscard]] StreamRequest request() const;
     [[nodiscard]] QString address() const;
-    [[nodiscard]] QVariantMap headers() const;
+    [[nodiscard]] QVariantMap headers() const { return request().headers; }
 
     // The open step: opens the address unless the player already holds it
     // (playing, loading or paused). Gives whether it opened.
@@ -100,6 +105,8 @@ public:
     Q_INVOKABLE void exit();
     Q_INVOKABLE void skip(bool next);
     Q_INVOKABLE void reload();
+    // The channel's guide arrived or changed after the channel was set.
+    Q_INVOKABLE void guideChanged();
     // Everything is set: open and apply the play state (QML calls it once).
     Q_INVOKABLE void start();
 
@@ -145,5 +152,6 @@ private:
     double m_subtitleSize = 40;
     bool m_exitPending = true;
     bool m_started = false;
-    PlayerLock m_lock;
+    ParentalSession m_lock;
+    PlaylistContextPtr m_context;
 };

@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QJSEngine>
+#include <cmath>
 
 #include "blocs/content/content_bloc.h"
 #include "blocs/episods/episods_bloc.h"
+#include "blocs/selection/selection_coordinator.h"
 #include "repositories/player/player_repository.h"
 #include "shared/config/app_services.h"
 #include "shared/config/app_window.h"
@@ -46,6 +48,8 @@ void PlayerScreenController::setContent(ContentBloc *content)
     if (m_content == content)
         return;
     m_content = content;
+    m_lock.setCatalog(content);
+    m_lock.readProtected(MyApp::currentServices().storage());
     Q_EMIT contentChanged();
 }
 
@@ -118,15 +122,21 @@ QString PlayerScreenController::title() const
     return m_movie ? m_movie->title : m_episod ? m_episod->title : QString();
 }
 
+StreamRequest PlayerScreenController::request() const
+{
+    MyApp *app = MyApp::instance();
+    const StreamAddresses addresses(
+        SelectionCoordinator::contextOf(app ? app->selection() : nullptr, &MyApp::currentServices().storage()));
+    if (m_movie)
+        return addresses.film(*m_movie);
+    if (m_episod)
+        return addresses.episode(*m_episod);
+    return {};
+}
+
 QString PlayerScreenController::address() const
 {
-    const bool m3u = AppGlobals::instance().isM3uPlaylist;
-    PlayerRepository &repository = MyApp::currentServices().player();
-    if (m_movie)
-        return m3u ? m_movie->m3uUrl : repository.getPlayUrl(u"movie"_s, m_movie->id, m_movie->extension);
-    if (m_episod)
-        return m3u ? m_episod->m3uUrl : repository.getPlayUrl(u"series"_s, m_episod->id, m_episod->extension);
-    return {};
+    return request().address;
 }
 
 void PlayerScreenController::setTitleBarVisible(bool visible)
@@ -174,20 +184,16 @@ QString PlayerScreenController::episodKey(QChar separator) const
     return m_episod ? m_episod->seriesId + separator + m_episod->id : QString();
 }
 
-PlayerLock::Item PlayerScreenController::lockItem(const ContentPtr &movie, const EpisodPtr &episod) const
+void PlayerScreenController::requestItem(const ContentPtr &movie, const EpisodPtr &episod, std::function<void()> open)
 {
-    const StorageRepository &storage = MyApp::currentServices().storage();
-    if (movie)
-        return PlayerLock::describe(m_content, storage, Enums::ContentsType::movie, movie->title, movie->categoryId);
-    if (!episod)
-        return {};
+    if (movie) {
+        m_lock.requestItem(Enums::ContentsType::movie, movie->id, movie->title, movie->categoryId, {}, std::move(open));
+        return;
+    }
     // An episode is filed under its series' category.
-    const ContentPtr series = m_content ? m_content->findSeries(episod->seriesId) : nullptr;
-    PlayerLock::Item item =
-        PlayerLock::describe(m_content, storage, Enums::ContentsType::series, series ? series->title : QString(),
-                             series ? series->categoryId : QString());
-    item.title = episod->title;
-    return item;
+    const ContentPtr series = episod && m_content ? m_content->findSeries(episod->seriesId) : nullptr;
+    m_lock.requestItem(Enums::ContentsType::episod, episod ? episod->id : QString(), episod ? episod->title : QString(),
+                       series ? series->categoryId : QString(), {}, std::move(open));
 }
 
 void PlayerScreenController::start()
@@ -196,7 +202,13 @@ void PlayerScreenController::start()
         return;
     m_started = true;
     // The opener checked the lock for this item.
-    m_lock.admit(lockItem(m_movie, m_episod));
+    if (m_movie) {
+        m_lock.admit(Enums::ContentsType::movie, m_movie->id, m_movie->title, m_movie->categoryId);
+    } else if (m_episod) {
+        const ContentPtr series = m_content ? m_content->findSeries(m_episod->seriesId) : nullptr;
+        m_lock.admit(Enums::ContentsType::episod, m_episod->id, m_episod->title,
+                     series ? series->categoryId : QString());
+    }
     if (m_movie && m_content)
         m_content->watched(Enums::ContentsType::movie, m_movie->id);
     else if (m_episod && m_episods)
@@ -207,14 +219,30 @@ void PlayerScreenController::start()
 
 void PlayerScreenController::open()
 {
-    const QString target = address();
-    if (target.isEmpty())
+    const StreamRequest stream = request();
+    if (stream.address.isEmpty())
         return;
-    m_player->open(target, MediaPlayer::userAgentHeaders(), true);
+    m_player->open(stream.address, stream.headers, true);
+}
+
+void PlayerScreenController::saveWhilePlaying()
+{
+    if (m_closed || !m_started)
+        return;
+    const double at = m_player->position();
+    if (m_savedAt < 0 || at < 0) {
+        m_savedAt = at;
+        return;
+    }
+    if (std::abs(at - m_savedAt) < RESUME_SAVE_SECONDS)
+        return;
+    m_savedAt = at;
+    saveResumePoint();
 }
 
 void PlayerScreenController::onPosition()
 {
+    saveWhilePlaying();
     if (m_resumeAsked || m_resumeProgress <= 0 || m_player->position() <= 1.0)
         return;
     m_resumeAsked = true;
@@ -319,7 +347,7 @@ void PlayerScreenController::skip(bool next, int index)
         if (target < 0 || target >= films.size())
             return;
         const ContentPtr film = films[target];
-        m_lock.request(this, lockItem(film, nullptr), [this, film] { moveTo(film, nullptr, -1); });
+        requestItem(film, nullptr, [this, film] { moveTo(film, nullptr, -1); });
         return;
     }
     const QList<EpisodPtr> episods = episodCandidates();
@@ -336,7 +364,7 @@ void PlayerScreenController::skip(bool next, int index)
     if (target < 0 || target >= episods.size())
         return;
     const EpisodPtr episod = episods[target];
-    m_lock.request(this, lockItem(nullptr, episod), [this, episod, target] { moveTo(nullptr, episod, int(target)); });
+    requestItem(nullptr, episod, [this, episod, target] { moveTo(nullptr, episod, int(target)); });
 }
 
 void PlayerScreenController::moveTo(ContentPtr movie, EpisodPtr episod, int episodIndex)
@@ -345,6 +373,7 @@ void PlayerScreenController::moveTo(ContentPtr movie, EpisodPtr episod, int epis
         return;
     m_resumeAsked = false;
     Q_EMIT resumeAskedChanged();
+    m_savedAt = -1;
     if (movie) {
         setMovie(std::move(movie));
         if (m_content)

@@ -8,7 +8,8 @@
 #include "blocs/episods/episods_bloc.h"
 #include "models/content_model.h"
 #include "models/episod_model.h"
-#include "player_lock.h"
+#include "repositories/player/stream_addresses.h"
+#include "views/controls/parental_session.h"
 #include "repositories/player/media_player.h"
 #include "shared/utils/enums.h"
 #include "shared/utils/vantoro_export.h"
@@ -63,6 +64,8 @@ public:
     [[nodiscard]] EpisodPtr episod() const { return m_episod; }
 
     [[nodiscard]] QString title() const;
+    // What the player opens for the item (an empty address when none).
+    [[nodiscard]] StreamRequest request() const;
     [[nodiscard]] QString address() const;
     [[nodiscard]] bool hasItem() const { return m_movie || m_episod; }
     [[nodiscard]] double resumeProgress() const { return m_resumeProgress; }
@@ -116,16 +119,22 @@ private:
         double progress = 0;
     };
     [[nodiscard]] Point resumePoint() const;
+    static constexpr double RESUME_SAVE_SECONDS = 30;
     // The application is closing: the point goes to the store at once.
     void saveForClose();
     void open();
     void onPosition();
+    // While playing, the resume point is saved after every RESUME_SAVE_SECONDS
+    // of position (a seek that far counts too), so that a crash or a power
+    // cut loses at most that much; leaving saves it as well.
+    void saveWhilePlaying();
     void leaveScreens();
     void moveTo(ContentPtr movie, EpisodPtr episod, int episodIndex);
     [[nodiscard]] QList<ContentPtr> filmCandidates() const;
     [[nodiscard]] QList<EpisodPtr> episodCandidates() const;
     [[nodiscard]] QString episodKey(QChar separator) const;
-    [[nodiscard]] PlayerLock::Item lockItem(const ContentPtr &movie, const EpisodPtr &episod) const;
+    // Runs `open` for the film or the episode now or after the PIN.
+    void requestItem(const ContentPtr &movie, const EpisodPtr &episod, std::function<void()> open);
 
     MediaPlayer *m_player = nullptr;
     QPointer<ContentBloc> m_content;
@@ -141,9 +150,10 @@ private:
     bool m_tallPicture = false;
     double m_subtitleSize = 40;
     bool m_started = false;
+    double m_savedAt = -1; // position of the last periodic save; < 0: none yet
     bool m_closed = false;
     bool m_counted = true; // counted among the open player screens
-    PlayerLock m_lock;
+    ParentalSession m_lock;
 };
 
 // Opens the full-window film and episode player on the window's page stack,

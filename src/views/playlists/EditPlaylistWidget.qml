@@ -67,7 +67,15 @@ FocusScope {
             title: "Choose file"
             radius: 3
             color: "#448AFF"
-            onClicked: picker.open()
+            // Qt's own file dialog (where the desktop offers none) is made of
+            // QML that needs the folder model module: say so if it is missing.
+            onClicked: {
+                if (QmlModules.available("Qt.labs.folderlistmodel"))
+                    picker.open();
+                else
+                    PopupService.showToast(QmlModules.missingText("Qt.labs.folderlistmodel",
+                                                                  "qml6-module-qt-labs-folderlistmodel"));
+            }
             KeyNavigation.tab: okButton
             KeyNavigation.down: okButton
             KeyNavigation.up: addressField

@@ -11,7 +11,6 @@
 #endif
 
 #include "blocs/content/content_bloc.h"
-#include "blocs/content/parental_lock.h"
 #include "shared/config/app_services.h"
 #include "shared/config/my_app.h"
 #include "views/controls/popup_service.h"
@@ -35,6 +34,17 @@ const Ptr *recordAt(const QList<Ptr> &list, int position)
 SearchResultModel::SearchResultModel(Enums::ContentsType kind, QObject *parent)
     : QAbstractListModel(parent), m_kind(kind)
 {}
+
+void SearchResultModel::setLock(const ParentalSession *lock)
+{
+    m_lock = lock;
+}
+
+void SearchResultModel::picturesChanged()
+{
+    if (!m_rows.empty())
+        Q_EMIT dataChanged(index(0), index(count() - 1), {IconRole});
+}
 
 int SearchResultModel::rowCount(const QModelIndex &parent) const
 {
@@ -60,7 +70,7 @@ QVariant SearchResultModel::data(const QModelIndex &index, int role) const
         switch (role) {
         case IdRole: return c.id;
         case TitleRole: return c.title;
-        case IconRole: return c.icon;
+        case IconRole: return m_lock ? m_lock->pictureOf(m_kind, c.categoryId, c.icon) : c.icon;
         case CategoryIdRole: return c.categoryId;
         case LikedRole: return c.liked;
         case RatingRole: return QString();
@@ -75,7 +85,7 @@ QVariant SearchResultModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case IdRole: return c.id;
     case TitleRole: return c.title;
-    case IconRole: return c.icon;
+    case IconRole: return m_lock ? m_lock->pictureOf(m_kind, c.categoryId, c.icon) : c.icon;
     case CategoryIdRole: return c.categoryId;
     case LikedRole: return c.liked;
     case RatingRole: return c.rating;
@@ -175,6 +185,10 @@ void LowerTitles::find(const QString &needle, std::vector<int> &out) const
 
 SearchController::SearchController(QObject *parent) : QObject(parent)
 {
+    for (SearchResultModel *m : {&m_channels, &m_movies, &m_series}) {
+        m->setLock(&m_lock);
+        connect(&m_lock, &ParentalSession::unlockedChanged, m, &SearchResultModel::picturesChanged);
+    }
     // The application's catalogue unless a view or a test sets another.
     QTimer::singleShot(0, this, [this] {
         if (!m_bloc && MyApp::instance())
@@ -199,6 +213,8 @@ void SearchController::setBloc(ContentBloc *bloc)
     disconnect(m_revisionConnection);
     disconnect(m_statusConnection);
     m_bloc = bloc;
+    m_lock.setCatalog(bloc);
+    m_lock.readProtected(MyApp::currentServices().storage());
     if (bloc) {
         m_revisionConnection =
             connect(bloc, &ContentBloc::catalogRevisionChanged, this, &SearchController::onCatalogue);
@@ -427,16 +443,11 @@ void SearchController::open(Row row, int index)
     if (!m || index < 0 || index >= m->count())
         return;
     const QString id = m->idAt(index);
-    const bool needsPin = ParentalLock::needsPin(m_state, MyApp::currentServices().storage(), m->kind(),
-                                                 m->categoryIdAt(index), m->titleAt(index));
-    if (!needsPin) {
-        proceed(row, id, false);
-        return;
-    }
+    const bool pinGiven = m_lock.needsPin(m->kind(), id, m->titleAt(index), m->categoryIdAt(index));
     QPointer<SearchController> self(this);
-    PopupService::instance()->showLock([self, row, id] {
+    m_lock.requestItem(m->kind(), id, m->titleAt(index), m->categoryIdAt(index), {}, [self, row, id, pinGiven] {
         if (self)
-            self->proceed(row, id, true);
+            self->proceed(row, id, pinGiven);
     });
 }
 

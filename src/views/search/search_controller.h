@@ -12,6 +12,7 @@
 #include "shared/utils/enums.h"
 
 #include "blocs/content/content_bloc.h"
+#include "views/controls/parental_session.h"
 
 // One row of search results: positions into one list of the catalogue state
 // the results were made from, so no record is copied.
@@ -27,6 +28,9 @@ public:
     Q_ENUM(Roles)
 
     explicit SearchResultModel(Enums::ContentsType kind, QObject *parent = nullptr);
+    // Icons of locked categories' items show the lock picture until unlocked.
+    void setLock(const ParentalSession *lock);
+    void picturesChanged();
 
     [[nodiscard]] Enums::ContentsType kind() const { return m_kind; }
     [[nodiscard]] int count() const { return int(m_rows.size()); }
@@ -47,6 +51,7 @@ Q_SIGNALS:
 
 private:
     Enums::ContentsType m_kind;
+    const ParentalSession *m_lock = nullptr;
     ContentState m_source;
     std::vector<int> m_rows;
 };
@@ -189,6 +194,7 @@ private:
     [[nodiscard]] SearchResultModel *model(Row row);
 
     QPointer<ContentBloc> m_bloc;
+    ParentalSession m_lock;
     QMetaObject::Connection m_revisionConnection, m_statusConnection;
     QString m_text;
     int m_sort = 0;

@@ -5,7 +5,7 @@
 #include <QRegularExpression>
 
 #include "blocs/content/content_bloc.h"
-#include "blocs/content/parental_lock.h"
+#include "blocs/content/content_state.h"
 #include "blocs/localization/localization_bloc.h"
 #include "l10n/app_localizations.h"
 #include "repositories/playlist/playlist_repository.h"
@@ -221,7 +221,7 @@ QCoro::Task<> PinChangePanel::submitAsync()
     const bool accepted = co_await std::move(task);
     popups->hideProgressing();
     if (accepted)
-        services.storage().saveCoreData(StorageKeys::LOCK_CODE, pin);
+        services.storage().saveLockCode(pin);
     popups->showToast(tr_(accepted ? u"parent_pass_changed"_s : u"parent_account_password_changed"_s), 500);
     if (!self)
         co_return;
@@ -456,7 +456,7 @@ void LockedCategoriesModel::rebuild()
     m_ids.clear();
     m_titles.clear();
     if (ContentBloc *content = bloc()) {
-        for (const CategoryPtr &category : ParentalLock::categoriesOf(content->state(), m_kind)) {
+        for (const CategoryPtr &category : ContentState::categoriesOf(content->state(), m_kind)) {
             if (ContentBloc::specialCategoryIds().contains(category->id))
                 continue;
             m_ids.append(category->id);

@@ -37,7 +37,11 @@ BackgroundWidget {
     // The film player, with the resume question; when it goes, keys work here again.
     Component {
         id: playerPage
-        PlayerScreen { Component.onDestruction: controller.pageClosed() }
+        // `root.controller`: inside the player `controller` names its own.
+        PlayerScreen {
+            onClosed: root.controller.pageClosed()
+            Component.onDestruction: root.controller.pageClosed()
+        }
     }
 
     Component.onDestruction: {

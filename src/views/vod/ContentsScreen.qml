@@ -178,7 +178,12 @@ FocusScope {
             keyNavigationEnabled: true
             boundsBehavior: Flickable.StopAtBounds
             currentIndex: controller.selectedContentIndex
-            onCurrentIndexChanged: if (currentIndex >= 0) controller.selectContent(currentIndex)
+            // The poster the keys select stays on the screen (without a
+            // highlight the grid does not scroll to it by itself).
+            onCurrentIndexChanged: if (currentIndex >= 0) {
+                controller.selectContent(currentIndex);
+                positionViewAtIndex(currentIndex, GridView.Contain);
+            }
             highlightFollowsCurrentItem: false
             KeyNavigation.backtab: sortButton
             // The last field: Tab leaves the screen for the header (shown on

@@ -63,6 +63,9 @@ FocusScope {
         objectName: "orderByMenu"
         y: button.height
         x: button.width - width
+        // The keys come back to the button, not to nothing (a page opened
+        // next takes the focus only from its screen).
+        onClosed: root.forceActiveFocus()
         Repeater {
             model: root.keys
             MenuItem {

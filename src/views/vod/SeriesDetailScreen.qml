@@ -41,7 +41,11 @@ BackgroundWidget {
     // The episode player (the selected season's episodes skip and list there).
     Component {
         id: playerPage
-        PlayerScreen { Component.onDestruction: controller.pageClosed() }
+        // `root.controller`: inside the player `controller` names its own.
+        PlayerScreen {
+            onClosed: root.controller.pageClosed()
+            Component.onDestruction: root.controller.pageClosed()
+        }
     }
 
     Component.onDestruction: {

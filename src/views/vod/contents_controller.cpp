@@ -15,7 +15,6 @@
 #include "shared/config/app_services.h"
 #include "shared/config/my_app.h"
 #include "shared/utils/app_globals.h"
-#include "views/controls/popup_service.h"
 #include "vod_text.h"
 #include "shared/utils/background.h"
 
@@ -97,7 +96,10 @@ QVariant PosterGridModel::data(const QModelIndex &index, int role) const
     case IdRole: return c.id;
     case Qt::DisplayRole:
     case TitleRole: return c.title;
-    case PosterRole: return VodText::convertToW300(c.icon);
+    case PosterRole: {
+        const QString poster = VodText::convertToW300(c.icon);
+        return m_lock ? m_lock->pictureOf(m_kind, c.categoryId, poster) : poster;
+    }
     case RatingRole: return c.rating;
     case LikedRole: return c.liked;
     case WatchedRole: return c.watched;
@@ -122,6 +124,19 @@ void PosterGridModel::setRows(const QList<ContentPtr> &items, std::vector<int> r
     endResetModel();
     if (before != count())
         Q_EMIT countChanged();
+}
+
+void PosterGridModel::setLock(const ParentalSession *lock, Enums::ContentsType kind)
+{
+    m_lock = lock;
+    m_kind = kind;
+    picturesChanged();
+}
+
+void PosterGridModel::picturesChanged()
+{
+    if (!m_rows.empty())
+        Q_EMIT dataChanged(index(0), index(count() - 1), {PosterRole});
 }
 
 ContentPtr PosterGridModel::at(int row) const
@@ -330,6 +345,8 @@ ContentsController::ContentsController(QObject *parent)
     : QObject(parent), m_categories(new VodCategoryModel(this)), m_contents(new PosterGridModel(this))
 {
     m_storage = &MyApp::currentServices().storage();
+    m_contents->setLock(&m_lock, m_type);
+    connect(&m_lock, &ParentalSession::unlockedChanged, m_contents, &PosterGridModel::picturesChanged);
     // The first refresh waits for the properties QML sets (componentComplete)
     // or for a caller's setBloc().
     if (MyApp *app = MyApp::instance()) {
@@ -344,7 +361,7 @@ ContentsController::~ContentsController() = default;
 void ContentsController::componentComplete()
 {
     m_complete = true;
-    m_hiddenIds = m_storage ? m_storage->getLockedCategories(m_type) : QStringList();
+    readProtected();
     // Back from a detail page shown in the home screen's body: the search goes on.
     if (m_bloc)
         m_searchText = m_bloc->secondSearchTitle();
@@ -377,6 +394,7 @@ void ContentsController::setBloc(ContentBloc *bloc)
     });
     if (!changed)
         return;
+    m_lock.setCatalog(m_bloc);
     m_wasLoading = loading();
     refresh();
     Q_EMIT blocChanged();
@@ -386,7 +404,7 @@ void ContentsController::setBloc(ContentBloc *bloc)
 void ContentsController::setStorage(StorageRepository *storage)
 {
     m_storage = storage;
-    m_hiddenIds = m_storage ? m_storage->getLockedCategories(m_type) : QStringList();
+    readProtected();
     refresh();
 }
 
@@ -400,8 +418,8 @@ void ContentsController::setContentType(Enums::ContentsType type)
     m_selectedCategoryIndex = -1;
     m_selectedContentIndex = -1;
     m_selectedTitle.clear();
-    m_unlockedCategoryId.clear();
-    m_hiddenIds = m_storage ? m_storage->getLockedCategories(m_type) : QStringList();
+    m_contents->setLock(&m_lock, m_type);
+    readProtected();
     refresh();
     Q_EMIT contentTypeChanged();
     Q_EMIT searchTextChanged();
@@ -436,6 +454,13 @@ bool ContentsController::loading() const
 bool ContentsController::channelAutoPlayOf(const QString &stored)
 {
     return stored.isEmpty() || stored == u"1";
+}
+
+void ContentsController::readProtected()
+{
+    m_hiddenIds = m_storage ? m_storage->getLockedCategories(m_type) : QStringList();
+    if (m_storage)
+        m_lock.readProtected(*m_storage);
 }
 
 void ContentsController::readLastResumed()
@@ -618,20 +643,13 @@ void ContentsController::selectCategory(int index)
     if (index < 0 || index >= m_categories->count())
         return;
     const CategoryPtr category = m_categories->rows().at(index);
-    if (!UtilRepository::isAdult(category->title) || category->id == m_unlockedCategoryId) {
-        applyCategory(index);
-        return;
-    }
     const QPointer<ContentsController> self(this);
-    const QString id = category->id;
-    PopupService::instance()->showLock([self, id] {
+    m_lock.requestCategory(m_type, *category, [self, id = category->id] {
         if (!self)
             return;
         const int row = self->m_categories->indexOfId(id);
-        if (row < 0)
-            return;
-        self->m_unlockedCategoryId = id;
-        self->applyCategory(row);
+        if (row >= 0)
+            self->applyCategory(row);
     });
 }
 
@@ -650,14 +668,8 @@ void ContentsController::openContent(int index)
     if (!item || !m_canNavigate)
         return;
     selectContent(index);
-    const CategoryPtr category = m_categories->rows().value(m_selectedCategoryIndex);
-    const bool adultCategory = category && UtilRepository::isAdult(category->title);
-    if (adultCategory || !UtilRepository::isAdult(item->title)) {
-        goToDetail(item);
-        return;
-    }
     const QPointer<ContentsController> self(this);
-    PopupService::instance()->showLock([self, item] {
+    m_lock.requestItem(m_type, item->id, item->title, item->categoryId, selectedCategoryId(), [self, item] {
         if (self)
             self->goToDetail(item);
     });
@@ -716,7 +728,7 @@ bool ContentsController::moveCategory(const QString &id, int toRow)
     refresh();
     const int row = m_categories->indexOfId(id);
     if (row >= 0)
-        applyCategory(row);
+        selectCategory(row);
     return true;
 }
 

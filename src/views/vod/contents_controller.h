@@ -12,6 +12,7 @@
 #include "blocs/content/content_bloc.h"
 #include "shared/utils/enums.h"
 #include "shared/utils/vantoro_export.h"
+#include "views/controls/parental_session.h"
 
 class StorageRepository;
 
@@ -73,6 +74,9 @@ public:
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
     void setRows(const QList<ContentPtr> &items, std::vector<int> rows);
+    // Posters of locked categories' items show the lock picture until unlocked.
+    void setLock(const ParentalSession *lock, Enums::ContentsType kind);
+    void picturesChanged();
     [[nodiscard]] ContentPtr at(int row) const;
     Q_INVOKABLE QString idAt(int row) const;
     Q_INVOKABLE int indexOfId(const QString &id) const;
@@ -85,6 +89,8 @@ Q_SIGNALS:
 private:
     QList<ContentPtr> m_items; // the holder's list (shared, not copied)
     std::vector<int> m_rows;
+    const ParentalSession *m_lock = nullptr;
+    Enums::ContentsType m_kind = Enums::ContentsType::movie;
 };
 
 // Ordering values of one item list, read once per catalogue: the added date
@@ -169,19 +175,20 @@ public:
     [[nodiscard]] QString lastResumedId() const { return m_lastResumedId; }
     [[nodiscard]] QStringList categoryOrder() const { return m_categoryOrder; }
 
-    // A category row was chosen; an adult one asks for the PIN first.
+    // A category row was chosen; a locked one asks for the PIN first.
     Q_INVOKABLE void selectCategory(int index);
     // The poster under the mouse or the keyboard.
     Q_INVOKABLE void selectContent(int index);
-    // A poster was clicked: asks for the PIN for an adult title outside an
-    // adult category, then announces openDetail() once per open page.
+    // A poster was clicked: asks for the PIN when the parental lock says so,
+    // then announces openDetail() once per open page.
     Q_INVOKABLE void openContent(int index);
     // The detail page opened from here was closed.
     Q_INVOKABLE void detailClosed();
     Q_INVOKABLE void setSort(int option);
     // Moves the category `id` to the place of the row `toRow` (from row 3
     // on; the special rows neither move nor take a drop) and stores the
-    // order. False when nothing moved.
+    // order; the moved row is then chosen as a click would choose it. False
+    // when nothing moved.
     Q_INVOKABLE bool moveCategory(const QString &id, int toRow);
     // Leaving the browser: clears the search and the live selection and
     // reads the live auto-play preference.
@@ -214,6 +221,7 @@ private:
     void setCanNavigate(bool can);
     [[nodiscard]] QList<CategoryPtr> ordered(QList<CategoryPtr> categories);
     void readLastResumed();
+    void readProtected();
 
     QPointer<ContentBloc> m_bloc;
     StorageRepository *m_storage = nullptr;
@@ -228,7 +236,7 @@ private:
     int m_selectedContentIndex = -1;
     QString m_selectedTitle;
     QString m_lastResumedId;
-    QString m_unlockedCategoryId; // the adult category opened with the PIN
+    ParentalSession m_lock;
     int m_sortIndex = 0;
     bool m_canNavigate = true;
     bool m_complete = true;

@@ -8,6 +8,7 @@
 #include "blocs/selection/selection_coordinator.h"
 #include "repositories/content/content_repository.h"
 #include "repositories/player/player_repository.h"
+#include "repositories/player/stream_addresses.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/config/app_services.h"
@@ -153,11 +154,10 @@ PlaylistContextPtr VodPageController::context() const
 {
     if (m_context)
         return m_context;
-    if (MyApp *app = MyApp::instance()) {
-        if (PlaylistContextPtr current = app->selection()->current())
-            return current;
-    }
-    return PlaylistContext::fromRunTimeValues(m_storage ? m_storage->currentData() : PlaylistData());
+    MyApp *app = MyApp::instance();
+    if (PlaylistContextPtr current = SelectionCoordinator::contextOf(app ? app->selection() : nullptr, m_storage))
+        return current;
+    return PlaylistContext::fromRunTimeValues(PlaylistData());
 }
 
 void VodPageController::setTrailerSite(const QString &site)
@@ -330,16 +330,6 @@ void ContentDetailController::play()
     if (!m_content || !takeGuard())
         return;
     Q_EMIT playRequested();
-}
-
-QString ContentDetailController::playAddress() const
-{
-    if (!m_content)
-        return {};
-    if (!m_content->m3uUrl.isEmpty())
-        return m_content->m3uUrl;
-    return PlayerRepository::playUrl(PlayerRepository::signedInAccount(), u"movie"_s, m_content->id,
-                                     m_content->extension);
 }
 
 void ContentDetailController::openTrailer()
@@ -611,11 +601,7 @@ void SeriesDetailController::searchEpisodes(const QString &text)
 QString SeriesDetailController::episodeAddress(int row) const
 {
     const EpisodPtr e = episodeAt(row);
-    if (!e)
-        return {};
-    if (!e->m3uUrl.isEmpty())
-        return e->m3uUrl;
-    return PlayerRepository::playUrl(PlayerRepository::signedInAccount(), u"series"_s, e->id, e->extension);
+    return e ? StreamAddresses(context()).episode(*e).address : QString();
 }
 
 QString SeriesDetailController::episodeId(int row) const

@@ -204,8 +204,6 @@ public:
     Q_INVOKABLE void castClicked(int index);
     // A key-down of the page; true when the page used it.
     Q_INVOKABLE virtual bool handleKey(int key);
-    // The stream address of the film (the M3U entry's own or the provider's).
-    Q_INVOKABLE QString playAddress() const;
 
 Q_SIGNALS:
     void contentChanged();
