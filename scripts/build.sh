@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures (once) and builds everything into build/, or the named targets.
+# Configures (once) and builds into build/: everything, or only the targets
+# named on the command line (build.sh vantoro vantoro-devserver).
 # BUILD_DIR, BUILD_TYPE (Release) and CMAKE_ARGS (more -D options, used when
 # the folder is configured) choose another build, e.g. the sanitizer build of
 # scripts/test-sanitize.sh.
@@ -14,6 +15,6 @@ fi
 # Ninja's dependency file for AUTOMOC misses headers that a re-glob adds, so
 # let the moc step look again each build (it only reruns moc where needed).
 rm -f "$BUILD_DIR"/src/vantoro-app_autogen/timestamp
-targets=()
-for t in "$@"; do targets+=(--target "$t"); done
-cmake --build "$BUILD_DIR" -j "$JOBS" "${targets[@]}"
+TARGETS=()
+for t in "$@"; do TARGETS+=(--target "$t"); done
+cmake --build "$BUILD_DIR" -j "$JOBS" "${TARGETS[@]}"

@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
 # Installs every Debian 12 package needed to build, run and test Vantoro.
 # Safe to run more than once.
+#   install-deps.sh            apt-get update, then install the whole list
+#   install-deps.sh --check    print the packages of the list that are not
+#                              installed; exit 1 when there are any
+#   install-deps.sh --missing  install only those (nothing, not even
+#                              apt-get update, when all are there)
 set -euo pipefail
 
 SUDO=""
@@ -23,7 +28,30 @@ PACKAGES=(
   qml6-module-qtqml
   qcoro-qt6-dev libmpv-dev libsimdjson-dev zlib1g-dev
   fonts-roboto fonts-lohit-deva fonts-tlwg-loma-otf ffmpeg xvfb xauth python3 ccache libgl1-mesa-dri libglx-mesa0
+  librsvg2-bin appstream desktop-file-utils debootstrap xdotool x11-utils
 )
+
+# The packages of the list that dpkg does not report as installed.
+missing_packages() {
+  local installed
+  installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null |
+    awk '$NF == "installed" && $(NF-1) == "ok" { print $1 }' || true)
+  for p in "${PACKAGES[@]}"; do
+    grep -qxF "$p" <<<"$installed" || echo "$p"
+  done
+}
+
+case "${1:-}" in
+  --check | --missing)
+    mapfile -t MISSING < <(missing_packages)
+    if [ "${#MISSING[@]}" -eq 0 ]; then exit 0; fi
+    echo "missing packages: ${MISSING[*]}"
+    if [ "$1" = "--check" ]; then exit 1; fi
+    PACKAGES=("${MISSING[@]}")
+    ;;
+  "") ;;
+  *) echo "usage: $0 [--check | --missing]" >&2; exit 2 ;;
+esac
 
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update

@@ -254,8 +254,8 @@ private Q_SLOTS:
         QVERIFY(m_server->resetSwitches());
     }
 
-    // Speed and aspect chosen in the full window do not outlive it: the next
-    // full window plays at x1 in 16:9 and its drawer says so.
+    // The aspect chosen in the full window does not outlive it: the next
+    // full window plays in 16:9 and its drawer says so (and offers no speeds).
     void fullWindowStartsAtNormalSpeedAndAspect()
     {
         m_screen = show("import Vantoro.Live\nChannelsScreen { focus: true }");
@@ -289,7 +289,12 @@ private Q_SLOTS:
             return click("settingsButton")
                    && QTest::qWaitFor([&] { return drawer->property("opened").toBool(); }, 5000);
         };
-        for (const char *choice : {"rate0.5", "aspect1"}) {
+        // A live stream offers no speeds.
+        QVERIFY(openDrawer());
+        QVERIFY(!checked("rate1") && !find(m_window->contentItem(), QLatin1String("rate0.5")));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!drawer->property("visible").toBool());
+        for (const char *choice : {"aspect1"}) {
             QVERIFY(openDrawer());
             QVERIFY2(click(choice), choice);
             QTRY_VERIFY(!drawer->property("visible").toBool());
@@ -303,8 +308,8 @@ private Q_SLOTS:
         key(Qt::Key_Return);
         QTRY_VERIFY(c->fullWindow());
         QVERIFY(openDrawer());
-        QVERIFY(checked("rate1") && checked("aspect0"));
-        QVERIFY(!checked("rate0.5") && !checked("aspect1"));
+        QVERIFY(checked("aspect0"));
+        QVERIFY(!checked("aspect1"));
         key(Qt::Key_Escape);
         QTRY_VERIFY(!drawer->property("visible").toBool());
         key(Qt::Key_Escape);

@@ -1,18 +1,22 @@
 // The drawn control bar over real libmpv against the development server,
 // driven as a user drives it: the track choosers (the bar's buttons, the
 // arrows, OK) and a film that has played to its end.
+#include <QJsonArray>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <clocale>
 
 #include "dev_server.h"
 #include "l10n/app_localizations.h"
 #include "repository_fixture.h"
 #include "repositories/player/media_player.h"
+#include "repositories/player/player_control_bar.h"
+#include "shared/utils/enums.h"
 #include "shared/config/app_services.h"
 #include "shared/config/my_app.h"
 
@@ -122,6 +126,7 @@ private Q_SLOTS:
         auto *list = window->findChild<QQuickItem *>(u"trackList"_s);
         QTRY_VERIFY((list = window->findChild<QQuickItem *>(u"trackList"_s)) && list->isVisible());
         QTRY_VERIFY(list->hasActiveFocus());
+        QTRY_VERIFY(player->paused()); // the film waits while the chooser is open
         const int current = list->property("currentIndex").toInt();
         const int count = list->property("count").toInt();
         QCOMPARE(count, 4); // auto, no, and the two languages
@@ -144,6 +149,7 @@ private Q_SLOTS:
         }
         // The chooser closes and mpv plays the picked track.
         QTRY_VERIFY(!window->findChild<QObject *>(u"trackChooser"_s)->property("visible").toBool());
+        QTRY_VERIFY(!player->paused());
         QTRY_VERIFY_WITH_TIMEOUT((subtitles ? player->subtitleTrack() : player->audioTrack()) != before, 5000);
     }
 
@@ -174,6 +180,109 @@ private Q_SLOTS:
         QTRY_VERIFY(bar->hasActiveFocus());
         QTest::keyClick(stage.window, Qt::Key_Space);
         QTRY_VERIFY(stage.player->paused());
+    }
+
+    // A live stream the provider refuses (HTTP 500) ends on no-signal with
+    // words and a Retry button; once the provider answers again it plays,
+    // by the button and by itself after a pause.
+    void noSignalComesBack_data()
+    {
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("Retry button") << true;
+        QTest::newRow("by itself") << false;
+    }
+    void noSignalComesBack()
+    {
+        QFETCH(bool, byButton);
+        PlayerControlBar::resetCounters();
+        QVERIFY(m_server->setSwitches(QJsonObject{{u"http500"_s, true}, {u"only"_s, QJsonArray{u"stream"_s}}}));
+        BarWindow stage;
+        QVERIFY(stage.show());
+        auto *bar = stage.window->findChild<QQuickItem *>(u"bar"_s);
+        bar->setProperty("contentType", int(Enums::ContentsType::channel));
+        auto *controls = bar->property("bar").value<PlayerControlBar *>();
+        QVERIFY(controls);
+        const QString address = m_server->baseUrl() + u"/live/demo/demo-pass/1.ts"_s;
+        connect(controls, &PlayerControlBar::reloadRequested, stage.player, [&] { stage.player->open(address); });
+        stage.player->open(address);
+        QTRY_VERIFY_WITH_TIMEOUT(controls->showNoSignal(), 20000);
+        auto *text = stage.window->findChild<QQuickItem *>(u"noSignalText"_s);
+        QTRY_VERIFY(text->isVisible() && text->property("text").toString().contains(u"retrying in"_s));
+        QVERIFY(m_server->resetSwitches()); // the provider is back
+        if (byButton) {
+            auto *retry = stage.window->findChild<QQuickItem *>(u"noSignalRetry"_s);
+            QTRY_VERIFY(retry->isVisible());
+            QTest::mouseClick(stage.window, Qt::LeftButton, {}, centreOf(retry));
+        }
+        // By itself: the first pause is the app's own 10 s timer.
+        QTRY_VERIFY_WITH_TIMEOUT(stage.player->playing() && !controls->showNoSignal(), 25000);
+    }
+
+    // Subtitles keep the user's style on styled (ASS) tracks, move above the
+    // bars while they show, and the drawer moves their delay by tenths.
+    void subtitlesAboveTheBars()
+    {
+        BarWindow stage;
+        QVERIFY(stage.show());
+        auto *controls = stage.window->findChild<QQuickItem *>(u"bar"_s)->property("bar").value<PlayerControlBar *>();
+        stage.player->open(m_server->baseUrl() + u"/movie/demo/demo-pass/300000.mkv"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(stage.player->playing() && stage.player->subtitleTracks().size() == 4, 15000);
+        QCOMPARE(stage.player->mpvProperty(u"sub-ass-override"_s), u"force"_s);
+        QTRY_VERIFY(!controls->controlsVisible());
+        QCOMPARE(stage.player->mpvProperty(u"sub-margin-y"_s).toInt(), 22);
+        QTest::mouseMove(stage.window, QPoint(600, 300));
+        QTest::mouseMove(stage.window, QPoint(610, 300));
+        QTRY_VERIFY(controls->controlsVisible());
+        QTRY_VERIFY(stage.player->mpvProperty(u"sub-margin-y"_s).toInt() > 100);
+        if (qEnvironmentVariableIsSet("VANTORO_SHOT"))
+            stage.window->grabWindow().save(qEnvironmentVariable("VANTORO_SHOT"));
+        auto *settings = stage.window->findChild<QQuickItem *>(u"settingsButton"_s);
+        QTest::mouseClick(stage.window, Qt::LeftButton, {}, centreOf(settings));
+        QObject *drawer = stage.window->findChild<QObject *>(u"settingsDrawer"_s);
+        QTRY_VERIFY(drawer->property("opened").toBool());
+        auto *more = stage.window->findChild<QQuickItem *>(u"subtitleDelayMore"_s);
+        QTRY_VERIFY(more && more->isVisible());
+        QTest::mouseClick(stage.window, Qt::LeftButton, {}, centreOf(more));
+        QTest::mouseClick(stage.window, Qt::LeftButton, {}, centreOf(more));
+        QTRY_COMPARE(controls->subtitleDelay(), 0.2);
+        QTRY_COMPARE(stage.player->mpvProperty(u"sub-delay"_s).toDouble(), 0.2);
+        QCOMPARE(stage.window->findChild<QQuickItem *>(u"subtitleDelayText"_s)->property("text").toString(),
+                 u"Subtitle delay +0.2 s"_s);
+    }
+
+    // The keys of a good desktop player: M mutes (and says so while the bars
+    // are hidden), the wheel changes the volume, and the next player starts
+    // at the volume and mute the user left.
+    void muteWheelAndRememberedVolume()
+    {
+        {
+            BarWindow stage;
+            QVERIFY(stage.show());
+            auto *controls = stage.window->findChild<QQuickItem *>(u"bar"_s)->property("bar").value<PlayerControlBar *>();
+            stage.player->open(m_server->baseUrl() + u"/movie/demo/demo-pass/300000.mkv"_s);
+            QTRY_VERIFY_WITH_TIMEOUT(stage.player->playing(), 15000);
+            QTRY_VERIFY(!controls->controlsVisible());
+            const double before = stage.player->volume();
+            QTest::keyClick(stage.window, Qt::Key_M);
+            QTRY_VERIFY(stage.player->muted());
+            auto *osd = stage.window->findChild<QQuickItem *>(u"osd"_s);
+            QTRY_VERIFY(osd->isVisible());
+            QCOMPARE(stage.window->findChild<QQuickItem *>(u"osdText"_s)->property("text").toString(), u"Muted"_s);
+            QTest::keyClick(stage.window, Qt::Key_M);
+            QTRY_VERIFY(!stage.player->muted());
+            QWheelEvent up(QPointF(600, 300), stage.window->mapToGlobal(QPointF(600, 300)), QPoint(), QPoint(0, 120),
+                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QGuiApplication::sendEvent(stage.window, &up);
+            QTRY_VERIFY(stage.player->volume() > before);
+            QTest::keyClick(stage.window, Qt::Key_M);
+            QTRY_VERIFY(stage.player->muted());
+        }
+        BarWindow again;
+        QVERIFY(again.show());
+        QTRY_VERIFY(again.player->muted());
+        QVERIFY(again.player->volume() > 100);
+        QTest::keyClick(again.window, Qt::Key_M);
+        QTRY_VERIFY(!again.player->muted());
     }
 
     // A film played to its end stays on its last picture with its duration

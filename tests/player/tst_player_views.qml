@@ -84,6 +84,8 @@ Item {
         }
 
         function test_drawerPicks() {
+            // A film: live streams offer no speeds.
+            view.contentType = Enums.ContentsType.movie;
             mouseMove(view, 380, 310);
             tryVerify(() => bars().visible);
             // Moving onto a button of the bars keeps them up.

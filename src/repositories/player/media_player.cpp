@@ -34,6 +34,7 @@ enum Observed : quint64 {
     ObsSid,
     ObsLoopFile,
     ObsEofReached,
+    ObsMute,
 };
 
 // Command reply ids start above every observed id.
@@ -143,6 +144,7 @@ MediaPlayer::MediaPlayer(QObject *parent) : QObject(parent), m_nextRequest(First
     mpv().observe_property(h, ObsSid, MpvName::CURRENT_SUB_ID, MPV_FORMAT_STRING);
     mpv().observe_property(h, ObsLoopFile, MpvName::LOOP_FILE, MPV_FORMAT_STRING);
     mpv().observe_property(h, ObsEofReached, MpvName::EOF_REACHED, MPV_FORMAT_FLAG);
+    mpv().observe_property(h, ObsMute, MpvName::MUTE, MPV_FORMAT_FLAG);
     // Called on one of mpv's threads: only post a call to the UI thread.
     mpv().set_wakeup_callback(
         h,
@@ -341,6 +343,11 @@ void MediaPlayer::playOrPause()
     setFlag(MpvName::PAUSE, !m_paused);
 }
 
+void MediaPlayer::setMuted(bool muted)
+{
+    setFlag(MpvName::MUTE, muted);
+}
+
 void MediaPlayer::setKeepOpenAtEnd(bool keep)
 {
     if (m_keepOpenAtEnd == keep)
@@ -400,6 +407,21 @@ void MediaPlayer::setSubtitleStyle(double size, const QColor &text, const QColor
     // The box behind the text.
     setText(MpvName::SUB_BACK_COLOR, mpvColor(background));
     setFlag(MpvName::SUB_VISIBILITY, visible);
+    // The user's style reaches styled (ASS) subtitles too.
+    setText(MpvName::SUB_ASS_OVERRIDE, QString::fromLatin1(MpvName::FORCE));
+}
+
+void MediaPlayer::setSubtitlesLifted(bool lifted)
+{
+    // mpv's margin is in pixels of a 720-line picture: 22 is its own default,
+    // the bottom bar takes about a fifth of the height.
+    setText(MpvName::SUB_MARGIN_Y, lifted ? u"170"_s : u"22"_s);
+}
+
+void MediaPlayer::setSubtitleDelay(double seconds)
+{
+    if (std::isfinite(seconds))
+        setDouble(MpvName::SUB_DELAY, seconds);
 }
 
 void MediaPlayer::setKeepScreenAwake(bool on)
@@ -499,6 +521,12 @@ void MediaPlayer::handleProperty(quint64 id, const void *data, int format)
             updateAwake();
             Q_EMIT pausedChanged();
             Q_EMIT playingChanged();
+        }
+        break;
+    case ObsMute:
+        if (!none && m_muted != flag()) {
+            m_muted = flag();
+            Q_EMIT mutedChanged();
         }
         break;
     case ObsEofReached:

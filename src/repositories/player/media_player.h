@@ -46,6 +46,7 @@ class VANTORO_EXPORT MediaPlayer : public QObject
     Q_PROPERTY(double position READ position NOTIFY positionChanged)
     Q_PROPERTY(double duration READ duration NOTIFY durationChanged)
     Q_PROPERTY(double volume READ volume WRITE setVolume NOTIFY volumeChanged)
+    Q_PROPERTY(bool muted READ muted WRITE setMuted NOTIFY mutedChanged)
     Q_PROPERTY(double rate READ rate WRITE setRate NOTIFY rateChanged)
     Q_PROPERTY(bool loop READ loop WRITE setLoop NOTIFY loopChanged)
     Q_PROPERTY(int videoWidth READ videoWidth NOTIFY videoSizeChanged)
@@ -81,6 +82,8 @@ public:
     Q_INVOKABLE void play();
     Q_INVOKABLE void pause();
     Q_INVOKABLE void playOrPause();
+    [[nodiscard]] bool muted() const { return m_muted; }
+    void setMuted(bool muted);
     // On-demand items stay loaded on their last frame at the end (their
     // duration stays known, and play starts them again); live streams end.
     void setKeepOpenAtEnd(bool keep);
@@ -94,6 +97,10 @@ public:
     // Subtitle look: size in logical pixels of a 1080-line picture, text
     // colour, the box behind the text, shown or hidden.
     Q_INVOKABLE void setSubtitleStyle(double size, const QColor &text, const QColor &background, bool visible);
+    // Subtitles move up above the control bars while they show.
+    void setSubtitlesLifted(bool lifted);
+    // Subtitle delay in seconds (positive: later).
+    void setSubtitleDelay(double seconds);
     void setKeepScreenAwake(bool on);
 
     [[nodiscard]] QString source() const { return m_source; }
@@ -141,6 +148,7 @@ Q_SIGNALS:
     void positionChanged();
     void durationChanged();
     void volumeChanged();
+    void mutedChanged();
     void rateChanged();
     void loopChanged();
     void videoSizeChanged();
@@ -192,6 +200,7 @@ private:
     double m_position = 0.0;
     double m_duration = 0.0;
     double m_volume = 100.0;
+    bool m_muted = false;
     double m_rate = 1.0;
     int m_videoWidth = 0;
     int m_videoHeight = 0;

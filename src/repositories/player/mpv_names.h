@@ -45,6 +45,9 @@ inline constexpr char SUB_FONT_SIZE[] = "sub-font-size";
 inline constexpr char SUB_COLOR[] = "sub-color";
 inline constexpr char SUB_BACK_COLOR[] = "sub-back-color";
 inline constexpr char SUB_ASS_OVERRIDE[] = "sub-ass-override";
+inline constexpr char SUB_MARGIN_Y[] = "sub-margin-y";
+inline constexpr char MUTE[] = "mute";
+inline constexpr char SUB_DELAY[] = "sub-delay";
 
 // ---- observed properties ----
 inline constexpr char TIME_POS[] = "time-pos";

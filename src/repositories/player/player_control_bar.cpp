@@ -50,6 +50,13 @@ PlayerControlBar::PlayerControlBar(QObject *parent) : QObject(parent)
     m_hide.setSingleShot(true);
     m_hide.setInterval(HideAfterMs);
     connect(&m_hide, &QTimer::timeout, this, &PlayerControlBar::hideControls);
+    connect(this, &PlayerControlBar::controlsVisibleChanged, this, &PlayerControlBar::applySubtitleStyle);
+    m_osdTimer.setSingleShot(true);
+    m_osdTimer.setInterval(1500);
+    connect(&m_osdTimer, &QTimer::timeout, this, [this] {
+        m_osd.clear();
+        Q_EMIT osdChanged();
+    });
     m_tick.start();
 }
 
@@ -81,6 +88,14 @@ void PlayerControlBar::setPlayer(MediaPlayer *player)
     m_lastPosition = -1;
     if (m_player) {
         m_player->setKeepOpenAtEnd(!isLive());
+        // Every player starts at the volume and mute the user last chose.
+        const double volume = preferences().getVolume();
+        if (volume >= 0)
+            m_player->setVolume(volume);
+        m_player->setMuted(preferences().getMuted());
+        connect(m_player, &MediaPlayer::volumeChanged, this, &PlayerControlBar::rememberVolume);
+        connect(m_player, &MediaPlayer::mutedChanged, this, &PlayerControlBar::rememberVolume);
+        connect(m_player, &MediaPlayer::pausedChanged, this, &PlayerControlBar::osdChanged);
         connect(m_player, &MediaPlayer::bufferingChanged, this, [this](bool buffering) {
             if (buffering && !m_pausedOrDone)
                 setStatus(Enums::PlayerStatus::buffering);
@@ -246,6 +261,7 @@ void PlayerControlBar::supervise()
             // A live stream has no duration: a position that moves is as good.
             if (!m_player->buffering() && (m_player->duration() > 0.1 || moving)) {
                 resetCounters();
+                m_errorTicks = m_pause = 0;
                 setStatus(Enums::PlayerStatus::playing);
             } else {
                 bufferingTick();
@@ -264,6 +280,12 @@ void PlayerControlBar::supervise()
     } else {
         m_lastPosition = -1;
     }
+    // No-signal is not the end: the stream is tried again after a pause that
+    // grows, and plays as soon as it is back.
+    if (retriesLater() && ++m_errorTicks >= RetryPauses[m_pause]) {
+        m_pause = std::min<int>(m_pause + 1, int(std::size(RetryPauses)) - 1);
+        retryNow();
+    }
     if (isLive())
         updatePrograms();
     Q_EMIT tick();
@@ -273,6 +295,28 @@ void PlayerControlBar::supervise()
         if (duration >= 1 && position >= 1 && duration - position > 5 && duration - position < 30)
             Q_EMIT resumePointExpired(m_itemId);
     }
+}
+
+bool PlayerControlBar::retriesLater() const
+{
+    // A refused address stays refused; a paused or finished player waits.
+    return m_status == Enums::PlayerStatus::error && m_player && !m_player->refused() && !m_pausedOrDone;
+}
+
+int PlayerControlBar::retryIn() const
+{
+    return retriesLater() ? std::max(0, RetryPauses[m_pause] - m_errorTicks) : -1;
+}
+
+void PlayerControlBar::retryNow()
+{
+    if (!m_player || m_player->refused())
+        return;
+    m_errorTicks = 0;
+    resetCounters();
+    setStatus(Enums::PlayerStatus::buffering);
+    Q_EMIT reloadRequested();
+    Q_EMIT tick();
 }
 
 void PlayerControlBar::onCompleted(bool completed)
@@ -309,11 +353,46 @@ bool PlayerControlBar::handleKey(int key)
         if (!m_pipMode)
             goBack();
         return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!showNoSignal())
+            return false;
+        retryNow();
+        return true;
     case Qt::Key_Space: playPause(); return true;
     case Qt::Key_Right: seekForward(); return true;
     case Qt::Key_Left: seekBack(); return true;
     case Qt::Key_Up: volumeUp(); return true;
     case Qt::Key_Down: volumeDown(); return true;
+    case Qt::Key_M:
+    case Qt::Key_VolumeMute: toggleMute(); return true;
+    case Qt::Key_VolumeUp: volumeUp(); return true;
+    case Qt::Key_VolumeDown: volumeDown(); return true;
+    case Qt::Key_F:
+    case Qt::Key_F11: toggleFullScreen(); return true;
+    case Qt::Key_MediaTogglePlayPause: playPause(); return true;
+    case Qt::Key_MediaPlay:
+        if (m_player->paused())
+            playPause();
+        return true;
+    case Qt::Key_MediaPause:
+        if (!m_player->paused())
+            playPause();
+        return true;
+    case Qt::Key_MediaStop: goBack(); return true;
+    case Qt::Key_MediaNext: skip(true); return true;
+    case Qt::Key_MediaPrevious: skip(false); return true;
+    // Channel up and down in the live full window (the screen applies the lock).
+    case Qt::Key_PageUp:
+        if (!isLive())
+            return false;
+        skip(true);
+        return true;
+    case Qt::Key_PageDown:
+        if (!isLive())
+            return false;
+        skip(false);
+        return true;
     // The player keeps the keyboard: Tab shows the bars instead of walking
     // on to the window's title bar buttons.
     case Qt::Key_Tab:
@@ -360,35 +439,95 @@ void PlayerControlBar::playPause()
         return;
     m_player->playOrPause();
     setPausedOrDone(!m_pausedOrDone);
+    showOsd(m_pausedOrDone ? u"Paused"_s : u"Playing"_s);
 }
 
 void PlayerControlBar::seekForward()
 {
     // A live stream has no timeline to move on.
-    if (m_player && !isLive())
+    if (m_player && !isLive()) {
         PlayerRepository::seekForward(*m_player);
+        showOsd(u"+10 s"_s);
+    }
 }
 
 void PlayerControlBar::seekBack()
 {
-    if (m_player && !isLive())
+    if (m_player && !isLive()) {
         PlayerRepository::seekPreview(*m_player);
+        showOsd(u"\u221210 s"_s);
+    }
+}
+
+void PlayerControlBar::holdForDialog(bool open)
+{
+    if (!m_player)
+        return;
+    if (open && !isLive() && !m_player->paused()) {
+        m_player->pause();
+        m_heldForDialog = true;
+    } else if (!open && m_heldForDialog) {
+        m_heldForDialog = false;
+        m_player->play();
+    }
+}
+
+void PlayerControlBar::toggleMute()
+{
+    if (!m_player)
+        return;
+    m_volumeTouched = true;
+    m_player->setMuted(!m_player->muted());
+}
+
+void PlayerControlBar::wheel(int angleDelta)
+{
+    if (angleDelta > 0)
+        volumeUp();
+    else if (angleDelta < 0)
+        volumeDown();
+}
+
+void PlayerControlBar::rememberVolume()
+{
+    if (!m_player || !m_volumeTouched)
+        return;
+    preferences().saveVolume(m_player->volume(), m_player->muted());
+    showOsd(m_player->muted() ? u"Muted"_s : u"Volume %1 %"_s.arg(qRound(m_player->volume() / 2)));
+}
+
+void PlayerControlBar::showOsd(const QString &text)
+{
+    m_osd = text;
+    m_osdTimer.start();
+    Q_EMIT osdChanged();
+}
+
+QString PlayerControlBar::osdText() const
+{
+    if (!m_osd.isEmpty())
+        return m_osd;
+    // A paused stream keeps its pause mark.
+    return m_pausedOrDone && m_player && m_player->paused() ? u"\u275A\u275A"_s : QString();
 }
 
 void PlayerControlBar::volumeUp()
 {
+    m_volumeTouched = true;
     if (m_player && m_player->volume() < MediaPlayer::MaxVolume)
         PlayerRepository::volumUp(*m_player);
 }
 
 void PlayerControlBar::volumeDown()
 {
+    m_volumeTouched = true;
     if (m_player && m_player->volume() > 0)
         PlayerRepository::volumDown(*m_player);
 }
 
 void PlayerControlBar::setVolumeFraction(double fraction)
 {
+    m_volumeTouched = true;
     if (m_player && std::isfinite(fraction))
         m_player->setVolume(std::clamp(fraction, 0.0, 1.0) * MediaPlayer::MaxVolume);
 }
@@ -603,8 +742,21 @@ void PlayerControlBar::chooseSubtitle(int index)
 
 void PlayerControlBar::applySubtitleStyle()
 {
-    if (m_player)
-        m_player->setSubtitleStyle(m_subtitleSize, m_subtitleColor, m_subtitleBackground, m_subtitlesVisible);
+    if (!m_player)
+        return;
+    m_player->setSubtitleStyle(m_subtitleSize, m_subtitleColor, m_subtitleBackground, m_subtitlesVisible);
+    m_player->setSubtitlesLifted(m_controlsVisible && !m_preview && !m_pipMode);
+    m_player->setSubtitleDelay(m_subtitleDelay);
+}
+
+void PlayerControlBar::moveSubtitleDelay(double step)
+{
+    if (!std::isfinite(step))
+        return;
+    // Tenths of a second, kept exact (no 0.30000000000000004).
+    m_subtitleDelay = std::clamp(std::round((m_subtitleDelay + step) * 10) / 10, -60.0, 60.0);
+    applySubtitleStyle();
+    Q_EMIT subtitleStyleChanged();
 }
 
 QString PlayerControlBar::timeText(double seconds)

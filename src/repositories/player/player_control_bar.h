@@ -48,10 +48,16 @@ class VANTORO_EXPORT PlayerControlBar : public QObject
     Q_PROPERTY(bool pipMode READ pipMode NOTIFY pipModeChanged)
     Q_PROPERTY(int pipCorner READ pipCorner NOTIFY pipCornerChanged)
     Q_PROPERTY(double subtitleSize READ subtitleSize NOTIFY subtitleStyleChanged)
+    Q_PROPERTY(double subtitleDelay READ subtitleDelay NOTIFY subtitleStyleChanged)
     Q_PROPERTY(bool subtitlesVisible READ subtitlesVisible NOTIFY subtitleStyleChanged)
     Q_PROPERTY(QColor subtitleColor READ subtitleColor NOTIFY subtitleStyleChanged)
     Q_PROPERTY(QColor subtitleBackground READ subtitleBackground NOTIFY subtitleStyleChanged)
     Q_PROPERTY(QString videoSizeText READ videoSizeText NOTIFY tick)
+    // Seconds until the next try of a stream on no-signal; -1: none planned.
+    Q_PROPERTY(int retryIn READ retryIn NOTIFY tick)
+    // A short word for what the keys or the wheel just changed (volume,
+    // mute, seek, pause), shown while the bars are hidden; "" for none.
+    Q_PROPERTY(QString osdText READ osdText NOTIFY osdChanged)
     Q_PROPERTY(QVariantMap currentProgram READ currentProgram NOTIFY tick)
     Q_PROPERTY(QVariantMap nextProgram READ nextProgram NOTIFY tick)
     Q_PROPERTY(double programProgress READ programProgress NOTIFY tick)
@@ -61,6 +67,9 @@ public:
     static constexpr int TickMs = 1000;
     static constexpr int MaxRetries = 3;
     static constexpr int MaxBufferTicks = 20;
+    // After the quick retries, a stream on no-signal is tried again after
+    // these pauses (seconds), the last one repeating, while the player is open.
+    static constexpr int RetryPauses[] = {10, 30, 60};
 
     explicit PlayerControlBar(QObject *parent = nullptr);
     ~PlayerControlBar() override;
@@ -97,6 +106,7 @@ public:
     [[nodiscard]] bool pipMode() const { return m_pipMode; }
     [[nodiscard]] int pipCorner() const { return m_pipCorner; }
     [[nodiscard]] double subtitleSize() const { return m_subtitleSize; }
+    [[nodiscard]] double subtitleDelay() const { return m_subtitleDelay; }
     [[nodiscard]] bool subtitlesVisible() const { return m_subtitlesVisible; }
     [[nodiscard]] QColor subtitleColor() const { return m_subtitleColor; }
     [[nodiscard]] QColor subtitleBackground() const { return m_subtitleBackground; }
@@ -132,6 +142,8 @@ public:
     Q_INVOKABLE void chooseRate(double rate);
     Q_INVOKABLE void choosePipCorner(int corner);
     Q_INVOKABLE void chooseSubtitleSize(double size);
+    // The drawer's -0.1 s / +0.1 s: moves the subtitle delay by `step` seconds.
+    Q_INVOKABLE void moveSubtitleDelay(double step);
     Q_INVOKABLE void chooseAspect(int index);
     Q_INVOKABLE void enterPip();
     Q_INVOKABLE void leavePip();
@@ -152,6 +164,15 @@ public:
     [[nodiscard]] Q_INVOKABLE static bool isOnAir(const QVariantMap &program);
     // Runs one supervision step now (the timer runs it every second).
     Q_INVOKABLE void supervise();
+    [[nodiscard]] int retryIn() const;
+    [[nodiscard]] QString osdText() const;
+    Q_INVOKABLE void toggleMute();
+    // A chooser over a film: it waits, paused, while the chooser is open.
+    Q_INVOKABLE void holdForDialog(bool open);
+    // The mouse wheel over the picture: up louder, down quieter.
+    Q_INVOKABLE void wheel(int angleDelta);
+    // The no-signal view's Retry: try the stream again now.
+    Q_INVOKABLE void retryNow();
 
 Q_SIGNALS:
     void playerChanged();
@@ -162,6 +183,7 @@ Q_SIGNALS:
     void programsChanged();
     void statusChanged();
     void controlsVisibleChanged();
+    void osdChanged();
     void pausedOrDoneChanged();
     void loopOnChanged();
     void rateChanged();
@@ -187,6 +209,9 @@ private:
     void setStatus(Enums::PlayerStatus status);
     void setPausedOrDone(bool on);
     void bufferingTick();
+    [[nodiscard]] bool retriesLater() const;
+    int m_errorTicks = 0; // seconds on no-signal since the last try
+    int m_pause = 0;      // index into RetryPauses
     void onCompleted(bool completed);
     void onWindowVisibility(QWindow::Visibility visibility);
     void applySubtitleStyle();
@@ -211,12 +236,19 @@ private:
     bool m_pipMode = false;
     int m_pipCorner = 0;
     double m_subtitleSize = 40;
+    double m_subtitleDelay = 0;
     bool m_subtitlesVisible = true;
     QColor m_subtitleColor;
     QColor m_subtitleBackground;
     double m_lastPosition = -1;
     QTimer m_tick;
     QTimer m_hide;
+    QTimer m_osdTimer;
+    QString m_osd;
+    bool m_volumeTouched = false; // the user changed volume or mute here
+    bool m_heldForDialog = false;
+    void showOsd(const QString &text);
+    void rememberVolume();
     QPointF m_lastMouse{-1, -1};
     void hideControls();
     // The window's state when picture-in-picture began, given back on leaving.

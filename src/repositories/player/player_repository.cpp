@@ -267,6 +267,28 @@ void PlayerRepository::saveSubtitleEnabled(bool enabled)
     m_storage.saveCoreData(StorageKeys::SUBTITLE_ENABLED, enabled ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+double PlayerRepository::getVolume() const
+{
+    bool ok = false;
+    const double v = m_storage.getCoreData(StorageKeys::PLAYER_VOLUME).trimmed().toDouble(&ok);
+    return ok && std::isfinite(v) ? std::clamp(v, 0.0, 200.0) : -1;
+}
+
+bool PlayerRepository::getMuted() const
+{
+    return m_storage.getCoreData(StorageKeys::PLAYER_MUTED) == u"1";
+}
+
+void PlayerRepository::saveVolume(double volume, bool muted)
+{
+    const QString v = QString::number(qRound(std::clamp(volume, 0.0, 200.0)));
+    if (m_storage.getCoreData(StorageKeys::PLAYER_VOLUME) != v)
+        m_storage.saveCoreData(StorageKeys::PLAYER_VOLUME, v);
+    const QString m = muted ? QStringLiteral("1") : QStringLiteral("0");
+    if (m_storage.getCoreData(StorageKeys::PLAYER_MUTED) != m)
+        m_storage.saveCoreData(StorageKeys::PLAYER_MUTED, m);
+}
+
 void PlayerRepository::savePicturePosition(int corner)
 {
     m_storage.saveCoreData(StorageKeys::PIP_POSITION, QString::number(std::clamp(corner, 0, 2)));

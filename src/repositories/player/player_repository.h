@@ -106,6 +106,10 @@ public:
     void saveSubtitleSize(double size);
     void saveSubtitleEnabled(bool enabled);
     void savePicturePosition(int corner);
+    // The last volume (-1: none stored) and mute the user set in any player.
+    [[nodiscard]] double getVolume() const;
+    [[nodiscard]] bool getMuted() const;
+    void saveVolume(double volume, bool muted);
 
     static inline const QColor SUBTITLE_COLOR_DEFAULT = QColor(255, 255, 255, 255);
     static inline const QColor SUBTITLE_BACKGROUND_DEFAULT = QColor(0, 0, 0, 221);

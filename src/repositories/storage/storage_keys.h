@@ -31,6 +31,9 @@ inline const QString SUBTITLE_BACKGROUND_COLOR = QStringLiteral("subtitle-backgr
 inline const QString SUBTITLE_SIZE = QStringLiteral("subtitle-size");
 inline const QString SUBTITLE_ENABLED = QStringLiteral("subtitle-enabled");
 inline const QString PIP_POSITION = QStringLiteral("pip-position");
+// The players' volume (0-200) and mute ("1"/"0"), kept across players and starts.
+inline const QString PLAYER_VOLUME = QStringLiteral("player-volume");
+inline const QString PLAYER_MUTED = QStringLiteral("player-muted");
 
 // ---- data box (one per playlist) ----
 inline const QString SAVED_MOVIE_CATEGORIES = QStringLiteral("saved-movie-categories");

@@ -15,6 +15,7 @@
 #include "shared/config/app_services.h"
 #include "shared/config/my_app.h"
 #include "shared/utils/app_globals.h"
+#include "shared/utils/logging.h"
 
 HomeController::HomeController(QObject *parent) : QObject(parent), m_exit(new ExitQuestion(this))
 {
@@ -159,6 +160,9 @@ void HomeController::setCurrentCode(int code)
 
 void HomeController::start()
 {
+    // Scripts that start the installed program wait for this line
+    // (QT_LOGGING_RULES="vantoro.startup.info=true").
+    qCInfo(lcStartup) << "home screen shown";
     Q_EMIT identityChanged();
     showSection(Home);
 }

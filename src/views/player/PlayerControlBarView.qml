@@ -105,13 +105,60 @@ FocusScope {
         color: "black"
         radius: root.radius
         visible: bar.showNoSignal
-        NosignalWidget {
-            objectName: "playerNoSignal"
+        Column {
             anchors.centerIn: parent
-            width: Math.min(parent.width / 2, 300)
-            height: width * 0.6
-            visible: bar.showNoSignal
+            spacing: 12
+            NosignalWidget {
+                objectName: "playerNoSignal"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(root.width / 2, 300)
+                height: width * 0.6
+                visible: bar.showNoSignal
+            }
+            // What happened and what comes next, in words (not in a preview).
+            Text {
+                objectName: "noSignalText"
+                visible: !root.isPreview
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "No signal" + (bar.retryIn > 0 ? " \u2013 retrying in " + bar.retryIn + " s" : "")
+                textFormat: Text.PlainText
+                color: "white"
+                font.pixelSize: 20
+            }
+            NormalBtn {
+                objectName: "noSignalRetry"
+                visible: !root.isPreview && !bar.pipMode
+                anchors.horizontalCenter: parent.horizontalCenter
+                title: "Retry"
+                onClicked: bar.retryNow()
+            }
         }
+    }
+
+    // What the keys or the wheel just changed, while the bars are hidden.
+    Rectangle {
+        objectName: "osd"
+        visible: osdText.text !== "" && !root.barsShown && !root.isPreview && !bar.pipMode
+        anchors { right: parent.right; top: parent.top; margins: 30 }
+        width: osdText.implicitWidth + 32
+        height: osdText.implicitHeight + 16
+        radius: 6
+        color: "#CC000000"
+        Text {
+            id: osdText
+            objectName: "osdText"
+            anchors.centerIn: parent
+            text: bar.osdText
+            textFormat: Text.PlainText
+            color: "white"
+            font.pixelSize: 24
+        }
+    }
+    // The wheel over the picture changes the volume.
+    WheelHandler {
+        enabled: !root.isPreview
+        acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+        onWheel: event => bar.wheel(event.angleDelta.y)
     }
 
     // ---- picture-in-picture: only the way back ----
@@ -416,7 +463,11 @@ FocusScope {
                 }
             }
         }
-        onClosed: root.forceActiveFocus()
+        onOpened: bar.holdForDialog(true)
+        onClosed: {
+            bar.holdForDialog(false);
+            root.forceActiveFocus();
+        }
     }
 
     // ---- settings drawer ----
@@ -426,7 +477,7 @@ FocusScope {
         edge: Qt.RightEdge
         focus: true
         width: 300
-        height: Math.min(630, root.height)
+        height: Math.min(root.live ? 560 : 760, root.height)
         y: (root.height - height) / 2
         background: Rectangle { color: "#E6202020" }
         onClosed: root.forceActiveFocus()
@@ -434,14 +485,21 @@ FocusScope {
             anchors.fill: parent
             anchors.margins: 15
             spacing: 6
-            Text { text: AppLocalizations.texts.play_speed; color: "white"; font.pixelSize: 18; textFormat: Text.PlainText }
+            // A live stream plays at its own pace: no speeds.
+            Text {
+                visible: !root.live
+                text: AppLocalizations.texts.play_speed
+                color: "white"
+                font.pixelSize: 18
+                textFormat: Text.PlainText
+            }
             Repeater {
-                model: [0.5, 1.0, 2.0]
+                model: root.live ? [] : [0.5, 0.75, 1.0, 1.25, 1.5, 2.0]
                 delegate: CheckItem {
                     Layout.fillWidth: true
                     required property real modelData
                     objectName: "rate" + modelData
-                    label: "x" + modelData.toFixed(1)
+                    label: "x" + (modelData % 1 === 0 ? modelData.toFixed(1) : modelData)
                     checked: bar.rate === modelData
                     onClicked: { bar.chooseRate(modelData); drawer.close(); }
                 }
@@ -474,6 +532,20 @@ FocusScope {
                 snapMode: Slider.SnapAlways
                 value: bar.subtitleSize
                 onMoved: bar.chooseSubtitleSize(value)
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+                Text {
+                    objectName: "subtitleDelayText"
+                    Layout.fillWidth: true
+                    text: "Subtitle delay " + (bar.subtitleDelay > 0 ? "+" : "") + bar.subtitleDelay.toFixed(1) + " s"
+                    color: "white"
+                    font.pixelSize: 18
+                    textFormat: Text.PlainText
+                }
+                NormalBtn { objectName: "subtitleDelayLess"; title: "-0.1"; onClicked: bar.moveSubtitleDelay(-0.1) }
+                NormalBtn { objectName: "subtitleDelayMore"; title: "+0.1"; onClicked: bar.moveSubtitleDelay(0.1) }
             }
             Text { text: AppLocalizations.texts.aspect_rate; color: "white"; font.pixelSize: 18; textFormat: Text.PlainText }
             Repeater {
