@@ -22,13 +22,31 @@ struct VANTORO_EXPORT ChannelModel {
     Q_PROPERTY(bool liked MEMBER liked)
     Q_PROPERTY(bool watched MEMBER watched)
     Q_PROPERTY(QVariantMap httpHeaders READ httpHeaders)
+    Q_PROPERTY(QString tvgId MEMBER tvgId)
+    Q_PROPERTY(QString chno MEMBER chno)
+    Q_PROPERTY(bool radio MEMBER radio)
+    Q_PROPERTY(QVariantMap catchup READ catchUpMap)
 public:
     // Request headers an M3U entry names for its stream (#EXTVLCOPT lines,
-    // the "address|User-Agent=...&Referer=..." form, a user-agent attribute).
+    // the "address|Name=Value&..." form, a user-agent attribute).
     // Neighbouring channels with the same values share one.
     struct StreamHeaders {
         QString userAgent;
         QString referer;
+        QList<std::pair<QString, QString>> others; // any other header, by its name
+    };
+
+    // How an M3U channel's past programmes are reached (its catchup,
+    // catchup-source, catchup-days and catchup-correction attributes, or the
+    // playlist's defaults on its #EXTM3U line). Channels with the same
+    // values share one.
+    struct CatchUp {
+        enum class Mode { Default, Append, Shift, Flussonic, Xc, Vod };
+        Mode mode = Mode::Default;
+        QString source;
+        int days = 7;
+        double correctionHours = 0;
+        [[nodiscard]] static QString modeName(Mode mode);
     };
 
     QString id;
@@ -37,7 +55,10 @@ public:
     QString containerExtension;
     QString categoryId;
     QString m3uUrl;
+    QString tvgId; // M3U: the guide's id of the channel
+    QString chno;  // M3U: the channel number the playlist gives
     bool tvArchived = false;
+    bool radio = false; // M3U: an audio channel
     bool liked = false;
     bool watched = false;
 
@@ -61,8 +82,18 @@ public:
         if (headers || m_extra)
             extra().headers = std::move(headers);
     }
-    // The headers as "User-Agent" and "Referer" entries (only those set).
+    // Every header by its name ("User-Agent", "Referer", ...; only those set).
     [[nodiscard]] QVariantMap httpHeaders() const;
+
+    // Null when the channel has no catch-up of its own (an M3U channel
+    // without a catch-up mode, or any provider channel).
+    [[nodiscard]] std::shared_ptr<const CatchUp> catchUp() const { return m_extra ? m_extra->catchUp : nullptr; }
+    void setCatchUp(std::shared_ptr<const CatchUp> catchUp)
+    {
+        if (catchUp || m_extra)
+            extra().catchUp = std::move(catchUp);
+    }
+    [[nodiscard]] QVariantMap catchUpMap() const;
 
     // Set by the live TV screen: the guide slice and the programme on air.
     // Both are unset at construction; they are kept apart (with the request
@@ -78,6 +109,7 @@ private:
         QList<ProgramPtr> programs;
         ProgramPtr currentProgram;
         std::shared_ptr<const StreamHeaders> headers;
+        std::shared_ptr<const CatchUp> catchUp;
     };
     Extra &extra()
     {

@@ -134,7 +134,33 @@ QVariantMap ChannelModel::httpHeaders() const
         out.insert(u"User-Agent"_s, headers->userAgent);
     if (!headers->referer.isEmpty())
         out.insert(u"Referer"_s, headers->referer);
+    for (const auto &[name, value] : headers->others)
+        out.insert(name, value);
     return out;
+}
+
+QString ChannelModel::CatchUp::modeName(Mode mode)
+{
+    switch (mode) {
+    case Mode::Default: return u"default"_s;
+    case Mode::Append: return u"append"_s;
+    case Mode::Shift: return u"shift"_s;
+    case Mode::Flussonic: return u"flussonic"_s;
+    case Mode::Xc: return u"xc"_s;
+    case Mode::Vod: return u"vod"_s;
+    }
+    return {};
+}
+
+QVariantMap ChannelModel::catchUpMap() const
+{
+    const auto c = catchUp();
+    if (!c)
+        return {};
+    return {{u"mode"_s, CatchUp::modeName(c->mode)},
+            {u"source"_s, c->source},
+            {u"days"_s, c->days},
+            {u"correction"_s, c->correctionHours}};
 }
 
 namespace {

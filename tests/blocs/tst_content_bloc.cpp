@@ -113,13 +113,16 @@ private Q_SLOTS:
         QVERIFY(m_bloc->state().seriesCategories.isEmpty());
     }
 
-    void failedM3uParseGivesEmptyLoadedLists()
+    // A playlist that gives nothing is a failed load: the sections say so.
+    void failedM3uParseIsAFailedLoad()
     {
         m_source->m3u = M3uContents::failed();
         StatusRecorder rec(*m_bloc);
         m_bloc->loadContents(u"/nowhere.m3u"_s);
         QVERIFY(settle(*m_bloc));
-        QCOMPARE(rec.seen, (QList<Status>{Status::LOADING, Status::LOADED}));
+        QCOMPARE(rec.seen, (QList<Status>{Status::LOADING, Status::FAILED}));
+        QCOMPARE(m_bloc->loadPhase(), ContentBloc::Failed);
+        QCOMPARE(m_bloc->failedKinds().size(), 3);
         QCOMPARE(m_bloc->state().movies.size() + m_bloc->state().series.size() + m_bloc->state().channels.size(), 0);
     }
 

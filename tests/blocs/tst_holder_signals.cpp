@@ -97,7 +97,7 @@ private Q_SLOTS:
         QTest::newRow("watch: marks, not a new catalogue") << "watch" << QStringList{"statusChanged"};
         QTest::newRow("programmes") << "programs"
                                     << QStringList{"programsChanged", "selectedProgramIndexChanged", "statusChanged"};
-        QTest::newRow("reload") << "load" << QStringList{"catalogRevisionChanged", "statusChanged"};
+        QTest::newRow("reload") << "load" << QStringList{"catalogRevisionChanged", "loadChanged", "statusChanged"};
     }
     void contentFieldSignals()
     {

@@ -8,6 +8,8 @@ Item {
     width: 1000
     height: 800
 
+    // A bright picture under the pop-ups.
+    Rectangle { anchors.fill: parent; color: "white" }
     PopupHost { id: host }
 
     TestCase {
@@ -122,6 +124,25 @@ Item {
             verify(toast.visible);
             verify(toast.x >= 0);
             verify(toast.width <= root.width);
+            tryVerify(() => !toast.visible, 3000);
+        }
+    
+        // Over a bright picture the toast's pill stays dark around its white
+        // text.
+        function test_toastReadableOverAPicture() {
+            PopupService.showToast("Added to favorite", 400);
+            const toast = host.toastItem;
+            verify(toast.visible);
+            waitForRendering(root);
+            const shot = grabImage(root);
+            const edge = shot.pixel(toast.x + toast.width / 2, toast.y + 6);
+            const luma = 0.2126 * edge.r + 0.7152 * edge.g + 0.0722 * edge.b;
+            verify(luma < 0.2, "background luma " + luma);
+            // The text lies inside the pill, 15 pixels from its edges.
+            const text = findChild(toast, "toastText");
+            verify(text);
+            compare(text.y, 15);
+            compare(toast.height, text.implicitHeight + 30);
             tryVerify(() => !toast.visible, 3000);
         }
     }

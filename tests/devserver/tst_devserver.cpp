@@ -339,8 +339,11 @@ private Q_SLOTS:
         const Answer a = get(m_base + u"/get.php?username=demo&password="_s
                              + QString::fromLatin1(QUrl::toPercentEncoding(password)) + u"&type=m3u_plus"_s);
         QCOMPARE(a.status, 200);
-        const QStringList lines = QString::fromUtf8(a.body).split(u'\n', Qt::SkipEmptyParts);
+        QStringList lines = QString::fromUtf8(a.body).split(u'\n', Qt::SkipEmptyParts);
         QVERIFY(lines.first().startsWith(u"#EXTM3U"_s));
+        // The request headers of the first archived channel of each catch-up form.
+        QCOMPARE(lines.removeAll(u"#EXTVLCOPT:http-cookie=\"vantoro-catchup=1\""_s), 5);
+        QCOMPARE(lines.removeIf([](const QString &l) { return l.startsWith(u"#EXTVLCOPT:http-origin="_s); }), 5);
         static const QRegularExpression name(u"tvg-name=\"([^\"]*)\""_s), logo(u"tvg-logo=\"[^\"]*\""_s),
             group(u"group-title=\"[^\"]*\",(.+)"_s), episode(u"S\\d\\dE\\d\\d"_s);
         int live = 0, films = 0, episodes = 0;

@@ -28,75 +28,7 @@
 #include "views/home/exit_question.h"
 #include "views/home/home_controller.h"
 
-namespace {
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-// One run of the application on its own data folder.
-struct Run {
-    QTemporaryDir dir;
-    std::unique_ptr<Application> app;
-
-    bool start(const DevServer &server)
-    {
-        QFile env(dir.filePath(QStringLiteral(".env")));
-        if (!env.open(QIODevice::WriteOnly))
-            return false;
-        env.write(QStringLiteral("API_URL=%1\nAPP_VERSION=2.5.0\n").arg(server.portalApiBase()).toUtf8());
-        env.close();
-        app = std::make_unique<Application>(StartOptions{dir.filePath(QStringLiteral("data")), env.fileName()});
-        if (app->launch() != 0)
-            return false;
-        // The home screen follows the sign-in at once.
-        app->root()->selection()->setNavigateDelay(std::chrono::milliseconds(50));
-        return QTest::qWaitForWindowExposed(app->window());
-    }
-    [[nodiscard]] QQuickWindow *window() const { return app->window(); }
-    [[nodiscard]] QQuickItem *item(const QString &name) const { return findItem(window()->contentItem(), name); }
-    [[nodiscard]] QObject *object(const QString &name) const { return window()->findChild<QObject *>(name); }
-    [[nodiscard]] QString page() const
-    {
-        QObject *navigator = object(QStringLiteral("navigator"));
-        const auto *top = navigator ? navigator->property("currentItem").value<QQuickItem *>() : nullptr;
-        return top ? top->objectName() : QString();
-    }
-    [[nodiscard]] HomeController *home() const
-    {
-        QQuickItem *screen = item(QStringLiteral("homeScreen"));
-        return screen ? screen->property("controller").value<HomeController *>() : nullptr;
-    }
-    [[nodiscard]] QString focused() const
-    {
-        QQuickItem *f = window()->activeFocusItem();
-        return f ? f->objectName() : QString();
-    }
-    [[nodiscard]] bool opened(const char *name) const
-    {
-        QObject *o = object(QString::fromLatin1(name));
-        return o && o->property("opened").toBool();
-    }
-    void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
-    {
-        QTest::keyClick(window(), Qt::Key(k), modifiers);
-    }
-    [[nodiscard]] QString title() const
-    {
-        QQuickItem *t = item(QStringLiteral("homeTitle"));
-        return t ? t->property("text").toString() : QString();
-    }
-};
-} // namespace
+#include "app_run.h"
 
 class TestHome : public QObject
 {
@@ -283,6 +215,47 @@ private Q_SLOTS:
         QTRY_VERIFY(m_run.item(QStringLiteral("posterGrid")));
     }
 
+    // A page opened from a page in the body (a filmography from a film
+    // page): Back shows the page that opened it, a second Back the section.
+    void backReturnsToThePageThatOpenedThisOne()
+    {
+        HomeController *home = m_run.home();
+        home->click(HomeController::Movies);
+        QTRY_VERIFY(m_run.item(QStringLiteral("posterGrid")));
+        QQmlEngine *engine = qmlEngine(m_run.item(QStringLiteral("homeScreen")));
+        QQmlComponent film(engine);
+        film.setData("import QtQuick\nItem { objectName: \"filmPage\"; property var home; property string id }", QUrl());
+        QQmlComponent cast(engine);
+        cast.setData("import QtQuick\nItem { objectName: \"castPage\"; property var home; property string id }", QUrl());
+        QJSEngine::setObjectOwnership(&film, QJSEngine::CppOwnership);
+        QJSEngine::setObjectOwnership(&cast, QJSEngine::CppOwnership);
+        home->showPage(engine->newQObject(&film), {{QStringLiteral("id"), QStringLiteral("300000")}});
+        QTRY_VERIFY(m_run.item(QStringLiteral("filmPage")));
+        home->showPage(engine->newQObject(&cast), {{QStringLiteral("id"), QStringLiteral("77")}});
+        QTRY_VERIFY(m_run.item(QStringLiteral("castPage")));
+        QTRY_VERIFY(!m_run.item(QStringLiteral("filmPage")));
+        home->back();
+        QTRY_VERIFY(m_run.item(QStringLiteral("filmPage")));
+        QTRY_VERIFY(!m_run.item(QStringLiteral("castPage")));
+        QCOMPARE(m_run.item(QStringLiteral("filmPage"))->property("id").toString(), QStringLiteral("300000"));
+        QVERIFY(home->pageShown());
+        home->back();
+        QTRY_VERIFY(m_run.item(QStringLiteral("posterGrid")));
+        QTRY_VERIFY(!m_run.item(QStringLiteral("filmPage")));
+        QVERIFY(!home->pageShown());
+        // A section change forgets the pages: Back from a new page is the section.
+        home->showPage(engine->newQObject(&film), {{QStringLiteral("id"), QStringLiteral("300000")}});
+        QTRY_VERIFY(m_run.item(QStringLiteral("filmPage")));
+        home->click(HomeController::Series);
+        QTRY_VERIFY(!m_run.item(QStringLiteral("filmPage")));
+        home->showPage(engine->newQObject(&cast), {{QStringLiteral("id"), QStringLiteral("77")}});
+        QTRY_VERIFY(m_run.item(QStringLiteral("castPage")));
+        home->back();
+        QTRY_VERIFY(!m_run.item(QStringLiteral("castPage")));
+        QVERIFY(!m_run.item(QStringLiteral("filmPage")));
+        QVERIFY(!home->pageShown());
+    }
+
     // A film page opened with the mouse after the sort menu takes the keys.
     void filmPageAfterTheSortMenuTakesTheKeys()
     {
@@ -448,23 +421,28 @@ private Q_SLOTS:
         QCOMPARE(home->section(), 5);
     }
 
-    // Reload clears the cached catalogue, then the splash loads it all again.
-    void reloadClearsCacheAndRestarts()
+    // Reload asks the provider for every list again (a catalogue of another
+    // size replaces the cached one); the cached lists stay until then.
+    void reloadFetchesAgainKeepingTheCache()
     {
         HomeController *home = m_run.home();
         StorageRepository &storage = m_run.app->services().storage();
+        ContentBloc *content = m_run.app->root()->content();
         const QString key = ContentRepository::cacheKey(ContentsType::channel, false);
         QTRY_VERIFY_WITH_TIMEOUT(!storage.currentData().bytes(key).isEmpty(), 20000);
-        bool clearedAtRestart = false;
+        QTRY_COMPARE(content->state().channels.size(), 135);
+        bool clearedAtRestart = true;
         connect(home, &HomeController::reloadRequested, this,
                 [&] { clearedAtRestart = storage.currentData().bytes(key).isEmpty(); });
         QSignalSpy restarted(home, &HomeController::reloadRequested);
+        QVERIFY(m_server->setSwitches({{QStringLiteral("size"), 400}}));
         home->click(HomeController::Reload);
         QTRY_COMPARE(restarted.count(), 1);
-        QVERIFY(clearedAtRestart);
+        QVERIFY(!clearedAtRestart);
         QTRY_COMPARE(m_run.page(), QStringLiteral("splashScreen"));
         QTRY_COMPARE_WITH_TIMEOUT(m_run.page(), QStringLiteral("homeScreen"), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(!storage.currentData().bytes(key).isEmpty(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_run.app->root()->content()->state().channels.size(), 180, 20000);
+        QVERIFY(m_server->resetSwitches());
     }
 
     // A new device with the portal down: the no-connection view, whose

@@ -56,6 +56,27 @@ public:
     }
 };
 
+// Answers every request with 404 and counts them.
+class MissingServer : public QTcpServer
+{
+public:
+    int requests = 0;
+    MissingServer()
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *s = nextPendingConnection()) {
+                connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    if (!s->readAll().contains("\r\n\r\n"))
+                        return;
+                    ++requests;
+                    s->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                    s->disconnectFromHost();
+                });
+            }
+        });
+    }
+};
+
 void fetch(QNetworkAccessManager *client, const QUrl &url)
 {
     std::unique_ptr<QNetworkReply> reply(client->get(QNetworkRequest(url)));
@@ -121,6 +142,32 @@ private Q_SLOTS:
         QCOMPARE(cacheFolderOf(next.get()), folders[2]);
         std::unique_ptr<QNetworkAccessManager> another(factory->create(nullptr));
         QVERIFY(!folders.contains(cacheFolderOf(another.get())));
+    }
+
+    // A logo that fails is asked for once in a session, by any client: the
+    // rows that show it again get the failure at once.
+    void failedAddressIsNotAskedAgain()
+    {
+        QTemporaryDir root;
+        QQmlEngine engine;
+        MyHttpOverrides::install(engine, root.path());
+        QQmlNetworkAccessManagerFactory *factory = engine.networkAccessManagerFactory();
+        std::unique_ptr<QNetworkAccessManager> first(factory->create(nullptr));
+        std::unique_ptr<QNetworkAccessManager> second(factory->create(nullptr));
+        MissingServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        const QUrl url(u"http://127.0.0.1:%1/logo.png"_s.arg(server.serverPort()));
+        for (QNetworkAccessManager *client : {first.get(), first.get(), second.get(), first.get()}) {
+            std::unique_ptr<QNetworkReply> reply(client->get(QNetworkRequest(url)));
+            QTRY_VERIFY(reply->isFinished());
+            QVERIFY(reply->error() != QNetworkReply::NoError);
+        }
+        QCOMPARE(server.requests, 1);
+        // Another address is still asked for.
+        std::unique_ptr<QNetworkReply> other(
+            first->get(QNetworkRequest(QUrl(u"http://127.0.0.1:%1/other.png"_s.arg(server.serverPort())))));
+        QTRY_VERIFY(other->isFinished());
+        QCOMPARE(server.requests, 2);
     }
 };
 

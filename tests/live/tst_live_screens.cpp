@@ -337,6 +337,51 @@ private Q_SLOTS:
         QCOMPARE(c->categories()->idAt(1), u"all"_s);
     }
 
+    // A category picked up by a long press follows the pointer while the
+    // button is held, leaves its place empty, and is dropped where the button
+    // is released; the next click only selects.
+    void dragCategoryWithTheMouse()
+    {
+        m_screen = show("import Vantoro.Live\nChannelsScreen { focus: true }");
+        auto *c = controllerOf<ChannelsController>(m_screen);
+        QTRY_VERIFY(c->hasChannel());
+        const int first = ChannelsController::SPECIAL_ROWS;
+        QVERIFY(c->categories()->count() >= first + 4);
+        QQuickItem *list = child("categoryList");
+        QQuickItem *proxy = child("categoryDragProxy");
+        QVERIFY(list && proxy);
+        const auto rowCentre = [list](int row) {
+            const qreal y = row * 50 + 25 - list->property("contentY").toReal();
+            return list->mapToScene(QPointF(list->width() / 2, y)).toPoint();
+        };
+        const QString moved = c->categories()->idAt(first);
+        const QString target = c->categories()->idAt(first + 2);
+        QTest::mouseMove(m_window.get(), rowCentre(first));
+        QTest::mousePress(m_window.get(), Qt::LeftButton, {}, rowCentre(first));
+        QTRY_VERIFY(proxy->isVisible()); // after the long press
+        const qreal startY = proxy->mapToScene(QPointF()).y();
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(m_window.get(), rowCentre(first) + QPoint(0, step * 10));
+        // The copy moved with the pointer, the row's place stays empty.
+        QCOMPARE(proxy->mapToScene(QPointF()).y(), startY + 100);
+        QQuickItem *source = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, source), Q_ARG(int, first));
+        QVERIFY(source);
+        QCOMPARE(source->opacity(), 0.0);
+        QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, rowCentre(first + 2));
+        QTRY_VERIFY(!proxy->isVisible());
+        QCOMPARE(c->categories()->idAt(first + 2), moved);
+        QCOMPARE(c->categories()->idAt(first + 1), target);
+        QCOMPARE(c->selectedCategoryIndex(), first + 2);
+        // A plain click now selects and reorders nothing.
+        const QStringList order = c->categoryOrder();
+        const QString clicked = c->categories()->idAt(first + 3);
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, rowCentre(first + 3));
+        QCOMPARE(c->categoryOrder(), order);
+        QCOMPARE(c->selectedCategoryId(), clicked);
+        QCOMPARE(c->categories()->idAt(first + 2), moved);
+    }
+
     // Channel mode of the catch-up screen: day tabs and the grid by keys;
     // Escape leaves the page, and so does a click on its back button.
     void replyChannelModeByKeys()

@@ -127,8 +127,7 @@ private Q_SLOTS:
                               u"channel 0|Uncategorized|A|http://h/live/1|"_qs});
         QTest::newRow("last stream line when line 1 is not one")
             << QByteArray("#EXTINF:-1 tvg-name=\"A\",A\n#EXTGRP:x\nhttp://h/1\nhttp://h/2\n")
-            << (kLiveSpecials
-                + QStringList{u"ccat Uncategorized|Uncategorized"_qs, u"channel 0|Uncategorized|A|http://h/2|"_qs});
+            << (kLiveSpecials + QStringList{u"ccat x|x"_qs, u"channel 0|x|A|http://h/2|"_qs});
         QTest::newRow("address trimmed") << QByteArray("#EXTINF:-1 tvg-name=\"A\",A\n  \thttp://h/1 \t\n")
                                          << (kLiveSpecials
                                              + QStringList{u"ccat Uncategorized|Uncategorized"_qs,
@@ -167,42 +166,54 @@ private Q_SLOTS:
     }
 
     // Request headers of a stream, in the three forms playlists use; the
-    // table gives each channel as "address|User-Agent|Referer".
+    // table gives each channel as "address|Name=Value|..." (names sorted).
     void headers_data()
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QStringList>("expected");
         const QByteArray head("#EXTM3U\n");
         QTest::newRow("none") << head + "#EXTINF:-1 tvg-name=\"A\",A\nhttp://h/1.ts\n"
-                              << QStringList{u"http://h/1.ts||"_qs};
+                              << QStringList{u"http://h/1.ts"_qs};
         QTest::newRow("vlc options")
             << head
                    + "#EXTINF:-1 tvg-name=\"A\",A\n#EXTVLCOPT:http-user-agent=Mozilla/5.0 (X11)\n"
                      "#EXTVLCOPT:http-referrer=http://ref.example/page\nhttp://h/1.ts\n"
-            << QStringList{u"http://h/1.ts|Mozilla/5.0 (X11)|http://ref.example/page"_qs};
-        QTest::newRow("vlc options with CRLF, unknown key ignored")
+            << QStringList{u"http://h/1.ts|Referer=http://ref.example/page|User-Agent=Mozilla/5.0 (X11)"_qs};
+        QTest::newRow("vlc options with CRLF, unknown key ignored, origin and cookie kept")
             << head
                    + "#EXTINF:-1 tvg-name=\"A\",A\r\n#EXTVLCOPT:network-caching=1000\r\n"
-                     "#EXTVLCOPT:http-origin=http://o/\r\n#EXTVLCOPT:http-user-agent=UA1\r\nhttp://h/1.ts\r\n"
-            << QStringList{u"http://h/1.ts|UA1|"_qs};
-        QTest::newRow("address tail, names in any case, values percent-encoded")
-            << head + "#EXTINF:-1 tvg-name=\"A\",A\nhttp://h/1.m3u8|user-agent=Mozilla%2F5.0&REFERER=http://r/&X=1\n"
-            << QStringList{u"http://h/1.m3u8|Mozilla/5.0|http://r/"_qs};
+                     "#EXTVLCOPT:http-origin=http://o/\r\n#EXTVLCOPT:http-cookie=s=1; t=2\r\n"
+                     "#EXTVLCOPT:http-user-agent=UA1\r\nhttp://h/1.ts\r\n"
+            << QStringList{u"http://h/1.ts|Cookie=s=1; t=2|Origin=http://o/|User-Agent=UA1"_qs};
+        // A quoted option value reached the server with its quotes.
+        QTest::newRow("quoted option value loses one pair of quotes")
+            << head
+                   + "#EXTINF:-1 tvg-name=\"A\",A\n"
+                     "#EXTVLCOPT:http-user-agent=\"Dalvik/2.1.0 (Linux; U; Android 6.0.1;)\"\n"
+                     "#EXTVLCOPT:http-referrer=\"\"http://r/\"\"\nhttp://h/1.ts\n"
+            << QStringList{
+                   u"http://h/1.ts|Referer=\"http://r/\"|User-Agent=Dalvik/2.1.0 (Linux; U; Android 6.0.1;)"_qs};
+        QTest::newRow("address tail, names in any case, any header, decoded only where encoded")
+            << head
+                   + "#EXTINF:-1 tvg-name=\"A\",A\nhttp://h/1.m3u8|user-agent=Mozilla%2F5.0+x&REFERER=http://r/"
+                     "&Cookie=a%3Db&X-Forwarded-For=10.0.0.1&Authorization=100%&Origin=%zz\n"
+            << QStringList{u"http://h/1.m3u8|Authorization=100%|Cookie=a=b|Origin=%zz|Referer=http://r/"
+                           "|User-Agent=Mozilla/5.0+x|X-Forwarded-For=10.0.0.1"_qs};
         QTest::newRow("address tail without headers is still cut")
             << head + "#EXTINF:-1 tvg-name=\"A\",A\nhttp://h/1.ts|\n"
-            << QStringList{u"http://h/1.ts||"_qs};
+            << QStringList{u"http://h/1.ts"_qs};
         QTest::newRow("attribute")
             << head + "#EXTINF:-1 tvg-name=\"A\" user-agent=\"Attr/1\" group-title=\"G\",A\nhttp://h/1.ts\n"
-            << QStringList{u"http://h/1.ts|Attr/1|"_qs};
+            << QStringList{u"http://h/1.ts|User-Agent=Attr/1"_qs};
         QTest::newRow("tail over option over attribute")
             << head
                    + "#EXTINF:-1 tvg-name=\"A\" user-agent=\"Attr\",A\n#EXTVLCOPT:http-user-agent=Opt\n"
-                     "http://h/1.ts|User-Agent=Tail\n"
+                     "#EXTVLCOPT:http-origin=http://o1/\nhttp://h/1.ts|User-Agent=Tail&origin=http://o2/\n"
                      "#EXTINF:-1 tvg-name=\"B\" user-agent=\"Attr\",B\n#EXTVLCOPT:http-user-agent=Opt\nhttp://h/2.ts\n"
-            << QStringList{u"http://h/1.ts|Tail|"_qs, u"http://h/2.ts|Opt|"_qs};
+            << QStringList{u"http://h/1.ts|Origin=http://o2/|User-Agent=Tail"_qs, u"http://h/2.ts|User-Agent=Opt"_qs};
         QTest::newRow("a line break smuggled into a value is dropped")
             << head + "#EXTINF:-1 tvg-name=\"A\",A\nhttp://h/1.ts|User-Agent=a%0D%0AX-Evil:%201&Referer=http://r/\n"
-            << QStringList{u"http://h/1.ts||http://r/"_qs};
+            << QStringList{u"http://h/1.ts|Referer=http://r/"_qs};
     }
     void headers()
     {
@@ -212,9 +223,72 @@ private Q_SLOTS:
             const M3uContents c = step == 0 ? M3uParser::parse(text) : streamed(text, step);
             QStringList got;
             for (const auto &x : c.channels) {
+                QString line = x->m3uUrl;
                 const QVariantMap h = x->httpHeaders();
-                got << x->m3uUrl + u'|' + h.value(u"User-Agent"_qs).toString() + u'|'
-                           + h.value(u"Referer"_qs).toString();
+                for (auto it = h.cbegin(); it != h.cend(); ++it)
+                    line += u'|' + it.key() + u'=' + it.value().toString();
+                got << line;
+            }
+            QCOMPARE(got, expected);
+        }
+    }
+
+    // The M3U elements beyond name, logo and group, per channel as
+    // "tvgId|chno|radio|group|mode|source|days|correction".
+    void channelDetails_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("no catch-up") << QByteArray(
+            "#EXTM3U\n#EXTINF:-1 tvg-id=\"a.uk\" tvg-chno=\"7\" tvg-name=\"A\" radio=\"TRUE\",A\n"
+            "#EXTGRP:Music\nhttp://h/1.mp3\n"
+            "#EXTINF:-1 tvg-name=\"B\" group-title=\"News\",B\n#EXTGRP:Music\nhttp://h/2.ts\n")
+                                     << QStringList{u"a.uk|7|1|Music||||"_qs, u"||0|News||||"_qs};
+        QTest::newRow("each mode, days and correction")
+            << QByteArray(
+                   "#EXTM3U\n"
+                   "#EXTINF:-1 tvg-name=\"A\" catchup=\"default\" catchup-source=\"http://c/{utc}\" "
+                   "catchup-days=\"3\" catchup-correction=\"-1.5\",A\nhttp://h/1.ts\n"
+                   "#EXTINF:-1 tvg-name=\"B\" catchup=\"append\" catchup-source=\"?s={utc}\",B\nhttp://h/2.ts\n"
+                   "#EXTINF:-1 tvg-name=\"C\" catchup=\"fs\",C\nhttp://h/3/index.m3u8\n"
+                   "#EXTINF:-1 tvg-name=\"D\" catchup=\"flussonic\",D\nhttp://h/4/mpegts\n"
+                   "#EXTINF:-1 tvg-name=\"E\" catchup=\"xc\",E\nhttp://h/u/p/5.ts\n"
+                   "#EXTINF:-1 tvg-name=\"F\" catchup=\"vod\" catchup-source=\"http://v/6.mp4\",F\nhttp://h/6.ts\n"
+                   "#EXTINF:-1 tvg-name=\"G\" timeshift=\"4\",G\nhttp://h/7.ts\n"
+                   "#EXTINF:-1 tvg-name=\"H\" catchup=\"unknown\",H\nhttp://h/8.ts\n")
+            << QStringList{u"||0|Uncategorized|default|http://c/{utc}|3|-1.5"_qs,
+                           u"||0|Uncategorized|append|?s={utc}|7|0"_qs,
+                           u"||0|Uncategorized|flussonic||7|0"_qs,
+                           u"||0|Uncategorized|flussonic||7|0"_qs,
+                           u"||0|Uncategorized|xc||7|0"_qs,
+                           u"||0|Uncategorized|vod|http://v/6.mp4|7|0"_qs,
+                           u"||0|Uncategorized|shift||4|0"_qs,
+                           u"||0|Uncategorized||||"_qs};
+        QTest::newRow("the #EXTM3U line gives the default of channels naming none")
+            << QByteArray("#EXTM3U url-tvg=\"http://g/\" catchup=\"shift\" catchup-days=\"2\"\n"
+                          "#EXTINF:-1 tvg-name=\"A\",A\nhttp://h/1.ts\n"
+                          "#EXTINF:-1 tvg-name=\"B\" catchup=\"append\" catchup-source=\"&x=1\",B\nhttp://h/2.ts\n")
+            << QStringList{u"||0|Uncategorized|shift||2|0"_qs, u"||0|Uncategorized|append|&x=1|7|0"_qs};
+    }
+    void channelDetails()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, expected);
+        for (qsizetype step : {qsizetype(0), qsizetype(1), qsizetype(5)}) {
+            const M3uContents c = step == 0 ? M3uParser::parse(text) : streamed(text, step);
+            QStringList got;
+            for (const auto &x : c.channels) {
+                const QVariantMap cu = x->catchUpMap();
+                got << QStringList{x->tvgId,
+                                   x->chno,
+                                   QString::number(int(x->radio)),
+                                   x->categoryId,
+                                   cu.value(u"mode"_qs).toString(),
+                                   cu.value(u"source"_qs).toString(),
+                                   cu.value(u"days"_qs).toString(),
+                                   cu.value(u"correction"_qs).toString()}
+                           .join(u'|');
+                QCOMPARE(x->tvArchived, !cu.isEmpty());
             }
             QCOMPARE(got, expected);
         }

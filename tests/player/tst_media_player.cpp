@@ -11,9 +11,11 @@
 #include <malloc.h>
 
 #include "dev_server.h"
+#include "repositories/content/m3u_parser.h"
 #include "repositories/player/media_player.h"
 #include "repositories/player/player_control_bar.h"
 #include "repositories/player/player_repository.h"
+#include "repositories/player/stream_addresses.h"
 #include "repositories/player/video_item.h"
 #include "shared/utils/enums.h"
 
@@ -141,6 +143,38 @@ private Q_SLOTS:
         QCOMPARE(headers[u"http-user-agent"_s].toString(), u"Vantoro/2.1 (test, build 7)"_s);
         QVERIFY(!headers.contains(u"injected"_s));
         QVERIFY(!headers.contains(u"x-evil"_s));
+    }
+
+    // An M3U channel's own headers, in each form a playlist writes them
+    // (a quoted option value among them), reach the server as the server
+    // reads them: without quotes, percent-decoded, every name kept.
+    void m3uChannelHeadersReachTheServer()
+    {
+        QVERIFY(devFetch(m_base + u"/__control/media-log/clear"_s, "POST").status == 200);
+        const QByteArray text = "#EXTM3U\n#EXTINF:-1 tvg-name=\"A\",A\n"
+                                "#EXTVLCOPT:http-user-agent=\"Dalvik/2.1.0 (Linux; U; Android 6.0.1;)\"\n"
+                                "#EXTVLCOPT:http-origin=http://origin.example\n"
+                                "#EXTVLCOPT:http-cookie=\"session=abc\"\n"
+                                + live(3).toUtf8() + "|X-Forwarded-For=10.1.2.3&Referer=http%3A%2F%2Fref.example%2F\n";
+        const M3uContents m3u = M3uParser::parse(text);
+        QCOMPARE(m3u.channels.size(), 1);
+        auto context = std::make_shared<PlaylistContext>();
+        context->isM3u = true;
+        const StreamRequest request = StreamAddresses(context).channel(*m3u.channels.first());
+        QCOMPARE(request.address, live(3));
+        Stage stage;
+        QSignalSpy frames(stage.player.get(), &MediaPlayer::firstFrameRendered);
+        QVERIFY(stage.player->open(request.address, request.headers));
+        QVERIFY(frames.wait(15000));
+        const QJsonArray log = QJsonDocument::fromJson(devFetch(m_base + u"/__control/media-log"_s).body).array();
+        QVERIFY(!log.isEmpty());
+        const QJsonObject entry = log.first().toObject();
+        QCOMPARE(entry[u"user_agent"_s].toString(), u"Dalvik/2.1.0 (Linux; U; Android 6.0.1;)"_s);
+        const QJsonObject headers = entry[u"headers"_s].toObject();
+        QCOMPARE(headers[u"origin"_s].toString(), u"http://origin.example"_s);
+        QCOMPARE(headers[u"cookie"_s].toString(), u"session=abc"_s);
+        QCOMPARE(headers[u"x-forwarded-for"_s].toString(), u"10.1.2.3"_s);
+        QCOMPARE(headers[u"referer"_s].toString(), u"http://ref.example/"_s);
     }
 
     void filmTracks()

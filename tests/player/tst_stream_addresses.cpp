@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "models/program_model.h"
+#include "repositories/content/m3u_parser.h"
 #include "repositories/player/media_player.h"
 #include "repositories/player/player_repository.h"
 #include "repositories/player/stream_addresses.h"
@@ -199,6 +200,275 @@ private Q_SLOTS:
         const PlayerRepository::Account account{u"http://s"_s, u"u"_s, password, offset};
         const QString url = PlayerRepository::programPlayUrl(account, u"7"_s, start, stop);
         QCOMPARE(url, expected.isEmpty() ? QString() : u"http://s"_s + expected);
+    }
+
+    // The address of a past programme of an M3U channel for each catch-up
+    // mode, read from a playlist line as the parser gives it: a programme
+    // from 00:30 to 02:00 UTC on 31 March 2024, seen at 04:00 UTC, on a
+    // channel half an hour off the hour (Kolkata) and on one whose clocks go
+    // forward during the programme (London), without and with a correction
+    // of -1.5 hours. The expected texts were worked out apart from this code.
+    void m3uCatchUp_data()
+    {
+        QTest::addColumn<QString>("attributes");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("default, Asia/Kolkata, correction 0")
+            << u"catchup=\"default\" catchup-source=\"http://c/{utc}/{utcend}/{lutc}/{duration}/{duration:60}/{offset:60}/{Y}{m}{d}{H}{M}{S}/{utc:Y-m-d H:M:S}/{utcend:YmdHMS}/{lutc:HM}/${start}/${end}/${now}/${timestamp}/${start:Y-m-d:H-M}/${end:H-M}/${(b)yyyyMMddHHmmss}/${(e)yyyy-MM-dd HH:mm}/{catchup-id}\""_s
+            << u"http://h/live/1.m3u8"_s << QByteArray("Asia/Kolkata")
+            << u"http://c/1711845000/1711850400/1711857600/5400/90/210/20240331060000/2024-03-31 06:00:00/20240331073000/0930/1711845000/1711850400/1711857600/1711857600/2024-03-31:06-00/07-30/20240331060000/2024-03-31 07:30/ev42"_s;
+        QTest::newRow("default without source, Asia/Kolkata, correction 0")
+            << u"catchup=\"default\""_s << u"http://h/1.m3u8?b={utc}&n=${now}"_s << QByteArray("Asia/Kolkata")
+            << u"http://h/1.m3u8?b=1711845000&n=1711857600"_s;
+        QTest::newRow("append, Asia/Kolkata, correction 0")
+            << u"catchup=\"append\" catchup-source=\"?s={utc}&d={duration:60}&b={Y}-{m}-{d}:{H}-{M}\""_s
+            << u"http://h/live/1.m3u8"_s << QByteArray("Asia/Kolkata")
+            << u"http://h/live/1.m3u8?s=1711845000&d=90&b=2024-03-31:06-00"_s;
+        QTest::newRow("shift, Asia/Kolkata, correction 0")
+            << u"catchup=\"shift\""_s << u"http://h/live/1.m3u8"_s << QByteArray("Asia/Kolkata")
+            << u"http://h/live/1.m3u8?utc=1711845000&lutc=1711857600"_s;
+        QTest::newRow("shift after a query, Asia/Kolkata, correction 0")
+            << u"catchup=\"shift\""_s << u"http://h/live/1.m3u8?tok=x"_s << QByteArray("Asia/Kolkata")
+            << u"http://h/live/1.m3u8?tok=x&utc=1711845000&lutc=1711857600"_s;
+        QTest::newRow("older timeshift, Asia/Kolkata, correction 0")
+            << u"timeshift=\"3\""_s << u"http://h/live/1.ts"_s << QByteArray("Asia/Kolkata")
+            << u"http://h/live/1.ts?utc=1711845000&lutc=1711857600"_s;
+        QTest::newRow("flussonic index, Asia/Kolkata, correction 0")
+            << u"catchup=\"flussonic\""_s << u"http://h/ch/index.m3u8?token=t"_s << QByteArray("Asia/Kolkata")
+            << u"http://h/ch/index-1711845000-5400.m3u8?token=t"_s;
+        QTest::newRow("flussonic video, Asia/Kolkata, correction 0")
+            << u"catchup=\"fs\""_s << u"http://h/ch/video.m3u8"_s << QByteArray("Asia/Kolkata")
+            << u"http://h/ch/video-1711845000-5400.m3u8"_s;
+        QTest::newRow("flussonic mpegts, Asia/Kolkata, correction 0")
+            << u"catchup=\"fs\""_s << u"http://h/ch/mpegts?token=t"_s << QByteArray("Asia/Kolkata")
+            << u"http://h/ch/timeshift_abs-1711845000.ts?token=t"_s;
+        QTest::newRow("xc, Asia/Kolkata, correction 0")
+            << u"catchup=\"xc\""_s << u"http://h:8080/live/u/p/55.ts"_s << QByteArray("Asia/Kolkata")
+            << u"http://h:8080/streaming/timeshift.php?username=u&password=p&stream=55&start=2024-03-31:06-00&duration=90"_s;
+        QTest::newRow("xc without live, Asia/Kolkata, correction 0")
+            << u"catchup=\"xc\""_s << u"http://h:8080/u/p/55"_s << QByteArray("Asia/Kolkata")
+            << u"http://h:8080/streaming/timeshift.php?username=u&password=p&stream=55&start=2024-03-31:06-00&duration=90"_s;
+        QTest::newRow("vod, Asia/Kolkata, correction 0")
+            << u"catchup=\"vod\" catchup-source=\"http://v/{catchup-id}.mp4?from=${start}&to={utcend}\""_s
+            << u"http://h/live/1.ts"_s << QByteArray("Asia/Kolkata")
+            << u"http://v/ev42.mp4?from=1711845000&to=1711850400"_s;
+        QTest::newRow("no catch-up, Asia/Kolkata, correction 0")
+            << u""_s << u"http://h/live/1.ts?now={lutc}&b={utc}"_s << QByteArray("Asia/Kolkata")
+            << u"http://h/live/1.ts?now=1711857600&b={utc}"_s;
+        QTest::newRow("default, Asia/Kolkata, correction -1.5")
+            << u"catchup=\"default\" catchup-source=\"http://c/{utc}/{utcend}/{lutc}/{duration}/{duration:60}/{offset:60}/{Y}{m}{d}{H}{M}{S}/{utc:Y-m-d H:M:S}/{utcend:YmdHMS}/{lutc:HM}/${start}/${end}/${now}/${timestamp}/${start:Y-m-d:H-M}/${end:H-M}/${(b)yyyyMMddHHmmss}/${(e)yyyy-MM-dd HH:mm}/{catchup-id}\" catchup-correction=\"-1.5\""_s
+            << u"http://h/live/1.m3u8"_s << QByteArray("Asia/Kolkata")
+            << u"http://c/1711839600/1711845000/1711857600/5400/90/300/20240331043000/2024-03-31 04:30:00/20240331060000/0930/1711839600/1711845000/1711857600/1711857600/2024-03-31:04-30/06-00/20240331043000/2024-03-31 06:00/ev42"_s;
+        QTest::newRow("default without source, Asia/Kolkata, correction -1.5")
+            << u"catchup=\"default\" catchup-correction=\"-1.5\""_s << u"http://h/1.m3u8?b={utc}&n=${now}"_s
+            << QByteArray("Asia/Kolkata") << u"http://h/1.m3u8?b=1711839600&n=1711857600"_s;
+        QTest::newRow("append, Asia/Kolkata, correction -1.5")
+            << u"catchup=\"append\" catchup-source=\"?s={utc}&d={duration:60}&b={Y}-{m}-{d}:{H}-{M}\" catchup-correction=\"-1.5\""_s
+            << u"http://h/live/1.m3u8"_s << QByteArray("Asia/Kolkata")
+            << u"http://h/live/1.m3u8?s=1711839600&d=90&b=2024-03-31:04-30"_s;
+        QTest::newRow("shift, Asia/Kolkata, correction -1.5")
+            << u"catchup=\"shift\" catchup-correction=\"-1.5\""_s << u"http://h/live/1.m3u8"_s
+            << QByteArray("Asia/Kolkata") << u"http://h/live/1.m3u8?utc=1711839600&lutc=1711857600"_s;
+        QTest::newRow("shift after a query, Asia/Kolkata, correction -1.5")
+            << u"catchup=\"shift\" catchup-correction=\"-1.5\""_s << u"http://h/live/1.m3u8?tok=x"_s
+            << QByteArray("Asia/Kolkata") << u"http://h/live/1.m3u8?tok=x&utc=1711839600&lutc=1711857600"_s;
+        QTest::newRow("older timeshift, Asia/Kolkata, correction -1.5")
+            << u"timeshift=\"3\" catchup-correction=\"-1.5\""_s << u"http://h/live/1.ts"_s << QByteArray("Asia/Kolkata")
+            << u"http://h/live/1.ts?utc=1711839600&lutc=1711857600"_s;
+        QTest::newRow("flussonic index, Asia/Kolkata, correction -1.5")
+            << u"catchup=\"flussonic\" catchup-correction=\"-1.5\""_s << u"http://h/ch/index.m3u8?token=t"_s
+            << QByteArray("Asia/Kolkata") << u"http://h/ch/index-1711839600-5400.m3u8?token=t"_s;
+        QTest::newRow("flussonic video, Asia/Kolkata, correction -1.5")
+            << u"catchup=\"fs\" catchup-correction=\"-1.5\""_s << u"http://h/ch/video.m3u8"_s
+            << QByteArray("Asia/Kolkata") << u"http://h/ch/video-1711839600-5400.m3u8"_s;
+        QTest::newRow("flussonic mpegts, Asia/Kolkata, correction -1.5")
+            << u"catchup=\"fs\" catchup-correction=\"-1.5\""_s << u"http://h/ch/mpegts?token=t"_s
+            << QByteArray("Asia/Kolkata") << u"http://h/ch/timeshift_abs-1711839600.ts?token=t"_s;
+        QTest::newRow("xc, Asia/Kolkata, correction -1.5")
+            << u"catchup=\"xc\" catchup-correction=\"-1.5\""_s << u"http://h:8080/live/u/p/55.ts"_s
+            << QByteArray("Asia/Kolkata")
+            << u"http://h:8080/streaming/timeshift.php?username=u&password=p&stream=55&start=2024-03-31:04-30&duration=90"_s;
+        QTest::newRow("xc without live, Asia/Kolkata, correction -1.5")
+            << u"catchup=\"xc\" catchup-correction=\"-1.5\""_s << u"http://h:8080/u/p/55"_s
+            << QByteArray("Asia/Kolkata")
+            << u"http://h:8080/streaming/timeshift.php?username=u&password=p&stream=55&start=2024-03-31:04-30&duration=90"_s;
+        QTest::newRow("vod, Asia/Kolkata, correction -1.5")
+            << u"catchup=\"vod\" catchup-source=\"http://v/{catchup-id}.mp4?from=${start}&to={utcend}\" catchup-correction=\"-1.5\""_s
+            << u"http://h/live/1.ts"_s << QByteArray("Asia/Kolkata")
+            << u"http://v/ev42.mp4?from=1711839600&to=1711845000"_s;
+        QTest::newRow("no catch-up, Asia/Kolkata, correction -1.5")
+            << u""_s << u"http://h/live/1.ts?now={lutc}&b={utc}"_s << QByteArray("Asia/Kolkata")
+            << u"http://h/live/1.ts?now=1711857600&b={utc}"_s;
+        QTest::newRow("default, Europe/London, correction 0")
+            << u"catchup=\"default\" catchup-source=\"http://c/{utc}/{utcend}/{lutc}/{duration}/{duration:60}/{offset:60}/{Y}{m}{d}{H}{M}{S}/{utc:Y-m-d H:M:S}/{utcend:YmdHMS}/{lutc:HM}/${start}/${end}/${now}/${timestamp}/${start:Y-m-d:H-M}/${end:H-M}/${(b)yyyyMMddHHmmss}/${(e)yyyy-MM-dd HH:mm}/{catchup-id}\""_s
+            << u"http://h/live/1.m3u8"_s << QByteArray("Europe/London")
+            << u"http://c/1711845000/1711850400/1711857600/5400/90/210/20240331003000/2024-03-31 00:30:00/20240331030000/0500/1711845000/1711850400/1711857600/1711857600/2024-03-31:00-30/03-00/20240331003000/2024-03-31 03:00/ev42"_s;
+        QTest::newRow("default without source, Europe/London, correction 0")
+            << u"catchup=\"default\""_s << u"http://h/1.m3u8?b={utc}&n=${now}"_s << QByteArray("Europe/London")
+            << u"http://h/1.m3u8?b=1711845000&n=1711857600"_s;
+        QTest::newRow("append, Europe/London, correction 0")
+            << u"catchup=\"append\" catchup-source=\"?s={utc}&d={duration:60}&b={Y}-{m}-{d}:{H}-{M}\""_s
+            << u"http://h/live/1.m3u8"_s << QByteArray("Europe/London")
+            << u"http://h/live/1.m3u8?s=1711845000&d=90&b=2024-03-31:00-30"_s;
+        QTest::newRow("shift, Europe/London, correction 0")
+            << u"catchup=\"shift\""_s << u"http://h/live/1.m3u8"_s << QByteArray("Europe/London")
+            << u"http://h/live/1.m3u8?utc=1711845000&lutc=1711857600"_s;
+        QTest::newRow("shift after a query, Europe/London, correction 0")
+            << u"catchup=\"shift\""_s << u"http://h/live/1.m3u8?tok=x"_s << QByteArray("Europe/London")
+            << u"http://h/live/1.m3u8?tok=x&utc=1711845000&lutc=1711857600"_s;
+        QTest::newRow("older timeshift, Europe/London, correction 0")
+            << u"timeshift=\"3\""_s << u"http://h/live/1.ts"_s << QByteArray("Europe/London")
+            << u"http://h/live/1.ts?utc=1711845000&lutc=1711857600"_s;
+        QTest::newRow("flussonic index, Europe/London, correction 0")
+            << u"catchup=\"flussonic\""_s << u"http://h/ch/index.m3u8?token=t"_s << QByteArray("Europe/London")
+            << u"http://h/ch/index-1711845000-5400.m3u8?token=t"_s;
+        QTest::newRow("flussonic video, Europe/London, correction 0")
+            << u"catchup=\"fs\""_s << u"http://h/ch/video.m3u8"_s << QByteArray("Europe/London")
+            << u"http://h/ch/video-1711845000-5400.m3u8"_s;
+        QTest::newRow("flussonic mpegts, Europe/London, correction 0")
+            << u"catchup=\"fs\""_s << u"http://h/ch/mpegts?token=t"_s << QByteArray("Europe/London")
+            << u"http://h/ch/timeshift_abs-1711845000.ts?token=t"_s;
+        QTest::newRow("xc, Europe/London, correction 0")
+            << u"catchup=\"xc\""_s << u"http://h:8080/live/u/p/55.ts"_s << QByteArray("Europe/London")
+            << u"http://h:8080/streaming/timeshift.php?username=u&password=p&stream=55&start=2024-03-31:00-30&duration=90"_s;
+        QTest::newRow("xc without live, Europe/London, correction 0")
+            << u"catchup=\"xc\""_s << u"http://h:8080/u/p/55"_s << QByteArray("Europe/London")
+            << u"http://h:8080/streaming/timeshift.php?username=u&password=p&stream=55&start=2024-03-31:00-30&duration=90"_s;
+        QTest::newRow("vod, Europe/London, correction 0")
+            << u"catchup=\"vod\" catchup-source=\"http://v/{catchup-id}.mp4?from=${start}&to={utcend}\""_s
+            << u"http://h/live/1.ts"_s << QByteArray("Europe/London")
+            << u"http://v/ev42.mp4?from=1711845000&to=1711850400"_s;
+        QTest::newRow("no catch-up, Europe/London, correction 0")
+            << u""_s << u"http://h/live/1.ts?now={lutc}&b={utc}"_s << QByteArray("Europe/London")
+            << u"http://h/live/1.ts?now=1711857600&b={utc}"_s;
+        QTest::newRow("default, Europe/London, correction -1.5")
+            << u"catchup=\"default\" catchup-source=\"http://c/{utc}/{utcend}/{lutc}/{duration}/{duration:60}/{offset:60}/{Y}{m}{d}{H}{M}{S}/{utc:Y-m-d H:M:S}/{utcend:YmdHMS}/{lutc:HM}/${start}/${end}/${now}/${timestamp}/${start:Y-m-d:H-M}/${end:H-M}/${(b)yyyyMMddHHmmss}/${(e)yyyy-MM-dd HH:mm}/{catchup-id}\" catchup-correction=\"-1.5\""_s
+            << u"http://h/live/1.m3u8"_s << QByteArray("Europe/London")
+            << u"http://c/1711839600/1711845000/1711857600/5400/90/300/20240330230000/2024-03-30 23:00:00/20240331003000/0500/1711839600/1711845000/1711857600/1711857600/2024-03-30:23-00/00-30/20240330230000/2024-03-31 00:30/ev42"_s;
+        QTest::newRow("default without source, Europe/London, correction -1.5")
+            << u"catchup=\"default\" catchup-correction=\"-1.5\""_s << u"http://h/1.m3u8?b={utc}&n=${now}"_s
+            << QByteArray("Europe/London") << u"http://h/1.m3u8?b=1711839600&n=1711857600"_s;
+        QTest::newRow("append, Europe/London, correction -1.5")
+            << u"catchup=\"append\" catchup-source=\"?s={utc}&d={duration:60}&b={Y}-{m}-{d}:{H}-{M}\" catchup-correction=\"-1.5\""_s
+            << u"http://h/live/1.m3u8"_s << QByteArray("Europe/London")
+            << u"http://h/live/1.m3u8?s=1711839600&d=90&b=2024-03-30:23-00"_s;
+        QTest::newRow("shift, Europe/London, correction -1.5")
+            << u"catchup=\"shift\" catchup-correction=\"-1.5\""_s << u"http://h/live/1.m3u8"_s
+            << QByteArray("Europe/London") << u"http://h/live/1.m3u8?utc=1711839600&lutc=1711857600"_s;
+        QTest::newRow("shift after a query, Europe/London, correction -1.5")
+            << u"catchup=\"shift\" catchup-correction=\"-1.5\""_s << u"http://h/live/1.m3u8?tok=x"_s
+            << QByteArray("Europe/London") << u"http://h/live/1.m3u8?tok=x&utc=1711839600&lutc=1711857600"_s;
+        QTest::newRow("older timeshift, Europe/London, correction -1.5")
+            << u"timeshift=\"3\" catchup-correction=\"-1.5\""_s << u"http://h/live/1.ts"_s
+            << QByteArray("Europe/London") << u"http://h/live/1.ts?utc=1711839600&lutc=1711857600"_s;
+        QTest::newRow("flussonic index, Europe/London, correction -1.5")
+            << u"catchup=\"flussonic\" catchup-correction=\"-1.5\""_s << u"http://h/ch/index.m3u8?token=t"_s
+            << QByteArray("Europe/London") << u"http://h/ch/index-1711839600-5400.m3u8?token=t"_s;
+        QTest::newRow("flussonic video, Europe/London, correction -1.5")
+            << u"catchup=\"fs\" catchup-correction=\"-1.5\""_s << u"http://h/ch/video.m3u8"_s
+            << QByteArray("Europe/London") << u"http://h/ch/video-1711839600-5400.m3u8"_s;
+        QTest::newRow("flussonic mpegts, Europe/London, correction -1.5")
+            << u"catchup=\"fs\" catchup-correction=\"-1.5\""_s << u"http://h/ch/mpegts?token=t"_s
+            << QByteArray("Europe/London") << u"http://h/ch/timeshift_abs-1711839600.ts?token=t"_s;
+        QTest::newRow("xc, Europe/London, correction -1.5")
+            << u"catchup=\"xc\" catchup-correction=\"-1.5\""_s << u"http://h:8080/live/u/p/55.ts"_s
+            << QByteArray("Europe/London")
+            << u"http://h:8080/streaming/timeshift.php?username=u&password=p&stream=55&start=2024-03-30:23-00&duration=90"_s;
+        QTest::newRow("xc without live, Europe/London, correction -1.5")
+            << u"catchup=\"xc\" catchup-correction=\"-1.5\""_s << u"http://h:8080/u/p/55"_s
+            << QByteArray("Europe/London")
+            << u"http://h:8080/streaming/timeshift.php?username=u&password=p&stream=55&start=2024-03-30:23-00&duration=90"_s;
+        QTest::newRow("vod, Europe/London, correction -1.5")
+            << u"catchup=\"vod\" catchup-source=\"http://v/{catchup-id}.mp4?from=${start}&to={utcend}\" catchup-correction=\"-1.5\""_s
+            << u"http://h/live/1.ts"_s << QByteArray("Europe/London")
+            << u"http://v/ev42.mp4?from=1711839600&to=1711845000"_s;
+        QTest::newRow("no catch-up, Europe/London, correction -1.5")
+            << u""_s << u"http://h/live/1.ts?now={lutc}&b={utc}"_s << QByteArray("Europe/London")
+            << u"http://h/live/1.ts?now=1711857600&b={utc}"_s;
+    }
+    void m3uCatchUp()
+    {
+        QFETCH(QString, attributes);
+        QFETCH(QString, address);
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, expected);
+        const QByteArray text =
+            (u"#EXTM3U\n#EXTINF:-1 tvg-name=\"A\" "_s + attributes + u",A\n"_s + address + u'\n').toUtf8();
+        const M3uContents m3u = M3uParser::parse(text);
+        QCOMPARE(m3u.channels.size(), 1);
+        const ChannelModel &channel = *m3u.channels.first();
+        QCOMPARE(channel.tvArchived, !attributes.isEmpty());
+        auto context = std::make_shared<PlaylistContext>();
+        context->isM3u = true;
+        StreamAddresses addresses(context);
+        addresses.setMoment(1711857600, QTimeZone(zone));
+        ProgramModel program;
+        program.id = u"ev42"_s;
+        program.startTimestamp = u"1711845000"_s;
+        program.stopTimestamp = u"1711850400"_s;
+        QCOMPARE(addresses.programme(channel, program).address, expected);
+    }
+
+    // Each catch-up form of the development server's M3U export, built here
+    // from the parsed playlist, asks the server for the programme's window:
+    // its log tells what it understood. The channels chosen need their own
+    // cookie and origin, which the request carries.
+    void m3uCatchUpReachesTheServer_data()
+    {
+        QTest::addColumn<int>("entry"); // in the export's order
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<qint64>("duration");
+        QTest::newRow("default with a template") << 0 << u"timeshift path"_s << qint64(1800);
+        QTest::newRow("append") << 4 << u"append"_s << qint64(1800);
+        QTest::newRow("shift, up to now") << 8 << u"shift"_s << qint64(7220);
+        QTest::newRow("flussonic") << 12 << u"flussonic"_s << qint64(1800);
+        QTest::newRow("xc") << 16 << u"timeshift.php"_s << qint64(1800);
+    }
+    void m3uCatchUpReachesTheServer()
+    {
+        QFETCH(int, entry);
+        QFETCH(QString, form);
+        QFETCH(qint64, duration);
+        static DevServer server;
+        QVERIFY2(server.isRunning(), qPrintable(server.errorString()));
+        const DevAnswer playlist = devFetch(server.baseUrl() + u"/get.php?username=demo&password=demo-pass"_s);
+        QCOMPARE(playlist.status, 200);
+        const M3uContents m3u = M3uParser::parse(playlist.body);
+        ChannelPtr channel;
+        for (const auto &c : m3u.channels) {
+            if (c->id == QString::number(entry))
+                channel = c;
+        }
+        QVERIFY(channel && channel->tvArchived);
+        auto context = std::make_shared<PlaylistContext>();
+        context->isM3u = true;
+        StreamAddresses addresses(context);
+        const qint64 start = 1699999980; // on a whole minute, as the time-shift service counts
+        addresses.setMoment(start + 7220, QTimeZone::systemTimeZone());
+        ProgramModel program;
+        program.startTimestamp = QString::number(start);
+        program.stopTimestamp = QString::number(start + 1800);
+        const StreamRequest request = addresses.programme(*channel, program);
+        QList<QPair<QByteArray, QByteArray>> headers{{"Range", "bytes=0-187"}};
+        for (auto it = request.headers.cbegin(); it != request.headers.cend(); ++it)
+            headers.append({it.key().toUtf8(), it.value().toString().toUtf8()});
+        QVERIFY(devFetch(server.baseUrl() + u"/__control/media-log/clear"_s, "POST").status == 200);
+        QCOMPARE(devFetch(request.address, "GET", {}, headers).status, 206);
+        const QJsonArray log =
+            QJsonDocument::fromJson(devFetch(server.baseUrl() + u"/__control/media-log"_s).body).array();
+        QJsonObject understood;
+        for (const auto &e : log) {
+            if (e.toObject()[u"kind"_s].toString() == u"catchup"_s)
+                understood = e.toObject();
+        }
+        QCOMPARE(understood[u"form"_s].toString(), form);
+        QCOMPARE(understood[u"start"_s].toInteger(), start);
+        QCOMPARE(understood[u"duration"_s].toInteger(), duration);
+        if (form == u"append"_s || form == u"shift"_s || form == u"flussonic"_s) {
+            headers.removeIf([](const auto &h) { return h.first == "Cookie"; });
+            QCOMPARE(devFetch(request.address, "GET", {}, headers).status, 403);
+        }
     }
 
     void preferences_data()

@@ -1,6 +1,9 @@
 // The playlists screen and the editor: which addresses are taken, the file
 // picker, and add, edit, delete and connect through the portal.
 #include <QFile>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUuid>
@@ -276,6 +279,62 @@ private Q_SLOTS:
         QTRY_COMPARE(m_playlists->selectedIndex(), other);
         delete leaving;
         QCOMPARE(leftHome.count(), 0);
+    }
+
+    // Connect from the screen itself: the loading overlay covers the window
+    // at once, and while it is up neither a click nor a key reaches the rows.
+    void connectShowsTheOverlayAndHoldsInput()
+    {
+        if (m_playlists->playlists()->count() < 2) {
+            PlaylistEditorController adder;
+            adder.setCoordinator(m_selection);
+            adder.setProperty("name", u"Second"_s);
+            adder.setProperty("address", m_server->m3uUrl());
+            QVERIFY(QCoro::waitFor(adder.submitAsync()));
+            QTRY_VERIFY(m_playlists->playlists()->count() >= 2);
+        }
+        QQuickView view;
+        view.engine()->addImportPath(u"qrc:/"_s);
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.resize(1300, 800);
+        view.setSource(QUrl(u"qrc:/Vantoro/Playlists/PlaylistScreen.qml"_s));
+        QVERIFY2(view.errors().isEmpty(), qPrintable(view.errors().value(0).toString()));
+        auto *screen = view.rootObject()->property("controller").value<PlaylistScreenController *>();
+        QVERIFY(screen);
+        screen->setHolder(m_playlists);
+        screen->setCoordinator(m_selection);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        QTRY_VERIFY(view.rootObject()->hasActiveFocus());
+        const int other = m_playlists->selectedIndex() == 0 ? 1 : 0;
+        for (int i = 0; i < 5 && screen->selectedIndex() > other; ++i)
+            QTest::keyClick(&view, Qt::Key_Up);
+        for (int i = 0; i < 5 && screen->selectedIndex() < other; ++i)
+            QTest::keyClick(&view, Qt::Key_Down);
+        QCOMPARE(screen->selectedIndex(), other);
+        QObject *actions = view.rootObject()->property("actionDialog").value<QObject *>();
+        QTest::keyClick(&view, Qt::Key_Return);
+        QTRY_VERIFY(actions->property("opened").toBool());
+        QTest::keyClick(&view, Qt::Key_Return); // Connect, the focused button
+        QVERIFY(screen->connecting());
+        auto *overlay = view.rootObject()->findChild<QObject *>(u"connectingOverlay"_s);
+        QVERIFY(overlay);
+        QTRY_VERIFY(overlay->property("opened").toBool());
+        QCOMPARE(overlay->property("width").toReal(), qreal(view.width()));
+        // Input is held while connecting.
+        QSignalSpy editorAsked(screen, &PlaylistScreenController::editorRequested);
+        auto *addRow = view.rootObject()->findChild<QQuickItem *>(u"addPlaylistRow"_s);
+        QVERIFY(addRow);
+        const QPoint add = addRow->mapToScene(QPointF(addRow->width() / 2, addRow->height() / 2)).toPoint();
+        QTest::mouseClick(&view, Qt::LeftButton, {}, add);
+        QTest::keyClick(&view, Qt::Key_Down);
+        QTest::keyClick(&view, Qt::Key_Return);
+        QCOMPARE(editorAsked.count(), 0);
+        QCOMPARE(screen->selectedIndex(), other);
+        QVERIFY(!actions->property("visible").toBool());
+        QTRY_COMPARE(m_playlists->selectedIndex(), other);
     }
 };
 

@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 #include "dev_server.h"
@@ -350,6 +352,38 @@ private Q_SLOTS:
         QVERIFY(none.found);
         QVERIFY(none.programs.isEmpty());
         QVERIFY(none.currentProgram); // still on air, though not replayable
+    }
+
+    // An M3U playlist (a local file, or an account whose provider refused
+    // the player API) has no player API: its guide and details are not asked
+    // of the address the account would name.
+    void noPlayerApiRequestsForM3u_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("local file") << u"/tmp/vantoro-test/list.m3u"_s;
+        QTest::newRow("web address") << u"http://127.0.0.1:1/get.php?username=demo&password=x"_s;
+    }
+    void noPlayerApiRequestsForM3u()
+    {
+        QFETCH(QString, address);
+        QTcpServer provider;
+        QVERIFY(provider.listen(QHostAddress::LocalHost));
+        int connections = 0;
+        connect(&provider, &QTcpServer::newConnection, this, [&] {
+            while (QTcpSocket *socket = provider.nextPendingConnection()) {
+                ++connections;
+                socket->close();
+            }
+        });
+        auto context =
+            std::make_shared<PlaylistContext>(*PlaylistContext::fromRunTimeValues(m_storage->currentData(), address));
+        context->providerApiUrl =
+            u"http://127.0.0.1:%1/player_api.php?username=demo&password=x"_s.arg(provider.serverPort());
+        QVERIFY(context->isM3u);
+        QVERIFY(!await(m_content->getPrograms(context, u"1"_s)).found);
+        QVERIFY(await(m_content->getDetails(context, ContentsType::movie, u"300001"_s)).isEmpty());
+        QVERIFY(await(m_content->getSeriesInfo(context, u"600001"_s)).isEmpty());
+        QCOMPARE(connections, 0);
     }
 
     void channelWithoutGuide()

@@ -192,20 +192,56 @@ private Q_SLOTS:
         QCOMPARE(m_user->expireAt(), expected);
     }
 
+    // Only an answer that shows no player API makes an M3U playlist; one
+    // that fails on its way leaves the provider unreachable for now.
+    void signInOutcome_data()
+    {
+        using O = SignInResult::Outcome;
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("failed");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("outcome");
+        QTest::newRow("no answer") << 0 << true << QByteArray() << int(O::Unreachable);
+        QTest::newRow("503") << 503 << true << QByteArray("busy") << int(O::Unreachable);
+        QTest::newRow("404") << 404 << true << QByteArray("not found") << int(O::NotPlayerApi);
+        QTest::newRow("an M3U file") << 200 << false << QByteArray("#EXTM3U\n#EXTINF:-1,One\nhttp://x/1.ts\n")
+                                     << int(O::NotPlayerApi);
+        QTest::newRow("a JSON object without user_info") << 200 << false << QByteArray(R"({"status":"ok"})")
+                                                         << int(O::NotPlayerApi);
+        QTest::newRow("a refused account") << 200 << false << QByteArray(R"({"user_info":{"auth":0}})")
+                                           << int(O::NotPlayerApi);
+        QTest::newRow("a warning before half of the answer")
+            << 200 << false << QByteArray("<b>Warning</b>: ...<br />\n{\"user_info\":{\"auth\":1,\"sta")
+            << int(O::Unreachable);
+    }
+    void signInOutcome()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, failed);
+        QFETCH(QByteArray, body);
+        QFETCH(int, outcome);
+        QCOMPARE(int(PlaylistRepository::classifySignIn(status, failed, body).outcome), outcome);
+    }
+
     void refusedOrFailingSignIn_data()
     {
         QTest::addColumn<QJsonObject>("switches");
         QTest::addColumn<QString>("password");
-        QTest::newRow("wrong password") << QJsonObject() << u"wrong-secret-1"_s;
-        QTest::newRow("time-out") << QJsonObject{{u"timeout"_s, true}} << QString::fromLatin1(DevServer::Password);
-        QTest::newRow("HTTP 500") << QJsonObject{{u"http500"_s, true}} << QString::fromLatin1(DevServer::Password);
-        QTest::newRow("malformed") << QJsonObject{{u"malformed"_s, true}} << QString::fromLatin1(DevServer::Password);
+        QTest::addColumn<bool>("unreachable"); // else: the answer shows no player API for the account
+        QTest::newRow("wrong password") << QJsonObject() << u"wrong-secret-1"_s << false;
+        QTest::newRow("time-out") << QJsonObject{{u"timeout"_s, true}} << QString::fromLatin1(DevServer::Password)
+                                  << true;
+        QTest::newRow("HTTP 500") << QJsonObject{{u"http500"_s, true}} << QString::fromLatin1(DevServer::Password)
+                                  << true;
+        QTest::newRow("malformed") << QJsonObject{{u"malformed"_s, true}} << QString::fromLatin1(DevServer::Password)
+                                   << true;
     }
 
     void refusedOrFailingSignIn()
     {
         QFETCH(QJsonObject, switches);
         QFETCH(QString, password);
+        QFETCH(bool, unreachable);
         QVERIFY(m_server->setSwitches(switches));
         m_repository->setSignInTimeout(300ms);
         // With debug output on, no line may carry the password.
@@ -214,17 +250,21 @@ private Q_SLOTS:
         QLoggingCategory::setFilterRules(u"vantoro.*.debug=true"_s);
         const QtMessageHandler previous =
             qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) { logged << text; });
-        const std::optional<SignInAnswer> answer = await(m_repository->signIn(
+        const SignInResult answer = await(m_repository->signIn(
             PlaylistRepository::providerApiUrl(*PlaylistRepository::analyseAddress(accountAddress(password)))));
         qInstallMessageHandler(previous);
         QLoggingCategory::setFilterRules(QString());
-        QVERIFY(!answer);
+        QVERIFY(!answer.accepted());
+        QCOMPARE(answer.unreachable(), unreachable);
         QVERIFY(!logged.isEmpty());
         for (const QString &line : std::as_const(logged))
             QVERIFY2(!line.contains(password), qPrintable(line));
-        // Selected, such a playlist is read as M3U.
+        // Selected, a refused account is read as M3U; a provider that cannot
+        // be reached keeps its playlist a player-API one, from the cache.
         const PlaylistContextPtr context = selectAddress(accountAddress(password));
-        QVERIFY(context && context->isM3u);
+        QVERIFY(context);
+        QCOMPARE(context->isM3u, !unreachable);
+        QCOMPARE(context->offline, unreachable);
         QCOMPARE(AppGlobals::instance().serverTimeOffset, qint64(0));
         QTest::qWait(100);
         QCOMPARE(m_user->status(), UStatus::INIT);

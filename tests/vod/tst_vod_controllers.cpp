@@ -357,16 +357,32 @@ private Q_SLOTS:
         QTest::newRow("duration without colon")
             << QByteArray("{\"releasedate\":\"1999\",\"duration\":\"95\",\"rating\":\"6\",\"genre\":\"Comedy\", "
                           "\"backdrop_path\":[\"http://i/w1280/b.jpg\"]}")
-            << false << QStringList{u"1999"_s, u""_s, u"1"_s, u"6"_s, u"Comedy"_s, u""_s, u"http://i/w780/b.jpg"_s};
+            << false << QStringList{u"1999"_s, u""_s, u""_s, u"6"_s, u"Comedy"_s, u""_s, u"http://i/w780/b.jpg"_s};
         QTest::newRow("duration not numbers")
             << QByteArray("{\"duration\":\"aa:bb\",\"backdrop_path\":[],\"genre\":\"X\"}") << false
-            << QStringList{u""_s, u""_s, u"1"_s, u""_s, u"X"_s, u""_s, u"poster.png"_s};
+            << QStringList{u""_s, u""_s, u""_s, u""_s, u"X"_s, u""_s, u"poster.png"_s};
         QTest::newRow("series without codec")
             << QByteArray("{\"releaseDate\":\"2019-09-01\",\"video\":{\"width\":3}}") << true
-            << QStringList{u"2019"_s, u""_s, u"1"_s, u""_s, u""_s, u"h264"_s, u"poster.png"_s};
+            << QStringList{u"2019"_s, u""_s, u""_s, u""_s, u""_s, u"h264"_s, u"poster.png"_s};
         QTest::newRow("film with an empty video")
             << QByteArray("{\"video\":[]}") << false
+            << QStringList{u""_s, u""_s, u""_s, u""_s, u""_s, u""_s, u"poster.png"_s};
+        // What the provider does not know is left out, not shown as zero.
+        QTest::newRow("zero length, one country")
+            << QByteArray("{\"duration\":\"00:00:00\",\"country\":\"United Kingdom\"}") << false
             << QStringList{u""_s, u""_s, u"1"_s, u""_s, u""_s, u""_s, u"poster.png"_s};
+        QTest::newRow("under a minute")
+            << QByteArray("{\"duration\":\"00:00:10\"}") << false
+            << QStringList{u""_s, u""_s, u""_s, u""_s, u""_s, u""_s, u"poster.png"_s};
+        QTest::newRow("minutes only")
+            << QByteArray("{\"duration\":\"00:45:00\"}") << false
+            << QStringList{u""_s, u"0hr 45min"_s, u""_s, u""_s, u""_s, u""_s, u"poster.png"_s};
+        QTest::newRow("empty country")
+            << QByteArray("{\"country\":\" , \"}") << false
+            << QStringList{u""_s, u""_s, u""_s, u""_s, u""_s, u""_s, u"poster.png"_s};
+        QTest::newRow("null country")
+            << QByteArray("{\"country\":null}") << false
+            << QStringList{u""_s, u""_s, u""_s, u""_s, u""_s, u""_s, u"poster.png"_s};
     }
     void detailFields()
     {
@@ -499,7 +515,7 @@ private Q_SLOTS:
         // The details agree with the listing.
         QCOMPARE(page.ratingText(), record->rating);
         QCOMPARE(page.releaseYear().size(), 4);
-        QCOMPARE(page.durationText(), u"0hr 0min"_s);
+        QCOMPARE(page.durationText(), QString()); // a 10 second clip
         QCOMPARE(page.codecName(), u"h264"_s);
         QCOMPARE(page.languageCount(), u"1"_s);
         QVERIFY(page.backdrop().contains(u"/images/backdrop/300000"_s));

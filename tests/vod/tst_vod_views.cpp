@@ -296,6 +296,62 @@ private Q_SLOTS:
         QTest::keyClick(view.get(), Qt::Key_Escape);
         QCOMPARE(back.size(), 1);
     }
+
+    // A film page whose cast row appears under a resting pointer keeps Enter
+    // for Play; moving the pointer over a member then selects it.
+    void castUnderARestingPointerIsNotSelected()
+    {
+        auto view = show(u"ContentDetailScreen.qml"_s);
+        QVERIFY(view && view->rootObject());
+        auto *page = view->rootObject()->property("controller").value<ContentDetailController *>();
+        QVERIFY(page);
+        page->setContent(content(u"1"_s, u"c1"_s, u"A film"_s));
+        QList<CastPtr> members;
+        for (const QString &name : {u"First"_s, u"Second"_s, u"Third"_s}) {
+            auto member = std::make_shared<CastModel>();
+            member->id = name;
+            member->name = name;
+            members << member;
+        }
+        auto *list = view->rootObject()->findChild<QQuickItem *>(u"castList"_s);
+        QVERIFY(list);
+        const auto memberItem = [list](int row) {
+            QQuickItem *item = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, row));
+            return item;
+        };
+        // Where the second member will stand; the row is then emptied and the
+        // pointer rests there.
+        page->casts()->setRows(members);
+        QTRY_VERIFY(memberItem(1) && memberItem(1)->width() > 0 && list->isVisible());
+        const QPoint spot = memberItem(1)->mapToScene(QPointF(memberItem(1)->width() / 2, 60)).toPoint();
+        page->casts()->setRows({});
+        QTRY_VERIFY(!memberItem(1));
+        QTest::mouseMove(view.get(), spot);
+        page->casts()->setRows(members);
+        // The member's mouse area feels the pointer (the window has sent it
+        // the hover), yet nothing is selected.
+        const auto pointerOver = [&] {
+            QQuickItem *member = memberItem(1);
+            const QList<QQuickItem *> parts = member ? member->childItems() : QList<QQuickItem *>{};
+            for (QQuickItem *part : parts) {
+                if (part->property("containsMouse").toBool())
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY(pointerOver());
+        QCOMPARE(page->selectedCastIndex(), -1);
+        QSignalSpy played(page, &ContentDetailController::playRequested);
+        QSignalSpy cast(page, &ContentDetailController::openCast);
+        QTest::keyClick(view.get(), Qt::Key_Return);
+        QCOMPARE(played.size(), 1);
+        QCOMPARE(cast.size(), 0);
+        page->pageClosed();
+        for (int step = 1; step <= 3; ++step)
+            QTest::mouseMove(view.get(), spot + QPoint(3 * step, 0));
+        QTRY_COMPARE(page->selectedCastIndex(), 1);
+    }
 };
 
 QTEST_MAIN(TestVodViews)

@@ -15,7 +15,7 @@
 
 namespace {
 
-QCoro::Task<> signIn(PlaylistRepository &repository, QString apiUrl, std::optional<SignInAnswer> *result, bool *done)
+QCoro::Task<> signIn(PlaylistRepository &repository, QString apiUrl, SignInResult *result, bool *done)
 {
     auto signingIn = repository.signIn(apiUrl);
     *result = co_await std::move(signingIn);
@@ -32,7 +32,7 @@ int runSignin(const QStringList &args)
 
     StorageRepository storage; // the sign-in itself reads nothing from the store
     PlaylistRepository repository(storage);
-    std::optional<SignInAnswer> answer;
+    SignInResult answer;
     if (account) {
         bool done = false;
         auto running = signIn(repository, PlaylistRepository::providerApiUrl(*account), &answer, &done);
@@ -40,11 +40,13 @@ int runSignin(const QStringList &args)
             QCoreApplication::exec();
     }
 
-    QJsonObject out{{QStringLiteral("server"), account ? account->server : QString()},
-                    {QStringLiteral("username"), account ? account->username : QString()},
-                    {QStringLiteral("player_api"), answer.has_value()},
-                    {QStringLiteral("address_understood"), account.has_value()},
-                    {QStringLiteral("server_time_offset"), double(answer ? answer->serverTimeOffset : 0)}};
+    QJsonObject out{
+        {QStringLiteral("server"), account ? account->server : QString()},
+        {QStringLiteral("username"), account ? account->username : QString()},
+        {QStringLiteral("player_api"), answer.accepted()},
+        {QStringLiteral("provider_unreachable"), answer.unreachable()},
+        {QStringLiteral("address_understood"), account.has_value()},
+        {QStringLiteral("server_time_offset"), double(answer.accepted() ? answer.answer.serverTimeOffset : 0)}};
     cliPrint(QJsonDocument(out).toJson(QJsonDocument::Compact));
     return 0;
 }

@@ -132,6 +132,16 @@ bool Catalogue::hasArchive(int channelIndex) const
     return channelIndex % 4 == 0;
 }
 
+int Catalogue::catchUpForm(int channelIndex)
+{
+    return channelIndex / 4 % 5;
+}
+
+bool Catalogue::catchUpNeedsHeaders(int channelIndex)
+{
+    return channelIndex % 4 == 0 && channelIndex / 4 < 5;
+}
+
 QString Catalogue::channelName(int index) const
 {
     const quint64 h = mixHash(1, index);
@@ -565,16 +575,23 @@ QByteArray Catalogue::m3u(const QString &origin, const QString &username, const 
     QByteArray out;
     out.reserve(qsizetype(m_counts[Live] + m_counts[Vod] + m_counts[Series] * 6) * 300);
     out += "#EXTM3U url-tvg=\"" + base + "/xmltv.php\"\n";
+    QByteArray catchUp; // the catch-up attributes (and option lines) of the channel in hand
     auto entry = [&](const QString &name, const QByteArray &logo, const QByteArray &group, const QByteArray &url) {
         const QByteArray utf8 = name.toUtf8();
         out += "#EXTINF:-1 tvg-id=\"\" tvg-name=\"";
         out += attr(name);
         out += "\" tvg-logo=\"";
         out += logo;
-        out += "\" group-title=\"";
+        out += '"';
+        // Before the group title, which the display name follows directly.
+        const qsizetype options = catchUp.indexOf('\n');
+        out += options < 0 ? catchUp : catchUp.first(options);
+        out += " group-title=\"";
         out += group;
         out += "\",";
         out += utf8;
+        if (options >= 0)
+            out += catchUp.sliced(options);
         out += '\n';
         out += url;
         out += '\n';
@@ -588,9 +605,34 @@ QByteArray Catalogue::m3u(const QString &origin, const QString &username, const 
     const QList<QByteArray> liveGroups = groups(Live), vodGroups = groups(Vod), seriesGroups = groups(Series);
     for (int i = 0; i < m_counts[Live]; ++i) {
         const qint64 id = firstId(Live) + i;
+        const QByteArray idText = QByteArray::number(id);
+        QByteArray url = base + "/live/" + account + idText + ".ts";
+        catchUp = {};
+        if (hasArchive(i)) {
+            // The catch-up forms in turn over the archived channels; the first
+            // channel of each form plays only with its cookie and origin.
+            switch (catchUpForm(i)) {
+            case 0:
+                catchUp = " catchup=\"default\" catchup-source=\"" + base + "/timeshift/" + account
+                          + "{duration:60}/{Y}-{m}-{d}:{H}-{M}/" + idText + ".ts\"";
+                break;
+            case 1: catchUp = " catchup=\"append\" catchup-source=\"?utc={utc}&duration={duration}\""; break;
+            case 2: catchUp = " catchup=\"shift\""; break;
+            case 3:
+                catchUp = " catchup=\"flussonic\"";
+                url = base + "/live/" + account + idText + ".m3u8";
+                break;
+            default: catchUp = " catchup=\"xc\""; break;
+            }
+            catchUp += " catchup-days=\"7\"";
+            if (catchUpNeedsHeaders(i))
+                catchUp +=
+                    "\n#EXTVLCOPT:http-cookie=\"" + QByteArray(kCatchUpCookie) + "\"\n#EXTVLCOPT:http-origin=" + base;
+        }
         entry(channelName(i), i % 40 == 13 ? QByteArray() : imageUrl(origin, "logo", id).toUtf8(),
-              liveGroups.at(categoryOf(Live, i)), base + "/live/" + account + QByteArray::number(id) + ".ts");
+              liveGroups.at(categoryOf(Live, i)), url);
     }
+    catchUp = {};
     for (int i = 0; i < m_counts[Vod]; ++i) {
         const qint64 id = firstId(Vod) + i;
         entry(filmName(i), imageUrl(origin, "poster", id).toUtf8(), vodGroups.at(categoryOf(Vod, i)),

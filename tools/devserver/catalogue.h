@@ -50,6 +50,12 @@ public:
     [[nodiscard]] QByteArray m3u(const QString &origin, const QString &username, const QString &password) const;
 
     [[nodiscard]] bool hasArchive(int channelIndex) const;
+    // The M3U export's catch-up form of an archived channel: 0 default with
+    // a template, 1 append, 2 shift, 3 flussonic, 4 xc; the first channel of
+    // each form needs the cookie kCatchUpCookie and an Origin header.
+    [[nodiscard]] static int catchUpForm(int channelIndex);
+    [[nodiscard]] static bool catchUpNeedsHeaders(int channelIndex);
+    static constexpr const char *kCatchUpCookie = "vantoro-catchup=1";
     [[nodiscard]] QString channelName(int index) const;
     [[nodiscard]] QString filmName(int index) const;
     [[nodiscard]] QString seriesName(int index) const;

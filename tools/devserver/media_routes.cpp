@@ -15,6 +15,7 @@
 
 #include <QDateTime>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <cmath>
 #include <cstdio>
 
@@ -235,10 +236,70 @@ MediaFile onDemandFile(const QString &extension)
 HttpResponse loopedFile(ServerState &state, int variant, qint64 seconds,
                         QList<QPair<QByteArray, QByteArray>> headers = {});
 
+// What a catch-up request was understood as, in the media log: the form,
+// the start in epoch seconds and the length in seconds.
+void logCatchUp(ServerState &state, const HttpRequest &request, const QString &form, qint64 start, qint64 seconds)
+{
+    QJsonObject headers;
+    for (auto it = request.headers.cbegin(); it != request.headers.cend(); ++it)
+        headers.insert(QString::fromLatin1(it.key()), QString::fromUtf8(it.value()));
+    state.logMedia({{u"kind"_s, u"catchup"_s},
+                    {u"form"_s, form},
+                    {u"target"_s, QString::fromUtf8(request.target)},
+                    {u"start"_s, start},
+                    {u"duration"_s, seconds},
+                    {u"user_agent"_s, QString::fromUtf8(request.header("user-agent"))},
+                    {u"headers"_s, headers}});
+}
+
+// A past programme of an archived channel asked for in the append, shift or
+// flussonic form of the M3U export. The first channel of each of these forms
+// needs its cookie and origin (403 without them); the default and xc forms
+// reach the provider's time-shift service, which the player API shares.
+HttpResponse catchUpWindow(ServerState &state, HttpRequest &request, qint64 id, const QString &form, qint64 start,
+                           qint64 seconds)
+{
+    logCatchUp(state, request, form, start, seconds);
+    const Catalogue catalogue = state.catalogue(request);
+    const int index = catalogue.indexOf(Catalogue::Live, id);
+    if (index < 0 || !catalogue.hasArchive(index))
+        return HttpResponse::text(404, "no archive for this channel\n");
+    if (Catalogue::catchUpNeedsHeaders(index)
+        && (!request.header("cookie").contains(Catalogue::kCatchUpCookie) || request.header("origin").isEmpty()))
+        return HttpResponse::text(403, "forbidden\n");
+    if (seconds <= 0 || seconds > 24 * 3600)
+        return HttpResponse::text(400, "bad catch-up request\n");
+    if (start > QDateTime::currentSecsSinceEpoch())
+        return HttpResponse::text(404, "not in the archive yet\n");
+    const QList<QPair<QByteArray, QByteArray>> answer{{"X-Devserver-Start", QByteArray::number(start)},
+                                                      {"X-Devserver-Duration", QByteArray::number(seconds)}};
+    return loopedFile(state, variantOf(id), seconds, answer);
+}
+
 HttpResponse stream(ServerState &state, HttpRequest &request, const QString &kind)
 {
     if (!state.checkAccount(request.params.value(u"user"_s), request.params.value(u"pass"_s)))
         return HttpResponse::text(401, "");
+    // Flussonic's archive form ID-START-SECONDS.m3u8, and the ?utc= query
+    // of the shift and append forms (with the length, or up to lutc).
+    if (kind == u"live") {
+        static const QRegularExpression flussonic(uR"(^(\d+)-(\d+)-(\d+)\.m3u8$)"_s);
+        const QRegularExpressionMatch m = flussonic.match(request.params.value(u"file"_s));
+        if (m.hasMatch())
+            return catchUpWindow(state, request, m.captured(1).toLongLong(), u"flussonic"_s, m.captured(2).toLongLong(),
+                                 m.captured(3).toLongLong());
+        if (const QString utc = request.query(u"utc"_s); !utc.isEmpty()) {
+            qint64 id = 0;
+            QString extension;
+            splitFile(request.params.value(u"file"_s), &id, &extension);
+            const qint64 start = utc.toLongLong();
+            const QString duration = request.query(u"duration"_s);
+            const bool append = !duration.isEmpty();
+            const qint64 seconds = append ? duration.toLongLong() : request.query(u"lutc"_s).toLongLong() - start;
+            return catchUpWindow(state, request, id, append ? u"append"_s : u"shift"_s, start,
+                                 append ? seconds : qMin<qint64>(seconds, 4 * 3600));
+        }
+    }
     qint64 id = 0;
     QString extension;
     if (!splitFile(request.params.value(u"file"_s), &id, &extension))
@@ -294,6 +355,8 @@ HttpResponse timeshift(ServerState &state, HttpRequest &request, const QString &
     if (index < 0 || !catalogue.hasArchive(index))
         return HttpResponse::text(404, "no archive for this channel\n");
     const qint64 startEpoch = start.toSecsSinceEpoch() + request.switches.clockOffset;
+    logCatchUp(state, request, request.target.startsWith("/timeshift/") ? u"timeshift path"_s : u"timeshift.php"_s,
+               startEpoch, qint64(minutes) * 60);
     if (startEpoch > QDateTime::currentSecsSinceEpoch())
         return HttpResponse::text(404, "not in the archive yet\n");
     // The programme's window: the channel's picture looped for its whole length.

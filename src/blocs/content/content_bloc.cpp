@@ -89,6 +89,10 @@ void ContentBloc::loadContents(PlaylistContextPtr context)
 {
     dispatch(&ContentBloc::onLoadContents, LoadContents{{}, std::move(context)});
 }
+void ContentBloc::refreshContents(PlaylistContextPtr context)
+{
+    dispatch(&ContentBloc::onLoadContents, LoadContents{{}, std::move(context), true});
+}
 void ContentBloc::loadContents(const QString &m3uUrl)
 {
     loadContents(PlaylistContext::fromRunTimeValues(m_storage.currentData(), m3uUrl));
@@ -193,13 +197,19 @@ QCoro::Task<> ContentBloc::onLoadContents(LoadContents event)
 {
     QPointer<ContentBloc> self(this);
     const quint64 generation = ++m_loadGeneration;
-    LoadedLists previous = listsOf(state());
-    emitWith([](const ContentState &s) {
-        ContentState next = s.withEmptyLists(Status::LOADING);
-        next.secondSearchTitle.clear();
-        return next;
-    });
-    releaseOffThread(std::move(previous));
+    // A retry in the background keeps the catalogue shown until the new one
+    // is in; any other load empties the screens, which show the loading.
+    const bool keep = event.background && m_loadPhase == Ready;
+    if (!keep) {
+        LoadedLists previous = listsOf(state());
+        emitWith([](const ContentState &s) {
+            ContentState next = s.withEmptyLists(Status::LOADING);
+            next.secondSearchTitle.clear();
+            return next;
+        });
+        releaseOffThread(std::move(previous));
+        setLoad(Loading, false, {});
+    }
 
     // A load overtaken by a newer load or a clear stops at its next await:
     // it fetches nothing more, from a provider that may no longer be the one.
@@ -207,6 +217,8 @@ QCoro::Task<> ContentBloc::onLoadContents(LoadContents event)
     const PlaylistContextPtr context = event.context;
     LoadedLists lists;
     bool failed = false;
+    bool stale = false;
+    QList<int> failedKinds;
     try {
         if (!context) {
             failed = true;
@@ -218,6 +230,9 @@ QCoro::Task<> ContentBloc::onLoadContents(LoadContents event)
                 releaseOffThread(std::move(lists));
                 co_return;
             }
+            stale = m3u.stale;
+            if (!m3u.valid)
+                failedKinds = {int(ContentsType::channel), int(ContentsType::movie), int(ContentsType::series)};
             if (m3u.valid) {
                 lists.movieCategories = std::move(m3u.movieCategories);
                 lists.seriesCategories = std::move(m3u.seriesCategories);
@@ -263,6 +278,14 @@ QCoro::Task<> ContentBloc::onLoadContents(LoadContents event)
                 releaseOffThread(std::move(lists));
                 co_return;
             }
+            // A kind is missing when its categories or its items are.
+            for (const ContentsType type : {ContentsType::channel, ContentsType::movie, ContentsType::series}) {
+                const ListOutcome categories = m_source.outcome(*context, type, true);
+                const ListOutcome items = m_source.outcome(*context, type, false);
+                if (categories == ListOutcome::Failed || items == ListOutcome::Failed)
+                    failedKinds.append(int(type));
+                stale = stale || categories == ListOutcome::Stale || items == ListOutcome::Stale;
+            }
         }
         if (!failed) {
             // (The future is named: GCC 12 destroys temporaries of a co_await
@@ -287,11 +310,24 @@ QCoro::Task<> ContentBloc::onLoadContents(LoadContents event)
         releaseOffThread(std::move(lists)); // overtaken by a newer load or a clear
         co_return;
     }
-    if (failed) {
+    if (failed)
+        failedKinds = {int(ContentsType::channel), int(ContentsType::movie), int(ContentsType::series)};
+    const bool showingSaved = stale || (context && context->offline);
+    if (failedKinds.size() == 3) {
+        if (keep) {
+            // Nothing came this time: the catalogue shown stays.
+            releaseOffThread(std::move(lists));
+            Q_EMIT loadFinished(false);
+            co_return;
+        }
         emitStatus(Status::FAILED);
+        setLoad(Failed, showingSaved, failedKinds);
         Q_EMIT catalogueLoadFailed();
+        Q_EMIT loadFinished(false);
         co_return;
     }
+    // The catalogue this one replaces is freed off the UI thread.
+    LoadedLists replaced = keep ? listsOf(state()) : LoadedLists();
     emitStatus(Status::LOADED, [&](ContentState &s) {
         s.movieCategories = std::move(lists.movieCategories);
         s.seriesCategories = std::move(lists.seriesCategories);
@@ -301,7 +337,24 @@ QCoro::Task<> ContentBloc::onLoadContents(LoadContents event)
         s.channels = std::move(lists.channels);
         s.index = std::move(lists.index);
     });
+    releaseOffThread(std::move(replaced));
+    setLoad(Ready, showingSaved, failedKinds);
     Q_EMIT catalogueLoaded(int(state().movies.size()), int(state().series.size()), int(state().channels.size()));
+    // A catalogue without a single item is asked for again as well: a
+    // provider that sends empty lists for a while is not believed for the
+    // whole session (the screens show what came, without a message).
+    const bool empty = state().movies.isEmpty() && state().series.isEmpty() && state().channels.isEmpty();
+    Q_EMIT loadFinished(failedKinds.isEmpty() && !showingSaved && !empty);
+}
+
+void ContentBloc::setLoad(LoadPhase phase, bool showingSaved, QList<int> failedKinds)
+{
+    if (phase == m_loadPhase && showingSaved == m_showingSaved && failedKinds == m_failedKinds)
+        return;
+    m_loadPhase = phase;
+    m_showingSaved = showingSaved;
+    m_failedKinds = std::move(failedKinds);
+    Q_EMIT loadChanged();
 }
 
 QCoro::Task<> ContentBloc::onSearchTitle(SearchContentTitle event)
@@ -479,5 +532,6 @@ QCoro::Task<> ContentBloc::onClear(ClearContents)
     LoadedLists previous = listsOf(state());
     emitWith([](const ContentState &s) { return s.withEmptyLists(Status::INIT); });
     releaseOffThread(std::move(previous));
+    setLoad(Idle, false, {});
     co_return;
 }

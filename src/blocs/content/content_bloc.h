@@ -40,8 +40,22 @@ class VANTORO_EXPORT ContentBloc : public Bloc<ContentState>, public ContentLoad
     Q_PROPERTY(int selectedProgramIndex READ selectedProgramIndex NOTIFY selectedProgramIndexChanged)
     Q_PROPERTY(bool hasPrograms READ hasPrograms NOTIFY programsChanged)
     Q_PROPERTY(qulonglong catalogRevision READ catalogRevision NOTIFY catalogRevisionChanged)
+    // Where the catalogue stands, whatever actions ran meanwhile (the status
+    // moves on with every search or mark).
+    Q_PROPERTY(LoadPhase loadPhase READ loadPhase NOTIFY loadChanged)
+    // The provider failed and lists come from the saved catalogue.
+    Q_PROPERTY(bool showingSaved READ showingSaved NOTIFY loadChanged)
+    // The kinds (ContentsType) whose lists neither the provider nor the cache gave.
+    Q_PROPERTY(QList<int> failedKinds READ failedKinds NOTIFY loadChanged)
 public:
     using Status = Enums::ContentProcessStatus;
+    enum LoadPhase {
+        Idle,    // nothing asked for yet, or cleared
+        Loading, // a catalogue is on its way and none is shown
+        Ready,   // a catalogue is shown (maybe with kinds missing, see failedKinds)
+        Failed,  // the load gave nothing at all
+    };
+    Q_ENUM(LoadPhase)
 
     ContentBloc(ContentSource &source, PlayerRepository &player, StorageRepository &storage, QObject *parent = nullptr);
     ~ContentBloc() override;
@@ -53,12 +67,20 @@ public:
     [[nodiscard]] int selectedProgramIndex() const { return state().selectedProgramIndex; }
     [[nodiscard]] bool hasPrograms() const { return state().programs.has_value(); }
     [[nodiscard]] qulonglong catalogRevision() const { return state().catalogRevision; }
+    [[nodiscard]] LoadPhase loadPhase() const { return m_loadPhase; }
+    [[nodiscard]] bool showingSaved() const { return m_showingSaved; }
+    [[nodiscard]] QList<int> failedKinds() const { return m_failedKinds; }
+    [[nodiscard]] Q_INVOKABLE bool kindFailed(Enums::ContentsType type) const
+    {
+        return m_failedKinds.contains(int(type));
+    }
 
     // Ids of the categories the application puts in front of the provider's.
     static const QStringList &specialCategoryIds();
 
     // ---- operations: each queues its event and returns at once ----
     void loadContents(PlaylistContextPtr context) override;
+    void refreshContents(PlaylistContextPtr context) override;
     // A load for the current data box and the process's provider values, for
     // tools and tests that run without a selection: an empty address loads
     // through the player API, any other one as an M3U playlist.
@@ -111,6 +133,10 @@ Q_SIGNALS:
     void catalogueLoaded(int movies, int series, int channels);
     // A load failed; the lists are empty.
     void catalogueLoadFailed();
+    void loadChanged();
+    // A load of the current catalogue ended: `complete` when the provider
+    // gave every list (nothing stands in from the cache, nothing is missing).
+    void loadFinished(bool complete);
     // The watched, liked or progress mark of the record(s) with this id
     // changed in place (after WATCHED or LIKED was published).
     void recordMarked(Enums::ContentsType contentType, const QString &id);
@@ -145,4 +171,8 @@ private:
     // clear overtook while it waited drops its result.
     quint64 m_loadGeneration = 0;
     ChannelRequest m_channelRequest;
+    LoadPhase m_loadPhase = Idle;
+    bool m_showingSaved = false;
+    QList<int> m_failedKinds;
+    void setLoad(LoadPhase phase, bool showingSaved, QList<int> failedKinds);
 };

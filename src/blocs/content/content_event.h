@@ -15,6 +15,8 @@ struct ContentEvent {};
 // API when `m3uUrl` is empty, else from the M3U playlist at that address.
 struct LoadContents : ContentEvent {
     PlaylistContextPtr context;
+    // A retry in the background: the lists shown stay until new ones are in.
+    bool background = false;
 };
 
 struct SearchContentTitle : ContentEvent {

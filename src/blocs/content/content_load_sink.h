@@ -20,6 +20,9 @@ public:
     // Loads the catalogue of `context`: through the provider's player API, or
     // for an M3U playlist from its address. A newer load or a clear overtakes it.
     virtual void loadContents(PlaylistContextPtr context) = 0;
+    // The same load, keeping the lists shown until the new ones are in (a
+    // retry in the background).
+    virtual void refreshContents(PlaylistContextPtr context) { loadContents(std::move(context)); }
     // Empties the catalogue (no playlist is left to show).
     virtual void clear() = 0;
 };

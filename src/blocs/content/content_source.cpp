@@ -27,3 +27,8 @@ QCoro::Task<M3uContents> ContentRepositorySource::parseM3U(PlaylistContextPtr co
     auto loading = m_repository.parseM3U(std::move(context), std::move(url));
     co_return co_await std::move(loading);
 }
+
+ListOutcome ContentRepositorySource::outcome(const PlaylistContext &context, ContentsType type, bool isCategory) const
+{
+    return m_repository.outcome(context, type, isCategory);
+}

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 #include <QCoroTask>
 #include <chrono>
@@ -34,12 +35,32 @@ class VANTORO_EXPORT SelectionCoordinator : public QObject
     QML_UNCREATABLE("Provided by the application root")
     Q_PROPERTY(QString playlistId READ playlistId NOTIFY contextChanged)
     Q_PROPERTY(bool isM3u READ isM3u NOTIFY contextChanged)
+    Q_PROPERTY(PortalState portalState READ portalState NOTIFY portalStateChanged)
 public:
+    // What the start is doing with the portal, for the splash screen.
+    enum PortalState {
+        PortalIdle, // not signing in (answered, or the no-connection dialog is up)
+        Connecting, // a sign-in request is on its way
+        Waiting,    // the portal did not answer; the next try comes shortly
+        StoredCopy, // the portal does not answer: the stored copy is used
+    };
+    Q_ENUM(PortalState)
     static constexpr std::chrono::milliseconds NAVIGATE_DELAY{2000};
     // Between publishing the playlists and running the selection.
     static constexpr std::chrono::milliseconds PUBLISH_DELAY{50};
     // Portal sign-in attempts in a row, without a stored copy, before noConnection.
     static constexpr int PORTAL_ATTEMPTS = 3;
+    // Between those attempts: 1 s, then 2 s.
+    static constexpr std::chrono::milliseconds PORTAL_RETRY_GAP{1000};
+    // With a stored copy, how long the start waits for the portal's answer.
+    static constexpr std::chrono::milliseconds STORED_COPY_DELAY{5000};
+    // With a saved catalogue, how long a selection waits for the provider's sign-in.
+    static constexpr std::chrono::milliseconds SAVED_CATALOGUE_WAIT{5000};
+    // A provider that could not be reached, or a catalogue list that could
+    // not be fetched, is asked again after 30 s, then after twice as long
+    // each time, at most every 10 minutes.
+    static constexpr std::chrono::milliseconds PROVIDER_RETRY_FIRST{30000};
+    static constexpr std::chrono::milliseconds PROVIDER_RETRY_MAX{600000};
 
     SelectionCoordinator(StorageRepository &storage, PlaylistRepository &playlists, PlayListBloc &playlistHolder,
                          UserBloc &user, ContentLoadSink &contents, QObject *parent = nullptr);
@@ -74,6 +95,20 @@ public:
     Q_INVOKABLE void retryConnection();
     // Loads the current playlist's catalogue again.
     Q_INVOKABLE void reload();
+    // The next selection asks the provider for every list again (the home
+    // screen's reload); the cached lists stay until their replacements came.
+    void refreshOnNextSelection() { m_refreshNext = true; }
+
+    // The current catalogue load ended with lists that the provider did not
+    // give (shown from the cache or missing): asks again later, by itself.
+    void providerTrouble();
+    // The current catalogue load got every list: no retry is waiting.
+    void providerRecovered();
+    // Asks the provider again now: signs in again when it could not be
+    // reached, else loads the catalogue again without emptying the screens.
+    Q_INVOKABLE void retryProvider();
+    [[nodiscard]] bool providerRetryPending() const { return m_providerRetry.isActive(); }
+    void setProviderRetryDelay(std::chrono::milliseconds first) { m_providerRetryFirst = first; }
 
     // Saves a playlist on the portal (`id` empty: adds one) and publishes the
     // list; the first playlist added to an empty list is selected. False when
@@ -88,6 +123,9 @@ public:
     void publishPlaylists(const QList<PlayListPtr> &playlists);
 
     [[nodiscard]] int portalRetryCount() const { return m_portalRetryCount; }
+    [[nodiscard]] PortalState portalState() const { return m_portalState; }
+    void setStoredCopyDelay(std::chrono::milliseconds delay) { m_storedCopyDelay = delay; }
+    void setPortalRetryGap(std::chrono::milliseconds gap) { m_portalRetryGap = gap; }
     void setNavigateDelay(std::chrono::milliseconds delay) { m_navigateDelay = delay; }
 
 Q_SIGNALS:
@@ -95,6 +133,7 @@ Q_SIGNALS:
     void contextChanged();
     // A portal sign-in request is on its way.
     void portalSignInStarted();
+    void portalStateChanged();
     // The portal could not be reached and no stored copy exists: the screens
     // show the no-connection dialog, whose retry calls retryConnection().
     void noConnection();
@@ -102,10 +141,19 @@ Q_SIGNALS:
     void navigateHome();
 
 private:
-    QCoro::Task<> loadLocalContents();
+    QCoro::Task<> loadLocalContents(quint64 attempt);
+    QCoro::Task<> useStoredCopy(quint64 attempt);
+    QCoro::Task<> askPortalInBackground();
+    void schedulePortalRetry();
+    void setPortalState(PortalState state);
+    QCoro::Task<> askProviderAgain();
+    // The data box holds an M3U playlist's saved copy and no list of a player API.
+    [[nodiscard]] static bool holdsOnlyM3u(const PlaylistData &data);
+    [[nodiscard]] static bool holdsCatalogue(const PlaylistData &data);
     QCoro::Task<> publishAndSelect(QList<PlayListPtr> playlists);
     // Makes `context` the current one: run-time values, holders, catalogue load.
-    void publish(const PlaylistContextPtr &context, const std::optional<QString> &expireAt);
+    // `background`: the lists shown stay until the new ones are in.
+    void publish(const PlaylistContextPtr &context, const std::optional<QString> &expireAt, bool background = false);
 
     StorageRepository &m_storage;
     PlaylistRepository &m_repository;
@@ -120,4 +168,17 @@ private:
     int m_portalRetryCount = 0;
     bool m_retryOffered = false; // noConnection() was announced and its retry not used yet
     std::chrono::milliseconds m_navigateDelay = NAVIGATE_DELAY;
+    bool m_refreshNext = false;
+    quint64 m_portalAttempt = 0;     // of the latest sign-in started in the foreground
+    quint64 m_storedCopyAttempt = 0; // the attempt for which the stored copy was used
+    quint64 m_settledAttempt = 0;    // the attempt whose request ended
+    PortalState m_portalState = PortalIdle;
+    QTimer m_portalBackground;
+    int m_portalRetries = 0; // background attempts in a row without an answer
+    std::chrono::milliseconds m_storedCopyDelay = STORED_COPY_DELAY;
+    std::chrono::milliseconds m_portalRetryGap = PORTAL_RETRY_GAP;
+    std::chrono::milliseconds m_savedCatalogueWait = SAVED_CATALOGUE_WAIT;
+    QTimer m_providerRetry;
+    int m_providerRetries = 0; // in a row without a full catalogue
+    std::chrono::milliseconds m_providerRetryFirst = PROVIDER_RETRY_FIRST;
 };

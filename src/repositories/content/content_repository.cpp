@@ -86,12 +86,14 @@ SavedData ContentRepository::getSavedData(const PlaylistContext &context, Conten
         saved.failed = true;
         return saved;
     }
-    QByteArray cached = context.data.bytes(saved.key);
-    if (dateText.isEmpty() || date.secsTo(now) / 3600 >= qint64(period) * 24 || cached.isEmpty()) {
+    saved.cached = context.data.bytes(saved.key);
+    saved.dateBefore = dateText;
+    if (dateText.isEmpty() || date.secsTo(now) / 3600 >= qint64(period) * 24 || saved.cached.isEmpty()) {
         m_storage.saveCoreData(StorageKeys::SAVED_CONTENT_UPDATE_DATE, now.toString(kDateFormat));
+        saved.dateMoved = true;
         return saved;
     }
-    saved.data = std::move(cached);
+    saved.data = saved.cached;
     return saved;
 }
 
@@ -107,13 +109,22 @@ CatalogMarks ContentRepository::marks(const PlaylistData &data, ContentsType typ
     return m;
 }
 
+// An M3U playlist (a local file, a web address, or an account whose
+// provider refused the player API) has no player API to ask.
+bool ContentRepository::hasPlayerApi(const PlaylistContextPtr &context)
+{
+    return context && !context->isM3u && !context->providerApiUrl.isEmpty();
+}
+
 QUrl ContentRepository::actionUrl(const PlaylistContext &context, const QString &action)
 {
     return QUrl(context.providerApiUrl + u"&action="_s + action);
 }
 
-QCoro::Task<std::optional<QByteArray>> ContentRepository::fetch(QUrl url)
+QCoro::Task<std::optional<QByteArray>> ContentRepository::fetch(QUrl url, int *status)
 {
+    if (status)
+        *status = 0;
     if (!m_http || !url.isValid())
         co_return std::nullopt;
     QPointer<ContentRepository> self(this);
@@ -136,6 +147,8 @@ QCoro::Task<std::optional<QByteArray>> ContentRepository::fetch(QUrl url)
     co_await pending;
     if (!self)
         co_return std::nullopt;
+    if (status)
+        *status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError) {
         // Qt's error text repeats the whole address, password included: log
         // the error code and status instead.
@@ -149,6 +162,16 @@ QCoro::Task<std::optional<QByteArray>> ContentRepository::fetch(QUrl url)
     co_return std::move(*body);
 }
 
+ListOutcome ContentRepository::outcome(const PlaylistContext &context, ContentsType type, bool isCategory) const
+{
+    return m_outcomes.value(context.data.name() + u'/' + cacheKey(type, isCategory), ListOutcome::Fresh);
+}
+
+void ContentRepository::setOutcome(const PlaylistContext &context, const QString &key, ListOutcome outcome)
+{
+    m_outcomes.insert(context.data.name() + u'/' + key, outcome);
+}
+
 template<typename List, typename Decode>
 QCoro::Task<std::optional<List>> ContentRepository::loadList(PlaylistContextPtr context, ContentsType type,
                                                              bool isCategory, QString action, Decode decode)
@@ -156,35 +179,94 @@ QCoro::Task<std::optional<List>> ContentRepository::loadList(PlaylistContextPtr 
     QPointer<ContentRepository> self(this);
     if (!context)
         co_return std::nullopt;
-    const SavedData saved = getSavedData(*context, type, isCategory);
-    if (saved.failed)
-        co_return std::nullopt;
-    if (!saved.data.isEmpty()) {
-        // A copy that no longer decodes is fetched again rather than kept.
-        const QByteArray bytes = saved.data;
+    const QString key = cacheKey(type, isCategory);
+    const auto decodeOffThread = [decode](QByteArray bytes) -> QCoro::Task<std::optional<List>> {
         QFuture<std::optional<List>> decoding = Background::run([bytes, decode] { return decode(bytes); });
         co_await decoding;
-        std::optional<List> cached = decoding.takeResult();
-        if (cached && !cached->isEmpty())
+        co_return decoding.takeResult();
+    };
+    // The cached copy as the fallback: a list with elements, else nothing.
+    const auto fromCache = [&](const QByteArray &bytes, ListOutcome kind) -> QCoro::Task<std::optional<List>> {
+        if (!bytes.isEmpty()) {
+            auto decoding = decodeOffThread(bytes);
+            std::optional<List> cached = co_await std::move(decoding);
+            if (self && cached && !cached->isEmpty()) {
+                setOutcome(*context, key, kind);
+                co_return cached;
+            }
+        }
+        if (self)
+            setOutcome(*context, key, ListOutcome::Failed);
+        co_return std::nullopt;
+    };
+
+    if (context->offline) {
+        // The provider cannot be reached: the box's copy as it is, whatever its date.
+        auto cached = fromCache(context->data.bytes(key), ListOutcome::Stale);
+        co_return co_await std::move(cached);
+    }
+    const SavedData saved = getSavedData(*context, type, isCategory);
+    if (saved.failed) {
+        setOutcome(*context, key, ListOutcome::Failed);
+        co_return std::nullopt;
+    }
+    // A list whose refresh failed is asked for again at every load until it comes.
+    const QString owedKey = context->data.name() + u'/' + key;
+    if (!saved.data.isEmpty() && !context->refresh && !m_owed.contains(owedKey)) {
+        // A copy that no longer decodes is fetched again rather than kept.
+        auto decoding = decodeOffThread(saved.data);
+        std::optional<List> cached = co_await std::move(decoding);
+        if (cached && !cached->isEmpty()) {
+            if (self)
+                setOutcome(*context, key, ListOutcome::Fresh);
             co_return cached;
+        }
     }
     if (!self)
         co_return std::nullopt;
-    auto fetching = fetch(actionUrl(*context, action));
-    const std::optional<QByteArray> body = co_await std::move(fetching);
-    if (!self || !body)
-        co_return std::nullopt;
-    // Every list is decoded from the bytes whatever type the provider
-    // declared: providers that label JSON as text lose nothing.
-    const QByteArray bytes = *body;
-    QFuture<std::optional<List>> decoding = Background::run([bytes, decode] { return decode(bytes); });
-    co_await decoding;
-    std::optional<List> list = decoding.takeResult();
-    if (!self || !list)
-        co_return std::nullopt;
-    // The list goes into the box of the playlist it was fetched for.
-    if (!list->isEmpty())
-        context->data.saveBytes(saved.key, bytes);
+    const QString box = context->data.name();
+    std::optional<QByteArray> body;
+    if (m_silentUntil.value(box) <= QDateTime::currentMSecsSinceEpoch()) {
+        int status = 0;
+        auto fetching = fetch(actionUrl(*context, action), &status);
+        body = co_await std::move(fetching);
+        if (!self)
+            co_return std::nullopt;
+        if (!body && status == 0)
+            m_silentUntil.insert(box, QDateTime::currentMSecsSinceEpoch()
+                                          + std::chrono::milliseconds(SILENT_PROVIDER_SPAN).count());
+    }
+    std::optional<List> list;
+    if (body) {
+        // Every list is decoded from the bytes whatever type the provider
+        // declared: providers that label JSON as text lose nothing.
+        auto decoding = decodeOffThread(*body);
+        list = co_await std::move(decoding);
+        if (!self)
+            co_return std::nullopt;
+    }
+    // The list goes into the box of the playlist it was fetched for, and
+    // replaces the copy there only once it decoded with elements.
+    if (list && !list->isEmpty()) {
+        context->data.saveBytes(key, *body);
+        setOutcome(*context, key, ListOutcome::Fresh);
+        m_owed.remove(owedKey);
+        co_return list;
+    }
+    // Nothing usable came (a failure, a broken or an empty answer): the
+    // refresh did not happen, so its date goes back to what it was, and the
+    // cached copy stands in.
+    if (saved.dateMoved
+        && m_storage.getCoreData(StorageKeys::SAVED_CONTENT_UPDATE_DATE)
+               == QDateTime::currentDateTime().toString(kDateFormat))
+        m_storage.saveCoreData(StorageKeys::SAVED_CONTENT_UPDATE_DATE, saved.dateBefore);
+    m_owed.insert(owedKey);
+    if (!saved.cached.isEmpty()) {
+        auto cached = fromCache(saved.cached, ListOutcome::Stale);
+        co_return co_await std::move(cached);
+    }
+    // An empty answer with nothing cached is the provider's empty list.
+    setOutcome(*context, key, list ? ListOutcome::Fresh : ListOutcome::Failed);
     co_return list;
 }
 
@@ -240,7 +322,7 @@ QCoro::Task<> ContentRepository::clearLocalContentsData(PlaylistContextPtr conte
 
 QCoro::Task<QJsonObject> ContentRepository::getDetails(PlaylistContextPtr context, ContentsType type, QString id)
 {
-    if (!context)
+    if (!hasPlayerApi(context))
         co_return {};
     const QString action = type == ContentsType::movie ? u"get_vod_info&vod_id="_s : u"get_series_info&series_id="_s;
     auto fetching = fetch(actionUrl(*context, action + encoded(id)));
@@ -253,7 +335,7 @@ QCoro::Task<QJsonObject> ContentRepository::getDetails(PlaylistContextPtr contex
 
 QCoro::Task<GuideResult> ContentRepository::getPrograms(PlaylistContextPtr context, QString streamId, bool isOnlyReply)
 {
-    if (!context)
+    if (!hasPlayerApi(context))
         co_return {};
     const qint64 offset = context->serverTimeOffset;
     auto fetching = fetch(actionUrl(*context, u"get_simple_data_table&stream_id="_s + encoded(streamId)));
@@ -365,12 +447,12 @@ QCoro::Task<QList<CastMoviePtr>> ContentRepository::getMoviesOfCast(QString pers
 
 QCoro::Task<M3uContents> ContentRepository::parseM3U(PlaylistContextPtr context, QString address)
 {
-    return m_m3u->parseM3U(context ? context->data : PlaylistData(), std::move(address));
+    return m_m3u->parseM3U(context ? context->data : PlaylistData(), std::move(address), context && context->refresh);
 }
 
 QCoro::Task<QByteArray> ContentRepository::getSeriesInfo(PlaylistContextPtr context, QString id)
 {
-    if (!context)
+    if (!hasPlayerApi(context))
         co_return {};
     auto fetching = fetch(actionUrl(*context, u"get_series_info&series_id="_s + encoded(id)));
     const std::optional<QByteArray> body = co_await std::move(fetching);

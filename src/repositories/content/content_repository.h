@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
+#include <QSet>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
@@ -31,6 +33,16 @@ struct VANTORO_EXPORT SavedData {
     QString key;         // the data-box key of the list; empty for a kind without one
     QByteArray data;     // the provider's bytes as received; empty when the list is to be fetched
     bool failed = false; // the decision itself failed (a bad period or date setting)
+    QByteArray cached;   // the cached bytes, whatever the decision (the fallback of a failed fetch)
+    QString dateBefore;  // the refresh date before this decision (it is put back when the fetch fails)
+    bool dateMoved = false;
+};
+
+// Where the last load of one list got it from.
+enum class ListOutcome {
+    Fresh,  // the provider's answer, or a cached copy within its refresh period
+    Stale,  // the provider gave nothing usable: the cached copy stands in
+    Failed, // neither the provider nor the cache had it
 };
 
 // One channel's guide. `found` is false when the provider sent none or the
@@ -56,7 +68,13 @@ class VANTORO_EXPORT ContentRepository : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr std::chrono::seconds REQUEST_TIMEOUT{180};
+    // A request is given up when no byte came for this long (a 100 MB list
+    // that keeps arriving is never cut).
+    static constexpr std::chrono::seconds REQUEST_TIMEOUT{30};
+    // After a request that got no answer at all (time-out, refused), the
+    // lists that follow within this time are not asked of the provider: one
+    // silent provider costs one time-out per load, not six.
+    static constexpr std::chrono::seconds SILENT_PROVIDER_SPAN{5};
 
     // `http` defaults to a client of the process's HTTP factory.
     explicit ContentRepository(StorageRepository &storage, QNetworkAccessManager *http = nullptr,
@@ -94,15 +112,20 @@ public:
     // failure.
     QCoro::Task<QByteArray> getSeriesInfo(PlaylistContextPtr context, QString id);
 
+    // How the last load of a list of the context's data box went.
+    [[nodiscard]] ListOutcome outcome(const PlaylistContext &context, ContentsType type, bool isCategory) const;
+
     // Transfer time-out of every request (default REQUEST_TIMEOUT).
     void setRequestTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
 
 private:
     // The body of a successful GET, with room for the JSON decoder's padding;
     // nullopt on a network error, a time-out or an HTTP error status.
-    QCoro::Task<std::optional<QByteArray>> fetch(QUrl url);
+    // `status`, when given, receives the HTTP status (0: no answer came).
+    QCoro::Task<std::optional<QByteArray>> fetch(QUrl url, int *status = nullptr);
     // The context's providerApiUrl + "&action=" + action (+ any further query text).
     [[nodiscard]] static QUrl actionUrl(const PlaylistContext &context, const QString &action);
+    [[nodiscard]] static bool hasPlayerApi(const PlaylistContextPtr &context);
     // Bytes of one list: the cached copy when the decision says so and it
     // decodes to a list with elements, else the provider's answer. `decode`
     // runs on a worker thread; the answer is cached only once its records
@@ -112,6 +135,11 @@ private:
                                               QString action, Decode decode);
 
     [[nodiscard]] static CatalogMarks marks(const PlaylistData &data, ContentsType type);
+    void setOutcome(const PlaylistContext &context, const QString &key, ListOutcome outcome);
+
+    QHash<QString, ListOutcome> m_outcomes; // by box name + "/" + cache key
+    QSet<QString> m_owed;                   // lists whose refresh failed, by the same key
+    QHash<QString, qint64> m_silentUntil;   // by box name: ms since the epoch
 
     StorageRepository &m_storage;
     QPointer<QNetworkAccessManager> m_http;

@@ -1,6 +1,7 @@
 #include "m3u_parser.h"
 
 #include <QHash>
+#include <cmath>
 #include <cstring>
 
 #include "shared/utils/record_slab.h"
@@ -22,6 +23,7 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr QByteArrayView kMarker("#EXTINF:");
 constexpr QByteArrayView kTvg("tvg-");
+constexpr qsizetype kHeaderLimit = 64 * 1024; // of the text before the first entry, kept for #EXTM3U
 
 const QString kUncategorized = u"Uncategorized"_s;
 const QString kSeasonPrefix = u"Season "_s;
@@ -85,30 +87,48 @@ QString text(QByteArrayView v)
 }
 
 // The first occurrence of each attribute the parse reads, found in one pass
-// over the "=\"" places of the line instead of one search per key.
+// over the "=\"" places of the line instead of one search per key. The key
+// is told by its last letter first, so most places cost one compare.
 struct Attributes {
-    qsizetype name = -1, logo = -1, group = -1, userAgent = -1; // where each value starts
+    // where each value starts
+    qsizetype name = -1, logo = -1, group = -1, userAgent = -1, tvgId = -1, chno = -1, radio = -1;
+    qsizetype catchUp = -1, catchUpSource = -1, catchUpDays = -1, catchUpCorrection = -1, timeShift = -1;
+    [[nodiscard]] bool namesCatchUp() const
+    {
+        return catchUp >= 0 || catchUpSource >= 0 || catchUpDays >= 0 || catchUpCorrection >= 0 || timeShift >= 0;
+    }
 };
 
 Attributes findAttributes(QByteArrayView line)
 {
-    constexpr QByteArrayView kName("tvg-name");
-    constexpr QByteArrayView kLogo("tvg-logo");
-    constexpr QByteArrayView kGroup("group-title");
-    constexpr QByteArrayView kUserAgent("user-agent");
     Attributes a;
     qsizetype at = 0;
+    const auto take = [&](QByteArrayView before, QByteArrayView key, qsizetype *slot) {
+        if (*slot < 0 && before.endsWith(key)) {
+            *slot = at + 2;
+            return true;
+        }
+        return false;
+    };
     while ((at = findChar(line, '=', at)) >= 0) {
-        if (at + 1 < line.size() && line[at + 1] == '"') {
+        if (at > 0 && at + 1 < line.size() && line[at + 1] == '"') {
             const QByteArrayView before = line.first(at);
-            if (a.name < 0 && before.endsWith(kName))
-                a.name = at + 2;
-            else if (a.logo < 0 && before.endsWith(kLogo))
-                a.logo = at + 2;
-            else if (a.group < 0 && before.endsWith(kGroup))
-                a.group = at + 2;
-            else if (a.userAgent < 0 && before.endsWith(kUserAgent))
-                a.userAgent = at + 2;
+            switch (before.back()) {
+            case 'e':
+                take(before, "tvg-name", &a.name) || take(before, "group-title", &a.group)
+                    || take(before, "catchup-source", &a.catchUpSource);
+                break;
+            case 'o':
+                take(before, "tvg-logo", &a.logo) || take(before, "tvg-chno", &a.chno)
+                    || take(before, "radio", &a.radio);
+                break;
+            case 'd': take(before, "tvg-id", &a.tvgId); break;
+            case 't': take(before, "user-agent", &a.userAgent) || take(before, "timeshift", &a.timeShift); break;
+            case 'p': take(before, "catchup", &a.catchUp); break;
+            case 's': take(before, "catchup-days", &a.catchUpDays); break;
+            case 'n': take(before, "catchup-correction", &a.catchUpCorrection); break;
+            default: break;
+            }
         }
         ++at;
     }
@@ -118,15 +138,19 @@ Attributes findAttributes(QByteArrayView line)
 // ---- request headers of a stream ----
 // Three forms name them, the later overriding the earlier:
 //   a user-agent="..." attribute on the #EXTINF line,
-//   #EXTVLCOPT:http-user-agent=... and #EXTVLCOPT:http-referrer=... lines,
-//   the address's "|User-Agent=...&Referer=..." tail (names in any case,
-//   values percent-encoded).
-// Other option keys and other tail names are ignored. A value holding a
-// control character (a line break smuggled in as %0D%0A) is dropped.
+//   #EXTVLCOPT:http-user-agent=..., http-referrer=, http-origin= and
+//   http-cookie= lines,
+//   the address's "|User-Agent=...&Referer=...&Any-Name=..." tail (names in
+//   any case, values percent-decoded where they are percent-encoded).
+// Other option keys are ignored. A value holding a control character (a
+// line break smuggled in as %0D%0A) is dropped; a value in one pair of
+// double quotes loses them.
 struct HeaderValues {
     QByteArray userAgent;
     QByteArray referer;
-    [[nodiscard]] bool isEmpty() const { return userAgent.isEmpty() && referer.isEmpty(); }
+    QList<std::pair<QByteArray, QByteArray>> others; // by name as written, first spelling kept
+    [[nodiscard]] bool isEmpty() const { return userAgent.isEmpty() && referer.isEmpty() && others.isEmpty(); }
+    bool operator==(const HeaderValues &) const = default;
 };
 
 bool equalsLower(QByteArrayView text, QByteArrayView lower)
@@ -143,10 +167,13 @@ bool equalsLower(QByteArrayView text, QByteArrayView lower)
     return true;
 }
 
-// The value without surrounding blanks; empty when it holds a control character.
+// The value without surrounding blanks and without one pair of surrounding
+// double quotes; empty when it holds a control character.
 QByteArray cleanValue(QByteArrayView value)
 {
     value = trimAscii(value);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        value = value.sliced(1, value.size() - 2);
     for (const char c : value) {
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
             return {};
@@ -154,27 +181,75 @@ QByteArray cleanValue(QByteArrayView value)
     return value.toByteArray();
 }
 
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// "%XX" becomes its byte; any other "%" (and "+") stays as written.
+QByteArray percentDecoded(QByteArrayView v)
+{
+    if (findChar(v, '%', 0) < 0)
+        return v.toByteArray();
+    QByteArray out;
+    out.reserve(v.size());
+    for (qsizetype i = 0; i < v.size(); ++i) {
+        if (v[i] == '%' && i + 2 < v.size() && hexValue(v[i + 1]) >= 0 && hexValue(v[i + 2]) >= 0) {
+            out.append(char(hexValue(v[i + 1]) * 16 + hexValue(v[i + 2])));
+            i += 2;
+        } else {
+            out.append(v[i]);
+        }
+    }
+    return out;
+}
+
+void setHeader(HeaderValues *out, QByteArrayView name, QByteArray value)
+{
+    if (value.isEmpty())
+        return;
+    if (equalsLower(name, "user-agent")) {
+        out->userAgent = std::move(value);
+    } else if (equalsLower(name, "referer") || equalsLower(name, "referrer")) {
+        out->referer = std::move(value);
+    } else {
+        for (auto &[known, v] : out->others) {
+            if (known.size() == name.size() && known.compare(name, Qt::CaseInsensitive) == 0) {
+                v = std::move(value);
+                return;
+            }
+        }
+        out->others.append({name.toByteArray(), std::move(value)});
+    }
+}
+
 // "#EXTVLCOPT:key=value"
-void readVlcOption(QByteArrayView line, HeaderValues *out)
+void readVlcOption(QByteArrayView t, HeaderValues *out)
 {
     constexpr QByteArrayView kOption("#EXTVLCOPT:");
-    const QByteArrayView t = trimAscii(line);
-    if (!t.startsWith(kOption))
-        return;
     const QByteArrayView option = t.sliced(kOption.size());
     const qsizetype eq = findChar(option, '=', 0);
     if (eq <= 0)
         return;
     const QByteArrayView key = trimAscii(option.first(eq));
-    QByteArray *target = nullptr;
+    QByteArrayView name;
     if (equalsLower(key, "http-user-agent"))
-        target = &out->userAgent;
+        name = "User-Agent";
     else if (equalsLower(key, "http-referrer") || equalsLower(key, "http-referer"))
-        target = &out->referer;
-    if (!target)
+        name = "Referer";
+    else if (equalsLower(key, "http-origin"))
+        name = "Origin";
+    else if (equalsLower(key, "http-cookie"))
+        name = "Cookie";
+    else
         return; // another option: not a header
-    if (QByteArray value = cleanValue(option.sliced(eq + 1)); !value.isEmpty())
-        *target = std::move(value);
+    setHeader(out, name, cleanValue(option.sliced(eq + 1)));
 }
 
 // The "Name=value&Name=value" tail after "|".
@@ -188,16 +263,11 @@ void readAddressTail(QByteArrayView tail, HeaderValues *out)
         if (eq <= 0)
             continue;
         const QByteArrayView name = trimAscii(pair.first(eq));
-        QByteArray *target = nullptr;
-        if (equalsLower(name, "user-agent"))
-            target = &out->userAgent;
-        else if (equalsLower(name, "referer") || equalsLower(name, "referrer"))
-            target = &out->referer;
-        if (!target)
-            continue;
-        if (QByteArray value = cleanValue(QByteArray::fromPercentEncoding(pair.sliced(eq + 1).toByteArray()));
-            !value.isEmpty())
-            *target = std::move(value);
+        bool token = !name.isEmpty();
+        for (const char c : name)
+            token = token && c > 0x20 && c < 0x7f && c != ':';
+        if (token)
+            setHeader(out, name, cleanValue(percentDecoded(pair.sliced(eq + 1))));
     }
 }
 
@@ -346,14 +416,39 @@ struct M3uParser::State {
     // One shared value per run of equal headers.
     std::shared_ptr<const ChannelModel::StreamHeaders> streamHeaders(const HeaderValues &values)
     {
-        if (!lastHeaders || values.userAgent != lastHeaderValues.userAgent
-            || values.referer != lastHeaderValues.referer) {
+        if (!lastHeaders || !(values == lastHeaderValues)) {
             lastHeaderValues = values;
-            lastHeaders = std::make_shared<const ChannelModel::StreamHeaders>(
-                ChannelModel::StreamHeaders{QString::fromUtf8(values.userAgent), QString::fromUtf8(values.referer)});
+            ChannelModel::StreamHeaders h{QString::fromUtf8(values.userAgent), QString::fromUtf8(values.referer), {}};
+            for (const auto &[name, value] : values.others)
+                h.others.append({QString::fromUtf8(name), QString::fromUtf8(value)});
+            lastHeaders = std::make_shared<const ChannelModel::StreamHeaders>(std::move(h));
         }
         return lastHeaders;
     }
+
+    // One shared value per run of equal catch-up attributes; the #EXTM3U
+    // line's own are the default of channels naming none.
+    std::shared_ptr<const ChannelModel::CatchUp> catchUp(QByteArrayView line, const Attributes &a)
+    {
+        if (!a.namesCatchUp())
+            return headerCatchUp;
+        QByteArray key;
+        for (const qsizetype at : {a.catchUp, a.catchUpSource, a.catchUpDays, a.catchUpCorrection, a.timeShift}) {
+            QByteArrayView v;
+            valueAt(line, at, &v);
+            key.append(v).append('\0');
+        }
+        if (key != lastCatchUpKey) {
+            lastCatchUpKey = key;
+            lastCatchUp = readCatchUp(line, a);
+        }
+        return lastCatchUp;
+    }
+    static std::shared_ptr<const ChannelModel::CatchUp> readCatchUp(QByteArrayView line, const Attributes &a);
+    void readHeader(QByteArrayView header);
+    std::shared_ptr<const ChannelModel::CatchUp> headerCatchUp, lastCatchUp;
+    QByteArray lastCatchUpKey;
+    QByteArray headerText; // what came before the first entry
 
     void entry(QByteArrayView e, qint64 idx);
     qsizetype consume(QByteArrayView data, qsizetype searchFrom, bool atEnd);
@@ -370,6 +465,7 @@ void M3uParser::State::entry(QByteArrayView e, qint64 idx)
     QByteArrayView address;
     bool haveAddress = false;
     HeaderValues headers;
+    QByteArrayView extGroup; // #EXTGRP: the group when there is no group-title
     qsizetype pos = nl0 + 1;
     bool first = true;
     while (pos <= e.size()) {
@@ -382,7 +478,11 @@ void M3uParser::State::entry(QByteArrayView e, qint64 idx)
             if (first)
                 break;
         } else if (!haveAddress && !line.isEmpty()) {
-            readVlcOption(line, &headers);
+            const QByteArrayView t = trimAscii(line);
+            if (t.startsWith("#EXTVLCOPT:"))
+                readVlcOption(t, &headers);
+            else if (t.startsWith("#EXTGRP:"))
+                extGroup = trimAscii(t.sliced(8));
         }
         first = false;
         if (nl < 0)
@@ -396,7 +496,8 @@ void M3uParser::State::entry(QByteArrayView e, qint64 idx)
     QByteArrayView nameBytes, logoBytes, group;
     valueAt(line0, attributes.name, &nameBytes);
     valueAt(line0, attributes.logo, &logoBytes);
-    valueAt(line0, attributes.group, &group);
+    if (!valueAt(line0, attributes.group, &group))
+        group = extGroup;
     // The name: tvg-name, else the display name after the group title, else
     // the standard title. Decoded once, straight into its final string.
     QString name = strings.fromUtf8(nameBytes);
@@ -416,12 +517,7 @@ void M3uParser::State::entry(QByteArrayView e, qint64 idx)
     QByteArrayView addressBytes = trimAscii(address);
     // "address|User-Agent=...": the tail names headers and is not part of the address.
     if (const qsizetype bar = findChar(addressBytes, '|', 0); bar >= 0) {
-        HeaderValues tail;
-        readAddressTail(addressBytes.sliced(bar + 1), &tail);
-        if (!tail.userAgent.isEmpty())
-            headers.userAgent = tail.userAgent;
-        if (!tail.referer.isEmpty())
-            headers.referer = tail.referer;
+        readAddressTail(addressBytes.sliced(bar + 1), &headers);
         addressBytes = trimAscii(addressBytes.first(bar));
         if (addressBytes.isEmpty())
             return;
@@ -463,6 +559,16 @@ void M3uParser::State::entry(QByteArrayView e, qint64 idx)
         }
         if (!headers.isEmpty())
             c->setStreamHeaders(streamHeaders(headers));
+        if (QByteArrayView v; valueAt(line0, attributes.tvgId, &v))
+            c->tvgId = strings.fromUtf8Trimmed(v);
+        if (QByteArrayView v; valueAt(line0, attributes.chno, &v))
+            c->chno = strings.fromUtf8Trimmed(v);
+        if (QByteArrayView v; valueAt(line0, attributes.radio, &v))
+            c->radio = equalsLower(trimAscii(v), "true");
+        if (auto catchUp = this->catchUp(line0, attributes)) {
+            c->setCatchUp(std::move(catchUp));
+            c->tvArchived = true;
+        }
         out.channels.append(std::move(c));
         return;
     }
@@ -520,8 +626,16 @@ qsizetype M3uParser::State::consume(QByteArrayView data, qsizetype searchFrom, b
     qsizetype pos = 0;
     if (!started) {
         const qsizetype at = find(data, kMarker, searchFrom);
-        if (at < 0)
-            return atEnd ? data.size() : qMax<qsizetype>(0, data.size() - (kMarker.size() - 1));
+        if (at < 0) {
+            const qsizetype used = atEnd ? data.size() : qMax<qsizetype>(0, data.size() - (kMarker.size() - 1));
+            if (headerText.size() < kHeaderLimit)
+                headerText.append(data.first(used));
+            return used;
+        }
+        if (headerText.size() < kHeaderLimit)
+            headerText.append(data.first(at));
+        readHeader(headerText);
+        headerText = QByteArray();
         started = true;
         pos = at + kMarker.size();
         searchFrom = pos;
@@ -537,6 +651,66 @@ qsizetype M3uParser::State::consume(QByteArrayView data, qsizetype searchFrom, b
         entry(data.sliced(pos, next - pos), index++);
         pos = next + kMarker.size();
     }
+}
+
+// The #EXTM3U line's catch-up attributes: the default of every channel.
+void M3uParser::State::readHeader(QByteArrayView header)
+{
+    for (qsizetype pos = 0; pos < header.size();) {
+        const qsizetype nl = findChar(header, '\n', pos);
+        const qsizetype end = nl < 0 ? header.size() : nl;
+        const QByteArrayView line = trimAscii(header.sliced(pos, end - pos));
+        if (line.startsWith("#EXTM3U")) {
+            const Attributes a = findAttributes(line);
+            if (a.namesCatchUp())
+                headerCatchUp = readCatchUp(line, a);
+            return;
+        }
+        pos = end + 1;
+    }
+}
+
+std::shared_ptr<const ChannelModel::CatchUp> M3uParser::State::readCatchUp(QByteArrayView line, const Attributes &a)
+{
+    using Mode = ChannelModel::CatchUp::Mode;
+    QByteArrayView mode, source, days, correction, shift;
+    valueAt(line, a.catchUp, &mode);
+    valueAt(line, a.catchUpSource, &source);
+    valueAt(line, a.catchUpDays, &days);
+    valueAt(line, a.catchUpCorrection, &correction);
+    valueAt(line, a.timeShift, &shift);
+    mode = trimAscii(mode);
+    ChannelModel::CatchUp c;
+    if (mode.isEmpty()) {
+        // The older forms name only how far back: the server takes the
+        // "?utc=" query of the shift form.
+        if (trimAscii(days).isEmpty() && trimAscii(shift).isEmpty())
+            return nullptr;
+        c.mode = Mode::Shift;
+    } else if (equalsLower(mode, "default")) {
+        c.mode = Mode::Default;
+    } else if (equalsLower(mode, "append")) {
+        c.mode = Mode::Append;
+    } else if (equalsLower(mode, "shift") || equalsLower(mode, "timeshift")) {
+        c.mode = Mode::Shift;
+    } else if (equalsLower(mode, "flussonic") || equalsLower(mode, "fs") || equalsLower(mode, "flussonic-hls")
+               || equalsLower(mode, "flussonic-ts")) {
+        c.mode = Mode::Flussonic;
+    } else if (equalsLower(mode, "xc")) {
+        c.mode = Mode::Xc;
+    } else if (equalsLower(mode, "vod")) {
+        c.mode = Mode::Vod;
+    } else {
+        return nullptr; // a mode this player does not know: no catch-up
+    }
+    c.source = QString::fromUtf8(trimAscii(source));
+    bool ok = false;
+    const QByteArrayView daysText = trimAscii(days).isEmpty() ? trimAscii(shift) : trimAscii(days);
+    if (const int n = daysText.toByteArray().toInt(&ok); ok && n > 0)
+        c.days = n;
+    if (const double h = trimAscii(correction).toByteArray().toDouble(&ok); ok && std::isfinite(h))
+        c.correctionHours = h;
+    return std::make_shared<const ChannelModel::CatchUp>(std::move(c));
 }
 
 M3uContents M3uContents::failed()

@@ -29,6 +29,7 @@ struct VANTORO_EXPORT M3uContents {
     QList<ContentPtr> series;
     QList<ChannelPtr> channels;
     bool valid = true;
+    bool stale = false; // the address gave nothing usable; these come from the saved copy
 
     static M3uContents failed();
 };

@@ -64,20 +64,27 @@ QCoro::Task<std::optional<QByteArray>> M3uRepository::loadText(QString address)
     co_return body;
 }
 
-QCoro::Task<M3uContents> M3uRepository::parseM3U(PlaylistData data, QString address)
+QCoro::Task<M3uContents> M3uRepository::parseM3U(PlaylistData data, QString address, bool refresh)
 {
     QPointer<M3uRepository> self(this);
     // The saved copy wins, even when the playlist's address has changed
-    // since; only clearing the local contents blanks it. A text loaded from
-    // the file or the address is saved when it is not empty.
-    std::optional<QByteArray> text = data.bytes(StorageKeys::SAVED_M3U_DATA);
-    if (text->isEmpty()) {
+    // since; only a refresh or clearing the local contents replaces it. A
+    // text loaded from the file or the address is saved when it is not empty.
+    const QByteArray saved = data.bytes(StorageKeys::SAVED_M3U_DATA);
+    std::optional<QByteArray> text = saved;
+    bool stale = false;
+    if (text->isEmpty() || refresh) {
         auto load = loadText(address);
         text = co_await std::move(load);
-        if (!self || !text)
+        if (!self)
             co_return M3uContents::failed();
-        if (!text->isEmpty())
+        if (text && !text->isEmpty())
             data.saveBytes(StorageKeys::SAVED_M3U_DATA, *text);
+        else if (!saved.isEmpty()) {
+            text = saved;
+            stale = true;
+        } else if (!text)
+            co_return M3uContents::failed();
     }
 
     // A 50 MB playlist takes a good part of a second: parse on a worker
@@ -86,5 +93,7 @@ QCoro::Task<M3uContents> M3uRepository::parseM3U(PlaylistData data, QString addr
     QByteArray bytes = *text;
     QFuture<M3uContents> parsing = Background::run([bytes, marks] { return M3uParser::parse(bytes, marks); });
     co_await parsing;
-    co_return parsing.result();
+    M3uContents contents = parsing.result();
+    contents.stale = stale;
+    co_return contents;
 }

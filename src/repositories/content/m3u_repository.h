@@ -25,7 +25,9 @@ public:
     // The six lists of the playlist at `address` (playlist url, local path or
     // web address), marked from `data` (the playlist's box, which also keeps
     // the saved copy); `valid` false when getting the text or the parse failed.
-    QCoro::Task<M3uContents> parseM3U(PlaylistData data, QString address);
+    // With `refresh` the text is loaded again first, and the saved copy
+    // (kept until a new text came) stands in when that fails.
+    QCoro::Task<M3uContents> parseM3U(PlaylistData data, QString address, bool refresh = false);
 
 private:
     // The playlist text from a local file or the address, or nullopt on a

@@ -140,21 +140,37 @@ QString PlayerRepository::playUrl(const Account &account, const QString &kind, c
            + encoded(account.password) + u'/' + encoded(id) + u'.' + encoded(ext);
 }
 
-QString PlayerRepository::programPlayUrl(const Account &account, const QString &channelId,
-                                         const QString &startTimestamp, const QString &stopTimestamp)
+namespace {
+QString timeShiftUrl(const PlayerRepository::Account &account, const QString &channelId, const QString &startTimestamp,
+                     const QString &stopTimestamp, const QTimeZone *zone)
 {
     bool okStart = false, okStop = false;
     const qint64 start = startTimestamp.trimmed().toLongLong(&okStart);
     const qint64 stop = stopTimestamp.trimmed().toLongLong(&okStop);
     if (!okStart || !okStop || stop <= start)
         return {};
-    const QString startText =
-        QDateTime::fromSecsSinceEpoch(start - account.serverTimeOffset).toString(QStringLiteral("yyyy-MM-dd:HH-mm"));
+    const qint64 at = start - account.serverTimeOffset;
+    const QDateTime wall = zone ? QDateTime::fromSecsSinceEpoch(at, *zone) : QDateTime::fromSecsSinceEpoch(at);
+    const QString startText = wall.toString(QStringLiteral("yyyy-MM-dd:HH-mm"));
     const qint64 minutes = (stop - start) / 60;
     return account.serverUrl + QStringLiteral("/streaming/timeshift.php?username=") + encoded(account.username)
            + QStringLiteral("&password=") + encoded(account.password) + QStringLiteral("&stream=") + encoded(channelId)
            + QStringLiteral("&start=") + encoded(startText, ":") + QStringLiteral("&duration=")
            + QString::number(minutes);
+}
+} // namespace
+
+QString PlayerRepository::programPlayUrl(const Account &account, const QString &channelId,
+                                         const QString &startTimestamp, const QString &stopTimestamp)
+{
+    return timeShiftUrl(account, channelId, startTimestamp, stopTimestamp, nullptr);
+}
+
+QString PlayerRepository::programPlayUrl(const Account &account, const QString &channelId,
+                                         const QString &startTimestamp, const QString &stopTimestamp,
+                                         const QTimeZone &zone)
+{
+    return timeShiftUrl(account, channelId, startTimestamp, stopTimestamp, &zone);
 }
 
 void PlayerRepository::seekForward(MediaPlayer &player)

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimeZone>
 #include <QVariantList>
 
 #include <algorithm>
@@ -79,6 +80,11 @@ public:
     // start or stop is not an integer or the stop is not after the start.
     [[nodiscard]] static QString programPlayUrl(const Account &account, const QString &channelId,
                                                 const QString &startTimestamp, const QString &stopTimestamp);
+    // Same, the start on the wall clock of `zone` (an M3U channel's time-shift
+    // service names no provider clock offset).
+    [[nodiscard]] static QString programPlayUrl(const Account &account, const QString &channelId,
+                                                const QString &startTimestamp, const QString &stopTimestamp,
+                                                const QTimeZone &zone);
 
     // Ten-second steps. Nothing happens while the duration is unknown (a
     // live stream), so a step never jumps to the start.

@@ -25,6 +25,12 @@ struct VANTORO_EXPORT PlaylistContext {
     QString providerApiUrl; // server + "/player_api.php?username=...&password=..."
     QString userAgent;      // the playlist's "user-agent", else the default
     bool isM3u = false;     // the catalogue comes from `address` read as an M3U playlist
+    // The provider could not be reached at sign-in: the catalogue is the one
+    // the data box holds, as it is, and nothing is asked of the provider.
+    bool offline = false;
+    // Every list is asked of the provider again (the reload), whatever its
+    // refresh date; each cached copy stays until its replacement arrived.
+    bool refresh = false;
     qint64 serverTimeOffset = 0;
     PlaylistData data; // the playlist's own data box
 

@@ -148,28 +148,54 @@ std::optional<SignInAnswer> PlaylistRepository::parseSignIn(const QByteArray &bo
     return answer;
 }
 
-QCoro::Task<std::optional<SignInAnswer>> PlaylistRepository::signIn(QString apiUrl)
+SignInResult PlaylistRepository::classifySignIn(int httpStatus, bool failed, const QByteArray &body)
+{
+    SignInResult result;
+    using Outcome = SignInResult::Outcome;
+    // No answer at all (refused connection, time-out) or a server error:
+    // the provider is there but cannot serve now.
+    if ((failed && httpStatus == 0) || httpStatus >= 500) {
+        result.outcome = Outcome::Unreachable;
+        return result;
+    }
+    if (httpStatus == 404) {
+        result.outcome = Outcome::NotPlayerApi;
+        return result;
+    }
+    if (std::optional<SignInAnswer> answer = failed ? std::nullopt : parseSignIn(body)) {
+        result.outcome = Outcome::Accepted;
+        result.answer = std::move(*answer);
+        return result;
+    }
+    // A body that does not parse but names "user_info" is a player API's
+    // answer cut or soiled on its way (a PHP warning in front of half of it).
+    const bool parses = QJsonDocument::fromJson(body).isObject();
+    result.outcome = !parses && body.contains("\"user_info\"") ? Outcome::Unreachable : Outcome::NotPlayerApi;
+    return result;
+}
+
+QCoro::Task<SignInResult> PlaylistRepository::signIn(QString apiUrl, std::optional<std::chrono::milliseconds> timeout)
 {
     const QUrl url(apiUrl);
     if (!m_http || !url.isValid() || url.scheme().isEmpty())
-        co_return std::nullopt;
+        co_return SignInResult{};
     QPointer<PlaylistRepository> self(this);
-    ReplyPtr reply(m_http->get(MyHttpOverrides::request(url, m_signInTimeout)));
+    const std::chrono::milliseconds limit = timeout ? std::min(*timeout, m_signInTimeout) : m_signInTimeout;
+    ReplyPtr reply(m_http->get(MyHttpOverrides::request(url, limit)));
     // Awaited objects are named: GCC 12 destroys temporaries of a co_await
     // expression twice.
     QNetworkReply *pending = reply.get();
     co_await pending;
     if (!self)
-        co_return std::nullopt;
-    if (reply->error() != QNetworkReply::NoError) {
+        co_return SignInResult{SignInResult::Outcome::Unreachable, {}};
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool failed = reply->error() != QNetworkReply::NoError;
+    SignInResult result = classifySignIn(status, failed, reply->readAll());
+    if (!result.accepted()) {
         // Qt's error text repeats the whole address, password included: log
         // the error code and status instead.
-        qCDebug(lcProvider).noquote() << "sign-in failed:" << maskAccounts(url) << reply->error()
-                                      << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        co_return std::nullopt;
+        qCDebug(lcProvider).noquote() << (result.unreachable() ? "provider unreachable:" : "sign-in refused:")
+                                      << maskAccounts(url) << reply->error() << status;
     }
-    std::optional<SignInAnswer> answer = parseSignIn(reply->readAll());
-    if (!answer)
-        qCDebug(lcProvider).noquote() << "sign-in refused:" << maskAccounts(url);
-    co_return answer;
+    co_return result;
 }

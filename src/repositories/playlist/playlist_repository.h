@@ -29,6 +29,21 @@ struct VANTORO_EXPORT SignInAnswer {
     std::optional<QString> expireAt; // user_info "exp_date" as text, when sent and not null
 };
 
+// How a provider's sign-in went. Only an answer that shows the address is no
+// player API (a 404, a body that is no JSON object or has no "user_info", or
+// a refusal of the account) makes the playlist an M3U one; a network failure,
+// a time-out, a 5xx or a player API's answer broken on its way (it names
+// "user_info" but does not parse) leave it a player-API playlist whose
+// provider cannot be reached for now.
+struct VANTORO_EXPORT SignInResult {
+    enum class Outcome { Accepted, NotPlayerApi, Unreachable };
+    Outcome outcome = Outcome::NotPlayerApi;
+    SignInAnswer answer; // when Accepted
+
+    [[nodiscard]] bool accepted() const { return outcome == Outcome::Accepted; }
+    [[nodiscard]] bool unreachable() const { return outcome == Outcome::Unreachable; }
+};
+
 // The device's playlists and their providers, as services that return
 // values: the portal (sign-in of the device, the stored copy for offline
 // starts, playlist and PIN changes), the analysis of a playlist address and
@@ -52,9 +67,12 @@ public:
     ~PlaylistRepository() override;
 
     // Signs in at `apiUrl` (a provider's player_api.php address with the
-    // account); the answer when the provider accepted the account, nullopt on
-    // a refusal or any failure.
-    QCoro::Task<std::optional<SignInAnswer>> signIn(QString apiUrl);
+    // account): accepted with the answer, not a player API, or unreachable.
+    // `timeout` replaces the sign-in time-out for this request.
+    QCoro::Task<SignInResult> signIn(QString apiUrl, std::optional<std::chrono::milliseconds> timeout = {});
+    // The outcome of a finished sign-in request: its HTTP status (0 when
+    // none came), whether the request failed, and the body.
+    [[nodiscard]] static SignInResult classifySignIn(int httpStatus, bool failed, const QByteArray &body);
 
     // Server, user and password of a playlist address (query form with
     // username= and password=, path form with /playlist/user/password/,

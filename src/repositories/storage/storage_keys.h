@@ -41,6 +41,9 @@ inline const QString SAVED_SERIES_CATEGORIES = QStringLiteral("saved-series-cate
 inline const QString SAVED_CHANNEL_CATEGORIES = QStringLiteral("saved-channel-categories");
 inline const QString SAVED_MOVIES = QStringLiteral("saved-movies");
 inline const QString SAVED_SERIES = QStringLiteral("saved-series");
+// The provider account's expiry of the last sign-in that gave one, shown
+// while the provider cannot be reached.
+inline const QString ACCOUNT_EXPIRY = QStringLiteral("account-expiry");
 inline const QString SAVED_CHANNELS = QStringLiteral("saved-channels");
 inline const QString SAVED_M3U_DATA = QStringLiteral("saved-m3u-data");
 inline const QString USER_AGENT = QStringLiteral("user-agent"); // read only; default "Vantoro"

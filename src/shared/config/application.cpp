@@ -1,4 +1,5 @@
 #include "application.h"
+#include "ui_watch.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -188,6 +189,7 @@ QCoro::Task<Application::Result> Application::start()
     AppFonts::loadRoboto();
     m_window = std::make_unique<AppWindow>(nullptr);
     m_root = std::make_unique<MyApp>(services, Languages::systemLanguageCode());
+    UiWatch::startIfAsked(*m_root);
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/"));

@@ -39,6 +39,13 @@ MyApp::MyApp(AppServices &services, const QString &systemLanguage, QObject *pare
     // The coordinator publishes selections, account expiry and catalogue
     // loads to the holders above.
     m_selection = new SelectionCoordinator(m_storage, services.playlist(), *m_playlists, *m_user, *m_content, this);
+    // A catalogue that the provider did not give in full is asked for again.
+    connect(m_content, &ContentBloc::loadFinished, m_selection, [selection = m_selection](bool complete) {
+        if (complete)
+            selection->providerRecovered();
+        else
+            selection->providerTrouble();
+    });
     applyLanguage();
 }
 

@@ -4,6 +4,8 @@
 #include <QMutex>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
+#include <QNetworkReply>
+#include <QUrl>
 #include <QSet>
 #include <QStringList>
 
@@ -30,6 +32,94 @@ protected:
         req.setHeader(QNetworkRequest::UserAgentHeader, MyHttpOverrides::DEFAULT_USER_AGENT);
         return QNetworkAccessManager::createRequest(op, req, data);
     }
+};
+
+// What every client of the process does with redirects.
+void setUpClient(QNetworkAccessManager &client)
+{
+    client.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+}
+
+// Picture addresses that failed in this session (a missing logo, a host that
+// does not answer), shared by the image clients of every thread: a list that
+// shows the same dead logo on every row asks for it once.
+struct FailedAddresses {
+    QMutex mutex;
+    QSet<QUrl> urls;
+
+    bool contains(const QUrl &url)
+    {
+        const QMutexLocker lock(&mutex);
+        return urls.contains(url);
+    }
+    void insert(const QUrl &url)
+    {
+        const QMutexLocker lock(&mutex);
+        urls.insert(url);
+    }
+};
+
+// The answer to an address that failed before: an error, at once.
+class FailedBeforeReply : public QNetworkReply
+{
+public:
+    FailedBeforeReply(const QNetworkRequest &request, QNetworkAccessManager::Operation op, QObject *parent)
+        : QNetworkReply(parent)
+    {
+        setRequest(request);
+        setUrl(request.url());
+        setOperation(op);
+        QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        setError(ContentNotFoundError, QStringLiteral("the address failed earlier in this session"));
+        setFinished(true);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                Q_EMIT errorOccurred(ContentNotFoundError);
+                Q_EMIT finished();
+            },
+            Qt::QueuedConnection);
+    }
+    void abort() override {}
+    [[nodiscard]] qint64 bytesAvailable() const override { return 0; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+};
+
+// An image client: the default user agent, and no second request for an
+// address that failed.
+class ImageNetworkAccessManager : public DefaultAgentNetworkAccessManager
+{
+public:
+    ImageNetworkAccessManager(std::shared_ptr<FailedAddresses> failed, QObject *parent)
+        : DefaultAgentNetworkAccessManager(parent), m_failed(std::move(failed))
+    {}
+
+protected:
+    QNetworkReply *createRequest(Operation op, const QNetworkRequest &original, QIODevice *data) override
+    {
+        const QUrl url = original.url();
+        const bool remote = url.scheme() == u"http" || url.scheme() == u"https";
+        if (op == GetOperation && remote && m_failed->contains(url))
+            return new FailedBeforeReply(original, op, this);
+        QNetworkReply *reply = DefaultAgentNetworkAccessManager::createRequest(op, original, data);
+        if (op == GetOperation && remote) {
+            connect(reply, &QNetworkReply::finished, reply, [reply, failed = m_failed] {
+                const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                const QNetworkReply::NetworkError error = reply->error();
+                // An answer that is an error, or no answer at all; a request
+                // the view gave up (it scrolled away) is no failure.
+                if (error != QNetworkReply::NoError && error != QNetworkReply::OperationCanceledError
+                    && (status >= 400 || status == 0))
+                    failed->insert(reply->url());
+            });
+        }
+        return reply;
+    }
+
+private:
+    std::shared_ptr<FailedAddresses> m_failed;
 };
 
 // The numbered subfolders of the image cache that live clients use. A
@@ -67,7 +157,8 @@ public:
 
     QNetworkAccessManager *create(QObject *parent) override
     {
-        QNetworkAccessManager *client = MyHttpOverrides::createHttpClient(parent);
+        auto *client = new ImageNetworkAccessManager(m_failed, parent);
+        setUpClient(*client);
         auto *cache = new QNetworkDiskCache(client);
         const int slot = m_slots->take();
         cache->setCacheDirectory(QDir(m_cacheFolder).filePath(QString::number(slot)));
@@ -79,6 +170,7 @@ public:
 private:
     const QString m_cacheFolder;
     const std::shared_ptr<CacheSlots> m_slots = std::make_shared<CacheSlots>();
+    const std::shared_ptr<FailedAddresses> m_failed = std::make_shared<FailedAddresses>();
 };
 
 } // namespace
@@ -86,7 +178,7 @@ private:
 QNetworkAccessManager *MyHttpOverrides::createHttpClient(QObject *parent)
 {
     auto *nam = new DefaultAgentNetworkAccessManager(parent);
-    nam->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    setUpClient(*nam);
     return nam;
 }
 

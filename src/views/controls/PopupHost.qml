@@ -47,8 +47,9 @@ Item {
         objectName: "toast"
         readonly property real cappedWidth: PopupService.toastRect(Qt.size(host.width, host.height), widthAsked, 0,
                                                                    bottomAsked).width
+        // The text and 15 pixels of padding around it.
         property rect place: PopupService.toastRect(Qt.size(host.width, host.height), widthAsked,
-                                                    toastText.implicitHeight, bottomAsked)
+                                                    toastText.implicitHeight + 30, bottomAsked)
         property real widthAsked: 300
         property real bottomAsked: -1
         x: place.x
@@ -56,10 +57,15 @@ Item {
         width: place.width
         height: place.height
         radius: height / 2
-        color: "#4D000000"
+        // Solid, so that the white text reads over any picture; the faint
+        // rim keeps the pill apart from a dark screen.
+        color: "#1C1C1E"
+        border.width: 1
+        border.color: "#40FFFFFF"
         visible: false
         Text {
             id: toastText
+            objectName: "toastText"
             x: 15
             y: 15
             width: toast.cappedWidth - 30

@@ -78,11 +78,28 @@ BackgroundWidget {
                 home: homeController
                 large: screen.large
             }
+            // What the provider's trouble means for what is shown.
+            Rectangle {
+                id: notice
+                objectName: "providerNotice"
+                width: parent.width
+                visible: homeController.notice !== ""
+                height: visible ? 40 : 0
+                color: "#CC8A1C1C"
+                Text {
+                    objectName: "providerNoticeText"
+                    anchors.centerIn: parent
+                    text: homeController.notice
+                    textFormat: Text.PlainText
+                    color: "white"
+                    font: AppFonts.textDarkTheme.titleMedium
+                }
+            }
             Item {
                 id: body
                 objectName: "homeBody"
                 width: parent.width
-                height: parent.height - header.height
+                height: parent.height - header.height - notice.height
 
                 property Item current: null
 

@@ -20,7 +20,18 @@ BackgroundWidget {
     }
 
     LoadingGifWidget {
+        id: picture
         anchors.centerIn: parent
+    }
+    Text {
+        objectName: "splashPortalText"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: picture.bottom
+        anchors.topMargin: 24
+        text: controller.portalText
+        textFormat: Text.PlainText
+        color: "white"
+        font: AppFonts.textDarkTheme.titleMedium
     }
 
     Column {

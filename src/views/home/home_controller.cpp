@@ -26,8 +26,10 @@ HomeController::HomeController(QObject *parent) : QObject(parent), m_exit(new Ex
     });
     connect(AppLocalizations::instance(), &AppLocalizations::languageChanged, this, &HomeController::updateTitle);
     connect(m_exit, &ExitQuestion::guardsWindowChanged, this, &HomeController::activeChanged);
-    if (MyApp *root = MyApp::instance())
+    if (MyApp *root = MyApp::instance()) {
         connect(root->user(), &UserBloc::expireAtChanged, this, &HomeController::updateExpiry);
+        connect(root->content(), &ContentBloc::loadChanged, this, &HomeController::noticeChanged);
+    }
     updateExpiry();
     updateTitle();
     scheduleClock();
@@ -51,6 +53,12 @@ QString HomeController::deviceKey() const
 QString HomeController::appVersion() const
 {
     return AppGlobals::instance().appVersion;
+}
+
+QString HomeController::notice() const
+{
+    const MyApp *root = MyApp::instance();
+    return root && root->content()->showingSaved() ? SAVED_CATALOGUE_NOTICE : QString();
 }
 
 void HomeController::setActive(bool active)
@@ -171,6 +179,7 @@ void HomeController::showSection(int section)
 {
     const bool changed = m_section != section;
     m_section = section;
+    m_pages.clear();
     if (m_pageShown) {
         m_pageShown = false;
         Q_EMIT pageShownChanged();
@@ -221,11 +230,18 @@ void HomeController::showPage(const QJSValue &page, const QVariantMap &propertie
         m_pageShown = true;
         Q_EMIT pageShownChanged();
     }
+    m_pages.append({page, properties});
     Q_EMIT pageRequested(page, properties);
 }
 
 void HomeController::back()
 {
+    if (m_pages.size() > 1) {
+        m_pages.removeLast();
+        const BodyPage &previous = m_pages.constLast();
+        Q_EMIT pageRequested(previous.page, previous.properties);
+        return;
+    }
     showSection(m_section);
 }
 
@@ -234,15 +250,11 @@ QCoro::Task<> HomeController::reload()
     if (m_reloading)
         co_return;
     m_reloading = true;
-    QPointer<HomeController> self(this);
-    if (MyApp *root = MyApp::instance()) {
-        if (PlaylistContextPtr context = root->selection()->current()) {
-            auto clearing = root->services().content().clearLocalContentsData(context);
-            co_await std::move(clearing);
-        }
-    }
-    if (!self)
-        co_return;
+    // Every list is asked of the provider again; each cached copy stays
+    // until its replacement arrived, so a provider that fails meanwhile
+    // leaves the saved catalogue in place.
+    if (MyApp *root = MyApp::instance())
+        root->selection()->refreshOnNextSelection();
     m_reloading = false;
     Q_EMIT reloadRequested();
 }

@@ -38,6 +38,8 @@ class HomeController : public QObject
     // A page passed to showPage() is the body, instead of the section's screen.
     Q_PROPERTY(bool pageShown READ pageShown NOTIFY pageShownChanged)
     Q_PROPERTY(QString expiryText READ expiryText NOTIFY expiryTextChanged)
+    // A line over the body while the provider fails ("" when all is well).
+    Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
     Q_PROPERTY(QString macAddress READ macAddress NOTIFY identityChanged)
     Q_PROPERTY(QString deviceKey READ deviceKey NOTIFY identityChanged)
     Q_PROPERTY(QString appVersion READ appVersion CONSTANT)
@@ -74,6 +76,9 @@ public:
     [[nodiscard]] bool headerHidden() const { return m_headerHidden; }
     [[nodiscard]] bool pageShown() const { return m_pageShown; }
     [[nodiscard]] QString expiryText() const { return m_expiryText; }
+    [[nodiscard]] QString notice() const;
+    static inline const QString SAVED_CATALOGUE_NOTICE =
+        QStringLiteral("The provider cannot be reached; showing the saved catalogue");
     [[nodiscard]] QString macAddress() const;
     [[nodiscard]] QString deviceKey() const;
     [[nodiscard]] QString appVersion() const;
@@ -90,7 +95,8 @@ public:
     // Replaces the body with `page` (a Component or the URL of a QML file),
     // created with `properties` and `home`.
     Q_INVOKABLE void showPage(const QJSValue &page, const QVariantMap &properties = {});
-    // Returns the body to the current section's screen.
+    // Returns the body to the page shown before the current one (a film page
+    // that opened a filmography), or to the current section's screen.
     Q_INVOKABLE void back();
     // Focuses the header button of the current section code (the first
     // button when this header has none for it).
@@ -118,6 +124,7 @@ Q_SIGNALS:
     void headerHiddenChanged();
     void pageShownChanged();
     void expiryTextChanged();
+    void noticeChanged();
     void identityChanged();
     void activeChanged();
 
@@ -146,6 +153,12 @@ private:
     int m_currentCode = Home;
     bool m_headerHidden = false;
     bool m_pageShown = false;
+    // The pages shown in the body since the section's screen, the current last.
+    struct BodyPage {
+        QJSValue page;
+        QVariantMap properties;
+    };
+    QList<BodyPage> m_pages;
     bool m_reloading = false;
     QString m_title;
     QString m_expiryText;

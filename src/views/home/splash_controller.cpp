@@ -15,6 +15,20 @@ SplashController::SplashController(QObject *parent) : QObject(parent), m_exit(ne
         // The portal's answer brings the identity along with the playlists.
         connect(root->playlists(), &BlocObject::stateChanged, this, &SplashController::readIdentity);
         connect(root->selection(), &SelectionCoordinator::contextChanged, this, &SplashController::readIdentity);
+        connect(root->selection(), &SelectionCoordinator::portalStateChanged, this,
+                &SplashController::portalTextChanged);
+    }
+}
+
+QString SplashController::portalText() const
+{
+    const MyApp *root = MyApp::instance();
+    switch (root ? root->selection()->portalState() : SelectionCoordinator::PortalIdle) {
+    case SelectionCoordinator::Connecting: return QStringLiteral("Connecting to the portal...");
+    case SelectionCoordinator::Waiting: return QStringLiteral("The portal does not answer; trying again...");
+    case SelectionCoordinator::StoredCopy:
+        return QStringLiteral("The portal does not answer; using the saved playlists");
+    default: return {};
     }
 }
 

@@ -18,6 +18,8 @@ class SplashController : public QObject
     // Both the MAC address and the device key are known.
     Q_PROPERTY(bool identityKnown READ identityKnown NOTIFY identityChanged)
     Q_PROPERTY(ExitQuestion *exitQuestion READ exitQuestion CONSTANT)
+    // What the start is doing with the portal ("" when nothing to say).
+    Q_PROPERTY(QString portalText READ portalText NOTIFY portalTextChanged)
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
 public:
     explicit SplashController(QObject *parent = nullptr);
@@ -28,6 +30,7 @@ public:
     [[nodiscard]] ExitQuestion *exitQuestion() const { return m_exit; }
     [[nodiscard]] bool active() const { return m_exit->guardsWindow(); }
     void setActive(bool active);
+    [[nodiscard]] QString portalText() const;
 
     // Reads the stored identity and settings, then starts the device
     // identifier and the portal sign-in (once per splash).
@@ -36,6 +39,7 @@ public:
 Q_SIGNALS:
     void identityChanged();
     void activeChanged();
+    void portalTextChanged();
 
 private:
     void readIdentity();

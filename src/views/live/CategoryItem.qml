@@ -25,8 +25,15 @@ Item {
         }
     }
 
+    // The row can be picked up by a long press and dragged (the list's own
+    // categories, not the specials at its head).
+    property bool draggable: false
+
     signal clicked
-    signal pressAndHold
+    // Scene y of the pointer while the row is dragged; -1 when a drag is cancelled.
+    signal dragStarted(real sceneY)
+    signal dragMoved(real sceneY)
+    signal dragEnded(real sceneY)
 
     implicitHeight: 50
 
@@ -93,7 +100,24 @@ Item {
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         pressAndHoldInterval: 500
-        onClicked: root.clicked()
-        onPressAndHold: root.pressAndHold()
+        property bool dragging: false
+        // The row keeps the pointer until the drop: the list must not take it
+        // over to scroll.
+        preventStealing: dragging
+        onClicked: if (!dragging) root.clicked()
+        onPressAndHold: mouse => {
+            if (!root.draggable)
+                return;
+            dragging = true;
+            root.dragStarted(mapToItem(null, mouse.x, mouse.y).y);
+        }
+        onPositionChanged: mouse => { if (dragging) root.dragMoved(mapToItem(null, mouse.x, mouse.y).y); }
+        onReleased: mouse => {
+            if (!dragging)
+                return;
+            dragging = false;
+            root.dragEnded(mapToItem(null, mouse.x, mouse.y).y);
+        }
+        onCanceled: { if (dragging) { dragging = false; root.dragEnded(-1); } }
     }
 }

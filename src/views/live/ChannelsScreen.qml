@@ -82,13 +82,21 @@ FocusScope {
     }
 
     LoadingWidget {
+        objectName: "channelsLoading"
         anchors.centerIn: left
         visible: ctrl.loading
+    }
+    CatalogueFailedView {
+        id: failedView
+        anchors.centerIn: parent
+        visible: ctrl.failed && !ctrl.loading
+        onVisibleChanged: if (visible) takeFocus()
+        onRetry: MyApp.selection.retryProvider()
     }
 
     Item {
         id: left
-        visible: !ctrl.fullWindow && !ctrl.loading
+        visible: !ctrl.fullWindow && !ctrl.loading && !ctrl.failed
         anchors.left: parent.left
         width: parent.width / 2
         height: parent.height
@@ -131,6 +139,8 @@ FocusScope {
                 Keys.onReturnPressed: ctrl.chooseCategory(currentIndex)
                 Keys.onEnterPressed: ctrl.chooseCategory(currentIndex)
                 property int dragRow: -1
+                property real dragY: 0
+                interactive: dragRow < 0
                 delegate: CategoryItem {
                     required property int index
                     required property var model
@@ -142,38 +152,40 @@ FocusScope {
                     selected: index === ctrl.selectedCategoryIndex
                     highlight: categoryList.activeFocus && index === categoryList.currentIndex
                     opacity: categoryList.dragRow === index ? 0 : 1
+                    draggable: ctrl.canDrag(index)
                     onClicked: {
                         categoryList.currentIndex = index;
                         ctrl.chooseCategory(index);
                     }
-                    onPressAndHold: {
-                        if (ctrl.canDrag(index)) {
-                            categoryList.dragRow = index;
-                            dragProxy.text = displayName;
-                        }
+                    // The dragged category follows the pointer; dropped on a row
+                    // it takes that row's place.
+                    onDragStarted: sceneY => {
+                        categoryList.dragY = sceneY;
+                        categoryList.dragRow = index;
+                        dragProxy.text = displayName;
                     }
-                }
-                // The dragged category follows the pointer; dropped on a row it
-                // takes that row's place.
-                MouseArea {
-                    anchors.fill: parent
-                    enabled: categoryList.dragRow >= 0
-                    visible: enabled
-                    preventStealing: true
-                    onPositionChanged: mouse => dragProxy.y = mouse.y - 25
-                    onReleased: mouse => {
-                        const to = categoryList.indexAt(mouse.x, mouse.y + categoryList.contentY);
+                    onDragMoved: sceneY => categoryList.dragY = sceneY
+                    onDragEnded: sceneY => {
                         const from = categoryList.dragRow;
                         categoryList.dragRow = -1;
+                        if (from < 0 || sceneY < 0)
+                            return;
+                        const p = categoryList.mapFromItem(null, 0, sceneY);
+                        const to = categoryList.indexAt(categoryList.width / 2, p.y + categoryList.contentY);
                         if (to >= 0)
                             ctrl.moveCategory(from, to);
                     }
                 }
                 Rectangle {
                     id: dragProxy
+                    objectName: "categoryDragProxy"
                     property alias text: dragLabel.text
                     visible: categoryList.dragRow >= 0
                     z: 2
+                    // In the list's content, kept inside the visible part.
+                    y: Math.max(categoryList.contentY,
+                                Math.min(categoryList.contentY + categoryList.height - height,
+                                         categoryList.contentItem.mapFromItem(null, 0, categoryList.dragY).y - height / 2))
                     width: Math.min(Math.max(100, categoryList.width), root.width * 0.15 > 100 ? Math.max(100, root.width * 0.15) : 100)
                     height: 50
                     color: "#CC32AEFB"

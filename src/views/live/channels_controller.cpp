@@ -46,7 +46,7 @@ void ChannelsController::start()
         m_firstLoad = true;
         rebuild();
     });
-    connect(bloc, &ContentBloc::statusChanged, this, &ChannelsController::loadingChanged);
+    connect(bloc, &ContentBloc::loadChanged, this, &ChannelsController::loadingChanged);
     connect(bloc, &ContentBloc::secondSearchTitleChanged, this, [this] {
         if (m_env.bloc->secondSearchTitle() != m_searchText)
             rebuild();
@@ -81,7 +81,12 @@ void ChannelsController::readSettings()
 
 bool ChannelsController::loading() const
 {
-    return m_env.bloc && m_env.bloc->status() == Enums::ContentProcessStatus::LOADING;
+    return m_env.bloc && m_env.bloc->loadPhase() == ContentBloc::Loading;
+}
+
+bool ChannelsController::failed() const
+{
+    return m_env.bloc && m_env.bloc->kindFailed(ContentsType::channel);
 }
 
 bool ChannelsController::autoPlay() const

@@ -44,6 +44,8 @@ class VANTORO_EXPORT ChannelsController : public QObject
     Q_PROPERTY(QVariantMap channel READ channel NOTIFY currentChannelChanged)
     Q_PROPERTY(bool guideLoaded READ guideLoaded NOTIFY guideLoadedChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    // Neither the provider nor the saved catalogue gave the live lists.
+    Q_PROPERTY(bool failed READ failed NOTIFY loadingChanged)
     Q_PROPERTY(QString sortMode READ sortMode NOTIFY settingsChanged)
     Q_PROPERTY(bool showArchiveIcon READ showArchiveIcon NOTIFY settingsChanged)
     Q_PROPERTY(bool autoPlay READ autoPlay NOTIFY autoPlayChanged)
@@ -80,6 +82,7 @@ public:
     [[nodiscard]] ChannelPtr currentChannel() const { return m_current; }
     [[nodiscard]] bool guideLoaded() const { return m_guideLoaded; }
     [[nodiscard]] bool loading() const;
+    [[nodiscard]] bool failed() const;
     [[nodiscard]] QString sortMode() const { return m_sortMode; }
     [[nodiscard]] bool showArchiveIcon() const { return m_showArchiveIcon; }
     [[nodiscard]] bool autoPlay() const;

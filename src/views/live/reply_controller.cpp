@@ -38,14 +38,14 @@ void ReplyController::start()
     m_lock.setProtectedIds(ContentsType::channel, m_env.storage->getLockedCategories(ContentsType::channel));
     m_lock.setCatalog(m_env.bloc);
     m_showArchiveIcon = m_env.storage->getCoreData(StorageKeys::VISIBLE_ARCHIVE_ICON, QStringLiteral("1")) == u"1";
-    connect(m_env.bloc, &ContentBloc::statusChanged, this, &ReplyController::loadingChanged);
+    connect(m_env.bloc, &ContentBloc::loadChanged, this, &ReplyController::loadingChanged);
     connect(m_env.bloc, &ContentBloc::catalogRevisionChanged, this, &ReplyController::rebuild);
     rebuild();
 }
 
 bool ReplyController::loading() const
 {
-    return m_env.bloc && m_env.bloc->status() == Enums::ContentProcessStatus::LOADING;
+    return m_env.bloc && m_env.bloc->loadPhase() == ContentBloc::Loading;
 }
 
 void ReplyController::setChannelId(const QString &id)

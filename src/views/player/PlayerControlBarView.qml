@@ -477,13 +477,20 @@ FocusScope {
         edge: Qt.RightEdge
         focus: true
         width: 300
-        height: Math.min(root.live ? 560 : 760, root.height)
+        height: Math.min(drawerColumn.implicitHeight + 30, root.height)
         y: (root.height - height) / 2
         background: Rectangle { color: "#E6202020" }
         onClosed: root.forceActiveFocus()
-        ColumnLayout {
+        // Scrolls where the window is too low for every choice.
+        Flickable {
             anchors.fill: parent
             anchors.margins: 15
+            contentHeight: drawerColumn.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+        ColumnLayout {
+            id: drawerColumn
+            width: parent.width
             spacing: 6
             // A live stream plays at its own pace: no speeds.
             Text {
@@ -493,15 +500,23 @@ FocusScope {
                 font.pixelSize: 18
                 textFormat: Text.PlainText
             }
-            Repeater {
-                model: root.live ? [] : [0.5, 0.75, 1.0, 1.25, 1.5, 2.0]
-                delegate: CheckItem {
-                    Layout.fillWidth: true
-                    required property real modelData
-                    objectName: "rate" + modelData
-                    label: "x" + (modelData % 1 === 0 ? modelData.toFixed(1) : modelData)
-                    checked: bar.rate === modelData
-                    onClicked: { bar.chooseRate(modelData); drawer.close(); }
+            // Six speeds in three rows of two.
+            GridLayout {
+                visible: !root.live
+                Layout.fillWidth: true
+                columns: 2
+                columnSpacing: 4
+                rowSpacing: 4
+                Repeater {
+                    model: root.live ? [] : [0.5, 0.75, 1.0, 1.25, 1.5, 2.0]
+                    delegate: CheckItem {
+                        Layout.fillWidth: true
+                        required property real modelData
+                        objectName: "rate" + modelData
+                        label: "x" + (modelData % 1 === 0 ? modelData.toFixed(1) : modelData)
+                        checked: bar.rate === modelData
+                        onClicked: { bar.chooseRate(modelData); drawer.close(); }
+                    }
                 }
             }
             Text { text: AppLocalizations.texts.pip_position; color: "white"; font.pixelSize: 18; textFormat: Text.PlainText }
@@ -533,19 +548,28 @@ FocusScope {
                 value: bar.subtitleSize
                 onMoved: bar.chooseSubtitleSize(value)
             }
+            Text {
+                objectName: "subtitleDelayText"
+                text: "Subtitle delay " + (bar.subtitleDelay > 0 ? "+" : "") + bar.subtitleDelay.toFixed(1) + " s"
+                color: "white"
+                font.pixelSize: 18
+                textFormat: Text.PlainText
+            }
             RowLayout {
                 Layout.fillWidth: true
-                spacing: 8
-                Text {
-                    objectName: "subtitleDelayText"
+                spacing: 10
+                NormalBtn {
+                    objectName: "subtitleDelayLess"
                     Layout.fillWidth: true
-                    text: "Subtitle delay " + (bar.subtitleDelay > 0 ? "+" : "") + bar.subtitleDelay.toFixed(1) + " s"
-                    color: "white"
-                    font.pixelSize: 18
-                    textFormat: Text.PlainText
+                    title: "\u2212 0.1 s"
+                    onClicked: bar.moveSubtitleDelay(-0.1)
                 }
-                NormalBtn { objectName: "subtitleDelayLess"; title: "-0.1"; onClicked: bar.moveSubtitleDelay(-0.1) }
-                NormalBtn { objectName: "subtitleDelayMore"; title: "+0.1"; onClicked: bar.moveSubtitleDelay(0.1) }
+                NormalBtn {
+                    objectName: "subtitleDelayMore"
+                    Layout.fillWidth: true
+                    title: "+ 0.1 s"
+                    onClicked: bar.moveSubtitleDelay(0.1)
+                }
             }
             Text { text: AppLocalizations.texts.aspect_rate; color: "white"; font.pixelSize: 18; textFormat: Text.PlainText }
             Repeater {
@@ -560,7 +584,7 @@ FocusScope {
                     onClicked: { bar.chooseAspect(index); drawer.close(); }
                 }
             }
-            Item { Layout.fillHeight: true }
+        }
         }
     }
 }

@@ -317,6 +317,24 @@ FocusScope {
         }
     }
 
+    // While a playlist connects: the spinner over the whole window, which
+    // takes every click and key until the home tiles come back.
+    Popup {
+        id: connectingBox
+        objectName: "connectingOverlay"
+        parent: Overlay.overlay
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        padding: 0
+        modal: true
+        focus: true
+        closePolicy: Popup.NoAutoClose
+        visible: playlists.connecting
+        background: Rectangle { color: "#8A000000" }
+        Overlay.modal: Item {}
+        APILoadingWidget { anchors.centerIn: parent }
+    }
+
     // No playlist is left, or the demo playlist was replaced: sign in again.
     function restart() {
         let splash = null;

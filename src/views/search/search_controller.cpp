@@ -218,7 +218,7 @@ void SearchController::setBloc(ContentBloc *bloc)
     if (bloc) {
         m_revisionConnection =
             connect(bloc, &ContentBloc::catalogRevisionChanged, this, &SearchController::onCatalogue);
-        m_statusConnection = connect(bloc, &ContentBloc::statusChanged, this, &SearchController::loadingChanged);
+        m_statusConnection = connect(bloc, &ContentBloc::loadChanged, this, &SearchController::loadingChanged);
     }
     Q_EMIT blocChanged();
     Q_EMIT loadingChanged();
@@ -227,7 +227,7 @@ void SearchController::setBloc(ContentBloc *bloc)
 
 bool SearchController::loading() const
 {
-    return m_bloc && m_bloc->status() == Enums::ContentProcessStatus::LOADING;
+    return m_bloc && m_bloc->loadPhase() == ContentBloc::Loading;
 }
 
 void SearchController::setSearchText(const QString &text)

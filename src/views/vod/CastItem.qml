@@ -61,11 +61,9 @@ Item {
         font.family: AppFonts.family
         font.pixelSize: root.large ? 15 : 13
     }
-    MouseArea {
+    HoverArea {
         anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onEntered: root.hovered()
+        onPointed: root.hovered()
         onClicked: root.tapped()
     }
 }

@@ -109,11 +109,9 @@ Item {
             }
         }
     }
-    MouseArea {
+    HoverArea {
         anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onEntered: root.hovered()
+        onPointed: root.hovered()
         onClicked: root.tapped()
     }
 }

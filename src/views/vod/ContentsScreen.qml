@@ -43,10 +43,16 @@ FocusScope {
         anchors.centerIn: parent
         visible: controller.loading
     }
+    CatalogueFailedView {
+        anchors.centerIn: parent
+        visible: controller.failed && !controller.loading
+        onVisibleChanged: if (visible) takeFocus()
+        onRetry: MyApp.selection.retryProvider()
+    }
 
     Item {
         id: left
-        visible: !controller.loading
+        visible: !controller.loading && !controller.failed
         width: root.width / 5
         height: root.height
         anchors.left: parent.left
@@ -140,7 +146,7 @@ FocusScope {
 
     Item {
         id: right
-        visible: !controller.loading
+        visible: !controller.loading && !controller.failed
         anchors.left: left.right
         anchors.right: parent.right
         height: parent.height

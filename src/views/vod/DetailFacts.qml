@@ -26,15 +26,19 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
     }
 
+    // A dot only between two facts that are shown.
+    readonly property bool hasLength: root.controller.durationText.length > 0
+    readonly property bool hasLanguages: root.controller.languageCount.length > 0
+
     Fact { objectName: "factYear"; text: root.controller.releaseYear; visible: text.length > 0 }
-    Dot { visible: root.controller.releaseYear.length > 0 }
+    Dot { visible: root.controller.releaseYear.length > 0 && (root.hasLength || root.hasLanguages) }
     TintedIcon {
         visible: root.controller.durationText.length > 0
         name: "timer.png"; color: "white"; width: 20; height: 20
         anchors.verticalCenter: parent.verticalCenter
     }
     Fact { objectName: "factDuration"; text: root.controller.durationText; visible: text.length > 0 }
-    Dot { visible: root.controller.durationText.length > 0 }
+    Dot { visible: root.hasLength && root.hasLanguages }
     Fact {
         objectName: "factLanguages"
         visible: root.controller.languageCount.length > 0

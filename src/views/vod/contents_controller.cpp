@@ -380,12 +380,7 @@ void ContentsController::setBloc(ContentBloc *bloc)
             m_selectedTitle.clear();
             refresh();
         });
-        connect(b, &ContentBloc::statusChanged, this, [this] {
-            if (loading() != m_wasLoading) {
-                m_wasLoading = loading();
-                Q_EMIT loadingChanged();
-            }
-        });
+        connect(b, &ContentBloc::loadChanged, this, &ContentsController::loadingChanged);
         connect(b, &ContentBloc::recordMarked, this, &ContentsController::onRecordMarked);
         connect(b, &ContentBloc::historyCleared, this, [this](Enums::ContentsType kind) {
             if (kind == m_type)
@@ -395,7 +390,6 @@ void ContentsController::setBloc(ContentBloc *bloc)
     if (!changed)
         return;
     m_lock.setCatalog(m_bloc);
-    m_wasLoading = loading();
     refresh();
     Q_EMIT blocChanged();
     Q_EMIT loadingChanged();
@@ -422,6 +416,7 @@ void ContentsController::setContentType(Enums::ContentsType type)
     readProtected();
     refresh();
     Q_EMIT contentTypeChanged();
+    Q_EMIT loadingChanged();
     Q_EMIT searchTextChanged();
     Q_EMIT scrollGridToTop();
 }
@@ -448,7 +443,12 @@ QString ContentsController::selectedCategoryId() const
 
 bool ContentsController::loading() const
 {
-    return m_bloc && m_bloc->status() == Enums::ContentProcessStatus::LOADING;
+    return m_bloc && m_bloc->loadPhase() == ContentBloc::Loading;
+}
+
+bool ContentsController::failed() const
+{
+    return m_bloc && m_bloc->kindFailed(m_type);
 }
 
 bool ContentsController::channelAutoPlayOf(const QString &stored)

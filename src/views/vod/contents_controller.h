@@ -141,6 +141,8 @@ class VANTORO_EXPORT ContentsController : public QObject, public QQmlParserStatu
     Q_PROPERTY(int sortIndex READ sortIndex NOTIFY sortIndexChanged)
     Q_PROPERTY(QStringList sortKeys READ sortKeys CONSTANT)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    // Neither the provider nor the saved catalogue gave this kind's lists.
+    Q_PROPERTY(bool failed READ failed NOTIFY loadingChanged)
     Q_PROPERTY(bool canNavigate READ canNavigate NOTIFY canNavigateChanged)
     Q_PROPERTY(QString lastResumedId READ lastResumedId NOTIFY selectionChanged)
 public:
@@ -171,6 +173,7 @@ public:
     [[nodiscard]] int sortIndex() const { return m_sortIndex; }
     [[nodiscard]] QStringList sortKeys() const { return sortOptionKeys(); }
     [[nodiscard]] bool loading() const;
+    [[nodiscard]] bool failed() const;
     [[nodiscard]] bool canNavigate() const { return m_canNavigate; }
     [[nodiscard]] QString lastResumedId() const { return m_lastResumedId; }
     [[nodiscard]] QStringList categoryOrder() const { return m_categoryOrder; }
@@ -240,5 +243,4 @@ private:
     int m_sortIndex = 0;
     bool m_canNavigate = true;
     bool m_complete = true;
-    bool m_wasLoading = false;
 };

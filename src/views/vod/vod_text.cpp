@@ -96,15 +96,26 @@ QString trailerSite()
     return QStringLiteral(VANTORO_TRAILER_SITE);
 }
 
-QString durationText(const QString &duration)
+namespace {
+// Hours and minutes of "h:m[:s]"; false when the text is not of that form.
+bool hoursAndMinutes(const QString &duration, int &h, int &m)
 {
     const QStringList parts = duration.split(u':');
     if (parts.size() < 2)
-        return {};
+        return false;
     bool okH = false, okM = false;
-    const int h = parts[0].trimmed().toInt(&okH);
-    const int m = parts[1].trimmed().toInt(&okM);
-    if (!okH || !okM)
+    h = parts[0].trimmed().toInt(&okH);
+    m = parts[1].trimmed().toInt(&okM);
+    return okH && okM;
+}
+} // namespace
+
+QString durationText(const QString &duration)
+{
+    int h = 0, m = 0;
+    // A length under a minute (a clip, or the provider's zero for "not
+    // known") says nothing worth showing.
+    if (!hoursAndMinutes(duration, h, m) || (h <= 0 && m <= 0))
         return {};
     return QString::number(h) + u"hr "_s + QString::number(m) + u"min"_s;
 }
@@ -132,14 +143,19 @@ DetailFacts DetailFacts::read(const QJsonObject &info, const QString &poster, bo
 
     const QString duration = text("duration");
     if (!duration.isEmpty()) {
-        f.durationText = VodText::durationText(duration);
-        if (f.durationText.isEmpty())
+        int h = 0, m = 0;
+        if (hoursAndMinutes(duration, h, m))
+            f.durationText = VodText::durationText(duration);
+        else
             f.skipped << u"duration"_s;
     }
 
-    const QJsonValue country = info.value("country"_L1);
-    f.languageCount =
-        country.isUndefined() || country.isNull() ? u"1"_s : QString::number(asText(country).split(u',').size());
+    // The number of the named countries; left out when the details name none.
+    qsizetype countries = 0;
+    for (const QString &part : asText(info.value("country"_L1)).split(u','))
+        countries += part.trimmed().isEmpty() ? 0 : 1;
+    if (countries > 0)
+        f.languageCount = QString::number(countries);
 
     f.ratingText = text("rating");
 

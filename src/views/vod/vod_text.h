@@ -49,7 +49,8 @@ struct VANTORO_EXPORT DetailFacts {
     static DetailFacts read(const QJsonObject &info, const QString &poster, bool series);
 };
 
-// "01:45:00" -> "1hr 45min"; empty when the text is not hours and minutes.
+// "01:45:00" -> "1hr 45min"; empty when the text is not hours and minutes or
+// is under a minute.
 VANTORO_EXPORT QString durationText(const QString &duration);
 // An episode's length: whole minutes of its seconds, "45 Min" (0 when unreadable).
 VANTORO_EXPORT QString episodeMinutes(const QString &seconds);
