@@ -33,7 +33,7 @@ int runCatalog(const QStringList &args)
         return cliFail(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
     // The decoder takes the bytes over and gives back their memory as it
     // reads them: the file is never held whole next to the records.
-    QByteArray bytes = StringArena::hugeBuffer(file.size());
+    QByteArray bytes(file.size(), Qt::Uninitialized);
     if (file.read(bytes.data(), bytes.size()) != bytes.size())
         return cliFail(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
     file.close();

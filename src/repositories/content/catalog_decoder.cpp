@@ -295,8 +295,7 @@ void releasePages(const char *data, qsizetype size)
 template<typename Ptr, typename Build>
 std::optional<QList<Ptr>> decodeList(const QByteArray &json, const Build &build, bool release = false)
 {
-    // The records and texts take about as much room as the JSON.
-    StringArena::prepareHeap(json.size() * 2);
+    StringArena::prepareHeap();
     const std::optional<std::vector<Run>> runs = splitRuns(json);
     if (!runs)
         return std::nullopt;

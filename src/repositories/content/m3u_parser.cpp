@@ -739,11 +739,10 @@ M3uParser::~M3uParser()
 
 void M3uParser::expectBytes(qint64 total)
 {
-    // The texts kept (UTF-16) and the records take about twice the text.
-    StringArena::prepareHeap(qsizetype(qMin<qint64>(total, qint64(1) << 32) * 5 / 2));
+    StringArena::prepareHeap();
     // An entry takes over 100 bytes (attribute line and address), most of
     // them over 200. The lists are reserved for a typical playlist of one
-    // kind: room that stays unused still costs whole huge pages, and a list
+    // kind: room that stays unused still costs address space, and a list
     // that outgrows its room is copied once or twice, which costs less.
     const qsizetype entries = qsizetype(qMin<qint64>(total / 512, 1 << 24));
     if (entries < 4096)

@@ -18,7 +18,6 @@
 #if defined(Q_OS_UNIX)
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #else
@@ -43,22 +42,12 @@ constexpr qint64 COPY_BUFFER = 64000;
 constexpr qint64 COMPACT_MIN_DEAD = 60;
 constexpr double COMPACT_MIN_RATIO = 0.15;
 
-// A copy of a stored value. A large one (a cached catalogue list is tens of
-// megabytes) asks for huge pages where the system offers them on request:
-// its copy then takes a few dozen page faults rather than thousands, which
-// is most of the time a box takes to open.
+// A copy of a stored value, in small pages: measured after another program
+// gave its memory back, huge pages for a 59 MB value made the box's opening
+// slower, not faster.
 QByteArray copyValue(const char *data, qint64 size)
 {
     QByteArray out(size, Qt::Uninitialized);
-#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
-    constexpr qint64 HUGE_PAGE = 2 * 1024 * 1024;
-    if (size >= 2 * HUGE_PAGE) {
-        const auto begin = (reinterpret_cast<quintptr>(out.data()) + HUGE_PAGE - 1) & ~quintptr(HUGE_PAGE - 1);
-        const auto end = (reinterpret_cast<quintptr>(out.data()) + quintptr(size)) & ~quintptr(HUGE_PAGE - 1);
-        if (end > begin)
-            madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
-    }
-#endif
     std::memcpy(out.data(), data, size_t(size));
     return out;
 }

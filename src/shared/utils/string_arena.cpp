@@ -5,26 +5,12 @@
 #include <mutex>
 #if defined(__GLIBC__) && defined(Q_OS_LINUX)
 #include <malloc.h>
-#include <sys/mman.h>
-#include <unistd.h>
 #define VANTORO_GLIBC_HEAP 1
 #endif
 
 namespace {
 constexpr qsizetype kBlockChars = 32768;  // 64 KiB
 constexpr qsizetype kOwnBlockChars = 512; // longer strings get a block of their own
-
-#ifdef VANTORO_GLIBC_HEAP
-// Asks for huge pages for the whole 2 MiB pages between `begin` and `end`.
-void adviseHuge(uintptr_t begin, uintptr_t end)
-{
-    constexpr uintptr_t kHuge = uintptr_t(2) << 20;
-    begin = (begin + kHuge - 1) & ~(kHuge - 1);
-    end &= ~(kHuge - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
-}
-#endif
 
 bool isAscii(QByteArrayView v)
 {
@@ -91,15 +77,6 @@ QString StringArena::number(qint64 n)
     return fromUtf8(QByteArrayView(digits, len));
 }
 
-QByteArray StringArena::hugeBuffer(qsizetype size)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-#ifdef VANTORO_GLIBC_HEAP
-    adviseHuge(reinterpret_cast<uintptr_t>(bytes.data()), reinterpret_cast<uintptr_t>(bytes.data() + size));
-#endif
-    return bytes;
-}
-
 void StringArena::releaseHeap()
 {
 #ifdef VANTORO_GLIBC_HEAP
@@ -107,67 +84,22 @@ void StringArena::releaseHeap()
 #endif
 }
 
-void StringArena::prepareHeap(qsizetype bytes)
+void StringArena::prepareHeap()
 {
 #ifdef VANTORO_GLIBC_HEAP
-    static std::mutex lock;
-    const std::lock_guard guard(lock);
-    static bool tuned = false;
-    if (!tuned) {
-        tuned = true;
+    static std::once_flag tuned;
+    std::call_once(tuned, [] {
         // One heap for every thread: a list decoded on a worker thread lands
-        // in the room prepared here, not in a thread heap of its own.
+        // in the main heap, not in a thread heap of its own.
         mallopt(M_ARENA_MAX, 1);
         // Blocks up to 32 MiB (record lists included) come from the heap
         // rather than from a fresh mapping each, and freed room is kept.
         mallopt(M_MMAP_THRESHOLD, 32 << 20);
         mallopt(M_TRIM_THRESHOLD, 256 << 20);
         mallopt(M_TOP_PAD, 16 << 20);
-    }
-    if (bytes <= 0)
-        return;
-    // The block that put the previous room on a huge page boundary.
-    static void *filler = nullptr;
-    std::free(filler);
-    filler = nullptr;
-    // The room at the top of the heap ("keepcost") is grown to `bytes` in
-    // one step: a block that size is taken from the heap itself (never from
-    // a mapping of its own) and given back, which leaves it at the top.
-    const size_t wanted = size_t(qMin<qint64>(bytes, qint64(1) << 34));
-    const size_t room = mallinfo2().keepcost;
-    if (room < wanted) {
-        mallopt(M_MMAP_MAX, 0);
-        // volatile: the compiler may not drop a block that is never used.
-        void *volatile block = std::malloc(wanted);
-        mallopt(M_MMAP_MAX, 65536);
-        std::free(block);
-    }
-    // The room starts where its first huge page starts: a block kept taken
-    // covers the bytes before (address space, one page of it touched), or
-    // the first 2 MiB of the list would still fault page by page.
-    constexpr uintptr_t kHuge = uintptr_t(2) << 20;
-    const auto end = reinterpret_cast<uintptr_t>(sbrk(0));
-    const uintptr_t top = end - mallinfo2().keepcost;
-    const uintptr_t begin = (top + kHuge - 1) & ~(kHuge - 1);
-    const uintptr_t last = end & ~(kHuge - 1);
-    if (last > begin) {
-        // Pages of the free room touched already (the heap's own notes left
-        // by the growing) would keep their 2 MiB from becoming one page:
-        // they hold nothing and are dropped first. The room's header lies
-        // at `top`, before `begin`, unless the two meet.
-        const uintptr_t from = begin == top ? begin + 4096 : begin;
-        madvise(reinterpret_cast<void *>(from), last - from, MADV_DONTNEED);
-        madvise(reinterpret_cast<void *>(begin), last - begin, MADV_HUGEPAGE);
-    }
-    if (begin - top >= 4096) {
-        // A heap block of n bytes takes n + 16 from the top (16-byte steps).
-        filler = std::malloc(begin - top - 16);
-        if (reinterpret_cast<uintptr_t>(filler) != top + 16) {
-            std::free(filler); // served from elsewhere: the room stays as it is
-            filler = nullptr;
-        }
-    }
-#else
-    Q_UNUSED(bytes);
+    });
+    // The room for the list is not taken ahead (grown at once, or in huge
+    // pages): measured right after another program, neither made a first
+    // run faster, and huge pages made it twice as slow.
 #endif
 }

@@ -28,18 +28,11 @@ public:
     QString copy(QStringView text);
     QString number(qint64 n);
 
-    // Readies the heap for about `bytes` of new long-lived blocks (the texts
-    // and records of a big list), whichever thread makes them. Every page of
-    // fresh memory costs a fault when first touched, and those faults, not
-    // the parsing, are most of a first run: the room is taken from the system
-    // at once and in huge pages, and freed blocks stay in the heap for the
-    // next list. Only address space is taken; pages count once touched.
-    // Does nothing where the C library offers no such control.
-    static void prepareHeap(qsizetype bytes);
-    // `size` uninitialised bytes in huge pages where the system offers them,
-    // for a big input read whole: each first touch of a 4 KiB page costs,
-    // even after the system itself wrote the page.
-    static QByteArray hugeBuffer(qsizetype size);
+    // Readies the heap for the texts and records of big lists, whichever
+    // thread makes them: one heap for all threads, big blocks from the heap
+    // rather than mappings of their own, and freed room kept for the next
+    // list. Does nothing where the C library offers no such control.
+    static void prepareHeap();
     // Hands the heap's free room back to the system (prepareHeap keeps it
     // for the next list), for a process that is done with its lists.
     static void releaseHeap();
