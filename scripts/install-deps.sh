@@ -23,6 +23,9 @@ PACKAGES=(
   qml6-module-qt5compat-graphicaleffects qml6-module-qt-labs-lottieqt
   qml6-module-qttest qml6-module-qtquick-dialogs qml6-module-qt-labs-platform qml6-module-qt-labs-folderlistmodel
   qml6-module-qtquick-shapes qml6-module-qtqml-models qml6-module-qt-labs-settings
+  # QtQml's qmldir and type descriptions (Connections, Timer, the Qt enums):
+  # the types are built into libQt6Qml, but qmllint reads them from here.
+  qml6-module-qtqml
   qcoro-qt6-dev libmpv-dev libsimdjson-dev zlib1g-dev liblzma-dev
   fonts-roboto fonts-lohit-deva fonts-tlwg-loma-otf ffmpeg xvfb xauth python3 ccache libgl1-mesa-dri libglx-mesa0
   librsvg2-bin appstream desktop-file-utils debootstrap xdotool x11-utils

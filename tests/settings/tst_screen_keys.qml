@@ -22,6 +22,8 @@ Item {
         function toggleHeader() {}
     }
 
+    SignalSpy { id: toasts; target: PopupService; signalName: "toastRequested" }
+
     Component { id: settingComponent; SettingScreen { anchors.fill: parent; home: fakeHome } }
     Component { id: playlistComponent; PlaylistScreen { anchors.fill: parent; home: fakeHome } }
     Component { id: searchComponent; SearchScreen { anchors.fill: parent } }
@@ -109,6 +111,17 @@ Item {
             compare(editor.editor.errorText, "Invalid URL");
             mouseClick(findChild(editor, "editorCancel"));
             tryVerify(() => !screen.editorDialog.visible);
+        }
+
+        // The device rows' copy buttons put the text on the clipboard and say so.
+        function test_deviceRowCopy() {
+            const screen = createTemporaryObject(playlistComponent, top);
+            toasts.clear();
+            const copy = findChild(screen, "macRowCopy");
+            verify(copy);
+            mouseClick(copy);
+            tryCompare(toasts, "count", 1);
+            compare(toasts.signalArguments[0][0], "Copied MAC address");
         }
 
         // In page mode Escape (and the back button) leaves the page.

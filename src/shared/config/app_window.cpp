@@ -112,7 +112,10 @@ void AppWindow::closeNow()
 
 bool AppWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window && event->type() == QEvent::Close && !m_closing) {
+    // The type first: while the window is destroyed its QWindow part still
+    // sends events here, and reading m_window then would cast an object that
+    // is no longer a QQuickWindow. A close event only comes to a whole window.
+    if (event->type() == QEvent::Close && watched == m_window && !m_closing) {
         Q_EMIT closeRequested();
         if (m_refuseClose) {
             qCDebug(lcWindow) << "close request refused";

@@ -7,7 +7,7 @@ Item {
     id: root
     implicitWidth: 80
     implicitHeight: 80
-    property real phase: 0
+    property real phase
 
     NumberAnimation on phase {
         from: 0

@@ -54,6 +54,7 @@ DialogBox {
                 { label: "playlist_expire_date", value: dialog.home ? dialog.home.expiryText : "", selectable: false, name: "accountExpiry" }
             ]
             Item {
+                id: entry
                 required property var modelData
                 width: parent.width
                 height: (dialog.height - band.height) / 3
@@ -63,18 +64,18 @@ DialogBox {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 15
                     Text {
-                        text: AppLocalizations.texts[modelData.label] + " :"
+                        text: AppLocalizations.texts[entry.modelData.label] + " :"
                         textFormat: Text.PlainText
                         color: "white"
                         font.family: AppFonts.family
                         font.pixelSize: 18
                     }
                     TextEdit {
-                        objectName: modelData.name
-                        text: modelData.value
+                        objectName: entry.modelData.name
+                        text: entry.modelData.value
                         textFormat: TextEdit.PlainText
                         readOnly: true
-                        selectByMouse: modelData.selectable
+                        selectByMouse: entry.modelData.selectable
                         color: "white"
                         font.family: AppFonts.family
                         font.pixelSize: 18

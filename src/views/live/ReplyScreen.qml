@@ -297,6 +297,7 @@ BackgroundWidget {
                 Keys.onEnterPressed: ctrl.chooseDay(currentIndex)
                 Component.onCompleted: positionViewAtIndex(Math.max(0, ctrl.selectedDayIndex), ListView.Beginning)
                 delegate: Item {
+                    id: day
                     required property int index
                     required property string modelData
                     width: dayLabel.implicitWidth + 10
@@ -306,7 +307,7 @@ BackgroundWidget {
                         id: dayLabel
                         anchors.centerIn: parent
                         textFormat: Text.PlainText
-                        text: modelData
+                        text: day.modelData
                         color: parent.chosen ? "white" : "grey"
                         font.family: AppFonts.family
                         font.pixelSize: 18

@@ -219,7 +219,7 @@ FocusScope {
             anchors.verticalCenter: parent.verticalCenter
             minimumWidth: 60
             minimumHeight: 60
-            onClicked: PlaylistScreenController.copy(deviceRow.value, deviceRow.copyMessage)
+            onClicked: playlists.copy(deviceRow.value, deviceRow.copyMessage)
             TintedIcon { width: 15; height: 15; name: "copy.svg"; color: "#B3FFFFFF" }
         }
     }

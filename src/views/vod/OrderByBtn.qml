@@ -69,18 +69,19 @@ FocusScope {
         Repeater {
             model: root.keys
             MenuItem {
+                id: option
                 required property int index
                 required property string modelData
                 objectName: "orderByOption" + index
                 text: AppLocalizations.revision >= 0 ? AppLocalizations.text(modelData) : ""
                 palette.windowText: index === root.current ? "#32AEFB" : "white"
                 contentItem: Text {
-                    text: parent.text
-                    color: parent.index === root.current ? "#32AEFB" : "white"
+                    text: option.text
+                    color: option.index === root.current ? "#32AEFB" : "white"
                     font.family: AppFonts.family
                     font.pixelSize: 16
                 }
-                background: Rectangle { color: parent.highlighted ? "#333333" : "#1E1E1E" }
+                background: Rectangle { color: option.highlighted ? "#333333" : "#1E1E1E" }
                 onTriggered: {
                     root.current = index;
                     root.chosen(index);
