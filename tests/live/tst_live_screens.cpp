@@ -468,17 +468,26 @@ private Q_SLOTS:
         delete m_screen;
         m_screen = nullptr;
 
-        // The live screen: the channel chosen by keys in the category the
-        // screen opens with (the one chosen last); its guide.
+        // The live screen: the channel chosen by keys; its guide.
         m_screen = show("import Vantoro.Live\nChannelsScreen { focus: true }");
         auto *c = controllerOf<ChannelsController>(m_screen);
         QTRY_VERIFY(c->hasChannel());
+        // "ALL", chosen by keys (a test before may have left another category chosen).
+        QQuickItem *categories = child("categoryList");
+        QTRY_VERIFY(categories->hasActiveFocus());
+        const int all = c->categories()->indexOfId(u"all"_s);
+        QVERIFY(all >= 0);
+        for (int i = categories->property("currentIndex").toInt(); i > all; --i)
+            key(Qt::Key_Up);
+        for (int i = categories->property("currentIndex").toInt(); i < all; ++i)
+            key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QTRY_COMPARE(c->selectedCategoryId(), u"all"_s);
         int row = -1;
         for (int i = 0; i < c->channels()->count() && row < 0; ++i)
             row = c->channels()->at(i)->id == id ? i : -1;
         QVERIFY2(row >= 0, "the category shown holds the late-night channel");
         QQuickItem *channels = child("channelList");
-        QTRY_VERIFY(child("categoryList")->hasActiveFocus());
         key(Qt::Key_Right);
         QTRY_VERIFY(channels->hasActiveFocus());
         for (int i = channels->property("currentIndex").toInt(); i < row; ++i)
