@@ -20,7 +20,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # still awaited; the coroutines waiting on it are never resumed, and the leak
 # check at exit reports their frames. That is the end of the process, not a
 # leak while the application runs, so only these tests go without the check.
-EXIT_WHILE_AWAITING="tst_startup|tst_live_controllers|tst_portal_client"
+EXIT_WHILE_AWAITING="tst_startup|tst_live_controllers|tst_portal_client|tst_content_load|tst_content_repository|tst_vod_controllers"
 status=0
 ctest --test-dir "$ASAN_DIR" -L unit -E "^($EXIT_WHILE_AWAITING)\$" \
   --output-on-failure -j "$JOBS" --timeout 600 || status=1
