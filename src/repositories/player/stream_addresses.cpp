@@ -145,18 +145,18 @@ struct Times {
 
 // The value of one specifier (the text between the braces), or false when
 // it is not one this place knows (it then stays as written).
-bool specifier(QStringView spec, bool dollar, const Times &t, QString *out)
+bool specifier(QStringView field, bool dollar, const Times &t, QString *out)
 {
     const auto wall = [&](qint64 at) { return QDateTime::fromSecsSinceEpoch(at, t.zone); };
-    if (dollar && (spec.startsWith(u"(b)") || spec.startsWith(u"(e)"))) {
+    if (dollar && (field.startsWith(u"(b)") || field.startsWith(u"(e)"))) {
         if (!t.programme)
             return false;
-        *out = wall(spec[1] == u'b' ? t.start : t.end).toString(spec.sliced(3).toString());
+        *out = wall(field[1] == u'b' ? t.start : t.end).toString(field.sliced(3).toString());
         return true;
     }
-    const qsizetype colon = spec.indexOf(u':');
-    const QStringView name = colon < 0 ? spec : spec.first(colon);
-    const QStringView arg = colon < 0 ? QStringView() : spec.sliced(colon + 1);
+    const qsizetype colon = field.indexOf(u':');
+    const QStringView name = colon < 0 ? field : field.first(colon);
+    const QStringView arg = colon < 0 ? QStringView() : field.sliced(colon + 1);
     const bool isNow = dollar ? (name == u"now" || name == u"timestamp") : name == u"lutc";
     if (!isNow && !t.programme)
         return false;
