@@ -246,10 +246,15 @@ GuidePtr GuideWriter::finish(qint64 readAt, qint64 programmesRead)
     h.programmesRead = programmesRead;
     char *base = bytes.data();
     std::memcpy(base, &h, sizeof h);
-    std::memcpy(base + l.channels, d->channels.data(), d->channels.size() * sizeof(Guide::Channel));
-    std::memcpy(base + l.names, d->names.data(), d->names.size() * sizeof(Guide::TextRef));
-    std::memcpy(base + l.programmes, d->programmes.data(), d->programmes.size() * sizeof(Guide::Programme));
-    std::memcpy(base + l.texts, d->texts.constData(), size_t(d->texts.size()));
+    // An empty part may have no storage at all: memcpy is not to be given a null source.
+    const auto copy = [base](qsizetype at, const void *from, size_t size) {
+        if (size > 0)
+            std::memcpy(base + at, from, size);
+    };
+    copy(l.channels, d->channels.data(), d->channels.size() * sizeof(Guide::Channel));
+    copy(l.names, d->names.data(), d->names.size() * sizeof(Guide::TextRef));
+    copy(l.programmes, d->programmes.data(), d->programmes.size() * sizeof(Guide::Programme));
+    copy(l.texts, d->texts.constData(), size_t(d->texts.size()));
     d = std::make_unique<State>();
     return Guide::fromBytes(std::move(bytes));
 }
