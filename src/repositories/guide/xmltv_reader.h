@@ -19,7 +19,7 @@
 // is large, flat and uses a handful of elements, and the tokenizer keeps the
 // UTF-8 bytes as they are (texts go straight into the guide's text block),
 // where a general reader such as QXmlStreamReader decodes every byte to
-// UTF-16 first (bench/bench_xmltv.cpp measures both).
+// UTF-16 first.
 //
 // Malformed parts (an unclosed element, a bad time, a stray end tag) cost
 // the programme they are in, never the guide; a cut download keeps what was
