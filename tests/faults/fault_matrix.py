@@ -157,7 +157,7 @@ def told(w):
 
 
 def run_case(args, server, part, fault):
-    spec = PARTS[part]
+    row = PARTS[part]
     result = {"part": part, "fault": fault}
     with tempfile.TemporaryDirectory() as folder:
         env = os.path.join(folder, ".env")
@@ -166,7 +166,7 @@ def run_case(args, server, part, fault):
         data = os.path.join(folder, "data")
         expected = None
         server.switch({})
-        if spec["warm"]:
+        if row["warm"]:
             app = App(args.build, data, env)
             first = app.wait_for(complete, 60)
             app.stop()
@@ -174,7 +174,7 @@ def run_case(args, server, part, fault):
                 result.update(ok=False, why="the first start did not load the catalogue")
                 return result
             expected = counts(first)
-        switches = dict(FAULTS[fault], only=spec["only"])
+        switches = dict(FAULTS[fault], only=row["only"])
         server.switch(switches)
         app = App(args.build, data, env)
         started = time.monotonic()
