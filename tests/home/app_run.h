@@ -15,25 +15,12 @@
 
 #include "blocs/selection/selection_coordinator.h"
 #include "dev_server.h"
+#include "quick_items.h"
 #include "shared/config/application.h"
 #include "shared/config/my_app.h"
 #include "views/home/home_controller.h"
 
 namespace {
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 // One run of the application on its own data folder.
 struct Run {
     QTemporaryDir dir;

@@ -15,6 +15,7 @@
 #include "blocs/content/content_bloc.h"
 #include "blocs/selection/selection_coordinator.h"
 #include "dev_server.h"
+#include "quick_items.h"
 #include "repositories/storage/hive_box.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
@@ -35,20 +36,6 @@ QByteArray undecodableFrame()
     for (int i = 0; i < 4; ++i)
         frame[frame.size() - 4 + i] = char((crc >> (8 * i)) & 0xFF);
     return frame;
-}
-
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 // One start of the application on the data folder `data`.
