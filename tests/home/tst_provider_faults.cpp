@@ -239,6 +239,29 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(content(run)->state().channels.size(), 135, 20000);
     }
 
+    // A new device and a portal that takes no calls: each try ends after a
+    // few seconds (not the portal's 60 s), the splash says so, and the
+    // next try follows after a pause.
+    void silentPortalOnAFreshStartSaysSoAndTriesAgain()
+    {
+        QVERIFY(m_server->setSwitches(failing({u"portal"_s}, u"timeout"_s)));
+        Run run;
+        QVERIFY(run.start(*m_server));
+        QSignalSpy tries(selection(run), &SelectionCoordinator::portalSignInStarted);
+        QTRY_COMPARE(run.item(u"splashPortalText"_s) ? run.item(u"splashPortalText"_s)->property("text").toString()
+                                                     : QString(),
+                     u"Connecting to the portal..."_s);
+        QTRY_COMPARE_WITH_TIMEOUT(run.item(u"splashPortalText"_s)->property("text").toString(),
+                                  u"The portal does not answer; trying again..."_s, 8000);
+        QCOMPARE(selection(run)->portalState(), SelectionCoordinator::Waiting);
+        QCOMPARE(tries.size(), 0); // the pause comes first
+        QTRY_COMPARE_WITH_TIMEOUT(tries.size(), 1, 5000);
+        QCOMPARE(run.item(u"splashPortalText"_s)->property("text").toString(), u"Connecting to the portal..."_s);
+        // The portal answers again: the next try signs in.
+        QVERIFY(m_server->resetSwitches());
+        QTRY_VERIFY_WITH_TIMEOUT(run.homeReady(), 30000);
+    }
+
     // A new device with the portal down: the tries are spaced, and the
     // splash says that it is trying again.
     void portalTriesAreSpaced()

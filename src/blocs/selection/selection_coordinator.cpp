@@ -50,7 +50,10 @@ QCoro::Task<> SelectionCoordinator::loadPortal()
     const quint64 attempt = ++m_portalAttempt;
     setPortalState(Connecting);
     Q_EMIT portalSignInStarted();
-    auto signingIn = m_repository.authenticate();
+    std::optional<std::chrono::milliseconds> limit;
+    if (!m_repository.hasStoredPlaylists())
+        limit = PORTAL_FIRST_TRY_TIMEOUT * (1 << m_portalRetryCount);
+    auto signingIn = m_repository.authenticate(limit);
     // With a stored copy a portal that does not answer soon does not hold
     // the start: the copy is used, and the answer, when it comes, updates it.
     if (m_repository.hasStoredPlaylists()) {

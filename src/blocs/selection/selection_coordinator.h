@@ -52,6 +52,10 @@ public:
     static constexpr int PORTAL_ATTEMPTS = 3;
     // Between those attempts: 1 s, then 2 s.
     static constexpr std::chrono::milliseconds PORTAL_RETRY_GAP{1000};
+    // Without a stored copy, the time-out of the first sign-in try (each
+    // following try waits twice as long): a silent portal is said on the
+    // splash within seconds, not after the portal's own 60 s.
+    static constexpr std::chrono::milliseconds PORTAL_FIRST_TRY_TIMEOUT{5000};
     // With a stored copy, how long the start waits for the portal's answer.
     static constexpr std::chrono::milliseconds STORED_COPY_DELAY{5000};
     // With a saved catalogue, how long a selection waits for the provider's sign-in.

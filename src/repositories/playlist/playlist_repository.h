@@ -89,8 +89,9 @@ public:
 
     // Signs the device in to the portal. On a usable answer the identity is
     // stored and the PIN sent when the portal has not got it yet; the answer
-    // is returned. nullopt when the portal gave no usable answer.
-    QCoro::Task<std::optional<QJsonObject>> authenticate();
+    // is returned. nullopt when the portal gave no usable answer. `timeout`
+    // shortens the portal's time-out for this request (never lengthens it).
+    QCoro::Task<std::optional<QJsonObject>> authenticate(std::optional<std::chrono::milliseconds> timeout = {});
     // The playlists of a sign-in `answer` (fromStorage: of the stored copy),
     // stored as the copy. nullopt when there is no list, or a malformed one
     // (not a list, an entry without an address): nothing is to be published.
@@ -123,8 +124,9 @@ public:
 
 private:
     // POSTs the scrambled `fields` to portalBaseUrl + `name`; the finished
-    // reply, or null when there is no client or address.
-    QCoro::Task<ReplyPtr> postPortal(QString name, QList<std::pair<QString, QString>> fields);
+    // reply, or null when there is no client or address. `timeout` as for authenticate().
+    QCoro::Task<ReplyPtr> postPortal(QString name, QList<std::pair<QString, QString>> fields,
+                                     std::optional<std::chrono::milliseconds> timeout = {});
     // The decoded sign-in answer, or nullopt when it has none.
     std::optional<QJsonObject> readSignInAnswer(QNetworkReply &reply) const;
 
