@@ -2,6 +2,7 @@
 // server's portal: a damaged playlist box on a later start, a data folder on
 // a read-only or full filesystem.
 #include <QDir>
+#include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -145,6 +146,47 @@ private Q_SLOTS:
         QCOMPARE(second.storage().getFavoriteContents(ContentsType::channel),
                  QStringList({QString(), QStringLiteral("7")}));
         QCOMPARE(toasts.size(), 1);
+    }
+
+    // The selected playlist's box is held open by another process (its lock
+    // taken): the start used to stay on the splash screen for ever. The
+    // saved catalogue is read as it is, the user is told once that changes
+    // cannot be saved, and the other holder's lock file is left alone.
+    void playlistBoxInUseRunsReadOnly()
+    {
+        QTemporaryDir dir;
+        QString boxFile;
+        qsizetype channels = 0;
+        {
+            Run first;
+            QVERIFY(first.start(*m_server, dir.path()));
+            QTRY_COMPARE_WITH_TIMEOUT(first.page(), QStringLiteral("homeScreen"), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(first.app->root()->content()->state().channels.size() > 0, 20000);
+            channels = first.app->root()->content()->state().channels.size();
+            QVERIFY(first.storage().waitForWrites());
+            boxFile = first.storage().dataHive()->filePath();
+        }
+        const QFileInfo info(boxFile);
+        auto held = HiveBox::open(info.absolutePath(), info.completeBaseName());
+        QVERIFY(held);
+        const QString lockFile = info.absolutePath() + u'/' + info.completeBaseName() + QStringLiteral(".lock");
+        QVERIFY(QFile::exists(lockFile));
+
+        QSignalSpy toasts(PopupService::instance(), &PopupService::toastRequested);
+        {
+            Run second;
+            QVERIFY(second.start(*m_server, dir.path()));
+            QTRY_COMPARE_WITH_TIMEOUT(second.page(), QStringLiteral("homeScreen"), 20000);
+            QTRY_VERIFY(!toasts.isEmpty());
+            QCOMPARE(toasts.first().first().toString(),
+                     StorageRepository::changesNotSavedText(HiveBox::IN_USE_REASON));
+            QTRY_COMPARE_WITH_TIMEOUT(second.app->root()->content()->state().channels.size(), channels, 20000);
+            QVERIFY(second.storage().dataHive()->isReadOnly());
+        }
+        QVERIFY(QFile::exists(lockFile));
+        // The holder's box still takes writes.
+        QVERIFY(held->putText(HiveKey::fromText(StorageKeys::FAVORITE_CHANNELS), QStringLiteral(",3")));
+        QVERIFY(held->flush());
     }
 
     // The core box lost the PIN's frame and nothing else holds the PIN: the

@@ -622,7 +622,7 @@ bool HiveBox::replaceFile(const QString &from, const QString &to)
 #endif
 }
 
-std::shared_ptr<HiveBox> HiveBox::open(const QString &folder, const QString &name, QString *error)
+std::shared_ptr<HiveBox> HiveBox::open(const QString &folder, const QString &name, QString *error, WhenInUse inUse)
 {
     QString dummy;
     QString &err = error ? *error : dummy;
@@ -653,7 +653,7 @@ std::shared_ptr<HiveBox> HiveBox::open(const QString &folder, const QString &nam
     // read as it is and kept in memory only.
     QString lockError;
     const HiveBoxWriter::Lock lock = w.lock(dir + u'/' + base + QStringLiteral(".lock"), &lockError);
-    if (lock == HiveBoxWriter::Lock::InUse) {
+    if (lock == HiveBoxWriter::Lock::InUse && inUse == WhenInUse::Fail) {
         err = lockError;
         return {};
     }
@@ -671,6 +671,8 @@ std::shared_ptr<HiveBox> HiveBox::open(const QString &folder, const QString &nam
     };
     if (lock == HiveBoxWriter::Lock::Impossible)
         readOnly(lockError);
+    else if (lock == HiveBoxWriter::Lock::InUse)
+        readOnly(IN_USE_REASON); // the other process's lock file stays: no lock was taken here
 
     const QFileInfo hiveInfo(hivePath);
     if (!w.m_readOnly) {

@@ -75,9 +75,14 @@ public:
     // interrupted compaction, takes the exclusive lock, replays the file,
     // cuts a damaged tail and rewrites a file with skipped frames without
     // them. A folder where the lock file cannot be made gives a read-only
-    // box (isReadOnly()). Null with `error` naming the file on failure.
+    // box (isReadOnly()). A box whose lock another process holds fails to
+    // open, or with WhenInUse::ReadOnly is read as it is and kept read-only
+    // (IN_USE_REASON). Null with `error` naming the file on failure.
+    enum class WhenInUse { Fail, ReadOnly };
     [[nodiscard]] static std::shared_ptr<HiveBox> open(const QString &folder, const QString &name,
-                                                       QString *error = nullptr);
+                                                       QString *error = nullptr, WhenInUse inUse = WhenInUse::Fail);
+    // The read-only reason of a box that another process holds.
+    static inline const QString IN_USE_REASON = QStringLiteral("the saved data is in use by another process");
 
     // Renames `from` to `to`, replacing an existing `to` (on every platform,
     // with paths in any script). False when the file could not be moved.

@@ -64,8 +64,9 @@ QCoro::Task<std::shared_ptr<HiveBox>> StorageRepository::openBox(QString name)
     // in the future's own store would hold the box (and its lock) open until
     // the pool thread lets go of the task, after this box may be reopened.
     auto holder = std::make_shared<OpenResult>();
-    QFuture<void> future = Background::runUrgent(
-        [folder = m_storagePath, name, holder] { holder->box = HiveBox::open(folder, name, &holder->error); });
+    QFuture<void> future = Background::runUrgent([folder = m_storagePath, name, holder] {
+        holder->box = HiveBox::open(folder, name, &holder->error, HiveBox::WhenInUse::ReadOnly);
+    });
     if (!fileName.isEmpty())
         m_openings.insert(fileName, future);
     co_await future;
