@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <zlib.h>
 
@@ -24,6 +25,7 @@
 #include "shared/config/app_services.h"
 #include "shared/config/application.h"
 #include "shared/config/my_app.h"
+#include "shared/utils/app_globals.h"
 #include "small_filesystem.h"
 #include "views/controls/popup_service.h"
 
@@ -229,6 +231,12 @@ private Q_SLOTS:
         QCOMPARE(UtilRepository::lockCode(run.storage()), QStringLiteral("2468"));
         QCOMPARE(run.storage().keptLockCode(), QStringLiteral("2468"));
         QCOMPARE(run.storage().getCoreData(StorageKeys::LOCK_CODE), QStringLiteral("2468"));
+        // The portal gets the new PIN, as it gets one changed in the settings.
+        const QString portal = m_server->baseUrl() + QStringLiteral("/__control/portal?mac_address=")
+                               + QString::fromLatin1(QUrl::toPercentEncoding(AppGlobals::instance().macAddress))
+                               + QStringLiteral("&pin=2468");
+        QTRY_VERIFY_WITH_TIMEOUT(devFetch(portal).body.contains("\"pin_matches\":true"), 10000);
+        QCOMPARE(run.storage().getCoreData(StorageKeys::LOCK_CODE_UNSENT), QString());
     }
 };
 

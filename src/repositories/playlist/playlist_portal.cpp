@@ -142,11 +142,14 @@ QCoro::Task<std::optional<QJsonObject>> PlaylistRepository::authenticate(std::op
         qCDebug(lcPortal) << "no usable sign-in answer";
         co_return std::nullopt;
     }
-    if (fieldText(*answer, "parent_synced"_L1, u"0"_s) != u"1") {
+    const bool unsent = !m_storage.getCoreData(StorageKeys::LOCK_CODE_UNSENT).isEmpty();
+    if (unsent || fieldText(*answer, "parent_synced"_L1, u"0"_s) != u"1") {
         auto sending = updatePin(UtilRepository::lockCode(m_storage));
-        co_await std::move(sending);
+        const bool sent = co_await std::move(sending);
         if (!self)
             co_return std::nullopt;
+        if (sent && unsent)
+            m_storage.saveCoreData(StorageKeys::LOCK_CODE_UNSENT, QString());
     }
     co_return answer;
 }
@@ -256,4 +259,20 @@ QCoro::Task<bool> PlaylistRepository::updatePin(QString pin)
                                                            {u"version"_s, globals.appVersion}});
     const ReplyPtr reply = co_await std::move(posting);
     co_return self && reply && reply->error() == QNetworkReply::NoError;
+}
+
+QCoro::Task<bool> PlaylistRepository::changePin(QString pin, bool keepAnyway)
+{
+    QPointer<PlaylistRepository> self(this);
+    if (keepAnyway)
+        m_storage.saveLockCode(pin);
+    auto sending = updatePin(pin);
+    const bool sent = co_await std::move(sending);
+    if (!self)
+        co_return false;
+    if (sent && !keepAnyway)
+        m_storage.saveLockCode(pin);
+    if (keepAnyway)
+        m_storage.saveCoreData(StorageKeys::LOCK_CODE_UNSENT, sent ? QString() : u"1"_s);
+    co_return sent;
 }

@@ -110,6 +110,12 @@ public:
     // Sends the parental PIN to the portal; true when the portal answered
     // (an HTTP success). The caller stores the PIN only then.
     QCoro::Task<bool> updatePin(QString pin);
+    // A new parental PIN: sent to the portal and stored when the portal took
+    // it (a PIN changed in the settings). With `keepAnyway` (a PIN set after
+    // the old one was lost, which the lock needs at once) it is stored
+    // first, and one the portal did not take is sent at the next sign-in.
+    // True when the portal took it.
+    QCoro::Task<bool> changePin(QString pin, bool keepAnyway = false);
 
     // Takes the identity from a decoded sign-in answer: "device_key" and
     // "mac_address" (run-time values as text, stored only when not empty),

@@ -17,6 +17,8 @@ inline const QString MAC_ADDRESS = QStringLiteral("mac-address");
 inline const QString DEVICE_KEY = QStringLiteral("device-key");
 inline const QString DEVICE_ID = QStringLiteral("device-id");
 inline const QString LOCK_CODE = QStringLiteral("lock-code");
+// "1" while the PIN set after a lost one has not reached the portal (sent at the next sign-in).
+inline const QString LOCK_CODE_UNSENT = QStringLiteral("lock-code-unsent");
 // The parental PIN while none is stored.
 inline const QString LOCK_CODE_DEFAULT = QStringLiteral("5826");
 inline const QString MAC_LOCK = QStringLiteral("mac-lock"); // read only; default "off"

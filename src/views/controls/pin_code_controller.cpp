@@ -1,6 +1,7 @@
 #include "pin_code_controller.h"
 
 #include "blocs/content/parental_lock.h"
+#include "repositories/playlist/playlist_repository.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
@@ -62,7 +63,8 @@ bool PinCodeController::submit()
     if (mustSetPin()) {
         if (m_text.size() != MAX_DIGITS)
             return false;
-        storage.saveLockCode(m_text);
+        // Sent to the portal like a PIN changed in the settings.
+        MyApp::currentServices().playlist().changePin(m_text, true);
         Q_EMIT mustSetPinChanged();
         Q_EMIT accepted();
         return true;

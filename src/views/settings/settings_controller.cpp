@@ -217,11 +217,9 @@ QCoro::Task<> PinChangePanel::submitAsync()
     PopupService *popups = PopupService::instance();
     popups->showProgressing();
     AppServices &services = MyApp::currentServices();
-    auto task = services.playlist().updatePin(pin);
+    auto task = services.playlist().changePin(pin);
     const bool accepted = co_await std::move(task);
     popups->hideProgressing();
-    if (accepted)
-        services.storage().saveLockCode(pin);
     popups->showToast(tr_(accepted ? u"parent_pass_changed"_s : u"parent_account_password_changed"_s), 500);
     if (!self)
         co_return;
