@@ -24,9 +24,22 @@ Usage (under xvfb-run without a display):
   ... --parts signin,catalogue --faults http500,timeout     # a subset
 Prints one JSON line per case and a summary; exit code 1 when a case failed.
 
-The parts that need a screen opened (reload, refresh, guide, details) are
-not driven from outside; tests/home/tst_provider_faults covers the reload
-and the failed refresh through the real screens.
+The parts that need a screen (reload, guide, details) are driven as a user
+drives them: X input (xdotool) on the app's window, clicks on the items that
+the watch line places (VANTORO_UI_WATCH holds their names) and keys:
+  - reload: the header's reload button while the catalogue's lists fail;
+  - refresh: a start whose daily refresh is due (the refresh date moved back
+    two days in the core box) while the catalogue's lists fail;
+  - guide: the live section's guide panel of another channel while
+    get_short_epg and xmltv.php fail; afterwards the same channel again;
+  - details: a film page and a series page while get_vod_info and
+    get_series_info fail; afterwards the page opened again.
+For these the cache is compared as files: the catalogue lists of the
+playlist's box (dumped with vantoro-cli) and the kept guides, before the
+fault and after the app ended. A guide or a details page that cannot be had
+is quiet by design (the page shows the record's own title and poster; the
+panel no programme): there the check is that the screen stays on its page
+with what it had, and shows the whole data once asked again.
 """
 import argparse
 import json
@@ -50,7 +63,22 @@ PARTS = {
         "warm": False,
     },
     "portal": {"only": ["portal"], "warm": True},
+    # Driven on the screens (run_screen_case).
+    "reload": {"only": ["get_vod_categories", "get_series_categories", "get_live_categories", "get_vod_streams",
+                        "get_series", "get_live_streams"], "warm": True},
+    "refresh": {"only": ["get_vod_categories", "get_series_categories", "get_live_categories", "get_vod_streams",
+                         "get_series", "get_live_streams"], "warm": True},
+    "guide": {"only": ["get_short_epg", "get_simple_data_table", "xmltv"], "warm": True},
+    "details": {"only": ["get_vod_info", "get_series_info"], "warm": True},
 }
+SCREEN_PARTS = {"reload", "refresh", "guide", "details"}
+# Parts whose failure the screens keep quiet about (see above).
+QUIET_PARTS = {"guide", "details"}
+# The items whose places and counts the watch line reports.
+WATCHED_ITEMS = ["tile-live", "tile-movies", "tile-series", "header-5", "header-7", "channelsScreen", "channelList", "guideList",
+                 "posterGrid", "posterImage", "contentDetailScreen", "seriesDetailScreen", "detailTitle", "detailDescription",
+                 "detailLoading", "episodeGrid", "catalogueFailed", "providerNotice"]
+CORE_BOX = "hive-opal-xtream-box"
 FAULTS = {
     "http500": {"http500": True},
     "malformed": {"malformed": True},
@@ -69,9 +97,15 @@ def parse_watch(line):
     if not m:
         return None
     out = {}
+    items = {}
     for pair in m.group(1).split():
         key, _, value = pair.partition("=")
-        out[key] = value
+        if key.startswith("item."):
+            x, y, count, text = (int(v) for v in value.split(","))
+            items[key[5:]] = {"x": x, "y": y, "count": count, "text": text}
+        else:
+            out[key] = value
+    out["items"] = items
     return out
 
 
@@ -104,10 +138,11 @@ class Server:
 class App:
     """One run of build/bin/vantoro, reading its watch lines."""
 
-    def __init__(self, build, data, env):
-        environment = dict(os.environ, VANTORO_DATA_DIR=data, VANTORO_ENV_FILE=env, VANTORO_UI_WATCH="1")
+    def __init__(self, build, data, env, watch="1"):
+        environment = dict(os.environ, VANTORO_DATA_DIR=data, VANTORO_ENV_FILE=env, VANTORO_UI_WATCH=watch)
         self.proc = subprocess.Popen([os.path.join(build, "bin", "vantoro")], stdout=subprocess.DEVNULL,
                                      stderr=subprocess.PIPE, text=True, env=environment)
+        self.window = None
         self.lines = []
         self.lock = threading.Lock()
         threading.Thread(target=self._read, daemon=True).start()
@@ -135,6 +170,31 @@ class App:
             time.sleep(0.2)
         return None
 
+    # X input on the app's window, as a user's mouse and keyboard give it.
+    def _window_id(self):
+        if not self.window:
+            found = subprocess.run(["xdotool", "search", "--sync", "--pid", str(self.proc.pid)], capture_output=True,
+                                   text=True, timeout=20).stdout.split()
+            self.window = found[-1] if found else None
+        return self.window
+
+    def click(self, name, seconds=20):
+        w = self.wait_for(lambda w: name in w["items"], seconds)
+        if not w:
+            return False
+        item = w["items"][name]
+        subprocess.run(["xdotool", "mousemove", "--window", self._window_id(), str(item["x"]), str(item["y"]),
+                        "click", "1"], check=True, timeout=10)
+        return True
+
+    def keys(self, *names):
+        subprocess.run(["xdotool", "windowfocus", "--sync", self._window_id(), "key", "--delay", "120"] + list(names),
+                       check=True, timeout=20)
+
+    def item(self, name):
+        w = self.last()
+        return w["items"].get(name) if w else None
+
     def stop(self):
         self.proc.send_signal(signal.SIGTERM)
         try:
@@ -156,7 +216,215 @@ def told(w):
     return w["saved"] == "1" or w["failed"] != "-" or w["portal"] in ("2", "3")
 
 
+def cli(args, *words):
+    return subprocess.run([os.path.join(args.build, "bin", "vantoro-cli")] + list(words), capture_output=True,
+                          text=True, timeout=30)
+
+
+def cache_files(data):
+    """What the cache holds: the catalogue lists of each playlist box (their
+    bytes' digest) and the kept guides (name and size)."""
+    out = {}
+    boxes = os.path.join(data, "localData")
+    for name in sorted(os.listdir(boxes)) if os.path.isdir(boxes) else []:
+        if not name.startswith("zeb-") or not name.endswith(".hive"):
+            continue
+        dumped = cli_dump(boxes, name[:-5])
+        for key, value in dumped.items():
+            if key.startswith("saved-") or key == "account-expiry":
+                out[name[:-5] + "/" + key] = hash(json.dumps(value))
+    guides = os.path.join(data, "cache", "guides")
+    for root, _, files in os.walk(guides):
+        for f in files:
+            path = os.path.join(root, f)
+            out["guides/" + os.path.relpath(path, guides)] = os.path.getsize(path)
+    return out
+
+
+CLI_BUILD = [None]
+
+
+def cli_dump(folder, box):
+    done = subprocess.run([os.path.join(CLI_BUILD[0], "bin", "vantoro-cli"), "store", "dump", folder, box],
+                          capture_output=True, text=True, timeout=30)
+    return json.loads(done.stdout) if done.returncode == 0 and done.stdout.strip() else {}
+
+
+def lost_from(before, after):
+    """The cache entries of `before` that `after` lacks or holds changed."""
+    return sorted(k for k, v in before.items() if after.get(k) != v)
+
+
+def write_env(folder, server):
+    env = os.path.join(folder, ".env")
+    with open(env, "w") as f:
+        f.write("API_URL=%s/portal/api/\nAPP_VERSION=1.0.0\nTMDB_KEY=dev-tmdb-key\n" % server.base)
+    return env
+
+
+def run_screen_case(args, server, part, fault):
+    """One case of a part driven on the screens (see the help)."""
+    row = PARTS[part]
+    result = {"part": part, "fault": fault}
+    watch = ",".join(WATCHED_ITEMS)
+    with tempfile.TemporaryDirectory() as folder:
+        env = write_env(folder, server)
+        data = os.path.join(folder, "data")
+        server.switch({})
+        app = App(args.build, data, env, watch)
+        first = app.wait_for(complete, 60)
+        app.stop()
+        if not first:
+            result.update(ok=False, why="the first start did not load the catalogue")
+            return result
+        expected = counts(first)
+        switches = dict(FAULTS[fault], only=row["only"])
+        if part == "refresh":
+            # The daily refresh is due: the refresh date two days back.
+            due = time.strftime("%Y-%m-%d %H", time.localtime(time.time() - 2 * 86400))
+            cli(args, "store", "put", os.path.join(data, "localData"), CORE_BOX, "saved-content-update-date", due)
+        before = cache_files(data)
+        saw_message = False
+        lost = False
+        why = None
+
+        def note(w):
+            nonlocal saw_message, lost
+            saw_message = saw_message or told(w)
+            if w["phase"] == "Ready" and counts(w) != expected and w["failed"] == "-":
+                lost = True
+            return False
+
+        def watch_for(seconds, test=None):
+            end = time.monotonic() + seconds
+            while time.monotonic() < end:
+                w = app.last()
+                if w:
+                    note(w)
+                    if test and test(w):
+                        return w
+                if app.proc.poll() is not None:
+                    return None
+                time.sleep(0.2)
+            return None
+
+        if part == "refresh":
+            server.switch(switches)
+            app = App(args.build, data, env, watch)
+        else:
+            app = App(args.build, data, env, watch)
+            if not app.wait_for(complete, 60):
+                why = "the start before the fault did not load the catalogue"
+        ended = None
+        back = None
+        fault_began = time.monotonic() if part == "refresh" else float("inf")
+        if why:
+            pass
+        elif part in ("reload", "refresh"):
+            if part == "reload":
+                server.switch(switches)
+                fault_began = time.monotonic()
+                if not app.click("header-7"):
+                    why = "no reload button"
+            started = time.monotonic()
+            watch_for(args.fault_seconds)
+            server.switch({})
+            ended = time.monotonic()
+            back = watch_for(args.recovery_seconds, complete)
+        elif part == "guide":
+            # The live section, a channel chosen with the guide answering,
+            # then the next channel while the guide fails.
+            if not app.click("tile-live") or not app.wait_for(
+                    lambda w: (w["items"].get("channelList") or {}).get("count", 0) > 1
+                    and (w["items"].get("guideList") or {}).get("count", 0) > 0, 30):
+                why = "the live section shows no channels with a guide"
+            else:
+                server.switch(switches)
+                fault_began = time.monotonic()
+                app.keys("Right", "Down", "Return")
+                watch_for(args.fault_seconds)
+                shown = app.item("guideList")
+                if not shown or app.last()["page"] != "homeScreen":
+                    why = "the live section went away while the guide failed"
+                server.switch({})
+                ended = time.monotonic()
+                # The same channel asked again: another one, then back.
+                app.keys("Down", "Return", "Up", "Return")
+                back = watch_for(args.recovery_seconds,
+                                 lambda w: (w["items"].get("guideList") or {}).get("count", 0) > 0)
+        elif part == "details":
+            back = True
+            # The films from their home tile; the series from the header (the
+            # home tiles are gone once a section is open).
+            recoveries = []
+            for tile, kind, page, full in (("tile-movies", "movies", "contentDetailScreen", "detailDescription"),
+                                           ("header-5", "series", "seriesDetailScreen", "episodeGrid")):
+                # The section's grid shows all its records (films or series).
+                def section_shown(w, kind=kind):
+                    grid = w["items"].get("posterGrid")
+                    return grid and grid["count"] == int(w[kind]) and "posterImage" in w["items"]
+                if not app.click(tile) or not app.wait_for(section_shown, 30):
+                    why = "%s shows no posters" % tile
+                    break
+                server.switch(switches)
+                fault_began = min(fault_began, time.monotonic())
+                app.click("posterImage")
+                # The pages of the films and series sections open over the section.
+                # (A provider that does not answer leaves the loading widget up until
+                # the request's time-out.)
+                opened = app.wait_for(lambda w: page in w["items"] and "detailTitle" in w["items"]
+                                      and ("detailLoading" not in w["items"] or fault in ("timeout", "delay")), 30)
+                watch_for(args.fault_seconds / 2)
+                title = app.item("detailTitle")
+                if not opened or not app.item(page) or not title or title["text"] <= 0:
+                    why = "the %s did not stay with the record's title while the details failed (%s)" % (
+                        page, json.dumps(app.last()))
+                    break
+                server.switch({})
+                ended = time.monotonic()
+                app.keys("Escape")
+                if not app.wait_for(lambda w: page not in w["items"] and "posterImage" in w["items"], 20):
+                    why = "Escape did not go back from the %s" % page
+                    break
+                app.click("posterImage")
+                def whole(w, page=page, full=full):
+                    item = w["items"].get(full)
+                    return page in w["items"] and item and max(item["count"], item["text"]) > 0
+                if not watch_for(args.recovery_seconds, whole):
+                    back = None
+                    break
+                recoveries.append(time.monotonic() - ended)
+                app.keys("Escape")
+                app.wait_for(lambda w, page=page: page not in w["items"], 20)
+        recovery = round(time.monotonic() - ended, 1) if back and ended else None
+        if part == "details" and back:
+            recovery = round(max(recoveries), 1)
+        last = app.last() or {}
+        app.stop()
+        after = cache_files(data)
+        missing = lost_from(before, after)
+        # An empty list is the provider's own answer: what replaces a list is not a loss.
+        if fault == "empty":
+            missing = [k for k in missing if k not in after]
+        stall = max([int(w["stall_max_ms"]) for w in app.lines] or [0])
+        # The longest wait before the fault began (the watch keeps the longest so far).
+        before_fault = [int(w["stall_max_ms"]) for w in app.lines if w["t"] <= fault_began] or [0]
+        result["stall_before_fault_ms"] = max(before_fault)
+        needs_message = fault in TOLD and part not in QUIET_PARTS
+        ok = (why is None and stall <= args.max_stall_ms and (saw_message or not needs_message) and not lost
+              and not missing and back is not None)
+        result.update(ok=ok, stall_max_ms=stall, message=saw_message, message_expected=needs_message,
+                      cache_kept=not lost and not missing, recovery_s=recovery, last=last.get("phase"))
+        if missing:
+            result["lost"] = missing[:5]
+        if why:
+            result["why"] = why
+        return result
+
+
 def run_case(args, server, part, fault):
+    if part in SCREEN_PARTS:
+        return run_screen_case(args, server, part, fault)
     row = PARTS[part]
     result = {"part": part, "fault": fault}
     with tempfile.TemporaryDirectory() as folder:
@@ -221,6 +489,7 @@ def main():
     parser.add_argument("--recovery-seconds", type=float, default=60)
     parser.add_argument("--max-stall-ms", type=int, default=200)
     args = parser.parse_args()
+    CLI_BUILD[0] = args.build
     media = os.path.join(tempfile.gettempdir(), "vantoro-fault-matrix-media")
     os.makedirs(media, exist_ok=True)
     server = Server(args.build, media)

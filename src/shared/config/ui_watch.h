@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QStringList>
 #include <QTimer>
 
 class MyApp;
@@ -12,7 +13,12 @@ class MyApp;
 // line on standard error tells it with what the screens show of the
 // catalogue and the portal:
 //   vantoro-watch: stall_max_ms=38 phase=Ready saved=1 failed=- portal=0 channels=135 movies=105 series=60
-// The fault-matrix script (tests/faults) reads these lines.
+// The fault-matrix script (tests/faults) reads these lines. When the
+// variable holds a comma list of item names ("tile-live,guideList"), the
+// line goes on with the page on top and, for each visible item of those
+// names, its middle in window coordinates, its "count" and the length of its
+// "text" (-1 when it has none), so that a script can click it:
+//   ... page=homeScreen item.tile-live=310,420,-1,-1 item.guideList=900,600,4,-1
 class UiWatch : public QObject
 {
     Q_OBJECT
@@ -31,4 +37,5 @@ private:
     QElapsedTimer m_clock;
     qint64 m_last = 0;
     qint64 m_longest = 0;
+    QStringList m_items; // the item names to report
 };
