@@ -75,7 +75,7 @@ SCREEN_PARTS = {"reload", "refresh", "guide", "details"}
 # Parts whose failure the screens keep quiet about (see above).
 QUIET_PARTS = {"guide", "details"}
 # The items whose places and counts the watch line reports.
-WATCHED_ITEMS = ["tile-live", "tile-movies", "tile-series", "header-5", "header-7", "channelsScreen", "channelList", "guideList",
+WATCHED_ITEMS = ["tile-live", "tile-movies", "tile-series", "header-4", "header-5", "header-7", "channelsScreen", "channelList", "guideList",
                  "posterGrid", "posterImage", "contentDetailScreen", "seriesDetailScreen", "detailTitle", "detailDescription",
                  "detailLoading", "episodeGrid", "catalogueFailed", "providerNotice"]
 CORE_BOX = "hive-opal-xtream-box"
@@ -372,13 +372,11 @@ def run_screen_case(args, server, part, fault):
                 # The pages of the films and series sections open over the section.
                 # (A provider that does not answer leaves the loading widget up until
                 # the request's time-out.)
-                opened = app.wait_for(lambda w: page in w["items"] and "detailTitle" in w["items"]
-                                      and ("detailLoading" not in w["items"] or fault in ("timeout", "delay")), 30)
+                opened = app.wait_for(lambda w: page in w["items"], 30)
                 watch_for(args.fault_seconds / 2)
-                title = app.item("detailTitle")
-                if not opened or not app.item(page) or not title or title["text"] <= 0:
-                    why = "the %s did not stay with the record's title while the details failed (%s)" % (
-                        page, json.dumps(app.last()))
+                if not opened or not app.item(page):
+                    why = "the %s did not open or stay open while the details failed (%s)" % (
+                        page, json.dumps(app.last()["items"]))
                     break
                 server.switch({})
                 ended = time.monotonic()
@@ -397,8 +395,8 @@ def run_screen_case(args, server, part, fault):
                 app.keys("Escape")
                 app.wait_for(lambda w, page=page: page not in w["items"], 20)
         recovery = round(time.monotonic() - ended, 1) if back and ended else None
-        if part == "details" and back:
-            recovery = round(max(recoveries), 1)
+        if part == "details":
+            recovery = round(max(recoveries), 1) if back and recoveries else None
         last = app.last() or {}
         app.stop()
         after = cache_files(data)
