@@ -77,7 +77,7 @@ QUIET_PARTS = {"guide", "details"}
 # The items whose places and counts the watch line reports.
 WATCHED_ITEMS = ["tile-live", "tile-movies", "tile-series", "header-4", "header-5", "header-7", "channelsScreen", "channelList", "guideList",
                  "posterGrid", "posterImage", "contentDetailScreen", "seriesDetailScreen", "detailTitle", "detailDescription",
-                 "detailLoading", "episodeGrid", "catalogueFailed", "providerNotice"]
+                 "detailLoading", "episodeGrid", "catalogueFailed", "providerNotice", "pinInput"]
 CORE_BOX = "hive-opal-xtream-box"
 FAULTS = {
     "http500": {"http500": True},
@@ -262,6 +262,15 @@ def write_env(folder, server):
     return env
 
 
+def open_poster(app, page):
+    """Clicks the first poster of the grid; a record of a locked category asks
+    for the PIN first: the default one of a new device is typed."""
+    app.click("posterImage")
+    asked = app.wait_for(lambda w: page in w["items"] or "pinInput" in w["items"], 10)
+    if asked and page not in asked["items"]:
+        app.keys("5", "8", "2", "6", "Return")
+
+
 def run_screen_case(args, server, part, fault):
     """One case of a part driven on the screens (see the help)."""
     row = PARTS[part]
@@ -368,7 +377,7 @@ def run_screen_case(args, server, part, fault):
                     break
                 server.switch(switches)
                 fault_began = min(fault_began, time.monotonic())
-                app.click("posterImage")
+                open_poster(app, page)
                 # The pages of the films and series sections open over the section.
                 # (A provider that does not answer leaves the loading widget up until
                 # the request's time-out.)
@@ -384,7 +393,7 @@ def run_screen_case(args, server, part, fault):
                 if not app.wait_for(lambda w: page not in w["items"] and "posterImage" in w["items"], 20):
                     why = "Escape did not go back from the %s" % page
                     break
-                app.click("posterImage")
+                open_poster(app, page)
                 def whole(w, page=page, full=full):
                     item = w["items"].get(full)
                     return page in w["items"] and item and max(item["count"], item["text"]) > 0
