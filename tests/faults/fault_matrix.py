@@ -353,6 +353,7 @@ def run_screen_case(args, server, part, fault):
                 app.keys("Right", "Down", "Return")
                 watch_for(args.fault_seconds)
                 shown = app.item("guideList")
+                result["guide_lines_in_fault"] = shown["count"] if shown else None
                 if not shown or app.last()["page"] != "homeScreen":
                     why = "the live section went away while the guide failed"
                 server.switch({})
@@ -487,6 +488,25 @@ def run_case(args, server, part, fault):
         return result
 
 
+def print_table(results):
+    """The cases as a table: one line per case."""
+    def cell(r, key):
+        value = r.get(key)
+        if key == "message":
+            return ("yes" if value else "no") + ("" if r.get("message_expected") else " (quiet)")
+        if key == "cache_kept":
+            return "kept" if value else "LOST"
+        if key == "ok":
+            return "ok" if value else "FAILED"
+        return "-" if value is None else str(value)
+    columns = [("part", "part"), ("fault", "fault"), ("ok", "result"), ("stall_max_ms", "max wait ms"),
+               ("message", "message"), ("cache_kept", "cache"), ("recovery_s", "back after s"), ("why", "why")]
+    rows = [[title for _, title in columns]] + [[cell(r, key) for key, _ in columns] for r in results]
+    widths = [max(len(row[i]) for row in rows) for i in range(len(columns) - 1)]
+    for row in rows:
+        print("  ".join(row[i].ljust(widths[i]) for i in range(len(widths))) + ("  " + row[-1] if row[-1] != "-" else ""))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", default="build")
@@ -501,14 +521,17 @@ def main():
     os.makedirs(media, exist_ok=True)
     server = Server(args.build, media)
     failed = 0
+    results = []
     try:
         for part in args.parts.split(","):
             for fault in args.faults.split(","):
                 result = run_case(args, server, part, fault)
                 failed += 0 if result["ok"] else 1
+                results.append(result)
                 print(json.dumps(result), flush=True)
     finally:
         server.stop()
+    print_table(results)
     print(json.dumps({"cases": len(args.parts.split(",")) * len(args.faults.split(",")), "failed": failed}))
     return 1 if failed else 0
 

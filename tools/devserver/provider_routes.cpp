@@ -100,14 +100,15 @@ HttpResponse playerApi(ServerState &state, HttpRequest &request)
     }
     if (action == u"get_vod_info") {
         const int index = catalogue.indexOf(Catalogue::Vod, request.query(u"vod_id"_s).toLongLong());
+        // An unknown film, or the "empty" switch: what panels send for a film without details.
         return HttpResponse::json(
-            index < 0
+            index < 0 || empty
                 ? "[]"
                 : catalogue.vodInfoJson(index, request.origin(), clipBitrate(state, catalogue.filmExtension(index))));
     }
     if (action == u"get_series_info") {
         const int index = catalogue.indexOf(Catalogue::Series, request.query(u"series_id"_s).toLongLong());
-        return HttpResponse::json(index < 0
+        return HttpResponse::json(index < 0 || empty
                                       ? R"({"seasons":[],"info":[],"episodes":[]})"
                                       : catalogue.seriesInfoJson(index, request.origin(), request.switches.episodesForm,
                                                                  clipBitrate(state, u"mkv"_s)));

@@ -17,7 +17,7 @@ struct Switches {
     bool textPlain = false; // JSON answers declared as text/plain
     bool malformed = false; // JSON answers broken (PHP warning + cut-off text)
     bool http500 = false;   // answer 500
-    bool empty = false;     // empty lists
+    bool empty = false;     // empty lists, guides and details
     int size = -1;          // catalogue size; -1 keeps the server's
     QString episodesForm;   // "map", "list" or "" (alternating by series)
     QString expDate;        // "", "null", "absent", "number": form of user_info.exp_date
