@@ -2,6 +2,8 @@
 // server's portal: a damaged playlist box on a later start, a data folder on
 // a read-only or full filesystem.
 #include <QDir>
+#include <QJsonObject>
+#include <QJsonArray>
 #include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -57,6 +59,7 @@ private Q_SLOTS:
         QVERIFY2(m_server->isRunning(), qPrintable(m_server->errorString()));
     }
     void cleanupTestCase() { m_server.reset(); }
+    void init() { QVERIFY(m_server->resetSwitches()); }
 
     // A frame of the selected playlist's box that cannot be decoded used to
     // keep the start on the splash screen for ever. It is left out, what
@@ -167,8 +170,18 @@ private Q_SLOTS:
     // The core box lost the PIN's frame and nothing else holds the PIN: the
     // PIN prompt asks for a new one instead of taking the default PIN, and
     // the new one opens what was locked and is kept.
+    void lostPinMustBeSetAnew_data()
+    {
+        QTest::addColumn<bool>("portalDown");
+        QTest::addColumn<QString>("pin"); // one per row: the portal keeps the device's PIN across rows
+        QTest::newRow("portal answers") << false << QStringLiteral("2468");
+        // The portal is down when the PIN is set: it gets it at the next start.
+        QTest::newRow("portal down") << true << QStringLiteral("1593");
+    }
     void lostPinMustBeSetAnew()
     {
+        QFETCH(bool, portalDown);
+        QFETCH(QString, pin);
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("data/localData"));
         QVERIFY(QDir().mkpath(folder));
@@ -191,25 +204,37 @@ private Q_SLOTS:
         QVERIFY(run.start(*m_server, dir.path()));
         QTRY_COMPARE_WITH_TIMEOUT(run.page(), QStringLiteral("homeScreen"), 20000);
 
+        if (portalDown)
+            QVERIFY(m_server->setSwitches(QJsonObject{{QStringLiteral("only"), QJsonArray{QStringLiteral("portal")}},
+                                                      {QStringLiteral("http500"), true}}));
         bool opened = false;
         PopupService::instance()->showLock([&opened] { opened = true; });
         QTRY_VERIFY(run.item(QStringLiteral("pinInput")) && run.item(QStringLiteral("pinInput"))->hasActiveFocus());
         QQuickItem *ask = run.item(QStringLiteral("setNewPin"));
         QVERIFY(ask);
         QVERIFY(ask->isVisible());
-        for (const char digit : {'2', '4', '6', '8'})
-            QTest::keyClick(run.app->window(), digit);
+        for (const QChar digit : pin)
+            QTest::keyClick(run.app->window(), digit.toLatin1());
         QTest::keyClick(run.app->window(), Qt::Key_Return);
         QTRY_VERIFY(opened);
-        QCOMPARE(UtilRepository::lockCode(run.storage()), QStringLiteral("2468"));
-        QCOMPARE(run.storage().keptLockCode(), QStringLiteral("2468"));
-        QCOMPARE(run.storage().getCoreData(StorageKeys::LOCK_CODE), QStringLiteral("2468"));
+        QCOMPARE(UtilRepository::lockCode(run.storage()), pin);
+        QCOMPARE(run.storage().keptLockCode(), pin);
+        QCOMPARE(run.storage().getCoreData(StorageKeys::LOCK_CODE), pin);
         // The portal gets the new PIN, as it gets one changed in the settings.
         const QString portal = m_server->baseUrl() + QStringLiteral("/__control/portal?mac_address=")
                                + QString::fromLatin1(QUrl::toPercentEncoding(AppGlobals::instance().macAddress))
-                               + QStringLiteral("&pin=2468");
+                               + QStringLiteral("&pin=") + pin;
+        if (portalDown) {
+            QTRY_COMPARE(run.storage().getCoreData(StorageKeys::LOCK_CODE_UNSENT), QStringLiteral("1"));
+            QVERIFY(m_server->resetSwitches());
+            QVERIFY(!devFetch(portal).body.contains("\"pin_matches\":true"));
+            run.app.reset();
+            QVERIFY(run.start(*m_server, dir.path()));
+            QTRY_COMPARE_WITH_TIMEOUT(run.page(), QStringLiteral("homeScreen"), 20000);
+        }
         QTRY_VERIFY_WITH_TIMEOUT(devFetch(portal).body.contains("\"pin_matches\":true"), 10000);
-        QCOMPARE(run.storage().getCoreData(StorageKeys::LOCK_CODE_UNSENT), QString());
+        QTRY_COMPARE(run.storage().getCoreData(StorageKeys::LOCK_CODE_UNSENT), QString());
+        QCOMPARE(UtilRepository::lockCode(run.storage()), pin);
     }
 };
 

@@ -142,9 +142,12 @@ QCoro::Task<std::optional<QJsonObject>> PlaylistRepository::authenticate(std::op
         qCDebug(lcPortal) << "no usable sign-in answer";
         co_return std::nullopt;
     }
+    // The portal gets the PIN when it has none yet, or a new one did not reach it;
+    // a PIN that was lost (none known) is not sent.
+    const QString pin = UtilRepository::lockCode(m_storage);
     const bool unsent = !m_storage.getCoreData(StorageKeys::LOCK_CODE_UNSENT).isEmpty();
-    if (unsent || fieldText(*answer, "parent_synced"_L1, u"0"_s) != u"1") {
-        auto sending = updatePin(UtilRepository::lockCode(m_storage));
+    if (!pin.isEmpty() && (unsent || fieldText(*answer, "parent_synced"_L1, u"0"_s) != u"1")) {
+        auto sending = updatePin(pin);
         const bool sent = co_await std::move(sending);
         if (!self)
             co_return std::nullopt;
