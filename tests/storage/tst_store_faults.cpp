@@ -156,8 +156,7 @@ private Q_SLOTS:
             QVERIFY(second.start(*m_server, dir.path()));
             QTRY_COMPARE_WITH_TIMEOUT(second.page(), QStringLiteral("homeScreen"), 20000);
             QTRY_VERIFY(!toasts.isEmpty());
-            QCOMPARE(toasts.first().first().toString(),
-                     StorageRepository::changesNotSavedText(HiveBox::IN_USE_REASON));
+            QCOMPARE(toasts.first().first().toString(), StorageRepository::changesNotSavedText(HiveBox::IN_USE_REASON));
             QTRY_COMPARE_WITH_TIMEOUT(second.app->root()->content()->state().channels.size(), channels, 20000);
             QVERIFY(second.storage().dataHive()->isReadOnly());
         }

@@ -70,13 +70,14 @@ QString PlaylistRepository::requestText(const Fields &fields)
 }
 
 QCoro::Task<ReplyPtr> PlaylistRepository::postPortal(QString name, Fields fields,
-                                                    std::optional<std::chrono::milliseconds> timeout)
+                                                     std::optional<std::chrono::milliseconds> timeout)
 {
     const QUrl url(AppGlobals::instance().portalBaseUrl + name);
     if (!m_http || !url.isValid() || url.scheme().isEmpty())
         co_return ReplyPtr();
     QPointer<PlaylistRepository> self(this);
-    QNetworkRequest request = MyHttpOverrides::request(url, std::min(m_portalTimeout, timeout.value_or(m_portalTimeout)));
+    QNetworkRequest request =
+        MyHttpOverrides::request(url, std::min(m_portalTimeout, timeout.value_or(m_portalTimeout)));
     request.setHeader(QNetworkRequest::ContentTypeHeader, u"application/json"_s);
     const QJsonObject body{{u"data"_s, m_encoder->customEncode(requestText(fields))}};
     ReplyPtr reply(m_http->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact)));
@@ -126,13 +127,15 @@ bool PlaylistRepository::applySignIn(const QJsonObject &answer)
     return true;
 }
 
-QCoro::Task<std::optional<QJsonObject>> PlaylistRepository::authenticate(std::optional<std::chrono::milliseconds> timeout)
+QCoro::Task<std::optional<QJsonObject>>
+PlaylistRepository::authenticate(std::optional<std::chrono::milliseconds> timeout)
 {
     QPointer<PlaylistRepository> self(this);
     const AppGlobals &globals = AppGlobals::instance();
-    auto posting = postPortal(u"authenticate"_s, {{u"app_device_id"_s, deviceIdField()},
-                                                  {u"app_type"_s, globals.platformName},
-                                                  {u"version"_s, globals.appVersion}},
+    auto posting = postPortal(u"authenticate"_s,
+                              {{u"app_device_id"_s, deviceIdField()},
+                               {u"app_type"_s, globals.platformName},
+                               {u"version"_s, globals.appVersion}},
                               timeout);
     const ReplyPtr reply = co_await std::move(posting);
     if (!self)
