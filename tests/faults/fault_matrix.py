@@ -130,6 +130,15 @@ class Server:
         if switches:
             self.control("/__control", switches)
 
+    def requests(self, scopes):
+        """The requests the server saw of these scopes since the log was last cleared."""
+        with urllib.request.urlopen(self.base + "/__control/requests", timeout=10) as answer:
+            seen = json.loads(answer.read())
+        return [r for r in seen if r.get("scope") in scopes]
+
+    def clear_requests(self):
+        self.control("/__control/requests/clear", {})
+
     def stop(self):
         self.proc.terminate()
         self.proc.wait(10)
@@ -304,6 +313,13 @@ def run_screen_case(args, server, part, fault):
                 lost = True
             return False
 
+        met = []
+
+        def fault_off():
+            # What met the fault: the requests of the failing scopes while it was on.
+            met.extend(server.requests(row["only"]))
+            server.switch({})
+
         def watch_for(seconds, test=None):
             end = time.monotonic() + seconds
             while time.monotonic() < end:
@@ -318,6 +334,7 @@ def run_screen_case(args, server, part, fault):
             return None
 
         if part == "refresh":
+            server.clear_requests()
             server.switch(switches)
             app = App(args.build, data, env, watch)
         else:
@@ -331,13 +348,14 @@ def run_screen_case(args, server, part, fault):
             pass
         elif part in ("reload", "refresh"):
             if part == "reload":
+                server.clear_requests()
                 server.switch(switches)
                 fault_began = time.monotonic()
                 if not app.click("header-7"):
                     why = "no reload button"
             started = time.monotonic()
             watch_for(args.fault_seconds)
-            server.switch({})
+            fault_off()
             ended = time.monotonic()
             back = watch_for(args.recovery_seconds, complete)
         elif part == "guide":
@@ -348,6 +366,7 @@ def run_screen_case(args, server, part, fault):
                     and (w["items"].get("guideList") or {}).get("count", 0) > 0, 30):
                 why = "the live section shows no channels with a guide"
             else:
+                server.clear_requests()
                 server.switch(switches)
                 fault_began = time.monotonic()
                 app.keys("Right", "Down", "Return")
@@ -356,7 +375,7 @@ def run_screen_case(args, server, part, fault):
                 result["guide_lines_in_fault"] = shown["count"] if shown else None
                 if not shown or app.last()["page"] != "homeScreen":
                     why = "the live section went away while the guide failed"
-                server.switch({})
+                fault_off()
                 ended = time.monotonic()
                 # The same channel asked again: another one, then back.
                 app.keys("Down", "Return", "Up", "Return")
@@ -376,6 +395,7 @@ def run_screen_case(args, server, part, fault):
                 if not app.click(tile) or not app.wait_for(section_shown, 30):
                     why = "%s shows no posters" % tile
                     break
+                server.clear_requests()
                 server.switch(switches)
                 fault_began = min(fault_began, time.monotonic())
                 open_poster(app, page)
@@ -388,7 +408,7 @@ def run_screen_case(args, server, part, fault):
                     why = "the %s did not open or stay open while the details failed (%s)" % (
                         page, json.dumps(app.last()["items"]))
                     break
-                server.switch({})
+                fault_off()
                 ended = time.monotonic()
                 app.keys("Escape")
                 if not app.wait_for(lambda w: page not in w["items"] and "posterImage" in w["items"], 20):
@@ -404,6 +424,9 @@ def run_screen_case(args, server, part, fault):
                 recoveries.append(time.monotonic() - ended)
                 app.keys("Escape")
                 app.wait_for(lambda w, page=page: page not in w["items"], 20)
+        result["fault_requests"] = len(met)
+        if not why and not met:
+            why = "no request met the fault"
         recovery = round(time.monotonic() - ended, 1) if back and ended else None
         if part == "details":
             recovery = round(max(recoveries), 1) if back and recoveries else None
