@@ -22,6 +22,7 @@ passes when:
 Usage (under xvfb-run without a display):
   xvfb-run -a -s "-screen 0 1920x1080x24" tests/faults/fault_matrix.py --build build
   ... --parts signin,catalogue --faults http500,timeout     # a subset
+  ... --cases signin:http500,reload:timeout                 # chosen cases
 Prints one JSON line per case and a summary; exit code 1 when a case failed.
 
 The parts that need a screen (reload, guide, details) are driven as a user
@@ -535,6 +536,8 @@ def main():
     parser.add_argument("--build", default="build")
     parser.add_argument("--parts", default=",".join(PARTS))
     parser.add_argument("--faults", default=",".join(FAULTS))
+    parser.add_argument("--cases", default="",
+                        help="part:fault pairs instead of --parts x --faults (signin:http500,reload:timeout)")
     parser.add_argument("--fault-seconds", type=float, default=12)
     parser.add_argument("--recovery-seconds", type=float, default=60)
     parser.add_argument("--max-stall-ms", type=int, default=200)
@@ -546,16 +549,17 @@ def main():
     failed = 0
     results = []
     try:
-        for part in args.parts.split(","):
-            for fault in args.faults.split(","):
-                result = run_case(args, server, part, fault)
-                failed += 0 if result["ok"] else 1
-                results.append(result)
-                print(json.dumps(result), flush=True)
+        cases = ([tuple(c.split(":", 1)) for c in args.cases.split(",")] if args.cases else
+                 [(part, fault) for part in args.parts.split(",") for fault in args.faults.split(",")])
+        for part, fault in cases:
+            result = run_case(args, server, part, fault)
+            failed += 0 if result["ok"] else 1
+            results.append(result)
+            print(json.dumps(result), flush=True)
     finally:
         server.stop()
     print_table(results)
-    print(json.dumps({"cases": len(args.parts.split(",")) * len(args.faults.split(",")), "failed": failed}))
+    print(json.dumps({"cases": len(results), "failed": failed}))
     return 1 if failed else 0
 
 

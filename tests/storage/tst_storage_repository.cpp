@@ -395,9 +395,9 @@ private Q_SLOTS:
     void failedOpeningReportsTheFile()
     {
         m_repo.reset();
-        // Another process holds the box.
-        auto held = HiveBox::open(m_folder, QStringLiteral("zeb-77"));
-        QVERIFY(held);
+        // The box's file cannot be opened at all: a folder stands in its place.
+        // (A box another process holds is opened read-only: tst_store_faults.)
+        QVERIFY(QDir().mkpath(m_folder + QStringLiteral("/zeb-77.hive")));
         StorageRepository repo;
         repo.setStoragePath(m_folder);
         QVERIFY(!QCoro::waitFor(repo.initDataStroage(QStringLiteral("77"))));
