@@ -180,6 +180,73 @@ private Q_SLOTS:
         QCOMPARE(c->contents()->idAt(0), u"f2"_s);
     }
 
+    // Each category row shows how many posters it holds: choosing the row
+    // with a click fills the grid with that many, with and without a search
+    // typed into the search field.
+    void categoryRowsCountTheirPosters_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::newRow("no search") << QString();
+        QTest::newRow("titles") << u"film"_s;
+        QTest::newRow("a category's name") << u"dram"_s;
+    }
+    void categoryRowsCountTheirPosters()
+    {
+        QFETCH(QString, search);
+        TempStore store;
+        MemoryContentSource source;
+        source.movieCategories =
+            withSpecials(ContentsType::movie, {category(u"c1"_s, u"Drama"_s), category(u"c2"_s, u"Kids"_s)});
+        const QList<std::pair<QString, QString>> films{{u"c1"_s, u"Night film"_s},
+                                                       {u"c1"_s, u"Day film"_s},
+                                                       {u"c1"_s, u"Dawn"_s},
+                                                       {u"c2"_s, u"Cartoon film"_s},
+                                                       {u"c2"_s, u"Toys"_s}};
+        for (qsizetype i = 0; i < films.size(); ++i) {
+            ContentPtr film = content(QString::number(i), films[i].first, films[i].second);
+            film->liked = i == 1 || i == 4;
+            film->progress = i == 3 ? 0.5 : 0;
+            source.movies << film;
+        }
+        ContentBloc bloc(source, store.player, store.storage);
+        bloc.loadContents();
+        QVERIFY(settle(bloc));
+        auto view = show(u"ContentsScreen.qml"_s);
+        QVERIFY(view && view->rootObject());
+        auto *c = view->rootObject()->property("controller").value<ContentsController *>();
+        c->setStorage(&store.storage);
+        c->setBloc(&bloc);
+        QTRY_COMPARE(c->contents()->count(), 5);
+        auto *list = view->rootObject()->findChild<QQuickItem *>(u"categoryList"_s);
+        auto *field = view->rootObject()->findChild<QQuickItem *>(u"contentsSearch"_s);
+        QVERIFY(list && field);
+        if (!search.isEmpty()) {
+            QTest::mouseClick(view.get(), Qt::LeftButton, {},
+                              field->mapToScene(QPointF(field->width() / 2, field->height() / 2)).toPoint());
+            QTRY_VERIFY(field->hasActiveFocus());
+            for (const QChar ch : std::as_const(search))
+                QTest::keyClick(view.get(), ch.toLatin1());
+            QTRY_COMPARE(c->searchText(), search);
+        }
+        const auto row = [list](int r) {
+            QQuickItem *item = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, r));
+            return item;
+        };
+        QTRY_VERIFY(list->property("count").toInt() > 0 && row(0));
+        for (int r = 0; r < list->property("count").toInt(); ++r) {
+            QTRY_VERIFY(row(r));
+            QQuickItem *item = row(r);
+            const QVariant shown = item->property("itemCount");
+            QVERIFY2(shown.isValid(), "the row shows no number");
+            QTest::mouseClick(view.get(), Qt::LeftButton, {},
+                              item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+            QTRY_COMPARE(c->selectedCategoryIndex(), r);
+            QTRY_COMPARE(row(r)->property("itemCount").toInt(), c->contents()->count());
+            QVERIFY(row(r)->property("selected").toBool());
+        }
+    }
+
     void browserKeys()
     {
         TempStore store;

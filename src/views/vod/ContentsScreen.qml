@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Vantoro
 import Vantoro.Controls
+import Vantoro.Live
 import Vantoro.Vod
 
 // The films (contentType movie) or series (series) section: the search box
@@ -95,16 +96,25 @@ FocusScope {
             property string draggedId: ""
             property real dragY: 0
 
-            delegate: VodCategoryItem {
+            // The live screen's category row: the name, the number of
+            // posters, the selection bar and the marquee of a long name.
+            delegate: CategoryItem {
+                required property int index
+                required property var model
                 width: ListView.view.width
-                isSelected: index === controller.selectedCategoryIndex
-                isCurrent: ListView.isCurrentItem && ListView.view.activeFocus
-                opacity: id === categoryList.draggedId ? 0.2 : 1
-                onTapped: {
+                height: 50
+                categoryId: model.id
+                title: model.title
+                itemCount: model.itemCount
+                draggable: model.draggable
+                selected: index === controller.selectedCategoryIndex
+                highlight: categoryList.activeFocus && index === categoryList.currentIndex
+                opacity: model.id === categoryList.draggedId ? 0 : 1
+                onClicked: {
                     categoryList.currentIndex = index;
                     controller.selectCategory(index);
                 }
-                onDragStarted: y => { categoryList.draggedId = id; categoryList.dragY = y; dragProxy.text = shownTitle; }
+                onDragStarted: y => { categoryList.draggedId = model.id; categoryList.dragY = y; dragProxy.text = displayName; }
                 onDragMoved: y => categoryList.dragY = y
                 onDragEnded: y => {
                     const dragged = categoryList.draggedId;
