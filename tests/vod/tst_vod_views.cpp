@@ -6,10 +6,12 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "blocs/content/content_bloc.h"
 #include "catalog_fixture.h"
+#include "quick_items.h"
 #include "repositories/storage/storage_keys.h"
 #include "views/controls/parental_session.h"
 #include "views/controls/popup_service.h"
@@ -245,6 +247,57 @@ private Q_SLOTS:
             QTRY_COMPARE(row(r)->property("itemCount").toInt(), c->contents()->count());
             QVERIFY(row(r)->property("selected").toBool());
         }
+    }
+
+    // A poster is drawn with rounded corners, as every card is: the corner
+    // of the cover shows what lies under the card, its inside the picture.
+    void posterCornersAreRounded_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("small window") << QSize(1300, 800);
+        QTest::newRow("large window") << QSize(1920, 1080);
+    }
+    void posterCornersAreRounded()
+    {
+        QFETCH(QSize, window);
+        QTemporaryDir dir;
+        QImage red(300, 400, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        const QString file = dir.filePath(u"poster.png"_s);
+        QVERIFY(red.save(file));
+        TempStore store;
+        MemoryContentSource source;
+        source.movieCategories = withSpecials(ContentsType::movie, {category(u"c1"_s, u"Drama"_s)});
+        ContentPtr film = content(u"1"_s, u"c1"_s, u"Red film"_s);
+        film->icon = QUrl::fromLocalFile(file).toString();
+        source.movies << film;
+        ContentBloc bloc(source, store.player, store.storage);
+        bloc.loadContents();
+        QVERIFY(settle(bloc));
+        auto view = show(u"ContentsScreen.qml"_s);
+        QVERIFY(view && view->rootObject());
+        view->setColor(Qt::blue);
+        view->resize(window);
+        auto *c = view->rootObject()->property("controller").value<ContentsController *>();
+        c->setStorage(&store.storage);
+        c->setBloc(&bloc);
+        auto *grid = view->rootObject()->findChild<QQuickItem *>(u"posterGrid"_s);
+        QVERIFY(grid);
+        QQuickItem *body = nullptr;
+        QTRY_VERIFY((body = findItem(grid, u"posterBody"_s)) && body->width() > 50);
+        auto *cover = findItem(body, u"posterImage"_s);
+        QVERIFY(cover);
+        QTRY_COMPARE(cover->property("status").toInt(), 1); // Image.Ready
+        const auto pixel = [&](QPointF at) {
+            const QImage shot = view->grabWindow();
+            const qreal ratio = shot.devicePixelRatio();
+            return shot.pixelColor((body->mapToScene(at) * ratio).toPoint());
+        };
+        const auto isRed = [](QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; };
+        // Inside, near the top left corner: the picture; at the corner: not.
+        QTRY_VERIFY(isRed(pixel(QPointF(12, 12))));
+        QVERIFY2(!isRed(pixel(QPointF(0.5, 0.5))), "the top left corner is square");
+        QVERIFY(!isRed(pixel(QPointF(body->width() - 0.5, 0.5))));
     }
 
     void browserKeys()

@@ -1,4 +1,5 @@
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import Vantoro
 import Vantoro.Controls
 import Vantoro.Vod
@@ -33,9 +34,20 @@ Item {
 
         Item {
             id: body
+            objectName: "posterBody"
             anchors.fill: parent
             anchors.margins: root.isSelected ? 4 : 3
-            clip: true
+            // Rounded as the frame is: the cover, the title bar and the
+            // badges are drawn through a mask with the frame's corners.
+            readonly property real radius: Math.max(0, frame.radius - anchors.margins / 2)
+            layer.enabled: true
+            layer.effect: OpacityMask {
+                maskSource: Rectangle {
+                    width: body.width
+                    height: body.height
+                    radius: body.radius
+                }
+            }
 
             DefaultImageWidget {
                 anchors.fill: parent
