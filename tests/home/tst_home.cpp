@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include <memory>
 
 #include "blocs/content/content_bloc.h"
+#include "blocs/localization/localization_bloc.h"
 #include "blocs/selection/selection_coordinator.h"
 #include "dev_server.h"
 #include "race_evidence.h"
@@ -26,10 +28,14 @@
 #include "shared/config/app_services.h"
 #include "shared/config/application.h"
 #include "shared/config/my_app.h"
+#include "shared/utils/clock.h"
+#include "shared/utils/languages.h"
 #include "views/home/exit_question.h"
 #include "views/home/home_controller.h"
 
 #include "app_run.h"
+
+using namespace Qt::StringLiterals;
 
 class TestHome : public QObject
 {
@@ -90,6 +96,27 @@ private Q_SLOTS:
     }
 
     // The header of each section: its own button left out.
+    // The home title's clock names the month in the UI language.
+    void clockInTheUiLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("German") << u"de"_s;
+        QTest::newRow("French") << u"fr"_s;
+        QTest::newRow("Brazilian Portuguese") << u"pt_BR"_s;
+        QTest::newRow("Arabic") << u"ar"_s;
+        QTest::newRow("English") << u"en"_s;
+    }
+    void clockInTheUiLanguage()
+    {
+        QFETCH(QString, code);
+        LocalizationBloc *l10n = m_run.app->root()->localization();
+        const auto english = qScopeGuard([l10n] { l10n->selectLanguage(u"en"_s); });
+        l10n->selectLanguage(code);
+        const QLocale locale = Languages::localeFor(code.toLower());
+        const QString month = locale.monthName(Clock::now().toLocalTime().date().month(), QLocale::ShortFormat);
+        QTRY_VERIFY2(m_run.title().contains(month), qPrintable(m_run.title() + u" lacks "_s + month));
+    }
+
     void headerButtons_data()
     {
         QTest::addColumn<int>("section");
