@@ -300,6 +300,66 @@ private Q_SLOTS:
         QVERIFY(!isRed(pixel(QPointF(body->width() - 0.5, 0.5))));
     }
 
+    // The Find Movie page stands on its own: the page's background and the
+    // window's title bar with its buttons, and a message when the text typed
+    // into its field finds nothing.
+    void findMoviePage_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("nothingFound");
+        QTest::newRow("a title that is there") << u"night"_s << false;
+        QTest::newRow("a title that is not") << u"qqq"_s << true;
+    }
+    void findMoviePage()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, nothingFound);
+        TempStore store;
+        MemoryContentSource source;
+        source.movieCategories = withSpecials(ContentsType::movie, {category(u"c1"_s, u"Drama"_s)});
+        source.movies << content(u"1"_s, u"c1"_s, u"Night film"_s);
+        ContentBloc bloc(source, store.player, store.storage);
+        bloc.loadContents();
+        QVERIFY(settle(bloc));
+        auto view = std::make_unique<QQuickView>();
+        view->engine()->addImportPath(u"qrc:/"_s);
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        view->resize(1300, 800);
+        view->setInitialProperties({{u"isPage"_s, true}});
+        view->setSource(QUrl(u"qrc:/Vantoro/Search/SearchScreen.qml"_s));
+        QVERIFY2(view->errors().isEmpty(), qPrintable(view->errors().value(0).toString()));
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        QQuickItem *page = view->rootObject();
+        QObject *search = page->property("controller").value<QObject *>();
+        QVERIFY(search);
+        search->setProperty("bloc", QVariant::fromValue(&bloc));
+        for (const QString &name : {u"titleBar"_s, u"minimizeButton"_s, u"maximizeButton"_s, u"closeButton"_s})
+            QTRY_VERIFY2(findItem(page, name) && findItem(page, name)->isVisible(), qPrintable(name));
+        // The title bar lies above the page's own controls.
+        QQuickItem *bar = findItem(page, u"titleBar"_s);
+        QQuickItem *back = findItem(page, u"searchBack"_s);
+        QVERIFY(back);
+        QVERIFY(back->mapToScene(QPointF(0, 0)).y() >= bar->mapToScene(QPointF(0, bar->height())).y());
+
+        QQuickItem *field = findItem(page, u"searchView"_s);
+        QVERIFY(field);
+        QTest::mouseClick(view.get(), Qt::LeftButton, {},
+                          field->mapToScene(QPointF(field->width() / 2, field->height() / 2)).toPoint());
+        QTRY_VERIFY(field->hasActiveFocus());
+        for (const QChar ch : std::as_const(typed))
+            QTest::keyClick(view.get(), ch.toLatin1());
+        QTRY_COMPARE(search->property("searchText").toString(), typed);
+        QTRY_VERIFY(!search->property("loading").toBool());
+        QQuickItem *message = findItem(page, u"nothingFound"_s);
+        QVERIFY(message);
+        QTRY_COMPARE(message->isVisible(), nothingFound);
+        if (nothingFound)
+            QVERIFY(message->property("text").toString().contains(typed));
+        else
+            QTRY_COMPARE(findItem(page, u"movieRow"_s)->property("visible").toBool(), true);
+    }
+
     void browserKeys()
     {
         TempStore store;
