@@ -1,6 +1,7 @@
 // The browser and the film page under a display: their keys reach the
 // controllers, and a page with an empty cast row keeps its keys alive.
 #include <QCursor>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -10,6 +11,7 @@
 #include <QTest>
 
 #include "blocs/content/content_bloc.h"
+#include "l10n/app_localizations.h"
 #include "catalog_fixture.h"
 #include "quick_items.h"
 #include "repositories/storage/storage_keys.h"
@@ -358,6 +360,40 @@ private Q_SLOTS:
             QVERIFY(message->property("text").toString().contains(typed));
         else
             QTRY_COMPARE(findItem(page, u"movieRow"_s)->property("visible").toBool(), true);
+    }
+
+    // The chosen category's bar stands at the start of its row: the left,
+    // or the right in a right-to-left language.
+    void selectionBarAtTheRowsStart_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("atRight");
+        QTest::newRow("English") << u"en"_s << false;
+        QTest::newRow("Arabic") << u"ar"_s << true;
+    }
+    void selectionBarAtTheRowsStart()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, atRight);
+        QVERIFY(AppLocalizations::instance()->setLanguage(language));
+        const auto english = qScopeGuard([] { AppLocalizations::instance()->setLanguage(u"en"_s); });
+        LockedCatalogue catalogue;
+        auto view = catalogue.browse(*this);
+        QVERIFY(view && view->rootObject());
+        auto *c = view->rootObject()->property("controller").value<ContentsController *>();
+        QTRY_COMPARE(c->selectedCategoryId(), u"all"_s);
+        auto *list = view->rootObject()->findChild<QQuickItem *>(u"categoryList"_s);
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, 1))
+                    && row);
+        QQuickItem *bar = findItem(row, u"selectionBar"_s);
+        QVERIFY(bar);
+        QTRY_VERIFY(bar->isVisible());
+        const qreal barX = bar->mapToItem(row, QPointF(0, 0)).x();
+        if (atRight)
+            QCOMPARE(barX + bar->width(), row->width());
+        else
+            QCOMPARE(barX, 0.0);
     }
 
     void browserKeys()
