@@ -19,6 +19,9 @@ Item {
     property bool isMovie: true
     property bool isSelected: false
     property bool large: false
+    // The rounded shape the cover is cut to, a texture every cell shares
+    // (a ShaderEffectSource); without one the cell makes its own.
+    property Item roundMask: null
 
     signal hovered
     signal tapped
@@ -42,7 +45,10 @@ Item {
             readonly property real radius: Math.max(0, frame.radius - anchors.margins / 2)
             layer.enabled: true
             layer.effect: OpacityMask {
-                maskSource: Rectangle {
+                maskSource: root.roundMask ? root.roundMask : ownMask
+                Rectangle {
+                    id: ownMask
+                    visible: false
                     width: body.width
                     height: body.height
                     radius: body.radius

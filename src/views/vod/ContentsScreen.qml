@@ -226,9 +226,22 @@ FocusScope {
             }
             Keys.onLeftPressed: event => towardsCategories(event, Qt.Key_Left)
             Keys.onRightPressed: event => towardsCategories(event, Qt.Key_Right)
+            // The posters' rounded shape, drawn once for all of them.
+            ShaderEffectSource {
+                id: posterMask
+                visible: false
+                width: grid.cellWidth - 18
+                height: grid.cellHeight - 18
+                sourceItem: Rectangle {
+                    width: posterMask.width
+                    height: posterMask.height
+                    radius: root.large ? 8.5 : 4.5
+                }
+            }
             delegate: ContentItem {
                 width: GridView.view.cellWidth
                 height: GridView.view.cellHeight
+                roundMask: posterMask
                 isMovie: root.contentType === Enums.ContentsType.movie
                 isSelected: index === controller.selectedContentIndex
                 large: root.large
