@@ -173,9 +173,17 @@ private Q_SLOTS:
         // Long press on the adult row, drag it onto the row above, drop.
         QTest::mousePress(view.get(), Qt::LeftButton, {}, from);
         QTRY_VERIFY(!list->property("draggedId").toString().isEmpty());
+        // The floating copy follows the pointer while the row is carried.
+        QQuickItem *proxy = view->rootObject()->findChild<QQuickItem *>(u"categoryDragProxy"_s);
+        QVERIFY(proxy);
+        const auto proxyCentreY = [proxy] { return proxy->mapToScene(QPointF(0, proxy->height() / 2)).y(); };
         QTest::mouseMove(view.get(), (from + to) / 2);
+        QTRY_VERIFY(proxy->isVisible());
+        QTRY_VERIFY(qAbs(proxyCentreY() - (from + to).y() / 2.0) < 2);
         QTest::mouseMove(view.get(), to);
+        QTRY_VERIFY(qAbs(proxyCentreY() - to.y()) < 2);
         QTest::mouseRelease(view.get(), Qt::LeftButton, {}, to);
+        QTRY_VERIFY(!proxy->isVisible());
         QTRY_COMPARE(c->categories()->idAt(3), u"c2"_s);
         QCOMPARE(asked.size(), 1);
         QVERIFY(c->selectedCategoryId() != u"c2"_s);

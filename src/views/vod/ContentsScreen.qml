@@ -95,6 +95,8 @@ FocusScope {
             Keys.onEnterPressed: controller.selectCategory(currentIndex)
             property string draggedId: ""
             property real dragY: 0
+            // A dragged row keeps the pointer: the list does not scroll under it.
+            interactive: draggedId.length === 0
 
             // The live screen's category row: the name, the number of
             // posters, the selection bar and the marquee of a long name.
@@ -132,6 +134,7 @@ FocusScope {
         // The dragged row's copy, following the pointer.
         Rectangle {
             id: dragProxy
+            objectName: "categoryDragProxy"
             property alias text: proxyText.text
             visible: categoryList.draggedId.length > 0
             x: 10
