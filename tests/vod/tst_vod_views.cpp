@@ -257,6 +257,15 @@ private Q_SLOTS:
             QTRY_COMPARE(row(r)->property("itemCount").toInt(), c->contents()->count());
             QVERIFY(row(r)->property("selected").toBool());
         }
+        // A film marked as a favourite while another row is chosen: the
+        // favourites' number follows (the row is listed without a search).
+        const int favourites = c->categories()->indexOfId(u"favorites"_s);
+        if (favourites < 0)
+            return;
+        QVERIFY(c->selectedCategoryId() != u"favorites"_s);
+        const int before = row(favourites)->property("itemCount").toInt();
+        bloc.liked(ContentsType::movie, u"0"_s, true);
+        QTRY_COMPARE(row(favourites)->property("itemCount").toInt(), before + 1);
     }
 
     // A poster is drawn with rounded corners, as every card is: the corner

@@ -792,10 +792,23 @@ void ContentsController::onRecordMarked(Enums::ContentsType kind, const QString 
         return;
     const QString selected = selectedCategoryId();
     if (selected == CategoryModel::FAVORITES || selected == CategoryModel::RECENT
-        || selected == CategoryModel::CONTINUE_WATCHING)
+        || selected == CategoryModel::CONTINUE_WATCHING || !m_searchText.isEmpty()) {
         refresh();
-    else
-        m_contents->marksChanged(id);
+        return;
+    }
+    m_contents->marksChanged(id);
+    // The special rows' numbers follow the marks; without a search every
+    // item counts.
+    if (!m_bloc)
+        return;
+    const ContentState &s = m_bloc->state();
+    const bool series = m_type == ContentsType::series;
+    const QList<ContentPtr> &items = series ? s.series : s.movies;
+    const CategoryIndex *index = s.index ? (series ? &s.index->series : &s.index->movies) : nullptr;
+    std::vector<int> all(size_t(items.size()));
+    std::iota(all.begin(), all.end(), 0);
+    m_categories->setRows(m_categories->rows(),
+                          rowCounts(m_categories->rows(), items, index, all, TitleMatcher(QString())));
 }
 
 void ContentsController::leave()
