@@ -68,7 +68,8 @@ int main(int argc, char **argv)
         size_t shown = 0;
         for (int r = 0; r < rounds; ++r) {
             request.search.clear();
-            (void)query.categories(request); // the field held the text before
+            (void)query.categories(request); // the field held no text before
+            (void)query.matching(QString()); // nor the same text
             QElapsedTimer t;
             t.start();
             request.search = text;
