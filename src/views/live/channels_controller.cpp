@@ -9,6 +9,7 @@
 #include "repositories/content/content_repository.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
+#include "shared/platform/memory_release.h"
 #include "shared/utils/app_globals.h"
 #include "shared/utils/clock.h"
 
@@ -24,7 +25,11 @@ ChannelsController::ChannelsController(const LiveEnvironment &env, QObject *pare
     start();
 }
 
-ChannelsController::~ChannelsController() = default;
+ChannelsController::~ChannelsController()
+{
+    // A section left: what its lists and models held goes back to the system.
+    MemoryRelease::soon();
+}
 
 void ChannelsController::start()
 {

@@ -13,6 +13,7 @@
 #include "blocs/content/content_bloc.h"
 #include "shared/config/app_services.h"
 #include "shared/config/my_app.h"
+#include "shared/platform/memory_release.h"
 #include "views/controls/popup_service.h"
 
 using namespace Qt::StringLiterals;
@@ -197,6 +198,7 @@ SearchController::SearchController(QObject *parent) : QObject(parent)
 SearchController::~SearchController()
 {
     withdrawRequest();
+    MemoryRelease::soon(); // the title texts and result rows of a left section
 }
 
 ContentBloc *SearchController::bloc() const

@@ -8,6 +8,7 @@
 #include "blocs/content/catalog_index.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
+#include "shared/platform/memory_release.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_services.h"
 #include "shared/config/my_app.h"
@@ -187,7 +188,11 @@ ContentsController::ContentsController(QObject *parent)
     }
 }
 
-ContentsController::~ContentsController() = default;
+ContentsController::~ContentsController()
+{
+    // A section left: what its lists and models held goes back to the system.
+    MemoryRelease::soon();
+}
 
 void ContentsController::componentComplete()
 {
