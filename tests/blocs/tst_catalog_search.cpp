@@ -261,6 +261,15 @@ private Q_SLOTS:
         request.frontId = front;
         request.watchedIds = m_bloc->watchedIds(kind);
         QCOMPARE(queryIds(m_bloc->state(), kind, categoryId, request), ids);
+        if (kind == ContentsType::movie && categoryId == CategoryModel::ALL) {
+            // The search screen's whole-list order follows the same rule.
+            ContentQuery query;
+            query.setCatalog(m_bloc->state(), kind);
+            QStringList ordered;
+            for (const int p : query.order(CatalogSort(sort)))
+                ordered << query.items()[p]->id;
+            QCOMPARE(ordered, ids);
+        }
     }
 
     // Watching a channel puts it first in "recent", and the counts of the

@@ -197,6 +197,8 @@ void CatalogQuery<Ptr>::setCatalog(const ContentState &state, ContentsType kind,
     m_added.clear();
     m_rating.clear();
     m_titleRank.clear();
+    for (std::vector<int> &order : m_orders)
+        order.clear();
     m_pendingRanks = {};
     if (rankTitlesAhead && !m_items.isEmpty())
         prepareTitles();
@@ -410,6 +412,18 @@ std::vector<int> CatalogQuery<Ptr>::itemsOf(const CategoryModel &category, const
             std::rotate(rows.begin(), it, it + 1);
     }
     return rows;
+}
+
+template<typename Ptr>
+const std::vector<int> &CatalogQuery<Ptr>::order(CatalogSort option)
+{
+    std::vector<int> &order = m_orders[int(option)];
+    if (order.size() != size_t(m_items.size())) {
+        order.resize(size_t(m_items.size()));
+        std::iota(order.begin(), order.end(), 0);
+        sort(order, option);
+    }
+    return order;
 }
 
 template<typename Ptr>

@@ -127,6 +127,9 @@ public:
     // Every item whose title contains the text, in list order.
     [[nodiscard]] const std::vector<int> &matching(const QString &search);
     [[nodiscard]] MarkCounts markCounts() const;
+    // Every position in the order of `option` (ties in list order), made once
+    // per catalogue and option.
+    [[nodiscard]] const std::vector<int> &order(CatalogSort option);
 
     // The row selected among `count` rows when `selected` was chosen before
     // (-1: none yet): "all" (row 1) first when no search is on, else row 0.
@@ -156,6 +159,7 @@ private:
     std::vector<qint64> m_added;
     std::vector<double> m_rating;
     std::vector<int> m_titleRank;
+    std::vector<int> m_orders[5]; // by CatalogSort
     QFuture<std::vector<int>> m_pendingRanks;
 };
 
