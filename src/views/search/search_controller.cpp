@@ -264,8 +264,9 @@ void SearchController::onCatalogue()
     m_channelTitles.build(m_state.channels);
     m_movieTitles.build(m_state.movies);
     m_seriesTitles.build(m_state.series);
-    m_movieQuery.setCatalog(m_state, ContentsType::movie);
-    m_seriesQuery.setCatalog(m_state, ContentsType::series);
+    // Title orders are made on a worker at once, as the browser makes them.
+    m_movieQuery.setCatalog(m_state, ContentsType::movie, true);
+    m_seriesQuery.setCatalog(m_state, ContentsType::series, true);
     refresh();
     // The storage of the next results, written once now (after the first
     // listing took the previous one), so that a keystroke takes no new memory.
