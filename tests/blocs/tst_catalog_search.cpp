@@ -92,6 +92,10 @@ private Q_SLOTS:
             << QStringList{"1", "1"};
         QTest::newRow("films, nothing matches")
             << ContentsType::movie << "zzz" << QStringList{} << QStringList{} << QStringList{};
+        // "Resume to Watch" holds the text: it counts what it then lists.
+        QTest::newRow("a special row named like the text")
+            << ContentsType::movie << "to" << QStringList{"continue-watching", "12"}
+            << QStringList{"Resume to Watch", "Kids"} << QStringList{"0", "1"};
         QTest::newRow("special rows never match by name")
             << ContentsType::movie << "favor" << QStringList{} << QStringList{} << QStringList{};
         // A category named like the text counts all its channels.

@@ -314,13 +314,18 @@ CategoryRows CatalogQuery<Ptr>::categories(const CatalogRequest &request)
         return out;
     }
 
-    // Categories by name, in the order shown.
+    // Categories by name, in the order shown. A special row found so (its
+    // name holds the text) counts what it lists: its marked items among the
+    // matching ones.
     std::vector<char> listed(size_t(m_categories.size()), 0);
     for (const int p : ordered) {
         const CategoryPtr &c = m_categories[p];
         if (!neverMatchedByName(c->id) && matcher.matches(c->title)) {
             listed[size_t(p)] = 1;
-            add(c, sizeOf(c->id));
+            if (CatalogFilter::isSpecialCategory(c->id))
+                add(c, int(itemsOf(*c, request).size()));
+            else
+                add(c, sizeOf(c->id));
         }
     }
     // Then the category of each matching item, by its first match; an

@@ -35,6 +35,7 @@ QVariant VodCategoryModel::data(const QModelIndex &index, int role) const
     case IdRole: return c.id;
     case Qt::DisplayRole:
     case TitleRole: return c.title;
+    case ItemCountRole: return m_counts[size_t(index.row())];
     case SpecialRole: return CatalogFilter::isSpecialCategory(c.id);
     case AdultRole: return UtilRepository::isAdult(c.title);
     case DraggableRole: return index.row() >= 3 && !CatalogFilter::isSpecialCategory(c.id);
@@ -44,20 +45,27 @@ QVariant VodCategoryModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> VodCategoryModel::roleNames() const
 {
-    return {{IdRole, "id"},
-            {TitleRole, "title"},
-            {SpecialRole, "special"},
-            {AdultRole, "adult"},
-            {DraggableRole, "draggable"}};
+    return {{IdRole, "id"},           {TitleRole, "title"}, {ItemCountRole, "itemCount"},
+            {SpecialRole, "special"}, {AdultRole, "adult"}, {DraggableRole, "draggable"}};
 }
 
-void VodCategoryModel::setRows(const QList<CategoryPtr> &rows)
+void VodCategoryModel::setRows(const QList<CategoryPtr> &rows, std::vector<int> counts)
 {
-    if (rows == m_rows)
+    counts.resize(size_t(rows.size()), 0);
+    if (rows == m_rows) {
+        // The same rows: only their numbers may have moved (a mark or a search).
+        for (size_t r = 0; r < counts.size(); ++r) {
+            if (counts[r] != m_counts[r]) {
+                m_counts[r] = counts[r];
+                Q_EMIT dataChanged(index(int(r)), index(int(r)), {ItemCountRole});
+            }
+        }
         return;
+    }
     const int before = count();
     beginResetModel();
     m_rows = rows;
+    m_counts = std::move(counts);
     endResetModel();
     if (before != count())
         Q_EMIT countChanged();
@@ -344,7 +352,7 @@ void ContentsController::refresh()
         if (m_selectedCategoryIndex >= 0)
             contents = m_query.itemsOf(*rows.rows[m_selectedCategoryIndex], request);
 
-        m_categories->setRows(rows.rows);
+        m_categories->setRows(rows.rows, std::move(rows.counts));
         m_contents->setRows(m_query.items(), std::move(contents));
         if (m_contents->count() == 0) {
             m_selectedContentIndex = -1;
@@ -473,10 +481,21 @@ void ContentsController::onRecordMarked(Enums::ContentsType kind, const QString 
         return;
     const QString selected = selectedCategoryId();
     if (selected == CategoryModel::FAVORITES || selected == CategoryModel::RECENT
-        || selected == CategoryModel::CONTINUE_WATCHING)
+        || selected == CategoryModel::CONTINUE_WATCHING || !m_searchText.isEmpty()) {
         refresh();
-    else
-        m_contents->marksChanged(id);
+        return;
+    }
+    m_contents->marksChanged(id);
+    // The special rows' numbers follow the marks; without a search every
+    // item counts.
+    const MarkCounts marks = m_query.markCounts();
+    const QList<CategoryPtr> &rows = m_categories->rows();
+    std::vector<int> counts = m_categories->counts();
+    for (qsizetype r = 0; r < rows.size() && size_t(r) < counts.size(); ++r) {
+        if (CatalogFilter::isSpecialCategory(rows[r]->id))
+            counts[size_t(r)] = marks.of(rows[r]->id);
+    }
+    m_categories->setRows(rows, std::move(counts));
 }
 
 void ContentsController::leave()
