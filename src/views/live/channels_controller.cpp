@@ -8,6 +8,7 @@
 #include "blocs/content/catalog_models.h"
 #include "blocs/content/content_bloc.h"
 #include "repositories/content/content_repository.h"
+#include "repositories/storage/archive_icon_setting.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/utils/app_globals.h"
@@ -73,7 +74,7 @@ void ChannelsController::readSettings()
     AppGlobals::instance().channelAutoPlay = autoPlay.isEmpty() || autoPlay == u"1";
     const QString sort = storage.getCoreData(StorageKeys::SORT_CHANNEL_TYPE);
     m_sortMode = sort.isEmpty() ? QStringLiteral("default") : sort;
-    m_showArchiveIcon = storage.getCoreData(StorageKeys::VISIBLE_ARCHIVE_ICON, QStringLiteral("1")) == u"1";
+    m_showArchiveIcon = ArchiveIconSetting::shown();
     m_lock.setProtectedIds(ContentsType::channel, storage.getLockedCategories(ContentsType::channel));
     m_lock.setCatalog(m_env.bloc);
     Q_EMIT settingsChanged();
