@@ -189,6 +189,55 @@ private Q_SLOTS:
         QVERIFY(c->selectedCategoryId() != u"all"_s);
     }
 
+    // The channel's buttons are reached with the arrows from the channel list,
+    // show the focus ring, and act on Enter or Space.
+    void channelButtonsByKeys_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("focused"); // object name after the keys
+        QTest::addColumn<int>("pushes");      // catch-up pages opened
+        QTest::addColumn<bool>("likeFlipped");
+        QTest::newRow("guide by Return") << QList<int>{Qt::Key_Right, Qt::Key_Return} << u"epgButton"_s << 1 << false;
+        QTest::newRow("favourite by Space")
+            << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Space} << u"favoriteButton"_s << 0 << true;
+        QTest::newRow("favourite by Enter")
+            << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Enter} << u"favoriteButton"_s << 0 << true;
+        QTest::newRow("back to the list")
+            << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Left} << u"channelList"_s << 0 << false;
+    }
+    void channelButtonsByKeys()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, focused);
+        QFETCH(int, pushes);
+        QFETCH(bool, likeFlipped);
+        m_screen = show("import Vantoro.Live\nChannelsScreen { focus: true }");
+        auto *c = controllerOf<ChannelsController>(m_screen);
+        QTRY_VERIFY(c->hasChannel());
+        QQuickItem *categories = child("categoryList");
+        QTRY_VERIFY(categories->hasActiveFocus());
+        key(Qt::Key_Right);
+        QTRY_VERIFY(child("channelList")->hasActiveFocus());
+        const bool liked = c->channelLiked();
+        int pushed = 0;
+        const auto counting = connect(navigation(), &Navigation::pushRequested, this, [&] { ++pushed; });
+        const auto disconnectLater = qScopeGuard([counting] { disconnect(counting); });
+        for (const int k : keys)
+            key(k);
+        QQuickItem *target = child(focused.toLatin1().constData());
+        QVERIFY(target);
+        QTRY_VERIFY(target->hasActiveFocus());
+        QCOMPARE(pushed, pushes);
+        QCOMPARE(c->channelLiked(), liked != likeFlipped);
+        if (focused.endsWith(u"Button"_s)) {
+            // The ring is drawn around the focused button.
+            QQuickItem *ring = find(target, "focusRing"_L1);
+            QVERIFY(ring && ring->isVisible());
+        }
+        if (likeFlipped)
+            c->toggleFavorite(); // the store as it was
+    }
+
     // Channel up in the full window onto a channel of the adult category asks
     // for the PIN and plays it, but leaves it out of "Recently Viewed".
     void adultChannelByChannelUpStaysOutOfTheHistory()

@@ -237,6 +237,8 @@ FocusScope {
                 ScrollBar.vertical: ScrollBar {}
                 KeyNavigation.left: categoryList
                 KeyNavigation.up: channelSearch
+                // On to the channel's buttons (the arrows mirror with the layout).
+                KeyNavigation.right: right.visible ? epgButton : null
                 Keys.onTabPressed: event => root.tabToHeader(event)
                 Keys.onBacktabPressed: event => root.tabToHeader(event)
                 Keys.onReturnPressed: ctrl.chooseChannel(currentIndex)
@@ -348,7 +350,10 @@ FocusScope {
                 id: buttons
                 spacing: 10
                 NormalBtn {
+                    id: epgButton
                     objectName: "epgButton"
+                    KeyNavigation.left: channelList
+                    KeyNavigation.right: favoriteButton
                     btnWidth: 180
                     btnHeight: 40
                     radius: 6
@@ -362,7 +367,9 @@ FocusScope {
                     Keys.onBacktabPressed: event => root.tabToHeader(event)
                 }
                 NormalBtn {
+                    id: favoriteButton
                     objectName: "favoriteButton"
+                    KeyNavigation.left: epgButton
                     btnWidth: 180
                     btnHeight: 40
                     radius: 6
