@@ -555,6 +555,75 @@ private Q_SLOTS:
         QCOMPARE(child("guideList")->property("count").toInt(), guide->count());
     }
 
+    // The catch-up grid of the home screen's section by keys, with the
+    // pointer resting on a cell the grid scrolls under: the keys keep the
+    // selection, one row per Down; Up leaves for the day tabs only from the
+    // first row, and the tab then shows the focus ring; Left from the first
+    // column goes to the channel list.
+    void replyGridByKeysUnderARestingPointer()
+    {
+        const auto restore = clockAt(QDateTime(Clock::now().date(), QTime(20, 10)));
+        m_screen = show("import Vantoro.Live\nReplyScreen { focus: true }");
+        QVERIFY(m_screen);
+        auto *r = controllerOf<ReplyController>(m_screen);
+        QQuickItem *grid = child("programGrid");
+        const int columns = grid->property("columns").toInt();
+        QTRY_VERIFY(!r->archiveLoading() && r->programs()->count() > 6 * columns);
+        QQuickItem *channels = child("replyChannelList");
+        QTest::mouseMove(m_window.get(), QPoint(1, 1));
+        QTRY_VERIFY(child("replyCategoryList")->hasActiveFocus());
+        key(Qt::Key_Right);
+        QTRY_VERIFY(channels->hasActiveFocus());
+        key(Qt::Key_Right);
+        QTRY_VERIFY(grid->hasActiveFocus());
+        QCOMPARE(grid->property("currentIndex").toInt(), r->selectedProgramIndex());
+        // The pointer moves onto the second cell: it is selected, and the keys go on from it.
+        QQuickItem *cell = nullptr;
+        QMetaObject::invokeMethod(grid, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, cell), Q_ARG(int, 1));
+        QVERIFY(cell);
+        const QPoint resting = cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2)).toPoint();
+        QTest::mouseMove(m_window.get(), resting - QPoint(5, 5));
+        QTest::mouseMove(m_window.get(), resting);
+        QTRY_COMPARE(r->selectedProgramIndex(), 1);
+        QCOMPARE(grid->property("currentIndex").toInt(), 1);
+        const qreal top = grid->property("contentY").toReal();
+        for (int row = 1; row <= 5; ++row) {
+            key(Qt::Key_Down);
+            QCOMPARE(grid->property("currentIndex").toInt(), 1 + row * columns);
+            QCOMPARE(r->selectedProgramIndex(), 1 + row * columns);
+        }
+        QVERIFY(grid->property("contentY").toReal() > top); // cells slid under the pointer
+        key(Qt::Key_Up);
+        QCOMPARE(r->selectedProgramIndex(), 1 + 4 * columns);
+        QVERIFY(grid->hasActiveFocus());
+        for (int row = 4; row > 0; --row)
+            key(Qt::Key_Up);
+        QCOMPARE(r->selectedProgramIndex(), 1);
+        key(Qt::Key_Up);
+        QQuickItem *tabs = child("dayTabs");
+        QTRY_VERIFY(tabs->hasActiveFocus());
+        QQuickItem *tab = nullptr;
+        QMetaObject::invokeMethod(tabs, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, tab),
+                                  Q_ARG(int, tabs->property("currentIndex").toInt()));
+        QVERIFY(tab);
+        QQuickItem *ring = find(tab, "focusRing"_L1);
+        QVERIFY(ring && ring->isVisible());
+        // Down from the tabs: back to the cell whose details show, then one row.
+        key(Qt::Key_Down);
+        QTRY_VERIFY(grid->hasActiveFocus());
+        QVERIFY(!ring->isVisible());
+        QCOMPARE(grid->property("currentIndex").toInt(), 1);
+        key(Qt::Key_Down);
+        QCOMPARE(r->selectedProgramIndex(), 1 + columns);
+        key(Qt::Key_Up);
+        key(Qt::Key_Left);
+        QCOMPARE(r->selectedProgramIndex(), 0);
+        QVERIFY(grid->hasActiveFocus());
+        key(Qt::Key_Left);
+        QTRY_VERIFY(channels->hasActiveFocus());
+        QCOMPARE(r->selectedProgramIndex(), 0);
+    }
+
     // Channel mode of the catch-up screen: day tabs and the grid by keys;
     // Escape leaves the page, and so does a click on its back button.
     void replyChannelModeByKeys()
