@@ -144,6 +144,15 @@ BackgroundWidget {
                 color: "#61000000"
                 ListView {
                     id: channelList
+                    // The number column fits the widest number of the list.
+                    readonly property real numberWidth: numberMetrics.advanceWidth
+                    TextMetrics {
+                        id: numberMetrics
+                        font.family: AppFonts.family
+                        font.pixelSize: 18
+                        font.weight: Font.Bold
+                        text: String(Math.max(1, channelList.count)).replace(/./g, "0")
+                    }
                     objectName: "replyChannelList"
                     anchors.fill: parent
                     clip: true
@@ -170,6 +179,7 @@ BackgroundWidget {
                         liked: model.liked
                         tvArchived: model.tvArchived
                         showArchiveIcon: ctrl.showArchiveIcon
+                        numberWidth: channelList.numberWidth
                         selected: index === ctrl.selectedChannelIndex
                         focus: ListView.isCurrentItem
                         onClicked: {

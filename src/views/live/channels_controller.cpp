@@ -28,8 +28,9 @@ ChannelsController::ChannelsController(QObject *parent) : ChannelsController(Liv
 
 ChannelsController::ChannelsController(const LiveEnvironment &env, QObject *parent)
     : QObject(parent), m_env(env), m_categories(new LiveCategoryModel(this)), m_channels(new LiveChannelModel(this)),
-      m_guide(new ProgramListModel(this))
+      m_guide(new ProgramListModel(this)), m_onAir(new OnAirGuide(env, this))
 {
+    m_channels->setOnAir(m_onAir);
     connect(&m_lock, &ParentalSession::pendingChanged, this, &ChannelsController::pinPendingChanged);
     m_channels->setLock(&m_lock);
     connect(&m_lock, &ParentalSession::unlockedChanged, m_channels, &LiveChannelModel::picturesChanged);
@@ -46,6 +47,7 @@ void ChannelsController::start()
     ContentBloc *bloc = m_env.bloc;
     connect(bloc, &ContentBloc::catalogRevisionChanged, this, [this] {
         m_firstLoad = true;
+        m_onAir->clear();
         rebuild();
     });
     connect(bloc, &ContentBloc::loadChanged, this, &ChannelsController::loadingChanged);

@@ -1,9 +1,11 @@
 #include "live_models.h"
 
 #include <QDateTime>
+#include <utility>
 
 #include "blocs/content/catalog_index.h"
 #include "shared/utils/clock.h"
+#include "views/live/on_air_guide.h"
 
 // ---------------------------------------------------------------- categories
 
@@ -107,6 +109,26 @@ void LiveChannelModel::setLock(const ParentalSession *lock)
     picturesChanged();
 }
 
+void LiveChannelModel::setOnAir(OnAirGuide *guide)
+{
+    m_onAir = guide;
+    // Arrivals and the timer: the rows shown read their roles again, once per turn.
+    const auto due = [this] {
+        if (std::exchange(m_onAirDue, true))
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_onAirDue = false;
+                if (!m_rows.empty())
+                    Q_EMIT dataChanged(index(0), index(count() - 1), {OnAirTitleRole, OnAirProgressRole});
+            },
+            Qt::QueuedConnection);
+    };
+    connect(guide, &OnAirGuide::channelChanged, this, due);
+    connect(guide, &OnAirGuide::refreshDue, this, due);
+}
+
 void LiveChannelModel::picturesChanged()
 {
     if (!m_rows.empty())
@@ -149,6 +171,10 @@ QVariant LiveChannelModel::data(const QModelIndex &index, int role) const
     case WatchedRole: return c.watched;
     case TvArchivedRole: return c.tvArchived;
     case NumberRole: return index.row() + 1;
+    case OnAirTitleRole:
+        return m_onAir ? m_onAir->onAir(m_channels[m_rows[size_t(index.row())]]).title : QString();
+    case OnAirProgressRole:
+        return m_onAir ? m_onAir->onAir(m_channels[m_rows[size_t(index.row())]]).progress(Clock::nowSecs()) : 0.0;
     default: return {};
     }
 }
@@ -162,7 +188,9 @@ QHash<int, QByteArray> LiveChannelModel::roleNames() const
             {LikedRole, "liked"},
             {WatchedRole, "watched"},
             {TvArchivedRole, "tvArchived"},
-            {NumberRole, "number"}};
+            {NumberRole, "number"},
+            {OnAirTitleRole, "onAirTitle"},
+            {OnAirProgressRole, "onAirProgress"}};
 }
 
 // ---------------------------------------------------------------- programmes
