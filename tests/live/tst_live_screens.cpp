@@ -431,7 +431,8 @@ private Q_SLOTS:
         int far = std::min(c->categories()->count() - 1, rows + 5);
         while (far > rows && UtilRepository::isAdult(c->categories()->at(far)->title))
             --far; // no PIN question on the way
-        QVERIFY2(far > rows, qPrintable(u"more categories than the list shows: %1 rows, %2 categories"_s.arg(rows).arg(c->categories()->count())));
+        QVERIFY2(far > rows, qPrintable(u"more categories than the list shows: %1 rows, %2 categories"_s.arg(rows).arg(
+                                 c->categories()->count())));
         for (int i = list->property("currentIndex").toInt(); i < far; ++i)
             key(Qt::Key_Down);
         key(Qt::Key_Return);

@@ -348,10 +348,8 @@ private Q_SLOTS:
         QCOMPARE(sc->channels()->count(), 0);
         QVERIFY(sc->movies()->count() > 0 && sc->series()->count() > 0);
         const QList<std::pair<int, SearchController::Row>> steps{
-            {Qt::Key_Down, SearchController::MovieRow},
-            {Qt::Key_Down, SearchController::SeriesRow},
-            {Qt::Key_Down, SearchController::SeriesRow},
-            {Qt::Key_Up, SearchController::MovieRow},
+            {Qt::Key_Down, SearchController::MovieRow},  {Qt::Key_Down, SearchController::SeriesRow},
+            {Qt::Key_Down, SearchController::SeriesRow}, {Qt::Key_Up, SearchController::MovieRow},
             {Qt::Key_Up, SearchController::NoRow},
         };
         for (const auto &[k, row] : steps) {
@@ -381,7 +379,8 @@ private Q_SLOTS:
             QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, centre);
         };
         const auto option = [this](int i) {
-            return findItem(m_window->contentItem(), QLatin1String(QByteArray("orderByOption") + QByteArray::number(i)));
+            return findItem(m_window->contentItem(),
+                            QLatin1String(QByteArray("orderByOption") + QByteArray::number(i)));
         };
         const auto marked = [&](int i) {
             QQuickItem *mark = option(i) ? findItem(option(i), QLatin1String("orderByMark")) : nullptr;

@@ -171,8 +171,7 @@ QVariant LiveChannelModel::data(const QModelIndex &index, int role) const
     case WatchedRole: return c.watched;
     case TvArchivedRole: return c.tvArchived;
     case NumberRole: return index.row() + 1;
-    case OnAirTitleRole:
-        return m_onAir ? m_onAir->onAir(m_channels[m_rows[size_t(index.row())]]).title : QString();
+    case OnAirTitleRole: return m_onAir ? m_onAir->onAir(m_channels[m_rows[size_t(index.row())]]).title : QString();
     case OnAirProgressRole:
         return m_onAir ? m_onAir->onAir(m_channels[m_rows[size_t(index.row())]]).progress(Clock::nowSecs()) : 0.0;
     default: return {};
