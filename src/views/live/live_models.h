@@ -9,8 +9,7 @@
 #include "repositories/util/util_repository.h"
 #include "shared/utils/vantoro_export.h"
 #include "views/controls/parental_session.h"
-
-class OnAirGuide;
+#include "views/live/on_air_guide.h"
 
 // The rows of the live screens. Each model refers to records of the catalogue
 // holder (shared records, or positions into its channel list); none copies a
@@ -105,7 +104,9 @@ private:
     std::vector<int> m_rows;
     const ParentalSession *m_lock = nullptr;
     OnAirGuide *m_onAir = nullptr;
-    bool m_onAirDue = false;
+    // Channel id -> the row that last read its programme on air (the rows a view shows).
+    mutable QHash<QString, int> m_onAirRows;
+    [[nodiscard]] OnAirGuide::OnAir onAirOf(int row) const;
 };
 
 // Guide or archive lines: texts decoded and times formatted for display.
