@@ -2,7 +2,7 @@ import QtQuick
 import Vantoro
 import Vantoro.Controls
 
-// A channel row: number, logo, catch-up clock, title, favourite heart and,
+// A channel row: number, logo, catch-up clock, radio mark, title, favourite heart and,
 // on the selected row, the live mark. Rows are made as the list scrolls, so
 // the parts only a few rows show (the scrolling title, the icons) are made
 // only where they show.
@@ -14,6 +14,7 @@ Item {
     property string icon
     property bool liked: false
     property bool tvArchived: false
+    property bool radio: false // an audio channel: marked beside its logo
     property bool showArchiveIcon: false
     property bool selected: false
     readonly property bool hovered: mouse.containsMouse
@@ -70,9 +71,20 @@ Item {
         height: 16
         sourceComponent: TintedIcon { name: "timer.png"; color: root.lit ? "black" : "white" }
     }
+    Loader {
+        id: radioMark
+        objectName: "radioMark"
+        active: root.radio
+        anchors.left: clock.right
+        anchors.leftMargin: active ? 5 : 0
+        anchors.verticalCenter: parent.verticalCenter
+        width: active ? 16 : 0
+        height: 16
+        sourceComponent: TintedIcon { name: "audiotrack.png"; color: root.lit ? "black" : "white" }
+    }
     Item {
         id: titleBox
-        anchors.left: clock.right
+        anchors.left: radioMark.right
         anchors.leftMargin: 10
         anchors.right: trail.left
         anchors.rightMargin: 5

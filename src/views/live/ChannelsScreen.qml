@@ -251,6 +251,7 @@ FocusScope {
                     icon: model.icon
                     liked: model.liked
                     tvArchived: model.tvArchived
+                    radio: model.radio
                     showArchiveIcon: ctrl.showArchiveIcon
                     selected: index === ctrl.selectedChannelIndex
                     focus: ListView.isCurrentItem

@@ -169,6 +169,7 @@ BackgroundWidget {
                         icon: model.icon
                         liked: model.liked
                         tvArchived: model.tvArchived
+                        radio: model.radio
                         showArchiveIcon: ctrl.showArchiveIcon
                         selected: index === ctrl.selectedChannelIndex
                         focus: ListView.isCurrentItem

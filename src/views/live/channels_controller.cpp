@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 #include "blocs/content/catalog_index.h"
@@ -115,6 +116,7 @@ QVariantMap ChannelsController::channel() const
             {QStringLiteral("containerExtension"), c.containerExtension},
             {QStringLiteral("m3uUrl"), c.m3uUrl},
             {QStringLiteral("tvArchived"), c.tvArchived},
+            {QStringLiteral("radio"), c.radio},
             {QStringLiteral("liked"), c.liked}};
 }
 
@@ -313,10 +315,32 @@ void ChannelsController::fillChannels()
             else
                 std::sort(rows.begin(), rows.end(),
                           [&rank](int a, int b) { return rank[size_t(a)] > rank[size_t(b)]; });
+        } else if (id != CategoryModel::RECENT) {
+            sortByNumber(rows, channels);
         }
     }
     m_channels->reset(channels, std::move(rows));
     syncChannelRow();
+}
+
+// The default order is by number: where the playlist numbers its channels
+// (tvg-chno), they come in that order, those without a number after them;
+// otherwise the playlist's order stays.
+void ChannelsController::sortByNumber(std::vector<int> &rows, const QList<ChannelPtr> &channels)
+{
+    std::vector<std::pair<int, int>> keyed; // number, position
+    keyed.reserve(rows.size());
+    bool numbered = false;
+    for (const int p : rows) {
+        const int n = channels[p]->number();
+        numbered = numbered || n > 0;
+        keyed.emplace_back(n > 0 ? n : std::numeric_limits<int>::max(), p);
+    }
+    if (!numbered)
+        return;
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i)
+        rows[i] = keyed[i].second;
 }
 
 void ChannelsController::syncChannelRow()

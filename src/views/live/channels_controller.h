@@ -151,6 +151,7 @@ private:
     void rebuildCategories();
     void fillChannels();
     void syncChannelRow();
+    static void sortByNumber(std::vector<int> &rows, const QList<ChannelPtr> &channels);
     void selectChannel(const ChannelPtr &channel);
     void recordWatched(const ChannelModel &channel);
     void countMarks();

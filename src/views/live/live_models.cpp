@@ -148,7 +148,8 @@ QVariant LiveChannelModel::data(const QModelIndex &index, int role) const
     case LikedRole: return c.liked;
     case WatchedRole: return c.watched;
     case TvArchivedRole: return c.tvArchived;
-    case NumberRole: return index.row() + 1;
+    case NumberRole: return c.number() > 0 ? c.number() : index.row() + 1;
+    case RadioRole: return c.radio;
     default: return {};
     }
 }
@@ -162,7 +163,8 @@ QHash<int, QByteArray> LiveChannelModel::roleNames() const
             {LikedRole, "liked"},
             {WatchedRole, "watched"},
             {TvArchivedRole, "tvArchived"},
-            {NumberRole, "number"}};
+            {NumberRole, "number"},
+            {RadioRole, "radio"}};
 }
 
 // ---------------------------------------------------------------- programmes

@@ -66,7 +66,8 @@ public:
         LikedRole,
         WatchedRole,
         TvArchivedRole,
-        NumberRole
+        NumberRole, // the playlist's channel number (tvg-chno) where given, else the row's
+        RadioRole
     };
     Q_ENUM(Roles)
 
