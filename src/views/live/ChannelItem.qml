@@ -34,6 +34,7 @@ Item {
                                               weight: root.selected ? Font.Bold : Font.Medium })
     Text {
         id: numberText
+        objectName: "channelNumber"
         anchors.left: parent.left
         anchors.leftMargin: 20
         anchors.verticalCenter: parent.verticalCenter

@@ -1,8 +1,10 @@
-// The development server's M3U playlist carries each catch-up form on some
-// of its channels and names its XMLTV guide in its header. The catch-up
-// screen lists those channels, their past programmes from the guide, and
-// plays one chosen by keys: the server's log tells what it understood of the
-// address the player opened.
+// The development server's M3U playlist, kept as a local file, on the live
+// TV and catch-up screens. It carries each catch-up form on some of its
+// channels and names its XMLTV guide in its header: the catch-up screen
+// lists those channels, their past programmes from the guide, and plays one
+// chosen by keys; the server's log tells what it understood of the address
+// the player opened. A few of its channels get numbers (tvg-chno) and one
+// is a radio: the live screen lists and numbers them so.
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,6 +15,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <clocale>
 #include <memory>
 
@@ -30,12 +33,13 @@
 #include "shared/utils/app_globals.h"
 #include "shared/utils/clock.h"
 #include "views/controls/popup_service.h"
+#include "views/live/channels_controller.h"
 #include "views/live/reply_controller.h"
 
 using Status = Enums::ContentProcessStatus;
 using namespace Qt::StringLiterals;
 
-class TestM3uCatchUp : public QObject
+class TestM3uScreens : public QObject
 {
     Q_OBJECT
 private:
@@ -45,6 +49,10 @@ private:
     std::unique_ptr<MyApp> m_app;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQuickWindow> m_window;
+
+    // Entries 1, 2 and 3 of the export are numbered 3, 2 and 1; entry 6 is a radio.
+    static int numbered(int entry) { return entry >= 1 && entry <= 3 ? 4 - entry : 0; }
+    static constexpr int kRadio = 6;
 
     void key(int k) { QTest::keyClick(m_window.get(), Qt::Key(k)); }
     // Moves a list's current row to `row` by Up and Down.
@@ -86,8 +94,21 @@ private Q_SLOTS:
         const DevAnswer list =
             devFetch(m_server->baseUrl() + u"/get.php?username=demo&password=demo-pass&type=m3u_plus"_s);
         QCOMPARE(list.status, 200);
+        QByteArray text;
+        int entry = -1;
+        for (const QByteArray &line : list.body.split('\n')) {
+            QByteArray l = line;
+            if (l.startsWith("#EXTINF:-1 ")) {
+                ++entry;
+                if (const int number = numbered(entry); number > 0)
+                    l.insert(11, "tvg-chno=\"" + QByteArray::number(number) + "\" ");
+                if (entry == kRadio)
+                    l.insert(11, "radio=\"true\" ");
+            }
+            text += l + '\n';
+        }
         QFile file(m_dir.filePath(u"demo.m3u"_s));
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(list.body) == list.body.size());
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
         file.close();
         m_app->selection()->publishPlaylists(
             {PlayListModel::fromJson(FieldList{{"id"_L1, FieldValue::fromString(u"m3u"_s)},
@@ -110,6 +131,56 @@ private Q_SLOTS:
         m_window.reset();
         m_engine.reset();
         m_app.reset();
+    }
+
+    // The live screen's default order follows the playlist's numbers, its
+    // rows show them (the others their row), and the radio has its mark.
+    void numbersAndRadio()
+    {
+        QQmlComponent component(m_engine.get());
+        component.setData("import Vantoro.Live\nChannelsScreen { focus: true }", QUrl());
+        std::unique_ptr<QQuickItem> screen(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY2(screen, qPrintable(component.errorString()));
+        screen->setParentItem(m_window->contentItem());
+        screen->setSize(m_window->size());
+        screen->forceActiveFocus();
+        auto *c = qobject_cast<ChannelsController *>(screen->property("controller").value<QObject *>());
+        QVERIFY(c);
+        const QList<ChannelPtr> &all = m_app->content()->state().channels;
+        const QString group = all.at(0)->categoryId;
+        QVERIFY(all.at(kRadio)->categoryId == group && all.at(kRadio)->radio);
+        // The first channels' category, by keys.
+        QQuickItem *categories = findItem(screen.get(), u"categoryList"_s);
+        QTRY_VERIFY(categories->hasActiveFocus());
+        const int category = c->categories()->indexOfId(group);
+        QVERIFY(category >= 0);
+        walk(categories, category);
+        key(Qt::Key_Return);
+        QTRY_COMPARE(c->selectedCategoryId(), group);
+        QQuickItem *list = findItem(screen.get(), u"channelList"_s);
+        // Each row as drawn: "number title", radio rows marked.
+        const auto rows = [&] {
+            QStringList shown;
+            for (QQuickItem *row : list->property("contentItem").value<QQuickItem *>()->childItems()) {
+                QQuickItem *number = findItem(row, u"channelNumber"_s);
+                if (!number || !row->isVisible())
+                    continue;
+                QQuickItem *radio = findItem(row, u"radioMark"_s);
+                shown.append(QStringLiteral("%1 %2%3").arg(
+                    number->property("text").toString(), row->property("title").toString(),
+                    radio && radio->property("active").toBool() ? u" (radio)"_s : QString()));
+            }
+            std::sort(shown.begin(), shown.end(), [](const QString &a, const QString &b) {
+                return a.section(u' ', 0, 0).toInt() < b.section(u' ', 0, 0).toInt();
+            });
+            return shown;
+        };
+        QStringList expected;
+        for (const int entry : {3, 2, 1, 0, 4, 5, 6})
+            expected << all.at(entry)->title + (entry == kRadio ? u" (radio)"_s : QString());
+        for (int i = 0; i < expected.size(); ++i)
+            expected[i] = QString::number(i + 1) + u' ' + expected[i];
+        QTRY_COMPARE(rows().mid(0, expected.size()), expected);
     }
 
     // The first channel of each form (in the export's order); each of them
@@ -230,5 +301,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestM3uCatchUp)
-#include "tst_m3u_catchup.moc"
+QTEST_MAIN(TestM3uScreens)
+#include "tst_m3u_screens.moc"
