@@ -448,27 +448,10 @@ struct M3uParser::State {
         }
         return lastCatchUp;
     }
-    // A live channel's groups: "A;B" names two, the channel is filed under
-    // each (the first is its own); each is cut as a single one is.
-    void liveCategories(const QString &group, GroupCache *cache)
-    {
-        cache->others.clear();
-        if (!group.contains(u';')) {
-            cache->category = category(channelCats, out.channelCategories, cutCategory(group));
-            return;
-        }
-        QStringList ids;
-        for (const QString &part : group.split(u';')) {
-            const QString id = cutCategory(part.trimmed());
-            if (!id.isEmpty() && !ids.contains(id))
-                ids.append(id);
-        }
-        if (ids.isEmpty())
-            ids.append(kUncategorized);
-        cache->category = category(channelCats, out.channelCategories, ids.takeFirst());
-        for (const QString &id : std::as_const(ids))
-            cache->others.append(category(channelCats, out.channelCategories, id));
-    }
+    // A live channel's groups when its group title holds a ";": "A;B"
+    // names two, the channel is filed under each (the first is its own);
+    // each is cut as a single one is.
+    Q_DECL_COLD_FUNCTION Q_NEVER_INLINE void liveCategories(const QString &group, GroupCache *cache);
     static std::shared_ptr<const ChannelModel::CatchUp> readCatchUp(QByteArrayView line, const Attributes &a);
     void readHeader(QByteArrayView header);
     void readGuideAttributes(QByteArrayView line, const Attributes &a);
@@ -480,6 +463,21 @@ struct M3uParser::State {
     void entry(QByteArrayView e, qint64 idx);
     qsizetype consume(QByteArrayView data, qsizetype searchFrom, bool atEnd);
 };
+
+void M3uParser::State::liveCategories(const QString &group, GroupCache *cache)
+{
+    QStringList ids;
+    for (const QString &part : group.split(u';')) {
+        const QString id = cutCategory(part.trimmed());
+        if (!id.isEmpty() && !ids.contains(id))
+            ids.append(id);
+    }
+    if (ids.isEmpty())
+        ids.append(kUncategorized);
+    cache->category = category(channelCats, out.channelCategories, ids.takeFirst());
+    for (const QString &id : std::as_const(ids))
+        cache->others.append(category(channelCats, out.channelCategories, id));
+}
 
 void M3uParser::State::entry(QByteArrayView e, qint64 idx)
 {
@@ -560,11 +558,14 @@ void M3uParser::State::entry(QByteArrayView e, qint64 idx)
     GroupCache &cache = groupCache[int(kind)];
     if (!cache.valid || cache.raw != group) {
         QString categoryId = group.isEmpty() ? kUncategorized : text(group);
+        cache.others.clear();
         // The category id of a film is used whole; live and series ids are cut.
         if (kind == Kind::Movie)
             cache.category = category(movieCats, out.movieCategories, categoryId);
-        else if (kind == Kind::Live)
+        else if (kind == Kind::Live && findChar(group, ';', 0) >= 0)
             liveCategories(categoryId, &cache);
+        else if (kind == Kind::Live)
+            cache.category = category(channelCats, out.channelCategories, cutCategory(categoryId));
         else
             cache.category = cutCategory(categoryId);
         cache.raw = group.toByteArray();
@@ -582,7 +583,8 @@ void M3uParser::State::entry(QByteArrayView e, qint64 idx)
     case Kind::Live: {
         auto c = channelSlab.make();
         c->setFromM3u(id, name, logo, cat, url, favChannels.contains(id), watchedChannels.contains(id));
-        c->setOtherCategoryIds(cache.others);
+        if (!cache.others.isEmpty())
+            c->setOtherCategoryIds(cache.others);
         if (headers.userAgent.isEmpty() && attributes.userAgent >= 0) {
             if (QByteArrayView v; valueAt(line0, attributes.userAgent, &v))
                 headers.userAgent = cleanValue(v);

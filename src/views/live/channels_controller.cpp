@@ -142,10 +142,14 @@ const std::vector<int> &ChannelsController::categoryOfChannel()
     m_categoryOfChannel.assign(size_t(m_source.channels.size()), -1);
     if (!m_source.index)
         return m_categoryOfChannel;
+    const QList<ChannelPtr> &channels = m_source.channels;
     for (auto it = m_source.index->channels.all().cbegin(); it != m_source.index->channels.all().cend(); ++it) {
         const int category = m_categoryPosition.value(it.key(), -1);
-        for (const int p : it.value())
-            m_categoryOfChannel[size_t(p)] = category;
+        for (const int p : it.value()) {
+            // A channel of several groups is in several lists: its own group counts.
+            if (channels[p]->categoryId == it.key())
+                m_categoryOfChannel[size_t(p)] = category;
+        }
     }
     return m_categoryOfChannel;
 }
@@ -238,12 +242,18 @@ void ChannelsController::rebuildCategories()
         std::vector<int> found;
         const QList<ChannelPtr> &channels = m_source.channels;
         const std::vector<int> &categoryOf = categoryOfChannel();
+        const auto hit = [&](int p) {
+            if (p >= 0 && !listed[size_t(p)] && hits[size_t(p)]++ == 0)
+                found.push_back(p);
+        };
         for (qsizetype i = 0; i < channels.size(); ++i) {
             const int p = categoryOf[size_t(i)];
-            if (p < 0 || listed[size_t(p)] || !matcher.matches(channels[i]->title))
+            if (p < 0 || !matcher.matches(channels[i]->title))
                 continue;
-            if (hits[size_t(p)]++ == 0)
-                found.push_back(p);
+            hit(p);
+            // A channel filed under several groups counts in each.
+            for (const QString &other : channels[i]->otherCategoryIds())
+                hit(m_categoryPosition.value(other, -1));
         }
         for (const int p : found)
             add(all[p], hits[size_t(p)]);
