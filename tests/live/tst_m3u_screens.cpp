@@ -50,7 +50,8 @@ private:
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQuickWindow> m_window;
 
-    // Entries 1, 2 and 3 of the export are numbered 3, 2 and 1; entry 6 is a radio.
+    // Entries 1, 2 and 3 of the export are numbered 3, 2 and 1; entry 6 is a
+    // radio, in its group and in "Radio".
     static int numbered(int entry) { return entry >= 1 && entry <= 3 ? 4 - entry : 0; }
     static constexpr int kRadio = 6;
 
@@ -102,8 +103,12 @@ private Q_SLOTS:
                 ++entry;
                 if (const int number = numbered(entry); number > 0)
                     l.insert(11, "tvg-chno=\"" + QByteArray::number(number) + "\" ");
-                if (entry == kRadio)
+                if (entry == kRadio) {
                     l.insert(11, "radio=\"true\" ");
+                    const int group = l.indexOf("group-title=\"");
+                    if (group >= 0)
+                        l.insert(l.indexOf('"', group + 13), ";Radio");
+                }
             }
             text += l + '\n';
         }
@@ -181,6 +186,49 @@ private Q_SLOTS:
         for (int i = 0; i < expected.size(); ++i)
             expected[i] = QString::number(i + 1) + u' ' + expected[i];
         QTRY_COMPARE(rows().mid(0, expected.size()), expected);
+    }
+
+    // The radio is listed in both its groups, counted once in "ALL"; a search
+    // that finds it names both groups.
+    void channelOfTwoGroups()
+    {
+        QQmlComponent component(m_engine.get());
+        component.setData("import Vantoro.Live\nChannelsScreen { focus: true }", QUrl());
+        std::unique_ptr<QQuickItem> screen(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY2(screen, qPrintable(component.errorString()));
+        screen->setParentItem(m_window->contentItem());
+        screen->setSize(m_window->size());
+        screen->forceActiveFocus();
+        auto *c = qobject_cast<ChannelsController *>(screen->property("controller").value<QObject *>());
+        QVERIFY(c);
+        const ChannelPtr radio = m_app->content()->state().channels.at(kRadio);
+        QCOMPARE(radio->otherCategoryIds(), QStringList{u"Radio"_s});
+        const auto countOf = [c](const QString &id) {
+            const int row = c->categories()->indexOfId(id);
+            return row < 0
+                       ? -1
+                       : c->categories()->data(c->categories()->index(row), LiveCategoryModel::ItemCountRole).toInt();
+        };
+        QTRY_COMPARE(countOf(u"Radio"_s), 1);
+        QCOMPARE(countOf(u"all"_s), int(m_app->content()->state().channels.size()));
+        // "Radio", chosen by keys, lists the one channel.
+        QQuickItem *categories = findItem(screen.get(), u"categoryList"_s);
+        QTRY_VERIFY(categories->hasActiveFocus());
+        walk(categories, c->categories()->indexOfId(u"Radio"_s));
+        key(Qt::Key_Return);
+        QTRY_COMPARE(c->selectedCategoryId(), u"Radio"_s);
+        QCOMPARE(c->channels()->count(), 1);
+        QCOMPARE(c->channels()->at(0)->id, radio->id);
+        // Its name typed in the search field: both of its groups are offered.
+        QQuickItem *field = findItem(screen.get(), u"channelSearch"_s);
+        QVERIFY(field);
+        field->forceActiveFocus();
+        const QString typed = radio->title.mid(4).toLower(); // without the "FR: " prefix
+        for (const QChar ch : typed)
+            QTest::keyClick(m_window.get(), ch.toLatin1());
+        QTRY_COMPARE(c->searchText(), typed);
+        QTRY_VERIFY(countOf(radio->categoryId) >= 1);
+        QCOMPARE(countOf(u"Radio"_s), 1);
     }
 
     // The first channel of each form (in the export's order); each of them
