@@ -398,7 +398,6 @@ struct M3uParser::State {
     struct GroupCache {
         QByteArray raw;
         QString category;
-        QStringList others; // a live channel's further groups ("A;B")
         bool valid = false;
     };
     GroupCache groupCache[3];
@@ -458,7 +457,10 @@ struct M3uParser::State {
     std::shared_ptr<const ChannelModel::CatchUp> headerCatchUp, lastCatchUp;
     QByteArray lastCatchUpKey;
     QByteArray headerText; // what came before the first entry
-    bool onDemand = false; // #EXT-X-PLAYLIST-TYPE:VOD: entries that would be channels are films
+
+    // Kept apart from the entry's hot state above:
+    QStringList liveOthers; // the live group cache's further groups ("A;B")
+    bool onDemand = false;  // #EXT-X-PLAYLIST-TYPE:VOD: entries that would be channels are films
 
     void entry(QByteArrayView e, qint64 idx);
     qsizetype consume(QByteArrayView data, qsizetype searchFrom, bool atEnd);
@@ -476,7 +478,7 @@ void M3uParser::State::liveCategories(const QString &group, GroupCache *cache)
         ids.append(kUncategorized);
     cache->category = category(channelCats, out.channelCategories, ids.takeFirst());
     for (const QString &id : std::as_const(ids))
-        cache->others.append(category(channelCats, out.channelCategories, id));
+        liveOthers.append(category(channelCats, out.channelCategories, id));
 }
 
 void M3uParser::State::entry(QByteArrayView e, qint64 idx)
@@ -558,7 +560,8 @@ void M3uParser::State::entry(QByteArrayView e, qint64 idx)
     GroupCache &cache = groupCache[int(kind)];
     if (!cache.valid || cache.raw != group) {
         QString categoryId = group.isEmpty() ? kUncategorized : text(group);
-        cache.others.clear();
+        if (kind == Kind::Live)
+            liveOthers.clear();
         // The category id of a film is used whole; live and series ids are cut.
         if (kind == Kind::Movie)
             cache.category = category(movieCats, out.movieCategories, categoryId);
@@ -583,8 +586,8 @@ void M3uParser::State::entry(QByteArrayView e, qint64 idx)
     case Kind::Live: {
         auto c = channelSlab.make();
         c->setFromM3u(id, name, logo, cat, url, favChannels.contains(id), watchedChannels.contains(id));
-        if (!cache.others.isEmpty())
-            c->setOtherCategoryIds(cache.others);
+        if (!liveOthers.isEmpty())
+            c->setOtherCategoryIds(liveOthers);
         if (headers.userAgent.isEmpty() && attributes.userAgent >= 0) {
             if (QByteArrayView v; valueAt(line0, attributes.userAgent, &v))
                 headers.userAgent = cleanValue(v);
