@@ -4,16 +4,15 @@
 #include <QCoroTimer>
 #include <QDateTime>
 #include <QTimer>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include "blocs/content/catalog_index.h"
 #include "blocs/content/content_bloc.h"
 #include "repositories/content/content_repository.h"
 #include "repositories/player/stream_addresses.h"
+#include "repositories/storage/archive_icon_setting.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
+#include "shared/platform/memory_release.h"
 #include "shared/utils/app_globals.h"
 #include "views/controls/popup_service.h"
 #include "shared/utils/clock.h"
@@ -38,7 +37,7 @@ void ReplyController::start()
         return;
     m_lock.setProtectedIds(ContentsType::channel, m_env.storage->getLockedCategories(ContentsType::channel));
     m_lock.setCatalog(m_env.bloc);
-    m_showArchiveIcon = m_env.storage->getCoreData(StorageKeys::VISIBLE_ARCHIVE_ICON, QStringLiteral("1")) == u"1";
+    m_showArchiveIcon = ArchiveIconSetting::shown();
     connect(m_env.bloc, &ContentBloc::loadChanged, this, &ReplyController::loadingChanged);
     connect(m_env.bloc, &ContentBloc::catalogRevisionChanged, this, &ReplyController::rebuild);
     rebuild();
@@ -325,11 +324,9 @@ void ReplyController::playerClosed()
         return;
     m_playerFree = true;
     Q_EMIT playerFreeChanged();
-#if defined(__GLIBC__)
     // The player's decoder threads leave their freed buffers in the C
     // library's per-thread pools; once the page is gone, give them back.
-    QTimer::singleShot(1000, qApp, [] { malloc_trim(0); });
-#endif
+    QTimer::singleShot(1000, qApp, [] { MemoryRelease::now(); });
 }
 
 void ReplyController::leave()

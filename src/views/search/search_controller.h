@@ -11,6 +11,7 @@
 #include "blocs/content/content_state.h"
 #include "shared/utils/enums.h"
 
+#include "blocs/content/catalog_query.h"
 #include "blocs/content/content_bloc.h"
 #include "views/controls/parental_session.h"
 
@@ -114,6 +115,8 @@ class VANTORO_EXPORT SearchController : public QObject
     Q_PROPERTY(ContentBloc *bloc READ bloc WRITE setBloc NOTIFY blocChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(int sortIndex READ sortIndex WRITE setSortIndex NOTIFY sortIndexChanged)
+    // Text keys of the sort options, in option order (the films screen's).
+    Q_PROPERTY(QStringList sortKeys READ sortKeys CONSTANT)
     Q_PROPERTY(bool pageMode READ pageMode WRITE setPageMode NOTIFY pageModeChanged)
     Q_PROPERTY(SearchResultModel *channels READ channels CONSTANT)
     Q_PROPERTY(SearchResultModel *movies READ movies CONSTANT)
@@ -137,6 +140,7 @@ public:
     [[nodiscard]] QString searchText() const { return m_text; }
     void setSearchText(const QString &text);
     [[nodiscard]] int sortIndex() const { return m_sort; }
+    [[nodiscard]] QStringList sortKeys() const;
     void setSortIndex(int index);
     [[nodiscard]] bool pageMode() const { return m_pageMode; }
     void setPageMode(bool pageMode);
@@ -152,6 +156,9 @@ public:
     Q_INVOKABLE void select(Row row, int index, bool scroll = false);
     // A key-down at the screen: true when used. Escape is left to the owner.
     Q_INVOKABLE bool handleKey(int key);
+    // Down from the search field: the first cell of the first row with
+    // results; false when every row is empty.
+    Q_INVOKABLE bool enterResults();
     // Opens cell `index` of `row`, after the PIN when the parental lock asks for it.
     Q_INVOKABLE void open(Row row, int index);
     // The page closes: the live selections go back to none.
@@ -177,22 +184,17 @@ Q_SIGNALS:
     void seriesOpened(const QString &id);
 
 private:
+    // The next row with results above (step -1) or below (step 1) `from`.
+    [[nodiscard]] Row nextShownRow(Row from, int step);
     void onCatalogue();
     // Opens a result; `pinGiven` when the parental lock asked and was answered.
     void proceed(Row row, const QString &id, bool pinGiven);
     void openChannel(const QString &id, bool pinGiven);
     void withdrawRequest();
-    // The positions of `items`, in the order of sort option `sort` (made
-    // once per catalogue and option).
-    template<typename List>
-    const std::vector<int> &orderFor(const List &items, const LowerTitles &titles, int sort,
-                                     std::vector<int> (&cache)[SORT_OPTIONS]);
     // `matches` (positions among `count`) in the order `order`, written over `out`.
     void inOrder(const std::vector<int> &matches, const std::vector<int> &order, int count, std::vector<int> &out);
     // The results of one list for the current text, written over `out`.
-    template<typename List>
-    void resultsOf(const LowerTitles &titles, const List &items, std::vector<int> (&orders)[SORT_OPTIONS],
-                   const QString &needle, std::vector<int> &out);
+    void resultsOf(const LowerTitles &titles, ContentQuery &query, const QString &needle, std::vector<int> &out);
     [[nodiscard]] SearchResultModel *model(Row row);
 
     QPointer<ContentBloc> m_bloc;
@@ -204,8 +206,8 @@ private:
     ContentState m_state; // the lists the results point into
     quint64 m_revision = 0;
     LowerTitles m_channelTitles, m_movieTitles, m_seriesTitles;
-    std::vector<int> m_movieOrders[SORT_OPTIONS];
-    std::vector<int> m_seriesOrders[SORT_OPTIONS];
+    // The films' and series' orders, by the browser's rule.
+    ContentQuery m_movieQuery, m_seriesQuery;
     SearchResultModel m_channels{Enums::ContentsType::channel};
     SearchResultModel m_movies{Enums::ContentsType::movie};
     SearchResultModel m_series{Enums::ContentsType::series};
