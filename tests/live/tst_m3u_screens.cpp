@@ -13,6 +13,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -27,6 +28,7 @@
 #include "quick_items.h"
 #include "repositories/content/content_repository.h"
 #include "repositories/guide/guide_repository.h"
+#include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/config/app_services.h"
 #include "shared/config/my_app.h"
@@ -186,6 +188,44 @@ private Q_SLOTS:
         for (int i = 0; i < expected.size(); ++i)
             expected[i] = QString::number(i + 1) + u' ' + expected[i];
         QTRY_COMPARE(rows().mid(0, expected.size()), expected);
+    }
+
+    // A channel filed under a protected group as its second group asks for
+    // the PIN from "ALL" too: any of its groups locks it.
+    void channelOfAProtectedSecondGroupAsks()
+    {
+        m_services->storage().saveStringData(StorageKeys::lockedCategoriesKey(Enums::ContentsType::channel),
+                                             u"Radio"_s);
+        QQmlComponent component(m_engine.get());
+        component.setData("import Vantoro.Live\nChannelsScreen { focus: true }", QUrl());
+        std::unique_ptr<QQuickItem> screen(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY2(screen, qPrintable(component.errorString()));
+        screen->setParentItem(m_window->contentItem());
+        screen->setSize(m_window->size());
+        screen->forceActiveFocus();
+        auto *c = qobject_cast<ChannelsController *>(screen->property("controller").value<QObject *>());
+        QVERIFY(c);
+        const ChannelPtr radio = m_app->content()->state().channels.at(kRadio);
+        QQuickItem *categories = findItem(screen.get(), u"categoryList"_s);
+        QTRY_VERIFY(categories->hasActiveFocus());
+        walk(categories, c->categories()->indexOfId(u"all"_s));
+        key(Qt::Key_Return);
+        QTRY_COMPARE(c->selectedCategoryId(), u"all"_s);
+        QQuickItem *channels = findItem(screen.get(), u"channelList"_s);
+        QVERIFY(channels);
+        key(Qt::Key_Right);
+        QTRY_VERIFY(channels->hasActiveFocus());
+        int row = -1;
+        for (int i = 0; i < c->channels()->count() && row < 0; ++i)
+            row = c->channels()->at(i)->id == radio->id ? i : -1;
+        QVERIFY(row >= 0);
+        walk(channels, row);
+        QSignalSpy asked(PopupService::instance(), &PopupService::lockRequested);
+        key(Qt::Key_Return);
+        QTRY_COMPARE(asked.size(), 1);
+        PopupService::instance()->answer(asked.last().first().toInt(), false);
+        QVERIFY(c->channelId() != radio->id);
+        m_services->storage().saveStringData(StorageKeys::lockedCategoriesKey(Enums::ContentsType::channel), QString());
     }
 
     // The radio is listed in both its groups, counted once in "ALL"; a search
