@@ -10,7 +10,7 @@
 #include "blocs/content/content_bloc.h"
 #include "blocs/episods/episods_bloc.h"
 #include "dev_server.h"
-#include "repositories/player/video_item.h"
+#include "mpv/video_item.h"
 #include "repositories/storage/storage_keys.h"
 #include "shared/utils/app_globals.h"
 #include "views/controls/navigation.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "media_player.h"
+#include "mpv/media_player.h"
 #include "models/program_model.h"
 #include "shared/utils/app_globals.h"
 

@@ -1,7 +1,7 @@
 #include "channel_player_controller.h"
 
 #include "blocs/content/content_bloc.h"
-#include "repositories/player/player_control_bar.h"
+#include "views/player/player_control_bar.h"
 #include "repositories/player/player_repository.h"
 #include "repositories/player/stream_addresses.h"
 #include "blocs/selection/selection_coordinator.h"

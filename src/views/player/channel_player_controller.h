@@ -9,7 +9,7 @@
 #include "blocs/content/content_bloc.h"
 #include "models/channel_model.h"
 #include "views/controls/parental_session.h"
-#include "repositories/player/media_player.h"
+#include "mpv/media_player.h"
 #include "repositories/player/stream_addresses.h"
 #include "shared/utils/enums.h"
 #include "shared/utils/vantoro_export.h"

@@ -10,7 +10,7 @@
 #include "models/episod_model.h"
 #include "repositories/player/stream_addresses.h"
 #include "views/controls/parental_session.h"
-#include "repositories/player/media_player.h"
+#include "mpv/media_player.h"
 #include "shared/utils/enums.h"
 #include "shared/utils/vantoro_export.h"
 

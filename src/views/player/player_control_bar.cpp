@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "models/program_model.h"
-#include "player_repository.h"
+#include "repositories/player/player_repository.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_services.h"
 #include "shared/config/my_app.h"

@@ -9,7 +9,7 @@
 #include <QWindow>
 #include <QtQml/qqmlregistration.h>
 
-#include "media_player.h"
+#include "mpv/media_player.h"
 #include "shared/utils/enums.h"
 #include "shared/utils/vantoro_export.h"
 
