@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Vantoro
 import Vantoro.Controls
+import Vantoro.Player
 
 // The control bar over a player's video: top, middle and bottom bars shown on
 // mouse movement and hidden 2 s later, the status overlay (spinner, no
