@@ -366,12 +366,12 @@ private Q_SLOTS:
         });
         stage.player->open(missing);
         QTRY_VERIFY_WITH_TIMEOUT(bar.showNoSignal(), 15000);
-        QCOMPARE(reloads, PlayerControlBar::MaxRetries);
+        QCOMPARE(reloads, PlayerSupervision::MaxRetries);
         // The bar decides on retries at each tick of its own timer: two more
         // ticks have passed without one.
         QSignalSpy ticks(&bar, &PlayerControlBar::tick);
         QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 2, 10000);
-        QCOMPARE(reloads, PlayerControlBar::MaxRetries); // no retries once on no-signal
+        QCOMPARE(reloads, PlayerSupervision::MaxRetries); // no retries once on no-signal
     }
 
     void pausedPlayerUsesNoRetries()

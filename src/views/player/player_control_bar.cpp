@@ -16,8 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int g_retryCount = 0;  // stall retries done, shared by every bar
-int g_bufferTicks = 0; // consecutive seconds spent buffering, shared by every bar
+PlayerSupervision::Counters g_counters; // shared by every bar
 
 PlayerRepository &preferences()
 {
@@ -38,7 +37,7 @@ QVariantMap programMap(const QVariant &v)
 
 } // namespace
 
-PlayerControlBar::PlayerControlBar(QObject *parent) : QObject(parent)
+PlayerControlBar::PlayerControlBar(QObject *parent) : QObject(parent), m_supervision(&g_counters)
 {
     PlayerRepository &prefs = preferences();
     m_subtitleSize = std::max(20.0, prefs.getSubtitleSize());
@@ -65,18 +64,17 @@ PlayerControlBar::~PlayerControlBar() = default;
 
 int PlayerControlBar::retryCount()
 {
-    return g_retryCount;
+    return g_counters.retries;
 }
 
 int PlayerControlBar::bufferTicks()
 {
-    return g_bufferTicks;
+    return g_counters.bufferTicks;
 }
 
 void PlayerControlBar::resetCounters()
 {
-    g_retryCount = 0;
-    g_bufferTicks = 0;
+    g_counters = {};
 }
 
 void PlayerControlBar::setPlayer(MediaPlayer *player)
@@ -86,7 +84,6 @@ void PlayerControlBar::setPlayer(MediaPlayer *player)
     if (m_player)
         disconnect(m_player, nullptr, this, nullptr);
     m_player = player;
-    m_lastPosition = -1;
     if (m_player) {
         m_player->setKeepOpenAtEnd(!isLive());
         // Every player starts at the volume and mute the user last chose.
@@ -98,13 +95,15 @@ void PlayerControlBar::setPlayer(MediaPlayer *player)
         connect(m_player, &MediaPlayer::mutedChanged, this, &PlayerControlBar::rememberVolume);
         connect(m_player, &MediaPlayer::pausedChanged, this, &PlayerControlBar::osdChanged);
         connect(m_player, &MediaPlayer::bufferingChanged, this, [this](bool buffering) {
-            if (buffering && !m_pausedOrDone)
-                setStatus(Enums::PlayerStatus::buffering);
+            if (buffering) {
+                m_supervision.bufferingStarted(m_pausedOrDone);
+                setStatus(m_supervision.status());
+            }
         });
         connect(m_player, &MediaPlayer::completedChanged, this, &PlayerControlBar::onCompleted);
         connect(m_player, &MediaPlayer::refusedChanged, this, [this] {
-            if (m_player->refused())
-                setStatus(Enums::PlayerStatus::error);
+            m_supervision.refused(m_player->refused());
+            setStatus(m_supervision.status());
         });
         connect(m_player, &MediaPlayer::fileLoaded, this, &PlayerControlBar::applySubtitleStyle);
         applySubtitleStyle();
@@ -240,96 +239,65 @@ void PlayerControlBar::setPausedOrDone(bool on)
     Q_EMIT pausedOrDoneChanged();
 }
 
-void PlayerControlBar::bufferingTick()
+PlayerSupervision::Reading PlayerControlBar::reading() const
 {
-    if (g_bufferTicks <= MaxBufferTicks) {
-        ++g_bufferTicks;
-        setStatus(Enums::PlayerStatus::buffering);
-    } else {
-        setStatus(Enums::PlayerStatus::error);
+    PlayerSupervision::Reading r;
+    if (!m_player) {
+        r.held = true;
+        return r;
     }
+    r.held = m_pausedOrDone || m_player->paused();
+    r.refused = m_player->refused();
+    r.playing = m_player->playing();
+    r.buffering = m_player->buffering();
+    r.duration = m_player->duration();
+    r.position = m_player->position();
+    return r;
+}
+
+void PlayerControlBar::follow(PlayerSupervision::Step step)
+{
+    setStatus(m_supervision.status());
+    if (step == PlayerSupervision::Step::reload)
+        Q_EMIT reloadRequested();
 }
 
 void PlayerControlBar::supervise()
 {
-    if (m_player && m_player->refused()) {
-        setStatus(Enums::PlayerStatus::error);
-    } else if (m_player && !m_pausedOrDone && !m_player->paused()) {
-        const double position = m_player->position();
-        const bool moving = m_lastPosition >= 0 && std::abs(position - m_lastPosition) > 0.01;
-        m_lastPosition = position;
-        if (m_player->playing()) {
-            // A live stream has no duration: a position that moves is as good.
-            if (!m_player->buffering() && (m_player->duration() > 0.1 || moving)) {
-                resetCounters();
-                m_errorTicks = m_pause = 0;
-                setStatus(Enums::PlayerStatus::playing);
-            } else {
-                bufferingTick();
-            }
-        } else if (m_player->buffering()) {
-            bufferingTick();
-        } else if (m_status != Enums::PlayerStatus::error) {
-            if (g_retryCount >= MaxRetries) {
-                setStatus(Enums::PlayerStatus::error);
-            } else {
-                g_bufferTicks = 0;
-                ++g_retryCount;
-                Q_EMIT reloadRequested();
-            }
-        }
-    } else {
-        m_lastPosition = -1;
-    }
-    // No-signal is not the end: the stream is tried again after a pause that
-    // grows, and plays as soon as it is back.
-    if (retriesLater() && ++m_errorTicks >= RetryPauses[m_pause]) {
-        m_pause = std::min<int>(m_pause + 1, int(std::size(RetryPauses)) - 1);
-        retryNow();
-    }
+    follow(m_supervision.tick(reading()));
     if (isLive())
         updatePrograms();
     Q_EMIT tick();
     // A film in its last half minute counts as seen.
-    if (m_type == Enums::ContentsType::movie && m_player) {
-        const qint64 duration = qint64(m_player->duration()), position = qint64(m_player->position());
-        if (duration >= 1 && position >= 1 && duration - position > 5 && duration - position < 30)
-            Q_EMIT resumePointExpired(m_itemId);
-    }
-}
-
-bool PlayerControlBar::retriesLater() const
-{
-    // A refused address stays refused; a paused or finished player waits.
-    return m_status == Enums::PlayerStatus::error && m_player && !m_player->refused() && !m_pausedOrDone;
+    if (m_type == Enums::ContentsType::movie && m_player
+        && PlayerSupervision::filmSeen(m_player->duration(), m_player->position()))
+        Q_EMIT resumePointExpired(m_itemId);
 }
 
 int PlayerControlBar::retryIn() const
 {
-    return retriesLater() ? std::max(0, RetryPauses[m_pause] - m_errorTicks) : -1;
+    return m_supervision.retryIn();
 }
 
 void PlayerControlBar::retryNow()
 {
-    if (!m_player || m_player->refused())
+    if (!m_player)
         return;
-    m_errorTicks = 0;
-    resetCounters();
-    setStatus(Enums::PlayerStatus::buffering);
-    Q_EMIT reloadRequested();
+    follow(m_supervision.retryNow());
     Q_EMIT tick();
 }
 
 void PlayerControlBar::onCompleted(bool completed)
 {
-    if (!completed || isLive())
+    if (!completed)
         return;
-    if (m_type == Enums::ContentsType::movie)
+    const PlayerSupervision::Ending end = PlayerSupervision::ended(m_type, m_loopOn);
+    if (end.expireResume)
         Q_EMIT resumePointExpired(m_itemId);
-    setPausedOrDone(true);
-    if (m_type == Enums::ContentsType::episod && !m_loopOn) {
-        setPausedOrDone(false);
-        resetCounters();
+    if (end.hold)
+        setPausedOrDone(true);
+    if (end.next) {
+        m_supervision.reset();
         Q_EMIT skipRequested(true, -1);
     }
 }
@@ -536,8 +504,8 @@ void PlayerControlBar::setVolumeFraction(double fraction)
 void PlayerControlBar::skip(bool next, int index)
 {
     setPausedOrDone(false);
-    setStatus(Enums::PlayerStatus::buffering);
-    resetCounters();
+    m_supervision.skipped();
+    setStatus(m_supervision.status());
     Q_EMIT skipRequested(next, index);
 }
 
@@ -565,7 +533,7 @@ void PlayerControlBar::confirmExit()
         Q_EMIT rateChanged();
     }
     chooseAspect(0);
-    resetCounters();
+    m_supervision.reset();
     Q_EMIT exitRequested();
 }
 

@@ -10,22 +10,16 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "mpv/media_player.h"
+#include "player_supervision.h"
 #include "shared/utils/enums.h"
 #include "shared/utils/vantoro_export.h"
 
 // The rules of the control bar that both players lay over their video: the
 // bars' showing and hiding, the keys, the one-second supervision of the
-// stream, loop, speed, picture-in-picture and the subtitle style. QML draws
-// the bars and forwards input here; the owner (live or on-demand player)
-// answers the requests (exit, skip, reload) it emits.
-//
-// Supervision, once a second while the owner lets the player play: a healthy
-// stream (playing, not waiting for data, with a duration or a moving
-// position) resets the shared counters; a waiting one counts a buffering
-// second, and the 22nd in a row turns the status to error; an idle one asks
-// for a reload, three times, and then turns to error. A paused player counts
-// nothing, so a paused preview never uses up the retries. A refused address
-// turns to error at once.
+// stream (its rules are PlayerSupervision's; the bar feeds it the player's
+// readings every second), loop, speed, picture-in-picture and the subtitle
+// style. QML draws the bars and forwards input here; the owner (live or
+// on-demand player) answers the requests (exit, skip, reload) it emits.
 class VANTORO_EXPORT PlayerControlBar : public QObject
 {
     Q_OBJECT
@@ -65,11 +59,6 @@ class VANTORO_EXPORT PlayerControlBar : public QObject
 public:
     static constexpr int HideAfterMs = 2000;
     static constexpr int TickMs = 1000;
-    static constexpr int MaxRetries = 3;
-    static constexpr int MaxBufferTicks = 20;
-    // After the quick retries, a stream on no-signal is tried again after
-    // these pauses (seconds), the last one repeating, while the player is open.
-    static constexpr int RetryPauses[] = {10, 30, 60};
 
     explicit PlayerControlBar(QObject *parent = nullptr);
     ~PlayerControlBar() override;
@@ -208,10 +197,9 @@ Q_SIGNALS:
 private:
     void setStatus(Enums::PlayerStatus status);
     void setPausedOrDone(bool on);
-    void bufferingTick();
-    [[nodiscard]] bool retriesLater() const;
-    int m_errorTicks = 0; // seconds on no-signal since the last try
-    int m_pause = 0;      // index into RetryPauses
+    [[nodiscard]] PlayerSupervision::Reading reading() const;
+    void follow(PlayerSupervision::Step step);
+    PlayerSupervision m_supervision;
     void onCompleted(bool completed);
     void onWindowVisibility(QWindow::Visibility visibility);
     void applySubtitleStyle();
@@ -240,7 +228,6 @@ private:
     bool m_subtitlesVisible = true;
     QColor m_subtitleColor;
     QColor m_subtitleBackground;
-    double m_lastPosition = -1;
     QTimer m_tick;
     QTimer m_hide;
     QTimer m_osdTimer;
