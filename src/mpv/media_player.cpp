@@ -424,6 +424,26 @@ void MediaPlayer::setSubtitleDelay(double seconds)
         setDouble(MpvName::SUB_DELAY, seconds);
 }
 
+void MediaPlayer::setPictureFit(PictureFit fit)
+{
+    setText(MpvName::KEEPASPECT, fit == PictureFit::stretch ? QString::fromLatin1(MpvName::NO) : u"yes"_s);
+    setDouble(MpvName::PANSCAN, fit == PictureFit::fill ? 1.0 : 0.0);
+    setText(MpvName::VIDEO_ASPECT_OVERRIDE, u"-1"_s);
+}
+
+MediaPlayer::PictureFit MediaPlayer::pictureFit() const
+{
+    if (mpvProperty(QString::fromLatin1(MpvName::KEEPASPECT)) == QLatin1String(MpvName::NO))
+        return PictureFit::stretch;
+    return mpvProperty(QString::fromLatin1(MpvName::PANSCAN)).toDouble() > 0.5 ? PictureFit::fill : PictureFit::fit;
+}
+
+void MediaPlayer::setPreferredLanguages(const QStringList &audio, const QStringList &subtitles)
+{
+    setText(MpvName::ALANG, audio.join(u','));
+    setText(MpvName::SLANG, subtitles.join(u','));
+}
+
 void MediaPlayer::setKeepScreenAwake(bool on)
 {
     if (m_keepAwake == on)

@@ -101,6 +101,17 @@ public:
     void setSubtitlesLifted(bool lifted);
     // Subtitle delay in seconds (positive: later).
     void setSubtitleDelay(double seconds);
+    // How the picture meets the window: whole picture with bars (fit), the
+    // window filled and the picture cropped (fill), or the picture stretched
+    // to the window (stretch): mpv's keepaspect, panscan and
+    // video-aspect-override.
+    enum class PictureFit { fit, fill, stretch };
+    void setPictureFit(PictureFit fit);
+    // What mpv applies now (read back from its options).
+    [[nodiscard]] PictureFit pictureFit() const;
+    // The languages mpv picks tracks by when a file opens (codes such as
+    // "de" or "eng", first match wins); empty lists leave mpv's choice.
+    void setPreferredLanguages(const QStringList &audio, const QStringList &subtitles);
     void setKeepScreenAwake(bool on);
 
     [[nodiscard]] QString source() const { return m_source; }

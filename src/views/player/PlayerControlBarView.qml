@@ -35,6 +35,8 @@ FocusScope {
     signal subtitleSize(real size)
     signal aspect(bool is4by3)
     signal resumePointExpired(string id)
+    // Live: digits typed in the full window asked for this channel number.
+    signal channelNumber(int number)
     // Episodes: the down arrow under the control row asks for the episode list.
     signal episodeListRequested
 
@@ -58,13 +60,14 @@ FocusScope {
         onSubtitleSizeChosen: size => root.subtitleSize(size)
         onAspectChosen: is4by3 => root.aspect(is4by3)
         onResumePointExpired: id => root.resumePointExpired(id)
+        onChannelNumberRequested: number => root.channelNumber(number)
         onToastRequested: key => PopupService.showToast(AppLocalizations.texts[key])
         onConfirmExitRequested: PopupService.showYesNoAlertDialog(() => bar.confirmExit(),
                                                                   AppLocalizations.texts.playback_description,
                                                                   AppLocalizations.texts.stop_playback, 250)
     }
 
-    Keys.onPressed: event => { event.accepted = bar.handleKey(event.key); }
+    Keys.onPressed: event => { event.accepted = bar.handleKey(event.key, event.modifiers); }
 
     readonly property bool live: contentType === Enums.ContentsType.channel
     readonly property bool barsShown: bar.controlsVisible && !root.isPreview && !bar.pipMode
@@ -82,6 +85,9 @@ FocusScope {
         id: hover
         anchors.fill: parent
         acceptedButtons: root.isPreview ? Qt.NoButton : Qt.LeftButton
+        // The pointer hides over the picture with the bars.
+        cursorShape: root.isPreview || bar.controlsVisible ? Qt.ArrowCursor : Qt.BlankCursor
+        onDoubleClicked: bar.doubleClicked()
         onClicked: {
             bar.mouseMoved();
             // A click on the picture gives the keys back to the player.
@@ -176,6 +182,8 @@ FocusScope {
         id: topBar
         objectName: "playerTopBar"
         visible: root.barsShown
+        // The bars stay while the pointer is over them.
+        HoverHandler { onHoveredChanged: bar.setPointerOnBars(hovered) }
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 60
         color: "#8A000000"
@@ -260,6 +268,7 @@ FocusScope {
         id: bottomBar
         objectName: "playerBottomBar"
         visible: root.barsShown
+        HoverHandler { onHoveredChanged: bar.setPointerOnBars(hovered) }
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: column.implicitHeight + 20
         color: "#8A000000"
@@ -583,6 +592,19 @@ FocusScope {
                     label: modelData
                     checked: bar.aspectIndex === index
                     onClicked: { bar.chooseAspect(index); drawer.close(); }
+                }
+            }
+            // How the picture meets the window, as mpv applies it.
+            Repeater {
+                model: ["Fit", "Fill", "Stretch"]
+                delegate: CheckItem {
+                    Layout.fillWidth: true
+                    required property string modelData
+                    required property int index
+                    objectName: "fit" + index
+                    label: modelData
+                    checked: bar.pictureFit === index
+                    onClicked: { bar.choosePictureFit(index); drawer.close(); }
                 }
             }
         }

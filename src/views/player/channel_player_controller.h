@@ -104,6 +104,10 @@ public:
     // The control bar's requests.
     Q_INVOKABLE void exit();
     Q_INVOKABLE void skip(bool next);
+    // The channel numbered `number` in the channel list (its "number" role),
+    // behind the parental lock like channel up and down; nothing when no
+    // channel has that number.
+    Q_INVOKABLE void jumpToNumber(int number);
     Q_INVOKABLE void reload();
     // The channel's guide arrived or changed after the channel was set.
     Q_INVOKABLE void guideChanged();
@@ -136,6 +140,8 @@ private:
     void applyPlayState();
     void programSkip(bool next);
     [[nodiscard]] QString neighbourId(bool next) const;
+    [[nodiscard]] int rowOf(const QString &role, const QVariant &value) const;
+    void switchTo(const ChannelPtr &target, bool next);
     MediaPlayer *ensurePlayer();
 
     QPointer<MediaPlayer> m_player;

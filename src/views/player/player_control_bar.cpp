@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QGuiApplication>
-#include <QScreen>
 #include <cmath>
 
 #include "models/program_model.h"
@@ -10,6 +9,7 @@
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_services.h"
 #include "shared/config/my_app.h"
+#include "shared/config/window_modes.h"
 #include "shared/utils/clock.h"
 
 using namespace Qt::StringLiterals;
@@ -56,6 +56,16 @@ PlayerControlBar::PlayerControlBar(QObject *parent) : QObject(parent), m_supervi
     connect(&m_osdTimer, &QTimer::timeout, this, [this] {
         m_osd.clear();
         Q_EMIT osdChanged();
+    });
+    connect(this, &PlayerControlBar::typedNumberChanged, this, &PlayerControlBar::osdChanged);
+    m_numberTimer.setSingleShot(true);
+    m_numberTimer.setInterval(NumberPauseMs);
+    connect(&m_numberTimer, &QTimer::timeout, this, [this] {
+        const int number = m_typedNumber.toInt();
+        m_typedNumber.clear();
+        Q_EMIT typedNumberChanged();
+        if (number > 0)
+            Q_EMIT channelNumberRequested(number);
     });
     m_tick.start();
 }
@@ -106,7 +116,9 @@ void PlayerControlBar::setPlayer(MediaPlayer *player)
             setStatus(m_supervision.status());
         });
         connect(m_player, &MediaPlayer::fileLoaded, this, &PlayerControlBar::applySubtitleStyle);
+        connect(m_player, &MediaPlayer::fileLoaded, this, &PlayerControlBar::readPictureFit);
         applySubtitleStyle();
+        readPictureFit();
     }
     Q_EMIT playerChanged();
 }
@@ -142,6 +154,7 @@ void PlayerControlBar::setWindow(QWindow *window)
     if (m_window)
         disconnect(m_window, nullptr, this, nullptr);
     m_window = window;
+    m_modes.setWindow(window);
     if (m_window)
         connect(m_window, &QWindow::visibilityChanged, this, &PlayerControlBar::onWindowVisibility);
     Q_EMIT windowChanged();
@@ -287,6 +300,12 @@ void PlayerControlBar::retryNow()
     Q_EMIT tick();
 }
 
+void PlayerControlBar::retryIfFailed()
+{
+    if (m_status == Enums::PlayerStatus::error)
+        retryNow();
+}
+
 void PlayerControlBar::onCompleted(bool completed)
 {
     if (!completed)
@@ -313,10 +332,26 @@ void PlayerControlBar::onWindowVisibility(QWindow::Visibility visibility)
     }
 }
 
-bool PlayerControlBar::handleKey(int key)
+bool PlayerControlBar::handleKey(int key, int modifiers)
 {
     if (m_preview || !m_player)
         return false;
+    // Ctrl+Up and Ctrl+Down change channel in the live full window, as Page
+    // Up and Page Down do (the owner applies the lock).
+    if (modifiers & Qt::ControlModifier) {
+        if (!isLive() || (key != Qt::Key_Up && key != Qt::Key_Down))
+            return false;
+        skip(key == Qt::Key_Up);
+        return true;
+    }
+    // Digits typed live: a channel number, taken after a short pause.
+    if (key >= Qt::Key_0 && key <= Qt::Key_9 && isLive()) {
+        if (m_typedNumber.size() < 5)
+            m_typedNumber += QChar(u'0' + (key - Qt::Key_0));
+        m_numberTimer.start();
+        Q_EMIT typedNumberChanged();
+        return true;
+    }
     switch (key) {
     case Qt::Key_Escape:
         if (!m_pipMode)
@@ -372,11 +407,30 @@ bool PlayerControlBar::handleKey(int key)
 
 void PlayerControlBar::mouseMoved()
 {
-    if (m_preview || m_controlsVisible)
+    if (m_preview)
+        return;
+    // Each move keeps the bars 2 s longer; over a bar they stay.
+    if (!m_pointerOnBars)
+        m_hide.start();
+    if (m_controlsVisible)
         return;
     m_controlsVisible = true;
     Q_EMIT controlsVisibleChanged();
-    m_hide.start();
+}
+
+void PlayerControlBar::setPointerOnBars(bool on)
+{
+    m_pointerOnBars = on;
+    if (on)
+        m_hide.stop();
+    else if (m_controlsVisible)
+        m_hide.start();
+}
+
+void PlayerControlBar::doubleClicked()
+{
+    if (!m_preview && !m_pipMode)
+        toggleFullScreen();
 }
 
 void PlayerControlBar::mouseMovedTo(QPointF scenePos)
@@ -390,6 +444,7 @@ void PlayerControlBar::mouseMovedTo(QPointF scenePos)
 void PlayerControlBar::mouseLeft()
 {
     m_lastMouse = QPointF(-1, -1);
+    m_pointerOnBars = false;
     hideControls();
 }
 
@@ -474,6 +529,8 @@ void PlayerControlBar::showOsd(const QString &text)
 
 QString PlayerControlBar::osdText() const
 {
+    if (!m_typedNumber.isEmpty())
+        return m_typedNumber + u"_"_s;
     if (!m_osd.isEmpty())
         return m_osd;
     // A paused stream keeps its pause mark.
@@ -511,10 +568,8 @@ void PlayerControlBar::skip(bool next, int index)
 
 void PlayerControlBar::goBack()
 {
-    if (m_window && m_window->visibility() == QWindow::FullScreen) {
-        m_window->showNormal();
+    if (m_modes.leaveFullScreen())
         return;
-    }
     if (isLive())
         confirmExit();
     else
@@ -533,6 +588,7 @@ void PlayerControlBar::confirmExit()
         Q_EMIT rateChanged();
     }
     chooseAspect(0);
+    choosePictureFit(0);
     m_supervision.reset();
     Q_EMIT exitRequested();
 }
@@ -547,12 +603,7 @@ void PlayerControlBar::toggleLoop()
 
 void PlayerControlBar::toggleFullScreen()
 {
-    if (!m_window)
-        return;
-    if (m_window->visibility() == QWindow::FullScreen)
-        m_window->showNormal();
-    else
-        m_window->showFullScreen();
+    m_modes.toggleFullScreen();
 }
 
 void PlayerControlBar::chooseRate(double rate)
@@ -594,19 +645,21 @@ void PlayerControlBar::chooseAspect(int index)
     Q_EMIT aspectChosen(index == 1);
 }
 
-void PlayerControlBar::placeWindow(int corner)
+void PlayerControlBar::choosePictureFit(int fit)
 {
-    QScreen *screen = m_window->screen();
-    if (!screen)
+    if (fit < 0 || fit > 2 || !m_player)
         return;
-    const QRect area = screen->availableGeometry();
-    const QSize size = m_window->size();
-    const int right = area.right() - size.width() + 1, bottom = area.bottom() - size.height() + 1;
-    switch (corner) {
-    case 1: m_window->setPosition(right, area.top()); break;
-    case 2: m_window->setPosition(area.topLeft()); break;
-    default: m_window->setPosition(right, bottom); break;
-    }
+    m_player->setPictureFit(MediaPlayer::PictureFit(fit));
+    readPictureFit();
+}
+
+void PlayerControlBar::readPictureFit()
+{
+    const int fit = m_player ? int(m_player->pictureFit()) : 0;
+    if (fit == m_pictureFit)
+        return;
+    m_pictureFit = fit;
+    Q_EMIT pictureFitChanged();
 }
 
 void PlayerControlBar::enterPip()
@@ -618,16 +671,7 @@ void PlayerControlBar::enterPip()
         m_controlsVisible = false;
         Q_EMIT controlsVisibleChanged();
     }
-    if (m_window) {
-        m_beforePip = {m_window->visibility(), m_window->geometry()};
-        m_window->showNormal();
-        m_window->setMinimumSize(QSize(200, 150));
-        m_window->setMaximumSize(QSize(1200, 800));
-        m_window->resize(350, 220);
-        placeWindow(m_pipCorner);
-        m_window->setFlag(Qt::WindowStaysOnTopHint, true);
-        m_window->show();
-    }
+    m_modes.enterPictureInPicture(m_pipCorner);
     Q_EMIT pipModeChanged();
     Q_EMIT statusChanged();
     Q_EMIT pictureModeChanged(true);
@@ -638,23 +682,7 @@ void PlayerControlBar::leavePip()
     if (!m_pipMode)
         return;
     m_pipMode = false;
-    if (m_window) {
-        m_window->setFlag(Qt::WindowStaysOnTopHint, false);
-        m_window->setMinimumSize(QSize(1300, 800));
-        if (QScreen *screen = m_window->screen()) {
-            m_window->setMaximumSize(screen->size());
-            m_window->resize(1300, 800);
-            m_window->setPosition(screen->availableGeometry().center() - QPoint(650, 400));
-        }
-        // Back to the window as it was: maximised, or its own place and size.
-        if (m_beforePip.visibility == QWindow::Maximized || m_beforePip.visibility == QWindow::FullScreen) {
-            m_window->showMaximized();
-        } else {
-            if (m_beforePip.geometry.width() >= 1300 && m_beforePip.geometry.height() >= 800)
-                m_window->setGeometry(m_beforePip.geometry);
-            m_window->showNormal();
-        }
-    }
+    m_modes.leavePictureInPicture();
     Q_EMIT pipModeChanged();
     Q_EMIT statusChanged();
     Q_EMIT pictureModeChanged(false);

@@ -11,6 +11,7 @@
 
 #include "mpv/media_player.h"
 #include "player_supervision.h"
+#include "shared/config/window_modes.h"
 #include "shared/utils/enums.h"
 #include "shared/utils/vantoro_export.h"
 
@@ -39,6 +40,11 @@ class VANTORO_EXPORT PlayerControlBar : public QObject
     Q_PROPERTY(bool loopOn READ loopOn NOTIFY loopOnChanged)
     Q_PROPERTY(double rate READ rate NOTIFY rateChanged)
     Q_PROPERTY(int aspectIndex READ aspectIndex NOTIFY aspectIndexChanged)
+    // How the picture meets the window, as mpv applies it: 0 fit, 1 fill
+    // (cropped), 2 stretch (MediaPlayer::PictureFit).
+    Q_PROPERTY(int pictureFit READ pictureFit NOTIFY pictureFitChanged)
+    // The channel number typed so far in the live full window ("" for none).
+    Q_PROPERTY(QString typedNumber READ typedNumber NOTIFY typedNumberChanged)
     Q_PROPERTY(bool pipMode READ pipMode NOTIFY pipModeChanged)
     Q_PROPERTY(int pipCorner READ pipCorner NOTIFY pipCornerChanged)
     Q_PROPERTY(double subtitleSize READ subtitleSize NOTIFY subtitleStyleChanged)
@@ -58,6 +64,9 @@ class VANTORO_EXPORT PlayerControlBar : public QObject
 
 public:
     static constexpr int HideAfterMs = 2000;
+    // Digits typed in the live full window jump to that channel number once
+    // no digit followed for this long.
+    static constexpr int NumberPauseMs = 1500;
     static constexpr int TickMs = 1000;
 
     explicit PlayerControlBar(QObject *parent = nullptr);
@@ -92,6 +101,8 @@ public:
     [[nodiscard]] bool loopOn() const { return m_loopOn; }
     [[nodiscard]] double rate() const { return m_rate; }
     [[nodiscard]] int aspectIndex() const { return m_aspectIndex; }
+    [[nodiscard]] int pictureFit() const { return m_pictureFit; }
+    [[nodiscard]] QString typedNumber() const { return m_typedNumber; }
     [[nodiscard]] bool pipMode() const { return m_pipMode; }
     [[nodiscard]] int pipCorner() const { return m_pipCorner; }
     [[nodiscard]] double subtitleSize() const { return m_subtitleSize; }
@@ -110,7 +121,11 @@ public:
     Q_INVOKABLE static void resetCounters();
 
     // Input forwarded by QML. handleKey gives whether the key was used.
-    Q_INVOKABLE bool handleKey(int key);
+    Q_INVOKABLE bool handleKey(int key, int modifiers = 0);
+    // A double click on the picture.
+    Q_INVOKABLE void doubleClicked();
+    // The pointer is over a bar (a button, the seek bar): the bars stay.
+    Q_INVOKABLE void setPointerOnBars(bool on);
     Q_INVOKABLE void mouseMoved();
     // A hover at `scenePos`: a move only when the position changed (the scene
     // repeats hover events at the same place whenever it redraws).
@@ -134,6 +149,7 @@ public:
     // The drawer's -0.1 s / +0.1 s: moves the subtitle delay by `step` seconds.
     Q_INVOKABLE void moveSubtitleDelay(double step);
     Q_INVOKABLE void chooseAspect(int index);
+    Q_INVOKABLE void choosePictureFit(int fit);
     Q_INVOKABLE void enterPip();
     Q_INVOKABLE void leavePip();
     // Track choosers: the entries to list (empty: a toast was asked for
@@ -162,6 +178,8 @@ public:
     Q_INVOKABLE void wheel(int angleDelta);
     // The no-signal view's Retry: try the stream again now.
     Q_INVOKABLE void retryNow();
+    // The same item was chosen again: a failed stream is tried again.
+    Q_INVOKABLE void retryIfFailed();
 
 Q_SIGNALS:
     void playerChanged();
@@ -177,6 +195,10 @@ Q_SIGNALS:
     void loopOnChanged();
     void rateChanged();
     void aspectIndexChanged();
+    void pictureFitChanged();
+    void typedNumberChanged();
+    // The live full window: the user typed a channel number.
+    void channelNumberRequested(int number);
     void pipModeChanged();
     void pipCornerChanged();
     void subtitleStyleChanged();
@@ -204,7 +226,6 @@ private:
     void onWindowVisibility(QWindow::Visibility visibility);
     void applySubtitleStyle();
     void updatePrograms();
-    void placeWindow(int corner);
 
     QPointer<MediaPlayer> m_player;
     QPointer<QWindow> m_window;
@@ -237,11 +258,11 @@ private:
     void showOsd(const QString &text);
     void rememberVolume();
     QPointF m_lastMouse{-1, -1};
+    bool m_pointerOnBars = false;
+    int m_pictureFit = 0;
+    QString m_typedNumber;
+    QTimer m_numberTimer;
+    void readPictureFit();
     void hideControls();
-    // The window's state when picture-in-picture began, given back on leaving.
-    struct WindowState {
-        QWindow::Visibility visibility = QWindow::Windowed;
-        QRect geometry;
-    };
-    WindowState m_beforePip;
+    WindowModes m_modes; // full screen and picture-in-picture of `window`
 };
