@@ -15,6 +15,7 @@ namespace {
 //   b  opening, waiting for data               i  idle (nothing playing)
 //   h  held: paused by the user or finished    r  the address was refused
 //   R  the user asks for a retry (no tick)     k  the user skips (no tick)
+//   x  the player reports it began waiting for data (no tick)
 // The answer letter: the status after it (n none, p playing, b buffering,
 // e error), upper case when a reload was asked for (a reload keeps the
 // status shown until a tick decides).
@@ -36,9 +37,10 @@ QString run(const QString &script, PlayerSupervision &sup)
         case 'r': r.refused = true; break;
         case 'R': step = sup.retryNow(); break;
         case 'k': sup.skipped(); break;
+        case 'x': sup.bufferingStarted(false); break;
         default: qFatal("unknown script letter");
         }
-        if (c != u'R' && c != u'k')
+        if (c != u'R' && c != u'k' && c != u'x')
             step = sup.tick(r);
         QChar s = u"npbe"[int(sup.status())];
         out += step == Step::reload ? s.toUpper() : s;
@@ -95,6 +97,8 @@ private Q_SLOTS:
             << times(13, 'i') + times(11, 'l') + u"iiii"_s
             << u"NNN"_s + times(9, 'e') + u"Bb"_s + times(10, 'p') + u"PPPe"_s << 9;
         QTest::newRow("the user's retry on no-signal") << u"iiiiRll"_s << u"NNNeBbp"_s << -1;
+        QTest::newRow("waiting for data shows the spinner") << u"lx"_s << u"bb"_s << -1;
+        QTest::newRow("on no-signal, waiting for data keeps no-signal") << u"iiiixi"_s << u"NNNeee"_s << 8;
         QTest::newRow("a skip clears the counters") << u"iiiki"_s << u"NNNbB"_s << -1;
     }
     void statusFromReadings()

@@ -238,6 +238,7 @@ void PlayerControlBar::updatePrograms()
 
 void PlayerControlBar::setStatus(Enums::PlayerStatus status)
 {
+
     if (m_status == status)
         return;
     m_status = status;

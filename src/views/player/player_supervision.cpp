@@ -70,7 +70,8 @@ PlayerSupervision::Step PlayerSupervision::tick(const Reading &r)
 
 void PlayerSupervision::bufferingStarted(bool held)
 {
-    if (!held)
+    // No-signal stays until a tick sees the stream back or a retry starts.
+    if (!held && m_status != Enums::PlayerStatus::error)
         m_status = Enums::PlayerStatus::buffering;
 }
 

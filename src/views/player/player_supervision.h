@@ -62,7 +62,7 @@ public:
 
     // One second passed.
     Step tick(const Reading &reading);
-    // The player began waiting for data.
+    // The player began waiting for data (on no-signal this changes nothing).
     void bufferingStarted(bool held);
     // The player refused the address (no media address); refused(false)
     // when it was given another one.
