@@ -116,7 +116,7 @@ void PlayerControlBar::setPlayer(MediaPlayer *player)
             setStatus(m_supervision.status());
         });
         connect(m_player, &MediaPlayer::fileLoaded, this, &PlayerControlBar::applySubtitleStyle);
-        connect(m_player, &MediaPlayer::fileLoaded, this, &PlayerControlBar::readPictureFit);
+        connect(m_player, &MediaPlayer::pictureFitChanged, this, &PlayerControlBar::readPictureFit);
         applySubtitleStyle();
         readPictureFit();
     }
@@ -650,8 +650,8 @@ void PlayerControlBar::choosePictureFit(int fit)
 {
     if (fit < 0 || fit > 2 || !m_player)
         return;
+    // The check follows when mpv reports the change (pictureFitChanged).
     m_player->setPictureFit(MediaPlayer::PictureFit(fit));
-    readPictureFit();
 }
 
 void PlayerControlBar::readPictureFit()
