@@ -421,6 +421,38 @@ private Q_SLOTS:
         QTRY_VERIFY(!drawer->property("visible").toBool());
     }
 
+    // The seek bar shows the time under the pointer.
+    void seekBarTimeUnderThePointer_data()
+    {
+        QTest::addColumn<double>("fraction");
+        QTest::newRow("a quarter") << 0.25;
+        QTest::newRow("three quarters") << 0.75;
+    }
+    void seekBarTimeUnderThePointer()
+    {
+        QFETCH(double, fraction);
+        BarWindow stage;
+        QVERIFY(stage.show());
+        stage.player->open(m_server->baseUrl() + u"/movie/demo/demo-pass/300000.mkv"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(stage.player->playing() && stage.player->duration() > 10, 15000);
+        QTest::mouseMove(stage.window, QPoint(600, 300));
+        QTest::mouseMove(stage.window, QPoint(610, 300));
+        auto *seek = stage.window->findChild<QQuickItem *>(u"seekBar"_s);
+        QTRY_VERIFY(seek->isVisible());
+        const QPoint at = seek->mapToScene(QPointF(seek->width() * fraction, seek->height() / 2)).toPoint();
+        QTest::mouseMove(stage.window, at - QPoint(2, 0));
+        QTest::mouseMove(stage.window, at);
+        auto *time = findItem(seek, u"seekTime"_s);
+        QVERIFY(time);
+        QTRY_VERIFY(time->isVisible() || time->parentItem()->isVisible());
+        const double shown = fraction * stage.player->duration();
+        const QString text = time->property("text").toString();
+        // Within a second of the place (the pointer lands on a whole pixel).
+        QVERIFY2(text == PlayerControlBar::timeText(shown) || text == PlayerControlBar::timeText(shown - 1)
+                     || text == PlayerControlBar::timeText(shown + 1),
+                 qPrintable(text + u" for "_s + PlayerControlBar::timeText(shown)));
+    }
+
     // A live stream that stalls a moment after every reconnect ends on
     // no-signal, and its pauses before the next try grow: the moment of play
     // after a try does not count as the stream being back.
@@ -450,9 +482,16 @@ private Q_SLOTS:
     }
 
     // A film played to its end stays on its last picture with its duration
-    // known, and Space plays it again from the start.
+    // known, and Space or the "Play again" button plays it from the start.
+    void finishedFilmPlaysAgain_data()
+    {
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("Space") << false;
+        QTest::newRow("Play again button") << true;
+    }
     void finishedFilmPlaysAgain()
     {
+        QFETCH(bool, byButton);
         QVERIFY(m_server->setSwitches(QJsonObject{{u"film_seconds"_s, 2}}));
         BarWindow stage;
         QVERIFY(stage.show());
@@ -463,8 +502,14 @@ private Q_SLOTS:
         QVERIFY2(duration > 1, qPrintable(QString::number(duration)));
         QVERIFY(!stage.player->isIdle());
         QCOMPARE(stage.window->findChild<QQuickItem *>(u"playerNoSignal"_s)->isVisible(), false);
-        QTest::keyClick(stage.window, Qt::Key_Space);
+        auto *again = stage.window->findChild<QQuickItem *>(u"playAgain"_s);
+        QTRY_VERIFY(again->isVisible());
+        if (byButton)
+            QTest::mouseClick(stage.window, Qt::LeftButton, {}, centreOf(again));
+        else
+            QTest::keyClick(stage.window, Qt::Key_Space);
         QTRY_VERIFY(!stage.player->completed());
+        QVERIFY(!again->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(stage.player->playing() && stage.player->position() < duration - 0.5, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(stage.player->completed(), 20000); // and to its end again
         QVERIFY(m_server->resetSwitches());

@@ -142,6 +142,16 @@ FocusScope {
         }
     }
 
+    // A film that has ended offers to play again.
+    NormalBtn {
+        objectName: "playAgain"
+        visible: root.contentType === Enums.ContentsType.movie && root.player && root.player.completed
+                 && !root.isPreview && !bar.pipMode
+        anchors.centerIn: parent
+        title: "Play again"
+        onClicked: bar.playAgain()
+    }
+
     // What the keys or the wheel just changed, while the bars are hidden.
     Rectangle {
         objectName: "osd"
@@ -354,6 +364,27 @@ FocusScope {
                 value: root.player ? root.player.position : 0
                 focusPolicy: Qt.NoFocus
                 onMoved: root.player.seek(value)
+                // The time under the pointer, above it.
+                HoverHandler { id: seekHover }
+                Rectangle {
+                    visible: seekHover.hovered
+                    x: Math.max(0, Math.min(parent.width - width, seekHover.point.position.x - width / 2))
+                    y: -height - 6
+                    width: seekTime.implicitWidth + 12
+                    height: seekTime.implicitHeight + 6
+                    radius: 4
+                    color: "#CC000000"
+                    Text {
+                        id: seekTime
+                        objectName: "seekTime"
+                        anchors.centerIn: parent
+                        text: root.timeText(Math.max(0, Math.min(1, seekHover.point.position.x / parent.parent.width))
+                                            * (root.player ? root.player.duration : 0))
+                        textFormat: Text.PlainText
+                        color: "white"
+                        font.pixelSize: 16
+                    }
+                }
             }
             // Time, or the live guide line.
             RowLayout {

@@ -467,6 +467,15 @@ void PlayerControlBar::playPause()
     showOsd(m_pausedOrDone ? u"Paused"_s : u"Playing"_s);
 }
 
+void PlayerControlBar::playAgain()
+{
+    if (!m_player || !m_player->completed())
+        return;
+    m_player->seek(0);
+    if (m_player->paused() || m_pausedOrDone)
+        playPause();
+}
+
 void PlayerControlBar::seekForward()
 {
     // A live stream has no timeline to move on.

@@ -132,6 +132,8 @@ public:
     Q_INVOKABLE void mouseMovedTo(QPointF scenePos);
     Q_INVOKABLE void mouseLeft();
     Q_INVOKABLE void playPause();
+    // A finished item starts again from its beginning.
+    Q_INVOKABLE void playAgain();
     Q_INVOKABLE void seekForward();
     Q_INVOKABLE void seekBack();
     Q_INVOKABLE void volumeUp();
