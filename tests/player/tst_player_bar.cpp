@@ -89,6 +89,7 @@ private Q_SLOTS:
         StorageRepository &storage = MyApp::currentServices().storage();
         storage.setStoragePath(m_dir.path());
         await(storage.initCoreStorage());
+        await(storage.initDataStroage(u"1"_s));
         AppLocalizations::instance()->setLanguage(u"en"_s);
     }
 
@@ -152,6 +153,78 @@ private Q_SLOTS:
         QTRY_VERIFY(!window->findChild<QObject *>(u"trackChooser"_s)->property("visible").toBool());
         QTRY_VERIFY(!player->paused());
         QTRY_VERIFY_WITH_TIMEOUT((subtitles ? player->subtitleTrack() : player->audioTrack()) != before, 5000);
+    }
+
+    // The language of the user's last audio or subtitle pick is the
+    // playlist's preference: the next stream starts with it (mpv's alang and
+    // slang), and another playlist keeps its own.
+    void languagesRememberedPerPlaylist_data()
+    {
+        QTest::addColumn<bool>("subtitles");
+        QTest::newRow("audio") << false;
+        QTest::newRow("subtitles") << true;
+    }
+    void languagesRememberedPerPlaylist()
+    {
+        QFETCH(bool, subtitles);
+        StorageRepository &storage = MyApp::currentServices().storage();
+        const QString film = m_server->baseUrl() + u"/movie/demo/demo-pass/300000.mkv"_s;
+        auto tracksOf = [&](MediaPlayer *p) { return subtitles ? p->subtitleTracks() : p->audioTracks(); };
+        // The language of the track mpv plays.
+        auto activeLanguage = [&](MediaPlayer *p) {
+            const QString active = subtitles ? p->activeSubtitleId() : p->activeAudioId();
+            for (const QVariant &t : tracksOf(p)) {
+                if (t.toMap().value(u"id"_s).toString() == active)
+                    return t.toMap().value(u"language"_s).toString();
+            }
+            return QString();
+        };
+        QString code;
+        {
+            BarWindow stage;
+            QVERIFY(stage.show());
+            stage.player->open(film);
+            QTRY_VERIFY_WITH_TIMEOUT(stage.player->playing() && tracksOf(stage.player).size() == 4, 15000);
+            QTest::mouseMove(stage.window, QPoint(600, 400));
+            QTest::mouseMove(stage.window, QPoint(610, 400));
+            auto *button = stage.window->findChild<QQuickItem *>(subtitles ? u"subtitleButton"_s : u"audioButton"_s);
+            QTRY_VERIFY(button->isVisible());
+            QTest::mouseClick(stage.window, Qt::LeftButton, {}, centreOf(button));
+            QQuickItem *list = nullptr;
+            QTRY_VERIFY((list = stage.window->findChild<QQuickItem *>(u"trackList"_s)) && list->hasActiveFocus());
+            // The last row: the second language, not the one mpv chose first.
+            const int last = list->property("count").toInt() - 1;
+            for (int i = list->property("currentIndex").toInt(); i < last; ++i)
+                QTest::keyClick(stage.window, Qt::Key_Down);
+            QTRY_COMPARE(list->property("currentIndex").toInt(), last);
+            QTest::keyClick(stage.window, Qt::Key_Return);
+            QTRY_VERIFY((subtitles ? stage.player->subtitleTrack() : stage.player->audioTrack()) != u"auto"_s);
+            for (const QVariant &t : tracksOf(stage.player)) {
+                const QVariantMap track = t.toMap();
+                if (track.value(u"id"_s).toString() == (subtitles ? stage.player->subtitleTrack() : stage.player->audioTrack()))
+                    code = track.value(u"language"_s).toString();
+            }
+            QVERIFY(!code.isEmpty());
+        }
+        {
+            BarWindow again;
+            QVERIFY(again.show());
+            again.player->open(film);
+            QTRY_VERIFY_WITH_TIMEOUT(again.player->playing() && tracksOf(again.player).size() == 4, 15000);
+            QTRY_COMPARE(activeLanguage(again.player), code);
+        }
+        // Another playlist has no preference of its own yet.
+        await(storage.initDataStroage(u"2"_s));
+        {
+            BarWindow other;
+            QVERIFY(other.show());
+            QCOMPARE(activeLanguage(other.player), QString()); // nothing open yet
+            other.player->open(film);
+            QTRY_VERIFY_WITH_TIMEOUT(other.player->playing() && tracksOf(other.player).size() == 4, 15000);
+            QTRY_VERIFY(!activeLanguage(other.player).isEmpty());
+            QVERIFY(activeLanguage(other.player) != code);
+        }
+        await(storage.initDataStroage(u"1"_s));
     }
 
     // Tab keeps the keyboard in the player; after the focus went elsewhere a

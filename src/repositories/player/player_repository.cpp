@@ -295,6 +295,21 @@ bool PlayerRepository::getMuted() const
     return m_storage.getCoreData(StorageKeys::PLAYER_MUTED) == u"1";
 }
 
+QString PlayerRepository::getPreferredLanguage(bool subtitles) const
+{
+    return m_storage.getStringData(subtitles ? StorageKeys::PREFERRED_SUBTITLE_LANGUAGE
+                                             : StorageKeys::PREFERRED_AUDIO_LANGUAGE)
+        .trimmed();
+}
+
+void PlayerRepository::savePreferredLanguage(bool subtitles, const QString &code)
+{
+    const QString &key = subtitles ? StorageKeys::PREFERRED_SUBTITLE_LANGUAGE : StorageKeys::PREFERRED_AUDIO_LANGUAGE;
+    const QString value = code.trimmed();
+    if (!value.isEmpty() && m_storage.getStringData(key) != value)
+        m_storage.saveStringData(key, value);
+}
+
 void PlayerRepository::saveVolume(double volume, bool muted)
 {
     const QString v = QString::number(qRound(std::clamp(volume, 0.0, 200.0)));

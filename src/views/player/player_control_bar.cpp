@@ -101,6 +101,7 @@ void PlayerControlBar::setPlayer(MediaPlayer *player)
         if (volume >= 0)
             m_player->setVolume(volume);
         m_player->setMuted(preferences().getMuted());
+        applyPreferredLanguages();
         connect(m_player, &MediaPlayer::volumeChanged, this, &PlayerControlBar::rememberVolume);
         connect(m_player, &MediaPlayer::mutedChanged, this, &PlayerControlBar::rememberVolume);
         connect(m_player, &MediaPlayer::pausedChanged, this, &PlayerControlBar::osdChanged);
@@ -728,13 +729,34 @@ int PlayerControlBar::currentSubtitleIndex() const
                     : -1;
 }
 
+void PlayerControlBar::applyPreferredLanguages()
+{
+    const QString audio = preferences().getPreferredLanguage(false);
+    const QString subtitles = preferences().getPreferredLanguage(true);
+    m_player->setPreferredLanguages(audio.isEmpty() ? QStringList() : QStringList{audio},
+                                    subtitles.isEmpty() ? QStringList() : QStringList{subtitles});
+}
+
+void PlayerControlBar::rememberLanguage(bool subtitles, const QVariantMap &track)
+{
+    // The user's pick of a real track: its language is the playlist's
+    // preference from now on (mpv chooses it in the next streams).
+    const QString code = track.value(u"language"_s).toString();
+    if (code.isEmpty())
+        return;
+    preferences().savePreferredLanguage(subtitles, code);
+    applyPreferredLanguages();
+}
+
 void PlayerControlBar::chooseAudio(int index)
 {
     if (!m_player)
         return;
     const QVariantList choices = PlayerRepository::trackChoices(m_player->audioTracks());
-    if (index >= 0 && index < choices.size())
+    if (index >= 0 && index < choices.size()) {
         m_player->setAudioTrack(choices[index].toMap().value(u"id"_s).toString());
+        rememberLanguage(false, choices[index].toMap());
+    }
 }
 
 void PlayerControlBar::chooseSubtitle(int index)
@@ -742,8 +764,10 @@ void PlayerControlBar::chooseSubtitle(int index)
     if (!m_player)
         return;
     const QVariantList choices = PlayerRepository::trackChoices(m_player->subtitleTracks());
-    if (index >= 0 && index < choices.size())
+    if (index >= 0 && index < choices.size()) {
         m_player->setSubtitleTrack(choices[index].toMap().value(u"id"_s).toString());
+        rememberLanguage(true, choices[index].toMap());
+    }
     Q_EMIT tick();
 }
 

@@ -265,6 +265,8 @@ private:
     QString m_typedNumber;
     QTimer m_numberTimer;
     void readPictureFit();
+    void applyPreferredLanguages();
+    void rememberLanguage(bool subtitles, const QVariantMap &track);
     void hideControls();
     WindowModes m_modes; // full screen and picture-in-picture of `window`
 };
