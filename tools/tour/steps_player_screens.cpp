@@ -99,7 +99,9 @@ bool playerScreenSteps(TourEnv &env)
         // Digits typed over the live picture: the number shows in the corner
         // until the pause takes it.
         && t.step(
-            QStringLiteral("player-live-typed-number"), [&t, w] { t.moveMouse(QPointF(w->width() / 2, w->height() - 2)); },
+            // The pointer rests over the picture (not on a bar, which keeps
+            // the bars), so the bars go and the digits show in the corner.
+            QStringLiteral("player-live-typed-number"), [&t, w] { t.moveMouse(QPointF(w->width() / 2, w->height() / 3)); },
             [&] {
                 QQuickItem *osd = t.item(QStringLiteral("osd"));
                 if (prop(t.item(QStringLiteral("playerTopBar")), "visible"))
