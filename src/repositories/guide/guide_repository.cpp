@@ -344,22 +344,57 @@ QCoro::Task<GuideResult> GuideRepository::programs(PlaylistContextPtr context, Q
     const Guide::Channel &channel = guide.channel(it->channel);
     const qint64 now = Clock::nowSecs();
     const qint64 from = now - KEEP_DAYS * 86400;
+    // The channel record (for the archive mark) is looked up once.
+    const ChannelModel *record = nullptr;
+    for (const ChannelPtr &c : std::as_const(attached->channels)) {
+        if (c && c->id == streamId) {
+            record = c.get();
+            break;
+        }
+    }
     GuideResult result;
     for (const Guide::Programme &p : guide.programmes(channel)) {
         result.found = true;
         const qint64 start = p.start + it->shift, stop = p.stop + it->shift;
         if (stop < from)
             continue;
-        // The screens decode titles and descriptions from Base64, as the provider sends them.
-        auto program = std::make_shared<ProgramModel>();
-        program->title = QString::fromLatin1(guide.utf8(p.title).toByteArray().toBase64());
-        program->description = QString::fromLatin1(guide.utf8(p.description).toByteArray().toBase64());
-        program->startTimestamp = QString::number(start);
-        program->stopTimestamp = QString::number(stop);
+        ProgramPtr program = programmeOf(guide, p, it->shift, record, now);
         if (!result.currentProgram && start < now && now < stop)
             result.currentProgram = program;
-        if (!isOnlyReply)
+        if (!isOnlyReply || program->hasArchive)
             result.programs.append(std::move(program));
     }
     co_return result;
+}
+
+GuideRepository::ChannelGuide GuideRepository::guideOf(const QString &streamId) const
+{
+    if (!m_attached)
+        return {};
+    const auto it = m_attached->places.constFind(streamId);
+    if (it == m_attached->places.constEnd())
+        return {};
+    return {it->guide, it->channel, it->shift};
+}
+
+bool GuideRepository::isArchived(const ChannelModel &channel, qint64 start, qint64 now)
+{
+    if (!channel.tvArchived || start >= now)
+        return false;
+    const auto catchUp = channel.catchUp();
+    const qint64 days = catchUp ? catchUp->days : KEEP_DAYS;
+    return start >= now - days * 86400;
+}
+
+ProgramPtr GuideRepository::programmeOf(const Guide &guide, const Guide::Programme &p, qint64 shift,
+                                        const ChannelModel *channel, qint64 now)
+{
+    const qint64 start = p.start + shift, stop = p.stop + shift;
+    auto program = std::make_shared<ProgramModel>();
+    program->title = QString::fromLatin1(guide.utf8(p.title).toByteArray().toBase64());
+    program->description = QString::fromLatin1(guide.utf8(p.description).toByteArray().toBase64());
+    program->startTimestamp = QString::number(start);
+    program->stopTimestamp = QString::number(stop);
+    program->hasArchive = channel && isArchived(*channel, start, now);
+    return program;
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Vantoro
 import Vantoro.Controls
+import Vantoro.Guide
 import Vantoro.Live
 import Vantoro.Player
 
@@ -47,6 +48,35 @@ FocusScope {
             Navigation.push(replyPage, { channelId: channelId, home: root.home });
         }
     }
+    // The guide grid of the channels listed (the button beside EPG, the key G).
+    function openGrid() {
+        ctrl.active = false;
+        Navigation.push(gridPage, { channels: ctrl.channels, startRow: Math.max(0, channelList.currentIndex) });
+    }
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_G && !ctrl.fullWindow && !ctrl.loading && ctrl.channels.count > 0) {
+            event.accepted = true;
+            root.openGrid();
+        }
+    }
+    Component {
+        id: gridPage
+        GuideGridScreen {
+            onClosed: {
+                ctrl.active = true;
+                if (!ctrl.fullWindow)
+                    channelList.forceActiveFocus();
+            }
+            // A programme on air: its channel plays in the full window.
+            onChannelChosen: row => {
+                ctrl.active = true;
+                channelList.currentIndex = row;
+                ctrl.chooseChannel(row);
+                if (ctrl.selectedChannelIndex === row && !ctrl.fullWindow)
+                    ctrl.chooseChannel(row);
+            }
+        }
+    }
     Component {
         id: replyPage
         ReplyScreen {
@@ -59,7 +89,7 @@ FocusScope {
     }
 
     // Back on top of the page stack (the catch-up page closed).
-    StackView.onActivated: channelList.forceActiveFocus()
+    StackView.onActivated: if (!ctrl.fullWindow) channelList.forceActiveFocus()
 
     // Tab and Backtab belong to the home screen's header (its key table);
     // shown on its own, the toolkit's traversal moves between the fields.
@@ -358,6 +388,20 @@ FocusScope {
                         TintedIcon { width: 24; height: 24; name: "epg_icon.png" }
                     }
                     onClicked: ctrl.openGuide()
+                    Keys.onTabPressed: event => root.tabToHeader(event)
+                    Keys.onBacktabPressed: event => root.tabToHeader(event)
+                }
+                NormalBtn {
+                    objectName: "gridButton"
+                    btnWidth: 50
+                    btnHeight: 40
+                    radius: 6
+                    color: "#4DFFFFFF"
+                    Accessible.name: "Guide grid"
+                    leading: Component {
+                        TintedIcon { width: 24; height: 24; name: "list.svg" }
+                    }
+                    onClicked: root.openGrid()
                     Keys.onTabPressed: event => root.tabToHeader(event)
                     Keys.onBacktabPressed: event => root.tabToHeader(event)
                 }
