@@ -48,11 +48,25 @@ GuideGridCellModel::GuideGridCellModel(QObject *parent) : QAbstractListModel(par
 
 void GuideGridCellModel::setCells(QList<Cell> cells)
 {
-    const bool counted = cells.size() != m_cells.size();
-    beginResetModel();
-    m_cells = std::move(cells);
-    endResetModel();
-    if (counted)
+    // Cells are placed by their roles, so any delegate may show any cell:
+    // the ones made stay and take the new contents, and only the difference
+    // in count is inserted or removed (no delegate is made again as the
+    // grid moves).
+    const int had = int(m_cells.size()), has = int(cells.size());
+    if (has > had) {
+        beginInsertRows({}, had, has - 1);
+        m_cells = std::move(cells);
+        endInsertRows();
+    } else if (has < had) {
+        beginRemoveRows({}, has, had - 1);
+        m_cells = std::move(cells);
+        endRemoveRows();
+    } else {
+        m_cells = std::move(cells);
+    }
+    if (std::min(had, has) > 0)
+        Q_EMIT dataChanged(index(0), index(std::min(had, has) - 1));
+    if (has != had)
         Q_EMIT countChanged();
 }
 

@@ -77,6 +77,7 @@ public:
     };
 
     explicit GuideGridCellModel(QObject *parent = nullptr);
+    // Replaces the cells, keeping the rows already made.
     void setCells(QList<Cell> cells);
 
     [[nodiscard]] int count() const { return int(m_cells.size()); }
