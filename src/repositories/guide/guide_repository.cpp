@@ -398,3 +398,29 @@ ProgramPtr GuideRepository::programmeOf(const Guide &guide, const Guide::Program
     program->hasArchive = channel && isArchived(*channel, start, now);
     return program;
 }
+
+void GuideRepository::extraSourcesChanged(PlaylistContextPtr context, const QStringList &before)
+{
+    if (!context || !m_attached || m_attached->playlistId != context->playlistId)
+        return;
+    QStringList sources;
+    for (const QString &s : std::as_const(m_attached->sources)) {
+        if (!before.contains(s))
+            sources.append(s);
+    }
+    for (const QString &s : context->data.list(StorageKeys::GUIDE_URLS)) {
+        const QString t = s.trimmed();
+        if (!t.isEmpty() && !sources.contains(t))
+            sources.append(t);
+    }
+    QList<ChannelPtr> channels = m_attached->channels;
+    attach(std::move(context), std::move(channels), std::move(sources));
+}
+
+bool GuideRepository::isReadable(const QString &source)
+{
+    if (const QString path = localPath(source); !path.isEmpty())
+        return QFileInfo(path).isFile();
+    const QUrl url(source.trimmed(), QUrl::StrictMode);
+    return url.isValid() && (url.scheme() == u"http" || url.scheme() == u"https") && !url.host().isEmpty();
+}

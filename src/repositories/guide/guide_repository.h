@@ -83,6 +83,13 @@ public:
     [[nodiscard]] static ProgramPtr programmeOf(const Guide &guide, const Guide::Programme &p, qint64 shift,
                                                 const ChannelModel *channel, qint64 now);
 
+    // The playlist's extra addresses were edited (`before` the list it had):
+    // when its guides are attached, the sources become the others plus the
+    // new list, and each is read again (kept ones from disk at once).
+    void extraSourcesChanged(PlaylistContextPtr context, const QStringList &before);
+    // Whether `source` can be read: an http(s) address or an existing local file.
+    [[nodiscard]] static bool isReadable(const QString &source);
+
     // Sources that failed at their last read, "address: reason" (addresses without account).
     [[nodiscard]] QStringList failures() const;
     // Done when every source of the attached playlist was read once (or failed).
