@@ -391,6 +391,7 @@ ProgramPtr GuideRepository::programmeOf(const Guide &guide, const Guide::Program
 {
     const qint64 start = p.start + shift, stop = p.stop + shift;
     auto program = std::make_shared<ProgramModel>();
+    program->id = guide.text(p.catchUpId); // what a catch-up address's {catchup-id} takes
     program->title = QString::fromLatin1(guide.utf8(p.title).toByteArray().toBase64());
     program->description = QString::fromLatin1(guide.utf8(p.description).toByteArray().toBase64());
     program->startTimestamp = QString::number(start);

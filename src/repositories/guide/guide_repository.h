@@ -78,8 +78,8 @@ public:
     // provider channel's archive).
     [[nodiscard]] static bool isArchived(const ChannelModel &channel, qint64 start, qint64 now);
     // A programme of a guide as the screens take it: title and description
-    // in Base64 (as the provider sends them), the archive mark for
-    // `channel` (none when null).
+    // in Base64 (as the provider sends them), its catchup-id as the id, the
+    // archive mark for `channel` (none when null).
     [[nodiscard]] static ProgramPtr programmeOf(const Guide &guide, const Guide::Programme &p, qint64 shift,
                                                 const ChannelModel *channel, qint64 now);
 
