@@ -2,6 +2,10 @@
 // server (default --size 222223: 100,000 channels) with its whole XMLTV
 // guide, on the UI thread, in the window the live screen pushes it into:
 //
+//   guide_load_ms       from the catalogue ready to its XMLTV guide ready, read
+//                       while the live screen shows (with an item turning,
+//                       so a frame is due every vsync), and
+//   guide_load_stall_ms the longest gap between two frames meanwhile
 //   grid_open_ms        from the key G on the channel list to the first frame
 //                       with the grid's rows drawn
 //   <key>_stall_ms      the longest gap between two frames while the key is
@@ -118,11 +122,12 @@ int main(int argc, char **argv)
     ContentBloc &bloc = *root.content();
     bloc.loadContents();
     GuideRepository &guides = services.content().guides();
-    if (!QTest::qWaitFor([&] { return bloc.status() == Enums::ContentProcessStatus::LOADED && guides.isReady(); },
-                         300'000)) {
-        std::fprintf(stderr, "the catalogue or its guide did not load\n");
+    if (!QTest::qWaitFor([&] { return bloc.status() == Enums::ContentProcessStatus::LOADED; }, 300'000)) {
+        std::fprintf(stderr, "the catalogue did not load\n");
         return 1;
     }
+    QElapsedTimer loading;
+    loading.start();
 
     QQmlEngine engine;
     engine.addImportPath(u"qrc:/"_s);
@@ -141,6 +146,44 @@ int main(int argc, char **argv)
         &window, &QQuickWindow::frameSwapped, &window, [&] { frames.push_back(clock.nsecsElapsed()); },
         Qt::DirectConnection);
 
+    // While the guide loads: the live screen with an item that keeps turning.
+    QQmlComponent turning(&engine);
+    turning.setData(R"(
+import QtQuick
+import Vantoro.Live
+Item {
+    ChannelsScreen { anchors.fill: parent; focus: true }
+    Rectangle {
+        width: 40; height: 40; color: "red"
+        RotationAnimation on rotation { from: 0; to: 360; duration: 1000; loops: Animation.Infinite }
+    }
+}
+)",
+                    QUrl());
+    std::unique_ptr<QQuickItem> loadingScreen(qobject_cast<QQuickItem *>(turning.create()));
+    if (!loadingScreen) {
+        std::fprintf(stderr, "%s\n", qPrintable(turning.errorString()));
+        return 1;
+    }
+    loadingScreen->setParentItem(window.contentItem());
+    loadingScreen->setSize(window.size());
+    const bool guideWasReady = guides.isReady();
+    if (!QTest::qWaitFor([&] { return guides.isReady(); }, 300'000)) {
+        std::fprintf(stderr, "the guide did not load\n");
+        return 1;
+    }
+    const double guideLoadMs = loading.nsecsElapsed() / 1e6;
+    std::vector<double> loadGaps;
+    double worstAt = -1; // ms after the first frame, where the longest gap ended
+    for (size_t i = 1; i < frames.size(); ++i) {
+        loadGaps.push_back((frames[i] - frames[i - 1]) / 1e6);
+        if (loadGaps.back() == worst(loadGaps))
+            worstAt = (frames[i] - frames[0]) / 1e6;
+    }
+    loadingScreen.reset();
+    QTest::qWait(300);
+    frames.clear();
+
     QQmlComponent component(&engine);
     component.setData(kHost, QUrl());
     std::unique_ptr<QQuickItem> stack(qobject_cast<QQuickItem *>(component.create()));
@@ -151,9 +194,12 @@ int main(int argc, char **argv)
     stack->setParentItem(window.contentItem());
     stack->setSize(window.size());
     QQuickItem *channelList = nullptr;
-    if (!QTest::qWaitFor([&] { return (channelList = findItem(stack.get(), u"channelList"_s))
-                                      && channelList->property("count").toInt() > 0; },
-                         30000))
+    if (!QTest::qWaitFor(
+            [&] {
+                return (channelList = findItem(stack.get(), u"channelList"_s))
+                       && channelList->property("count").toInt() > 0;
+            },
+            30000))
         return 1;
     const int channels = channelList->property("count").toInt();
 
@@ -202,7 +248,13 @@ int main(int argc, char **argv)
     QJsonObject out{{u"channels"_s, channels},
                     {u"rounds"_s, rounds},
                     {u"grid_open_ms"_s, QJsonObject{{u"median_ms"_s, median(open)}, {u"worst_ms"_s, worst(open)}}},
-                    {u"last_focus_row"_s, lastRow}};
+                    {u"last_focus_row"_s, lastRow},
+                    {u"guide_load_ms"_s, guideLoadMs},
+                    {u"guide_ready_before_screen"_s, guideWasReady},
+                    {u"guide_load_frames"_s, int(loadGaps.size())},
+                    {u"guide_load_stall_ms"_s, worst(loadGaps)},
+                    {u"guide_load_stall_at_ms"_s, worstAt},
+                    {u"guide_load_p95_frame_ms"_s, percentile95(loadGaps)}};
     for (const auto &[name, v] : gaps) {
         out.insert(name + u"_stall_ms"_s, worst(v));
         out.insert(name + u"_median_frame_ms"_s, median(v));

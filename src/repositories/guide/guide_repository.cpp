@@ -10,10 +10,12 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSaveFile>
+#include <QTimer>
 #include <QUrl>
 #include <QCoroFuture>
 #include <QCoroNetworkReply>
 #include <QCoroSignal>
+#include <QCoroTimer>
 
 #include "repositories/guide/guide_matcher.h"
 #include "repositories/guide/xmltv_reader.h"
@@ -173,16 +175,36 @@ QCoro::Task<GuidePtr> GuideRepository::read(QString source, qint64 keepFrom, QSt
     QNetworkReply *raw = reply.get();
     // The client may go first (and its replies with it) while this waits.
     QPointer<QNetworkReply> alive(raw);
-    QObject::connect(raw, &QIODevice::readyRead, raw, [raw, reader] { reader->feed(raw->readAll()); });
+    // The UI thread never waits for the reader: while its threads are behind,
+    // the bytes stay in the reply's bounded buffer (and the download waits),
+    // and a timer feeds them once there is room.
+    raw->setReadBufferSize(READ_BUFFER);
+    const auto feedSome = [raw, reader] {
+        if (!reader->isBusy() && raw->bytesAvailable() > 0)
+            reader->feed(raw->readAll());
+    };
+    QObject::connect(raw, &QIODevice::readyRead, raw, feedSome);
+    auto *drain = new QTimer(raw);
+    QObject::connect(drain, &QTimer::timeout, raw, feedSome);
+    drain->start(10);
     QNetworkReply *pending = raw;
     co_await pending;
     if (!alive)
         (void)reply.release();
     if (!self || !alive)
         co_return GuidePtr();
+    drain->stop();
+    qCDebug(lcGuide).noquote() << "guide downloaded:" << shown(source);
     const bool failed = reply->error() != QNetworkReply::NoError;
-    if (!failed)
+    while (!failed && reply->bytesAvailable() > 0) {
+        if (reader->isBusy()) {
+            co_await QCoro::sleepFor(std::chrono::milliseconds(10));
+            if (!self)
+                co_return GuidePtr();
+            continue;
+        }
         reader->feed(reply->readAll());
+    }
     if (failed && error) {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         *error = status ? u"HTTP status %1"_s.arg(status) : u"download failed (%1)"_s.arg(int(reply->error()));
@@ -196,6 +218,7 @@ QCoro::Task<GuidePtr> GuideRepository::read(QString source, qint64 keepFrom, QSt
     if (!self || failed)
         co_return GuidePtr();
     auto [guide, stats] = finishing.result();
+    qCDebug(lcGuide).noquote() << "guide read:" << shown(source);
     if (!guide && error)
         *error = stats.error.isEmpty() ? u"not an XMLTV guide"_s : stats.error;
     if (guide && stats.truncated)
@@ -291,6 +314,7 @@ void GuideRepository::rematch(Attached &attached)
             return;
         a->places = std::move(places);
         a->settled = a->settled || final;
+        qCDebug(lcGuide) << "guide matched:" << a->places.size() << "channels";
         Q_EMIT self->guidesChanged();
     });
 }

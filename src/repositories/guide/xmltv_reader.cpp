@@ -57,6 +57,12 @@ public:
         m_space.notify_one();
         return true;
     }
+    // Whether a push would wait for room.
+    [[nodiscard]] bool full()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_bytes >= m_capacity && !m_queue.empty();
+    }
     // Pieces handed back for reuse: their pages are touched already.
     void recycle(QByteArray piece)
     {
@@ -1195,6 +1201,13 @@ void XmltvReader::feed(QByteArrayView bytes)
     else
         d->start(Format::Xml);
     d->route(std::exchange(d->head, QByteArray()));
+}
+
+bool XmltvReader::isBusy() const
+{
+    if (d->finished || d->format == Format::Unknown)
+        return false;
+    return d->format == Format::Xml ? d->pieces.full() : d->input.full();
 }
 
 GuidePtr XmltvReader::finish(qint64 readAt)

@@ -49,8 +49,12 @@ public:
     XmltvReader(const XmltvReader &) = delete;
     XmltvReader &operator=(const XmltvReader &) = delete;
 
-    // The next bytes of the source, from any one thread; copied, returns at once.
+    // The next bytes of the source, from any one thread; copied. Waits while
+    // the threads have a full queue before them (see isBusy).
     void feed(QByteArrayView bytes);
+    // Whether feed() would wait for the threads to take what is queued (a
+    // caller on the UI thread feeds only when this is false).
+    [[nodiscard]] bool isBusy() const;
     // Waits for the reading to end and gives the guide (null when not even
     // the root element was read). `readAt` is stored with it.
     GuidePtr finish(qint64 readAt);
