@@ -260,8 +260,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!gridScreen());
         QTRY_VERIFY(live()->fullWindow());
         QCOMPARE(live()->channelId(), live()->channels()->at(row)->id);
-        // The keys go to the full-window player, whose Escape comes back.
-        QTRY_VERIFY(findItem(m_stack.get(), u"livePlayer"_s)->hasActiveFocus());
+        // The keys go to the full-window player's bar, whose Escape comes back.
+        QTRY_VERIFY(findItem(findItem(m_stack.get(), u"livePlayer"_s), u"playerControlBar"_s)->hasActiveFocus());
         key(Qt::Key_Escape);
         QTRY_VERIFY(!live()->fullWindow());
     }
