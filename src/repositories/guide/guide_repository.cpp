@@ -31,6 +31,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Bytes of a guide download held in its reply at most (see read).
+constexpr qint64 GUIDE_READ_BUFFER = 4 * 1024 * 1024;
+
 // A source as it may be shown or logged: no account in it.
 QString shown(const QString &source)
 {
@@ -173,6 +176,10 @@ QCoro::Task<GuidePtr> GuideRepository::read(QString source, qint64 keepFrom, QSt
     auto reader = std::make_shared<XmltvReader>(keepFrom);
     ReplyPtr reply(m_http->get(MyHttpOverrides::request(url, m_timeout)));
     QNetworkReply *raw = reply.get();
+    // At most this much waits in the reply between two reads: a guide can be
+    // gigabytes, and while the UI thread is busy the whole download would
+    // otherwise pile up in memory before the reader sees any of it.
+    raw->setReadBufferSize(GUIDE_READ_BUFFER);
     // The client may go first (and its replies with it) while this waits.
     QPointer<QNetworkReply> alive(raw);
     // The UI thread never waits for the reader: while its threads are behind,
