@@ -10,12 +10,10 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSaveFile>
-#include <QTimer>
 #include <QUrl>
 #include <QCoroFuture>
 #include <QCoroNetworkReply>
 #include <QCoroSignal>
-#include <QCoroTimer>
 
 #include "repositories/guide/guide_matcher.h"
 #include "repositories/guide/xmltv_reader.h"
@@ -182,42 +180,33 @@ QCoro::Task<GuidePtr> GuideRepository::read(QString source, qint64 keepFrom, QSt
     raw->setReadBufferSize(GUIDE_READ_BUFFER);
     // The client may go first (and its replies with it) while this waits.
     QPointer<QNetworkReply> alive(raw);
-    // The UI thread never waits for the reader: while its threads are behind,
-    // the bytes stay in the reply's bounded buffer (and the download waits),
-    // and a timer feeds them once there is room.
-    raw->setReadBufferSize(READ_BUFFER);
-    const auto feedSome = [raw, reader] {
-        if (!reader->isBusy() && raw->bytesAvailable() > 0)
-            reader->feed(raw->readAll());
+    // The UI thread never waits for the reader: it hands bytes on only while
+    // the reader has room, and the reader says when it has room again (the
+    // reply's small buffer holds the rest back from the network meanwhile).
+    auto pump = [raw, reader] {
+        while (raw->bytesAvailable() > 0 && reader->hasRoom())
+            reader->feed(raw->read(GUIDE_READ_BUFFER));
     };
-    QObject::connect(raw, &QIODevice::readyRead, raw, feedSome);
-    auto *drain = new QTimer(raw);
-    QObject::connect(drain, &QTimer::timeout, raw, feedSome);
-    drain->start(10);
+    QObject::connect(raw, &QIODevice::readyRead, raw, pump);
+    reader->setRoomCallback([raw, pump] { QMetaObject::invokeMethod(raw, pump, Qt::QueuedConnection); });
     QNetworkReply *pending = raw;
     co_await pending;
+    reader->setRoomCallback({});
     if (!alive)
         (void)reply.release();
     if (!self || !alive)
         co_return GuidePtr();
-    drain->stop();
     qCDebug(lcGuide).noquote() << "guide downloaded:" << shown(source);
     const bool failed = reply->error() != QNetworkReply::NoError;
-    while (!failed && reply->bytesAvailable() > 0) {
-        if (reader->isBusy()) {
-            co_await QCoro::sleepFor(std::chrono::milliseconds(10));
-            if (!self)
-                co_return GuidePtr();
-            continue;
-        }
-        reader->feed(reply->readAll());
-    }
+    // What is still in the reply is handed on by the background task, which may wait.
+    QByteArray rest = failed ? QByteArray() : reply->readAll();
     if (failed && error) {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         *error = status ? u"HTTP status %1"_s.arg(status) : u"download failed (%1)"_s.arg(int(reply->error()));
     }
     reply.reset();
-    auto finishing = Background::run([reader] {
+    auto finishing = Background::run([reader, rest = std::move(rest)] {
+        reader->feed(rest);
         GuidePtr g = reader->finish(Clock::nowSecs());
         return std::pair{g, reader->stats()};
     });

@@ -32,8 +32,6 @@ public:
     static constexpr qint64 MAX_AGE_SECONDS = 12 * 3600;
     // How long a channel's programmes wait for the guides' first read.
     static constexpr std::chrono::seconds FIRST_READ_WAIT{20};
-    // Bytes of a download held while the reader's threads are behind.
-    static constexpr qint64 READ_BUFFER = 8 << 20;
 
     explicit GuideRepository(StorageRepository &storage, QNetworkAccessManager *http, QObject *parent = nullptr);
     ~GuideRepository() override;

@@ -13,6 +13,7 @@
 #include "views/live/live_environment.h"
 #include "views/controls/parental_session.h"
 #include "views/live/live_models.h"
+#include "views/live/on_air_guide.h"
 
 // The live TV screen: the channel categories and the channels of the chosen
 // one, filtered by the catalogue holder's search text, in the user's category
@@ -92,6 +93,8 @@ public:
     [[nodiscard]] bool fullWindow() const { return m_fullWindow; }
     [[nodiscard]] bool pinPending() const { return m_lock.pending(); }
     [[nodiscard]] const QStringList &categoryOrder() const { return m_order; }
+    // The programme on air of the channel rows.
+    [[nodiscard]] OnAirGuide *onAirGuide() const { return m_onAir; }
 
     // Typing in either search field.
     Q_INVOKABLE void search(const QString &text);
@@ -172,6 +175,7 @@ private:
     LiveCategoryModel *m_categories;
     LiveChannelModel *m_channels;
     ProgramListModel *m_guide;
+    OnAirGuide *m_onAir;
     ParentalSession m_lock;
     ContentState m_source; // the holder's lists the rows point into
     quint64 m_indexedRevision = ~quint64(0);
