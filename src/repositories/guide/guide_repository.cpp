@@ -89,6 +89,7 @@ struct GuideRepository::Attached {
         GuidePtr guide;
         qsizetype channel = -1;
         qint64 shift = 0;
+        ChannelPtr record; // the playlist's channel: whether its past programmes play
     };
     QHash<QString, Place> places; // by stream id
 };
@@ -300,7 +301,7 @@ void GuideRepository::rematch(Attached &attached)
         for (const ChannelPtr &c : channels) {
             const GuideMatch m = matcher.match(GuideMatcher::keysOf(*c));
             if (m.isValid())
-                places.insert(c->id, {guides[m.guide], m.channel, m.shiftSeconds});
+                places.insert(c->id, {guides[m.guide], m.channel, m.shiftSeconds, c});
         }
         return places;
     });
@@ -364,21 +365,14 @@ QCoro::Task<GuideResult> GuideRepository::programs(PlaylistContextPtr context, Q
     const Guide::Channel &channel = guide.channel(it->channel);
     const qint64 now = Clock::nowSecs();
     const qint64 from = now - KEEP_DAYS * 86400;
-    // The channel record (for the archive mark) is looked up once.
-    const ChannelModel *record = nullptr;
-    for (const ChannelPtr &c : std::as_const(attached->channels)) {
-        if (c && c->id == streamId) {
-            record = c.get();
-            break;
-        }
-    }
     GuideResult result;
     for (const Guide::Programme &p : guide.programmes(channel)) {
         result.found = true;
         const qint64 start = p.start + it->shift, stop = p.stop + it->shift;
         if (stop < from)
             continue;
-        ProgramPtr program = programmeOf(guide, p, it->shift, record, now);
+        ProgramPtr program = programmeOf(guide, p, it->shift, it->record.get(), now);
+        // The catch-up screen lists only the programmes it can play.
         if (!result.currentProgram && start < now && now < stop)
             result.currentProgram = program;
         if (!isOnlyReply || program->hasArchive)
@@ -399,11 +393,10 @@ GuideRepository::ChannelGuide GuideRepository::guideOf(const QString &streamId) 
 
 bool GuideRepository::isArchived(const ChannelModel &channel, qint64 start, qint64 now)
 {
-    if (!channel.tvArchived || start >= now)
-        return false;
-    const auto catchUp = channel.catchUp();
-    const qint64 days = catchUp ? catchUp->days : KEEP_DAYS;
-    return start >= now - days * 86400;
+    // An M3U channel's own catch-up rule; a provider channel's archive.
+    if (channel.catchUp())
+        return channel.archives(start, now);
+    return channel.tvArchived && start < now && start >= now - KEEP_DAYS * 86400;
 }
 
 ProgramPtr GuideRepository::programmeOf(const Guide &guide, const Guide::Programme &p, qint64 shift,
