@@ -36,7 +36,7 @@
 #include "blocs/content/content_bloc.h"
 #include "dev_server.h"
 #include "l10n/app_localizations.h"
-#include "repositories/player/media_player.h"
+#include "mpv/media_player.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/config/app_services.h"
 #include "shared/config/my_app.h"

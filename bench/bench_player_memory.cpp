@@ -19,8 +19,8 @@
 
 #include "bench_measure.h"
 #include "dev_server.h"
-#include "repositories/player/media_player.h"
-#include "repositories/player/video_item.h"
+#include "mpv/media_player.h"
+#include "mpv/video_item.h"
 #include "shared/utils/clock.h"
 
 using namespace Qt::StringLiterals;

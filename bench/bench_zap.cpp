@@ -13,8 +13,8 @@
 #include <cstdio>
 
 #include "dev_server.h"
-#include "repositories/player/media_player.h"
-#include "repositories/player/video_item.h"
+#include "mpv/media_player.h"
+#include "mpv/video_item.h"
 
 namespace {
 

@@ -26,6 +26,9 @@
 #include "views/controls/popup_service.h"
 #include "views/live/channels_controller.h"
 #include "views/live/reply_controller.h"
+#include "views/player/player_control_bar.h"
+#include "mpv/media_player.h"
+#include <QKeySequence>
 
 using Status = Enums::ContentProcessStatus;
 using namespace Qt::StringLiterals;
@@ -790,6 +793,98 @@ private Q_SLOTS:
         const QPointF centre = back->mapToScene(QPointF(back->width() / 2, back->height() / 2));
         QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
         QCOMPARE(popped.count(), 2);
+    }
+
+    // The full window's channel keys: Ctrl+Up/Down and Page Up/Down step
+    // through the list, digits typed there jump to the channel of that
+    // number once the typing pauses (channel 5 plays, row 4).
+    void fullWindowChannelKeys_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("row");
+        QTest::newRow("Ctrl+Up") << u"Ctrl+Up"_s << 5;
+        QTest::newRow("Ctrl+Down") << u"Ctrl+Down"_s << 3;
+        QTest::newRow("Page Up") << u"PgUp"_s << 5;
+        QTest::newRow("Page Down") << u"PgDown"_s << 3;
+        QTest::newRow("12") << u"1 2"_s << 11;
+        QTest::newRow("2") << u"2"_s << 1;
+        QTest::newRow("the channel playing") << u"5"_s << 4;
+        QTest::newRow("past the list: stays") << u"9 9 9 9"_s << 4;
+    }
+    void fullWindowChannelKeys()
+    {
+        QFETCH(QString, keys);
+        QFETCH(int, row);
+        m_screen = show("import Vantoro.Live\nChannelsScreen { focus: true }");
+        QVERIFY(m_screen);
+        auto *c = controllerOf<ChannelsController>(m_screen);
+        QTRY_VERIFY(c->hasChannel());
+        QTRY_VERIFY(child("categoryList")->hasActiveFocus());
+        QCOMPARE(c->selectedCategoryId(), u"all"_s);
+        key(Qt::Key_Right);
+        for (int i = 0; i < 4; ++i)
+            key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QVERIFY(c->fullWindow());
+        QCOMPARE(c->selectedChannelIndex(), 4);
+        QQuickItem *full = nullptr;
+        QTRY_VERIFY((full = child("livePlayer")));
+        QTRY_VERIFY(full->property("controlBar").value<QQuickItem *>()->hasActiveFocus());
+        auto *bar = full->property("controlBar").value<QQuickItem *>()->property("bar").value<PlayerControlBar *>();
+        QVERIFY(bar);
+        QSignalSpy asked(PopupService::instance(), &PopupService::lockRequested);
+        QSignalSpy jumps(bar, &PlayerControlBar::channelNumberRequested);
+        bool typed = false;
+        for (const QString &k : keys.split(u' ')) {
+            const QKeyCombination combination = QKeySequence(k)[0];
+            typed = typed || (combination.key() >= Qt::Key_0 && combination.key() <= Qt::Key_9);
+            QTest::keyClick(m_window.get(), combination.key(), combination.keyboardModifiers());
+        }
+        if (typed) {
+            // The digits show while typing; the jump waits for the pause.
+            QCOMPARE(bar->osdText(), QString(keys).remove(u' ').left(5) + u"_"_s);
+            QCOMPARE(c->selectedChannelIndex(), 4);
+            QTRY_COMPARE(jumps.count(), 1);
+            QTRY_VERIFY(bar->osdText().isEmpty() || !bar->osdText().endsWith(u"_"_s));
+        }
+        QTRY_COMPARE(c->selectedChannelIndex(), row);
+        QVERIFY(c->fullWindow());
+        QCOMPARE(asked.count(), 0);
+        key(Qt::Key_Escape);
+    }
+
+    // A channel whose stream failed (the provider answered 500) is tried
+    // again when it is chosen again, at once rather than at the next pause.
+    void choosingTheFailedChannelAgainRetries()
+    {
+        QVERIFY(m_server->setSwitches(QJsonObject{{u"http500"_s, true}, {u"only"_s, QJsonArray{u"stream"_s}}}));
+        m_screen = show("import Vantoro.Live\nChannelsScreen { focus: true }");
+        QVERIFY(m_screen);
+        auto *c = controllerOf<ChannelsController>(m_screen);
+        QTRY_VERIFY(c->hasChannel());
+        const int playing = c->channels()->indexOfId(c->channelId()); // in the preview
+        QVERIFY(playing >= 0);
+        QQuickItem *channels = child("channelList");
+        QQuickItem *full = nullptr;
+        QTRY_VERIFY((full = child("livePlayer")));
+        auto *bar = full->property("controlBar").value<QQuickItem *>()->property("bar").value<PlayerControlBar *>();
+        QVERIFY(bar);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->showNoSignal(), 25000);
+        QTRY_VERIFY(bar->retryIn() > 3);
+        QVERIFY(m_server->resetSwitches()); // the provider is back
+        // The row as drawn now (the screen's reloads rebuild its rows).
+        QQuickItem *rowItem = nullptr;
+        QTRY_VERIFY(QMetaObject::invokeMethod(channels, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, rowItem), Q_ARG(int, playing))
+                    && rowItem);
+        const QPoint centre = rowItem->mapToScene(QPointF(rowItem->width() / 2, rowItem->height() / 2)).toPoint();
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre);
+        QVERIFY(!bar->showNoSignal());
+        QCOMPARE(bar->status(), int(Enums::PlayerStatus::buffering));
+        auto *player = m_screen->property("livePlayer").value<MediaPlayer *>();
+        QTRY_VERIFY_WITH_TIMEOUT(player->playing() && bar->status() == int(Enums::PlayerStatus::playing), 15000);
+        if (c->fullWindow())
+            key(Qt::Key_Escape);
     }
 };
 

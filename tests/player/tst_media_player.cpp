@@ -13,11 +13,11 @@
 #include "dev_server.h"
 #include "race_evidence.h"
 #include "repositories/content/m3u_parser.h"
-#include "repositories/player/media_player.h"
-#include "repositories/player/player_control_bar.h"
+#include "mpv/media_player.h"
+#include "views/player/player_control_bar.h"
 #include "repositories/player/player_repository.h"
 #include "repositories/player/stream_addresses.h"
-#include "repositories/player/video_item.h"
+#include "mpv/video_item.h"
 #include "shared/utils/enums.h"
 #include "shared/utils/clock.h"
 
@@ -366,12 +366,12 @@ private Q_SLOTS:
         });
         stage.player->open(missing);
         QTRY_VERIFY_WITH_TIMEOUT(bar.showNoSignal(), 15000);
-        QCOMPARE(reloads, PlayerControlBar::MaxRetries);
+        QCOMPARE(reloads, PlayerSupervision::MaxRetries);
         // The bar decides on retries at each tick of its own timer: two more
         // ticks have passed without one.
         QSignalSpy ticks(&bar, &PlayerControlBar::tick);
         QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 2, 10000);
-        QCOMPARE(reloads, PlayerControlBar::MaxRetries); // no retries once on no-signal
+        QCOMPARE(reloads, PlayerSupervision::MaxRetries); // no retries once on no-signal
     }
 
     void pausedPlayerUsesNoRetries()

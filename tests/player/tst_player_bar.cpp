@@ -13,9 +13,10 @@
 
 #include "dev_server.h"
 #include "l10n/app_localizations.h"
+#include "quick_items.h"
 #include "repository_fixture.h"
-#include "repositories/player/media_player.h"
-#include "repositories/player/player_control_bar.h"
+#include "mpv/media_player.h"
+#include "views/player/player_control_bar.h"
 #include "shared/utils/enums.h"
 #include "shared/config/app_services.h"
 #include "shared/config/my_app.h"
@@ -88,6 +89,7 @@ private Q_SLOTS:
         StorageRepository &storage = MyApp::currentServices().storage();
         storage.setStoragePath(m_dir.path());
         await(storage.initCoreStorage());
+        await(storage.initDataStroage(u"1"_s));
         AppLocalizations::instance()->setLanguage(u"en"_s);
     }
 
@@ -151,6 +153,78 @@ private Q_SLOTS:
         QTRY_VERIFY(!window->findChild<QObject *>(u"trackChooser"_s)->property("visible").toBool());
         QTRY_VERIFY(!player->paused());
         QTRY_VERIFY_WITH_TIMEOUT((subtitles ? player->subtitleTrack() : player->audioTrack()) != before, 5000);
+    }
+
+    // The language of the user's last audio or subtitle pick is the
+    // playlist's preference: the next stream starts with it (mpv's alang and
+    // slang), and another playlist keeps its own.
+    void languagesRememberedPerPlaylist_data()
+    {
+        QTest::addColumn<bool>("subtitles");
+        QTest::newRow("audio") << false;
+        QTest::newRow("subtitles") << true;
+    }
+    void languagesRememberedPerPlaylist()
+    {
+        QFETCH(bool, subtitles);
+        StorageRepository &storage = MyApp::currentServices().storage();
+        const QString film = m_server->baseUrl() + u"/movie/demo/demo-pass/300000.mkv"_s;
+        auto tracksOf = [&](MediaPlayer *p) { return subtitles ? p->subtitleTracks() : p->audioTracks(); };
+        // The language of the track mpv plays.
+        auto activeLanguage = [&](MediaPlayer *p) {
+            const QString active = subtitles ? p->activeSubtitleId() : p->activeAudioId();
+            for (const QVariant &t : tracksOf(p)) {
+                if (t.toMap().value(u"id"_s).toString() == active)
+                    return t.toMap().value(u"language"_s).toString();
+            }
+            return QString();
+        };
+        QString code;
+        {
+            BarWindow stage;
+            QVERIFY(stage.show());
+            stage.player->open(film);
+            QTRY_VERIFY_WITH_TIMEOUT(stage.player->playing() && tracksOf(stage.player).size() == 4, 15000);
+            QTest::mouseMove(stage.window, QPoint(600, 400));
+            QTest::mouseMove(stage.window, QPoint(610, 400));
+            auto *button = stage.window->findChild<QQuickItem *>(subtitles ? u"subtitleButton"_s : u"audioButton"_s);
+            QTRY_VERIFY(button->isVisible());
+            QTest::mouseClick(stage.window, Qt::LeftButton, {}, centreOf(button));
+            QQuickItem *list = nullptr;
+            QTRY_VERIFY((list = stage.window->findChild<QQuickItem *>(u"trackList"_s)) && list->hasActiveFocus());
+            // The last row: the second language, not the one mpv chose first.
+            const int last = list->property("count").toInt() - 1;
+            for (int i = list->property("currentIndex").toInt(); i < last; ++i)
+                QTest::keyClick(stage.window, Qt::Key_Down);
+            QTRY_COMPARE(list->property("currentIndex").toInt(), last);
+            QTest::keyClick(stage.window, Qt::Key_Return);
+            QTRY_VERIFY((subtitles ? stage.player->subtitleTrack() : stage.player->audioTrack()) != u"auto"_s);
+            for (const QVariant &t : tracksOf(stage.player)) {
+                const QVariantMap track = t.toMap();
+                if (track.value(u"id"_s).toString() == (subtitles ? stage.player->subtitleTrack() : stage.player->audioTrack()))
+                    code = track.value(u"language"_s).toString();
+            }
+            QVERIFY(!code.isEmpty());
+        }
+        {
+            BarWindow again;
+            QVERIFY(again.show());
+            again.player->open(film);
+            QTRY_VERIFY_WITH_TIMEOUT(again.player->playing() && tracksOf(again.player).size() == 4, 15000);
+            QTRY_COMPARE(activeLanguage(again.player), code);
+        }
+        // Another playlist has no preference of its own yet.
+        await(storage.initDataStroage(u"2"_s));
+        {
+            BarWindow other;
+            QVERIFY(other.show());
+            QCOMPARE(activeLanguage(other.player), QString()); // nothing open yet
+            other.player->open(film);
+            QTRY_VERIFY_WITH_TIMEOUT(other.player->playing() && tracksOf(other.player).size() == 4, 15000);
+            QTRY_VERIFY(!activeLanguage(other.player).isEmpty());
+            QVERIFY(activeLanguage(other.player) != code);
+        }
+        await(storage.initDataStroage(u"1"_s));
     }
 
     // Tab keeps the keyboard in the player; after the focus went elsewhere a
@@ -285,10 +359,212 @@ private Q_SLOTS:
         QTRY_VERIFY(!again.player->muted());
     }
 
+    // A double click on the picture enters full screen and a second one
+    // leaves it; the window comes back as it was (maximised stays so).
+    void doubleClickFullScreen_data()
+    {
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("normal window") << false;
+        QTest::newRow("maximised window") << true;
+    }
+    void doubleClickFullScreen()
+    {
+        QFETCH(bool, maximised);
+        BarWindow stage;
+        QVERIFY(stage.show());
+        if (maximised) {
+            stage.window->showMaximized();
+            QTRY_COMPARE(stage.window->visibility(), QWindow::Maximized);
+        }
+        const QWindow::Visibility before = stage.window->visibility();
+        stage.player->open(m_server->baseUrl() + u"/movie/demo/demo-pass/300000.mkv"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(stage.player->playing(), 15000);
+        QTest::mouseDClick(stage.window, Qt::LeftButton, {}, QPoint(650, 300));
+        QTRY_COMPARE(stage.window->visibility(), QWindow::FullScreen);
+        QTest::mouseDClick(stage.window, Qt::LeftButton, {}, QPoint(650, 300));
+        QTRY_COMPARE(stage.window->visibility(), before);
+    }
+
+    // The pointer hides over the picture with the bars; on a bar it and the
+    // bars stay, however long it rests there (three supervision seconds pass).
+    void pointerHidesWithTheBars()
+    {
+        BarWindow stage;
+        QVERIFY(stage.show());
+        auto *controls = stage.window->findChild<QQuickItem *>(u"bar"_s)->property("bar").value<PlayerControlBar *>();
+        stage.player->open(m_server->baseUrl() + u"/movie/demo/demo-pass/300000.mkv"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(stage.player->playing(), 15000);
+        QTest::mouseMove(stage.window, QPoint(600, 300));
+        QTest::mouseMove(stage.window, QPoint(610, 300));
+        QTRY_VERIFY(controls->controlsVisible());
+        QVERIFY(stage.window->cursor().shape() != Qt::BlankCursor);
+        QTRY_VERIFY(!controls->controlsVisible());
+        QTRY_COMPARE(stage.window->cursor().shape(), Qt::BlankCursor);
+        // Onto the bottom bar: the bars come and stay.
+        QTest::mouseMove(stage.window, QPoint(620, 300));
+        QTRY_VERIFY(controls->controlsVisible());
+        auto *bottom = stage.window->findChild<QQuickItem *>(u"playerBottomBar"_s);
+        QTest::mouseMove(stage.window, centreOf(bottom) + QPoint(3, 0));
+        QTest::mouseMove(stage.window, centreOf(bottom));
+        QSignalSpy ticks(controls, &PlayerControlBar::tick);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 3, 10000);
+        QVERIFY(controls->controlsVisible());
+        QVERIFY(stage.window->cursor().shape() != Qt::BlankCursor);
+        // Back over the picture, they go again.
+        QTest::mouseMove(stage.window, QPoint(600, 200));
+        QTRY_VERIFY(!controls->controlsVisible());
+        QTRY_COMPARE(stage.window->cursor().shape(), Qt::BlankCursor);
+    }
+
+    // Fit, Fill and Stretch in the drawer set mpv's own options, and the
+    // drawer checks what mpv applies.
+    void pictureFit_data()
+    {
+        QTest::addColumn<int>("fit");
+        QTest::addColumn<QString>("keepaspect");
+        QTest::addColumn<double>("panscan");
+        QTest::newRow("Fill") << 1 << u"yes"_s << 1.0;
+        QTest::newRow("Stretch") << 2 << u"no"_s << 0.0;
+        QTest::newRow("Fit after Fill") << 0 << u"yes"_s << 0.0;
+    }
+    void pictureFit()
+    {
+        QFETCH(int, fit);
+        QFETCH(QString, keepaspect);
+        QFETCH(double, panscan);
+        BarWindow stage;
+        QVERIFY(stage.show());
+        stage.player->open(m_server->baseUrl() + u"/movie/demo/demo-pass/300000.mkv"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(stage.player->playing(), 15000);
+        QObject *drawer = stage.window->findChild<QObject *>(u"settingsDrawer"_s);
+        QString failed;
+        auto openDrawer = [&] {
+            QTest::mouseMove(stage.window, QPoint(600, 300));
+            QTest::mouseMove(stage.window, QPoint(610, 300));
+            auto *settings = stage.window->findChild<QQuickItem *>(u"settingsButton"_s);
+            if (!QTest::qWaitFor([&] { return settings->isVisible(); }, 5000))
+                return (failed = u"no settings button"_s), false;
+            QTest::mouseClick(stage.window, Qt::LeftButton, {}, centreOf(settings));
+            if (!QTest::qWaitFor([&] { return drawer->property("opened").toBool(); }, 5000))
+                return (failed = u"no drawer"_s), false;
+            return true;
+        };
+        auto entryOf = [&](int index) { return findItem(stage.window->contentItem(), u"fit"_s + QString::number(index)); };
+        auto choose = [&](int index) {
+            if (!openDrawer())
+                return false;
+            QQuickItem *entry = entryOf(index);
+            if (!entry)
+                return (failed = u"no entry"_s), false;
+            // The drawer scrolls to it under the wheel.
+            QQuickItem *flick = entry;
+            while (flick && !flick->inherits("QQuickFlickable"))
+                flick = flick->parentItem();
+            if (!flick)
+                return (failed = u"no flickable"_s), false;
+            const qreal bottom = flick->mapToScene(QPointF(0, flick->height())).y();
+            // The drawer is dragged up by its edge until the entry shows.
+            for (int i = 0; i < 10 && centreOf(entry).y() > bottom - 5; ++i) {
+                const QPoint from = flick->mapToScene(QPointF(2, flick->height() - 40)).toPoint();
+                QTest::mousePress(stage.window, Qt::LeftButton, {}, from);
+                for (int step = 1; step <= 10; ++step)
+                    QTest::mouseMove(stage.window, from - QPoint(0, step * 20));
+                QTest::mouseRelease(stage.window, Qt::LeftButton, {}, from - QPoint(0, 200));
+                (void)QTest::qWaitFor([&] { return !flick->property("moving").toBool(); }, 3000);
+            }
+            if (centreOf(entry).y() > bottom - 5)
+                return (failed = u"out of reach"_s), false;
+            QTest::mouseClick(stage.window, Qt::LeftButton, {}, centreOf(entry));
+            if (!QTest::qWaitFor([&] { return !drawer->property("visible").toBool(); }, 5000))
+                return (failed = u"drawer stays"_s), false;
+            return true;
+        };
+        if (fit == 0)
+            QVERIFY2(choose(1), qPrintable(failed));
+        QVERIFY2(choose(fit), qPrintable(failed));
+        QCOMPARE(stage.player->mpvProperty(u"keepaspect"_s), keepaspect);
+        QCOMPARE(stage.player->mpvProperty(u"panscan"_s).toDouble(), panscan);
+        QVERIFY2(openDrawer(), qPrintable(failed));
+        for (int i = 0; i < 3; ++i) {
+            QQuickItem *entry = entryOf(i);
+            QVERIFY(entry);
+            QCOMPARE(entry->property("checked").toBool(), i == fit);
+        }
+        QTest::keyClick(stage.window, Qt::Key_Escape);
+        QTRY_VERIFY(!drawer->property("visible").toBool());
+    }
+
+    // The seek bar shows the time under the pointer.
+    void seekBarTimeUnderThePointer_data()
+    {
+        QTest::addColumn<double>("fraction");
+        QTest::newRow("a quarter") << 0.25;
+        QTest::newRow("three quarters") << 0.75;
+    }
+    void seekBarTimeUnderThePointer()
+    {
+        QFETCH(double, fraction);
+        BarWindow stage;
+        QVERIFY(stage.show());
+        stage.player->open(m_server->baseUrl() + u"/movie/demo/demo-pass/300000.mkv"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(stage.player->playing() && stage.player->duration() > 10, 15000);
+        QTest::mouseMove(stage.window, QPoint(600, 300));
+        QTest::mouseMove(stage.window, QPoint(610, 300));
+        auto *seek = stage.window->findChild<QQuickItem *>(u"seekBar"_s);
+        QTRY_VERIFY(seek->isVisible());
+        const QPoint at = seek->mapToScene(QPointF(seek->width() * fraction, seek->height() / 2)).toPoint();
+        QTest::mouseMove(stage.window, at - QPoint(2, 0));
+        QTest::mouseMove(stage.window, at);
+        auto *time = findItem(seek, u"seekTime"_s);
+        QVERIFY(time);
+        QTRY_VERIFY(time->isVisible() || time->parentItem()->isVisible());
+        const double shown = fraction * stage.player->duration();
+        const QString text = time->property("text").toString();
+        // Within a second of the place (the pointer lands on a whole pixel).
+        QVERIFY2(text == PlayerControlBar::timeText(shown) || text == PlayerControlBar::timeText(shown - 1)
+                     || text == PlayerControlBar::timeText(shown + 1),
+                 qPrintable(text + u" for "_s + PlayerControlBar::timeText(shown)));
+    }
+
+    // A live stream that stalls a moment after every reconnect ends on
+    // no-signal, and its pauses before the next try grow: the moment of play
+    // after a try does not count as the stream being back.
+    void streamThatStallsAtEveryReconnect()
+    {
+        PlayerControlBar::resetCounters();
+        QVERIFY(m_server->setSwitches(QJsonObject{{u"stall_after"_s, 2}, {u"stall_for"_s, 3600}}));
+        BarWindow stage;
+        QVERIFY(stage.show());
+        auto *bar = stage.window->findChild<QQuickItem *>(u"bar"_s);
+        bar->setProperty("contentType", int(Enums::ContentsType::channel));
+        auto *controls = bar->property("bar").value<PlayerControlBar *>();
+        const QString address = m_server->baseUrl() + u"/live/demo/demo-pass/1.ts"_s;
+        QSignalSpy reloads(controls, &PlayerControlBar::reloadRequested);
+        connect(controls, &PlayerControlBar::reloadRequested, stage.player, [&] { stage.player->open(address); });
+        stage.player->open(address);
+        QTRY_VERIFY_WITH_TIMEOUT(controls->showNoSignal(), 80000);
+        QVERIFY(stage.window->findChild<QQuickItem *>(u"noSignalText"_s)->isVisible());
+        QVERIFY(!stage.window->findChild<QQuickItem *>(u"playerLoading"_s)->isVisible());
+        QVERIFY(controls->retryIn() <= 10);
+        // The try after the first pause plays a moment and stalls again.
+        const int before = reloads.count();
+        QTRY_VERIFY_WITH_TIMEOUT(reloads.count() > before, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(controls->showNoSignal(), 80000);
+        QVERIFY2(controls->retryIn() > 10, qPrintable(QString::number(controls->retryIn())));
+        QVERIFY(m_server->resetSwitches());
+    }
+
     // A film played to its end stays on its last picture with its duration
-    // known, and Space plays it again from the start.
+    // known, and Space or the "Play again" button plays it from the start.
+    void finishedFilmPlaysAgain_data()
+    {
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("Space") << false;
+        QTest::newRow("Play again button") << true;
+    }
     void finishedFilmPlaysAgain()
     {
+        QFETCH(bool, byButton);
         QVERIFY(m_server->setSwitches(QJsonObject{{u"film_seconds"_s, 2}}));
         BarWindow stage;
         QVERIFY(stage.show());
@@ -299,8 +575,14 @@ private Q_SLOTS:
         QVERIFY2(duration > 1, qPrintable(QString::number(duration)));
         QVERIFY(!stage.player->isIdle());
         QCOMPARE(stage.window->findChild<QQuickItem *>(u"playerNoSignal"_s)->isVisible(), false);
-        QTest::keyClick(stage.window, Qt::Key_Space);
+        auto *again = stage.window->findChild<QQuickItem *>(u"playAgain"_s);
+        QTRY_VERIFY(again->isVisible());
+        if (byButton)
+            QTest::mouseClick(stage.window, Qt::LeftButton, {}, centreOf(again));
+        else
+            QTest::keyClick(stage.window, Qt::Key_Space);
         QTRY_VERIFY(!stage.player->completed());
+        QVERIFY(!again->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(stage.player->playing() && stage.player->position() < duration - 0.5, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(stage.player->completed(), 20000); // and to its end again
         QVERIFY(m_server->resetSwitches());

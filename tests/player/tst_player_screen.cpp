@@ -10,7 +10,7 @@
 #include "blocs/content/content_bloc.h"
 #include "blocs/episods/episods_bloc.h"
 #include "dev_server.h"
-#include "repositories/player/video_item.h"
+#include "mpv/video_item.h"
 #include "repositories/storage/storage_keys.h"
 #include "shared/utils/app_globals.h"
 #include "views/controls/navigation.h"
@@ -109,9 +109,18 @@ private Q_SLOTS:
         QCOMPARE(PlayerScreenController::resumeTimeText(target), text);
     }
 
-    // A film with a resume point asks once playback passes 1 s; yes seeks there.
+    // A film with a resume point asks once playback passes 1 s, and waits
+    // paused while the question is open; yes seeks there and plays, no plays
+    // on from where it is.
+    void resumeQuestion_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
     void resumeQuestion()
     {
+        QFETCH(bool, yes);
         Stage stage({film(u"300000"_s, u"Film"_s, u"1"_s, 0.5)});
         QVERIFY(settle(stage.bloc));
         QSignalSpy asked(stage.screen.get(), &PlayerScreenController::resumeQuestionRequested);
@@ -122,7 +131,15 @@ private Q_SLOTS:
         const qint64 target = asked.last().at(1).toLongLong();
         QVERIFY2(target >= 59 && target <= 60, qPrintable(QString::number(target)));
         QCOMPARE(asked.last().at(0).toString(), PlayerScreenController::resumeTimeText(target));
+        QTRY_VERIFY(stage.player().paused());
+        if (!yes) {
+            stage.screen->declineResume();
+            QTRY_VERIFY(!stage.player().paused());
+            QVERIFY(stage.player().position() < 10);
+            return;
+        }
         stage.screen->resume();
+        QTRY_VERIFY(!stage.player().paused());
         QTRY_VERIFY_WITH_TIMEOUT(stage.player().position() >= target - 1, 15000);
         // The question is weighed at each position the player reports: it
         // has reported them past the resume point without asking again.

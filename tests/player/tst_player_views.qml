@@ -117,6 +117,39 @@ Item {
             tryVerify(() => !drawer.opened);
         }
 
+        // The wheel's lightness and opacity reach black, the greys and a
+        // half-transparent background: the panel's swatch takes the pick.
+        function test_colourLightnessAndOpacity_data() {
+            return [
+                { tag: "black text", swatch: "textColorSwatch", centre: false, slider: "lightnessSlider", at: 0.0,
+                  r: 0, g: 0, b: 0, a: 1 },
+                { tag: "grey text", swatch: "textColorSwatch", centre: true, slider: "lightnessSlider", at: 0.5,
+                  r: 0.5, g: 0.5, b: 0.5, a: 1 },
+                { tag: "half-transparent black background", swatch: "backgroundColorSwatch", centre: false,
+                  slider: "opacitySlider", at: 0.5, r: 0, g: 0, b: 0, a: 0.5 },
+            ];
+        }
+        function test_colourLightnessAndOpacity(data) {
+            panelLoader.active = true;
+            const panel = panelLoader.item;
+            mouseClick(findChild(panel, data.swatch));
+            const wheel = findChild(panel, "colorWheel");
+            tryVerify(() => wheel.visible);
+            if (data.centre) // the centre of the wheel: no colour, a grey
+                mouseClick(wheel, 130, 130);
+            const slider = findChild(wheel, data.slider);
+            verify(slider);
+            mouseClick(slider, slider.leftPadding + slider.availableWidth * data.at, slider.height / 2);
+            const c = findChild(panel, data.swatch).color;
+            fuzzyCompare(c.r, data.r, 0.06);
+            fuzzyCompare(c.g, data.g, 0.06);
+            fuzzyCompare(c.b, data.b, 0.06);
+            fuzzyCompare(c.a, data.a, 0.06);
+            findChild(panel, "colorPicker").close();
+            tryVerify(() => !wheel.visible);
+            panelLoader.active = false;
+        }
+
         function test_subtitlePanelStoresOnlyOnOk() {
             panelLoader.active = true;
             const panel = panelLoader.item;

@@ -5,7 +5,7 @@
 
 #include "models/program_model.h"
 #include "repositories/content/m3u_parser.h"
-#include "repositories/player/media_player.h"
+#include "mpv/media_player.h"
 #include "repositories/player/player_repository.h"
 #include "repositories/player/stream_addresses.h"
 #include "repositories/storage/storage_keys.h"

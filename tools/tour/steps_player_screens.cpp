@@ -96,9 +96,37 @@ bool playerScreenSteps(TourEnv &env)
                 return prop(t.item(QStringLiteral("playerTopBar")), "visible");
             },
             30000)
+        // Digits typed over the live picture: the number shows in the corner
+        // until the pause takes it.
+        && t.step(
+            // The pointer rests over the picture (not on a bar, which keeps
+            // the bars), so the bars go and the digits show in the corner.
+            QStringLiteral("player-live-typed-number"), [&t, w] { t.moveMouse(QPointF(w->width() / 2, w->height() / 3)); },
+            [&] {
+                QQuickItem *osd = t.item(QStringLiteral("osd"));
+                if (prop(t.item(QStringLiteral("playerTopBar")), "visible"))
+                    return false;
+                if (!prop(osd, "visible")) {
+                    t.key(Qt::Key_1);
+                    t.key(Qt::Key_2);
+                }
+                QQuickItem *text = t.item(QStringLiteral("osdText"));
+                return prop(osd, "visible") && text && text->property("text").toString() == QStringLiteral("12_");
+            },
+            10000)
+        // The drawer with the picture's fit (Fit, Fill, Stretch) beside the aspect.
+        && t.step(
+            QStringLiteral("player-live-picture-fit"),
+            [&] {
+                showBars();
+                if (QQuickItem *settings = t.item(QStringLiteral("settingsButton")))
+                    t.click(settings);
+            },
+            [&t] { return prop(t.object(QStringLiteral("settingsDrawer")), "opened"); }, 10000)
         && t.step(
             QStringLiteral("player-live-preview"),
             [&] {
+                t.key(Qt::Key_Escape); // the drawer closes
                 delete live;
                 live = makeChannelPlayer(w, content->state().channels.value(1)->id, true);
             },

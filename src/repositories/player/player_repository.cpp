@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "media_player.h"
+#include "mpv/media_player.h"
 #include "models/program_model.h"
 #include "shared/utils/app_globals.h"
 
@@ -293,6 +293,21 @@ double PlayerRepository::getVolume() const
 bool PlayerRepository::getMuted() const
 {
     return m_storage.getCoreData(StorageKeys::PLAYER_MUTED) == u"1";
+}
+
+QString PlayerRepository::getPreferredLanguage(bool subtitles) const
+{
+    return m_storage.getStringData(subtitles ? StorageKeys::PREFERRED_SUBTITLE_LANGUAGE
+                                             : StorageKeys::PREFERRED_AUDIO_LANGUAGE)
+        .trimmed();
+}
+
+void PlayerRepository::savePreferredLanguage(bool subtitles, const QString &code)
+{
+    const QString &key = subtitles ? StorageKeys::PREFERRED_SUBTITLE_LANGUAGE : StorageKeys::PREFERRED_AUDIO_LANGUAGE;
+    const QString value = code.trimmed();
+    if (!value.isEmpty() && m_storage.getStringData(key) != value)
+        m_storage.saveStringData(key, value);
 }
 
 void PlayerRepository::saveVolume(double volume, bool muted)

@@ -116,6 +116,10 @@ public:
     [[nodiscard]] double getVolume() const;
     [[nodiscard]] bool getMuted() const;
     void saveVolume(double volume, bool muted);
+    // The selected playlist's preferred languages (codes such as "de"; ""
+    // when the user picked none yet).
+    [[nodiscard]] QString getPreferredLanguage(bool subtitles) const;
+    void savePreferredLanguage(bool subtitles, const QString &code);
 
     static inline const QColor SUBTITLE_COLOR_DEFAULT = QColor(255, 255, 255, 255);
     static inline const QColor SUBTITLE_BACKGROUND_DEFAULT = QColor(0, 0, 0, 221);

@@ -36,6 +36,10 @@ inline const QString PLAYER_VOLUME = QStringLiteral("player-volume");
 inline const QString PLAYER_MUTED = QStringLiteral("player-muted");
 
 // ---- data box (one per playlist) ----
+// The language codes of the user's last audio and subtitle picks, chosen
+// again when a stream offers them.
+inline const QString PREFERRED_AUDIO_LANGUAGE = QStringLiteral("preferred-audio-language");
+inline const QString PREFERRED_SUBTITLE_LANGUAGE = QStringLiteral("preferred-subtitle-language");
 inline const QString SAVED_MOVIE_CATEGORIES = QStringLiteral("saved-movie-categories");
 inline const QString SAVED_SERIES_CATEGORIES = QStringLiteral("saved-series-categories");
 inline const QString SAVED_CHANNEL_CATEGORIES = QStringLiteral("saved-channel-categories");

@@ -10,7 +10,7 @@
 #include "blocs/user/user_bloc.h"
 #include "l10n/app_localizations.h"
 #include "repositories/content/content_repository.h"
-#include "repositories/player/mpv_library.h"
+#include "mpv/mpv_library.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_services.h"
 #include "shared/config/my_app.h"

@@ -37,6 +37,7 @@ FocusScope {
             categoryList.currentIndex = row;
         }
         onChannelChosen: row => channelList.currentIndex = row
+        onSameChannelChosen: channelPlayer.controlBar.bar.retryIfFailed()
         onFullWindowLeft: (categoryRow, channelRow) => {
             if (categoryRow > 8)
                 categoryList.positionViewAtIndex(categoryRow - 3, ListView.Beginning);
@@ -513,6 +514,7 @@ FocusScope {
             radius: ctrl.fullWindow ? 0 : 12
             disposePlayerOnExit: false
             onSkip: (next, id) => ctrl.skip(next)
+            onChannelNumber: number => ctrl.playNumber(number)
             onReload: ctrl.reload()
             onPictureMode: isPip => ctrl.reload()
         }

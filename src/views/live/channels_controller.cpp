@@ -300,6 +300,7 @@ void ChannelsController::selectChannel(const ChannelPtr &channel)
     AppGlobals::instance().channelAutoPlay = true;
     Q_EMIT autoPlayChanged();
     if (channel == m_current) {
+        Q_EMIT sameChannelChosen();
         if (!m_fullWindow) {
             m_fullWindow = true;
             Q_EMIT fullWindowChanged();
@@ -326,6 +327,19 @@ void ChannelsController::skip(bool next)
             return;
         row = std::min(row - 1, count - 1);
     }
+    playRow(row);
+}
+
+void ChannelsController::playNumber(int number)
+{
+    const int row = number - 1;
+    if (row < 0 || row >= m_channels->count() || row == m_channelIndex)
+        return;
+    playRow(row);
+}
+
+void ChannelsController::playRow(int row)
+{
     const ChannelPtr channel = m_channels->at(row);
     if (!channel)
         return;

@@ -105,6 +105,9 @@ public:
     Q_INVOKABLE void chooseChannel(int row);
     // Channel up (next) or down from the players; nothing at either end.
     Q_INVOKABLE void skip(bool next);
+    // The full window's typed channel number: the row numbered so in the
+    // list (1 the first), behind the lock as channel up and down.
+    Q_INVOKABLE void playNumber(int number);
     // A click on the preview.
     Q_INVOKABLE void previewClicked();
     Q_INVOKABLE void exitFullWindow();
@@ -135,6 +138,9 @@ Q_SIGNALS:
     void categoryChosen(int row);
     // For the view: focus channel row `row`.
     void channelChosen(int row);
+    // The channel playing was chosen again: the player retries it if its
+    // stream had failed.
+    void sameChannelChosen();
     // The full window was left: the view scrolls both lists to the selection.
     void fullWindowLeft(int categoryRow, int channelRow);
     // The guide button was pressed for the current channel.
@@ -165,6 +171,7 @@ private:
     [[nodiscard]] int currentPosition();
     void onRecordMarked(Enums::ContentsType kind, const QString &id);
     void setCurrent(ChannelPtr channel);
+    void playRow(int row);
     void showGuideFromRecord();
     QCoro::Task<> loadGuide(ChannelPtr channel);
     [[nodiscard]] const CategoryModel *categoryOf(const ChannelModel &channel) const;

@@ -58,6 +58,9 @@ FocusScope {
 
     signal exit
     signal skip(bool next, string channelId)
+    // Digits typed in the full window, without a channel list of its own:
+    // the screen finds the channel numbered so.
+    signal channelNumber(int number)
     signal reload
     signal pictureMode(bool isPip)
 
@@ -117,6 +120,12 @@ FocusScope {
             programIndex: controller.programIndex
             onExit: controller.exit()
             onSkip: (next, index) => controller.skip(next)
+            onChannelNumber: number => {
+                if (root.channelList)
+                    controller.jumpToNumber(number);
+                else
+                    root.channelNumber(number);
+            }
             onReload: controller.reload()
             onPictureMode: isPip => root.pictureMode(isPip)
             onSubtitleSize: size => controller.subtitleSize = size

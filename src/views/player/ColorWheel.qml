@@ -1,16 +1,29 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Shapes
 
 // A colour wheel: the angle is the hue, the distance from the centre the
-// saturation. Every change on the wheel is reported at once through `picked`.
+// saturation; under it a lightness slider (down to black, through the greys
+// of a colourless pick) and an opacity slider (down to transparent, for a
+// half-transparent background). Every change is reported at once through
+// `picked`.
 Item {
     id: root
     property color color: "white"
     signal picked(color color)
 
     implicitWidth: 260
-    implicitHeight: 260
+    implicitHeight: 260 + sliders.implicitHeight + 10
 
+    function pickFrom(h, s, v, a) {
+        root.color = Qt.hsva(h, s, v, a);
+        root.picked(root.color);
+    }
+
+    Item {
+        id: disc
+        width: 260
+        height: 260
     Shape {
         anchors.fill: parent
         ShapePath {
@@ -61,10 +74,35 @@ Item {
             let hue = Math.atan2(-dy, dx) / (2 * Math.PI);
             if (hue < 0)
                 hue += 1;
-            root.color = Qt.hsva(hue, r, 1, root.color.a);
-            root.picked(root.color);
+            // A hue is seen at full lightness: a pick on the wheel lifts a
+            // black or grey back to it.
+            root.pickFrom(hue, r, root.color.hsvValue > 0.05 ? root.color.hsvValue : 1, root.color.a);
         }
         onPressed: mouse => pick(mouse.x, mouse.y)
         onPositionChanged: mouse => { if (pressed) pick(mouse.x, mouse.y); }
+    }
+    }
+    Column {
+        id: sliders
+        anchors { top: disc.bottom; topMargin: 10; left: parent.left; right: parent.right }
+        spacing: 4
+        Text { text: "Lightness"; color: "white"; font.pixelSize: 14; textFormat: Text.PlainText }
+        Slider {
+            objectName: "lightnessSlider"
+            width: parent.width
+            from: 0
+            to: 1
+            value: root.color.hsvValue
+            onMoved: root.pickFrom(Math.max(0, root.color.hsvHue), root.color.hsvSaturation, value, root.color.a)
+        }
+        Text { text: "Opacity"; color: "white"; font.pixelSize: 14; textFormat: Text.PlainText }
+        Slider {
+            objectName: "opacitySlider"
+            width: parent.width
+            from: 0
+            to: 1
+            value: root.color.a
+            onMoved: root.pickFrom(Math.max(0, root.color.hsvHue), root.color.hsvSaturation, root.color.hsvValue, value)
+        }
     }
 }

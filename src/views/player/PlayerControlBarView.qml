@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Vantoro
 import Vantoro.Controls
+import Vantoro.Player
 
 // The control bar over a player's video: top, middle and bottom bars shown on
 // mouse movement and hidden 2 s later, the status overlay (spinner, no
@@ -34,6 +35,8 @@ FocusScope {
     signal subtitleSize(real size)
     signal aspect(bool is4by3)
     signal resumePointExpired(string id)
+    // Live: digits typed in the full window asked for this channel number.
+    signal channelNumber(int number)
     // Episodes: the down arrow under the control row asks for the episode list.
     signal episodeListRequested
 
@@ -57,13 +60,14 @@ FocusScope {
         onSubtitleSizeChosen: size => root.subtitleSize(size)
         onAspectChosen: is4by3 => root.aspect(is4by3)
         onResumePointExpired: id => root.resumePointExpired(id)
+        onChannelNumberRequested: number => root.channelNumber(number)
         onToastRequested: key => PopupService.showToast(AppLocalizations.texts[key])
         onConfirmExitRequested: PopupService.showYesNoAlertDialog(() => bar.confirmExit(),
                                                                   AppLocalizations.texts.playback_description,
                                                                   AppLocalizations.texts.stop_playback, 250)
     }
 
-    Keys.onPressed: event => { event.accepted = bar.handleKey(event.key); }
+    Keys.onPressed: event => { event.accepted = bar.handleKey(event.key, event.modifiers); }
 
     readonly property bool live: contentType === Enums.ContentsType.channel
     readonly property bool barsShown: bar.controlsVisible && !root.isPreview && !bar.pipMode
@@ -81,6 +85,9 @@ FocusScope {
         id: hover
         anchors.fill: parent
         acceptedButtons: root.isPreview ? Qt.NoButton : Qt.LeftButton
+        // The pointer hides over the picture with the bars.
+        cursorShape: root.isPreview || bar.controlsVisible ? Qt.ArrowCursor : Qt.BlankCursor
+        onDoubleClicked: bar.doubleClicked()
         onClicked: {
             bar.mouseMoved();
             // A click on the picture gives the keys back to the player.
@@ -135,6 +142,16 @@ FocusScope {
         }
     }
 
+    // A film that has ended offers to play again.
+    NormalBtn {
+        objectName: "playAgain"
+        visible: root.contentType === Enums.ContentsType.movie && root.player && root.player.completed
+                 && !root.isPreview && !bar.pipMode
+        anchors.centerIn: parent
+        title: "Play again"
+        onClicked: bar.playAgain()
+    }
+
     // What the keys or the wheel just changed, while the bars are hidden.
     Rectangle {
         objectName: "osd"
@@ -175,6 +192,8 @@ FocusScope {
         id: topBar
         objectName: "playerTopBar"
         visible: root.barsShown
+        // The bars stay while the pointer is over them.
+        HoverHandler { onHoveredChanged: bar.setPointerOnBars(hovered) }
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 60
         color: "#8A000000"
@@ -259,6 +278,7 @@ FocusScope {
         id: bottomBar
         objectName: "playerBottomBar"
         visible: root.barsShown
+        HoverHandler { onHoveredChanged: bar.setPointerOnBars(hovered) }
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: column.implicitHeight + 20
         color: "#8A000000"
@@ -344,6 +364,27 @@ FocusScope {
                 value: root.player ? root.player.position : 0
                 focusPolicy: Qt.NoFocus
                 onMoved: root.player.seek(value)
+                // The time under the pointer, above it.
+                HoverHandler { id: seekHover }
+                Rectangle {
+                    visible: seekHover.hovered
+                    x: Math.max(0, Math.min(parent.width - width, seekHover.point.position.x - width / 2))
+                    y: -height - 6
+                    width: seekTime.implicitWidth + 12
+                    height: seekTime.implicitHeight + 6
+                    radius: 4
+                    color: "#CC000000"
+                    Text {
+                        id: seekTime
+                        objectName: "seekTime"
+                        anchors.centerIn: parent
+                        text: root.timeText(Math.max(0, Math.min(1, seekHover.point.position.x / parent.parent.width))
+                                            * (root.player ? root.player.duration : 0))
+                        textFormat: Text.PlainText
+                        color: "white"
+                        font.pixelSize: 16
+                    }
+                }
             }
             // Time, or the live guide line.
             RowLayout {
@@ -582,6 +623,19 @@ FocusScope {
                     label: modelData
                     checked: bar.aspectIndex === index
                     onClicked: { bar.chooseAspect(index); drawer.close(); }
+                }
+            }
+            // How the picture meets the window, as mpv applies it.
+            Repeater {
+                model: ["Fit", "Fill", "Stretch"]
+                delegate: CheckItem {
+                    Layout.fillWidth: true
+                    required property string modelData
+                    required property int index
+                    objectName: "fit" + index
+                    label: modelData
+                    checked: bar.pictureFit === index
+                    onClicked: { bar.choosePictureFit(index); drawer.close(); }
                 }
             }
         }

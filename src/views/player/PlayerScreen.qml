@@ -46,7 +46,7 @@ BackgroundWidget {
         onResumeQuestionRequested: (timeText, target) => PopupService.showYesNoAlertDialog(
                                        () => playerController.resume(),
                                        AppLocalizations.texts.resume_plyaback_from_ast_position + "\n" + timeText,
-                                       AppLocalizations.texts.resume, 270)
+                                       AppLocalizations.texts.resume, 270, () => playerController.declineResume())
         onCloseRequested: {
             root.closed();
             Navigation.pop();

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Vantoro
 import Vantoro.Controls
+import Vantoro.Player
 
 // The subtitle style panel: shown or not, size, text colour and background
 // colour on a colour wheel, and a preview. OK stores the style; Cancel

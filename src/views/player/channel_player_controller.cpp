@@ -1,7 +1,7 @@
 #include "channel_player_controller.h"
 
 #include "blocs/content/content_bloc.h"
-#include "repositories/player/player_control_bar.h"
+#include "views/player/player_control_bar.h"
 #include "repositories/player/player_repository.h"
 #include "repositories/player/stream_addresses.h"
 #include "blocs/selection/selection_coordinator.h"
@@ -340,11 +340,43 @@ void ChannelPlayerController::skip(bool next)
     const ChannelPtr target = id.isEmpty() || !m_content ? nullptr : m_content->findChannel(id);
     if (!target)
         return; // at either end, or the list changed under the channel: stay
+    switchTo(target, next);
+}
+
+void ChannelPlayerController::switchTo(const ChannelPtr &target, bool next)
+{
     m_lock.requestItem(Enums::ContentsType::channel, target->id, target->title, target->categoryId, {},
-                       [this, next, id] {
+                       [this, next, id = target->id] {
                            PlayerControlBar::resetCounters();
                            Q_EMIT skipRequested(next, id);
                        });
+}
+
+int ChannelPlayerController::rowOf(const QString &role, const QVariant &value) const
+{
+    const QAbstractItemModel *list = m_channelList;
+    const int r = list ? list->roleNames().key(role.toUtf8(), -1) : -1;
+    if (r < 0)
+        return -1;
+    for (int i = 0, n = list->rowCount(); i < n; ++i) {
+        if (list->data(list->index(i, 0), r) == value)
+            return i;
+    }
+    return -1;
+}
+
+void ChannelPlayerController::jumpToNumber(int number)
+{
+    if (programMode() || !m_channelList || !m_content)
+        return;
+    const int row = rowOf(u"number"_s, number);
+    if (row < 0)
+        return;
+    const int idRole = m_channelList->roleNames().key("id", -1);
+    const ChannelPtr target = m_content->findChannel(m_channelList->data(m_channelList->index(row, 0), idRole).toString());
+    if (!target || (m_channel && target->id == m_channel->id))
+        return;
+    switchTo(target, row > rowOf(u"id"_s, m_channel ? m_channel->id : QString()));
 }
 
 void ChannelPlayerController::programSkip(bool next)

@@ -9,7 +9,7 @@
 #include "blocs/content/content_bloc.h"
 #include "models/channel_model.h"
 #include "views/controls/parental_session.h"
-#include "repositories/player/media_player.h"
+#include "mpv/media_player.h"
 #include "repositories/player/stream_addresses.h"
 #include "shared/utils/enums.h"
 #include "shared/utils/vantoro_export.h"
@@ -107,6 +107,10 @@ public:
     // The control bar's requests.
     Q_INVOKABLE void exit();
     Q_INVOKABLE void skip(bool next);
+    // The channel numbered `number` in the channel list (its "number" role),
+    // behind the parental lock like channel up and down; nothing when no
+    // channel has that number.
+    Q_INVOKABLE void jumpToNumber(int number);
     Q_INVOKABLE void reload();
     // The channel's guide arrived or changed after the channel was set.
     Q_INVOKABLE void guideChanged();
@@ -139,6 +143,8 @@ private:
     void applyPlayState();
     void programSkip(bool next);
     [[nodiscard]] QString neighbourId(bool next) const;
+    [[nodiscard]] int rowOf(const QString &role, const QVariant &value) const;
+    void switchTo(const ChannelPtr &target, bool next);
     MediaPlayer *ensurePlayer();
 
     QPointer<MediaPlayer> m_player;

@@ -248,12 +248,25 @@ void PlayerScreenController::onPosition()
     m_resumeAsked = true;
     Q_EMIT resumeAskedChanged();
     m_resumeTarget = resumeTarget(m_player->duration(), m_resumeProgress);
+    if (!m_player->paused()) {
+        m_player->pause();
+        m_heldForQuestion = true;
+    }
     Q_EMIT resumeQuestionRequested(resumeTimeText(m_resumeTarget), m_resumeTarget);
 }
 
 void PlayerScreenController::resume()
 {
     m_player->seek(double(m_resumeTarget));
+    declineResume();
+}
+
+void PlayerScreenController::declineResume()
+{
+    if (!m_heldForQuestion)
+        return;
+    m_heldForQuestion = false;
+    m_player->play();
 }
 
 PlayerScreenController::Point PlayerScreenController::resumePoint() const

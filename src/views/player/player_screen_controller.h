@@ -10,7 +10,7 @@
 #include "models/episod_model.h"
 #include "repositories/player/stream_addresses.h"
 #include "views/controls/parental_session.h"
-#include "repositories/player/media_player.h"
+#include "mpv/media_player.h"
 #include "shared/utils/enums.h"
 #include "shared/utils/vantoro_export.h"
 
@@ -91,6 +91,9 @@ public:
     Q_INVOKABLE void start();
     // Yes to the resume question.
     Q_INVOKABLE void resume();
+    // No to the resume question: the film plays on from where it is. The
+    // film waits, paused, while the question is open.
+    Q_INVOKABLE void declineResume();
     // Saves the current item's resume point through the state holders.
     Q_INVOKABLE void saveResumePoint();
     // The control bar's requests.
@@ -146,6 +149,7 @@ private:
     double m_resumeProgress = 0;
     bool m_resumeAsked = false;
     qint64 m_resumeTarget = 0;
+    bool m_heldForQuestion = false; // paused while the resume question is open
     bool m_titleBarVisible = true;
     bool m_tallPicture = false;
     double m_subtitleSize = 40;

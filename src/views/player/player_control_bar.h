@@ -9,23 +9,18 @@
 #include <QWindow>
 #include <QtQml/qqmlregistration.h>
 
-#include "media_player.h"
+#include "mpv/media_player.h"
+#include "player_supervision.h"
+#include "shared/config/window_modes.h"
 #include "shared/utils/enums.h"
 #include "shared/utils/vantoro_export.h"
 
 // The rules of the control bar that both players lay over their video: the
 // bars' showing and hiding, the keys, the one-second supervision of the
-// stream, loop, speed, picture-in-picture and the subtitle style. QML draws
-// the bars and forwards input here; the owner (live or on-demand player)
-// answers the requests (exit, skip, reload) it emits.
-//
-// Supervision, once a second while the owner lets the player play: a healthy
-// stream (playing, not waiting for data, with a duration or a moving
-// position) resets the shared counters; a waiting one counts a buffering
-// second, and the 22nd in a row turns the status to error; an idle one asks
-// for a reload, three times, and then turns to error. A paused player counts
-// nothing, so a paused preview never uses up the retries. A refused address
-// turns to error at once.
+// stream (its rules are PlayerSupervision's; the bar feeds it the player's
+// readings every second), loop, speed, picture-in-picture and the subtitle
+// style. QML draws the bars and forwards input here; the owner (live or
+// on-demand player) answers the requests (exit, skip, reload) it emits.
 class VANTORO_EXPORT PlayerControlBar : public QObject
 {
     Q_OBJECT
@@ -45,6 +40,11 @@ class VANTORO_EXPORT PlayerControlBar : public QObject
     Q_PROPERTY(bool loopOn READ loopOn NOTIFY loopOnChanged)
     Q_PROPERTY(double rate READ rate NOTIFY rateChanged)
     Q_PROPERTY(int aspectIndex READ aspectIndex NOTIFY aspectIndexChanged)
+    // How the picture meets the window, as mpv applies it: 0 fit, 1 fill
+    // (cropped), 2 stretch (MediaPlayer::PictureFit).
+    Q_PROPERTY(int pictureFit READ pictureFit NOTIFY pictureFitChanged)
+    // The channel number typed so far in the live full window ("" for none).
+    Q_PROPERTY(QString typedNumber READ typedNumber NOTIFY typedNumberChanged)
     Q_PROPERTY(bool pipMode READ pipMode NOTIFY pipModeChanged)
     Q_PROPERTY(int pipCorner READ pipCorner NOTIFY pipCornerChanged)
     Q_PROPERTY(double subtitleSize READ subtitleSize NOTIFY subtitleStyleChanged)
@@ -64,12 +64,10 @@ class VANTORO_EXPORT PlayerControlBar : public QObject
 
 public:
     static constexpr int HideAfterMs = 2000;
+    // Digits typed in the live full window jump to that channel number once
+    // no digit followed for this long.
+    static constexpr int NumberPauseMs = 1500;
     static constexpr int TickMs = 1000;
-    static constexpr int MaxRetries = 3;
-    static constexpr int MaxBufferTicks = 20;
-    // After the quick retries, a stream on no-signal is tried again after
-    // these pauses (seconds), the last one repeating, while the player is open.
-    static constexpr int RetryPauses[] = {10, 30, 60};
 
     explicit PlayerControlBar(QObject *parent = nullptr);
     ~PlayerControlBar() override;
@@ -103,6 +101,8 @@ public:
     [[nodiscard]] bool loopOn() const { return m_loopOn; }
     [[nodiscard]] double rate() const { return m_rate; }
     [[nodiscard]] int aspectIndex() const { return m_aspectIndex; }
+    [[nodiscard]] int pictureFit() const { return m_pictureFit; }
+    [[nodiscard]] QString typedNumber() const { return m_typedNumber; }
     [[nodiscard]] bool pipMode() const { return m_pipMode; }
     [[nodiscard]] int pipCorner() const { return m_pipCorner; }
     [[nodiscard]] double subtitleSize() const { return m_subtitleSize; }
@@ -121,13 +121,19 @@ public:
     Q_INVOKABLE static void resetCounters();
 
     // Input forwarded by QML. handleKey gives whether the key was used.
-    Q_INVOKABLE bool handleKey(int key);
+    Q_INVOKABLE bool handleKey(int key, int modifiers = 0);
+    // A double click on the picture.
+    Q_INVOKABLE void doubleClicked();
+    // The pointer is over a bar (a button, the seek bar): the bars stay.
+    Q_INVOKABLE void setPointerOnBars(bool on);
     Q_INVOKABLE void mouseMoved();
     // A hover at `scenePos`: a move only when the position changed (the scene
     // repeats hover events at the same place whenever it redraws).
     Q_INVOKABLE void mouseMovedTo(QPointF scenePos);
     Q_INVOKABLE void mouseLeft();
     Q_INVOKABLE void playPause();
+    // A finished item starts again from its beginning.
+    Q_INVOKABLE void playAgain();
     Q_INVOKABLE void seekForward();
     Q_INVOKABLE void seekBack();
     Q_INVOKABLE void volumeUp();
@@ -145,6 +151,7 @@ public:
     // The drawer's -0.1 s / +0.1 s: moves the subtitle delay by `step` seconds.
     Q_INVOKABLE void moveSubtitleDelay(double step);
     Q_INVOKABLE void chooseAspect(int index);
+    Q_INVOKABLE void choosePictureFit(int fit);
     Q_INVOKABLE void enterPip();
     Q_INVOKABLE void leavePip();
     // Track choosers: the entries to list (empty: a toast was asked for
@@ -173,6 +180,8 @@ public:
     Q_INVOKABLE void wheel(int angleDelta);
     // The no-signal view's Retry: try the stream again now.
     Q_INVOKABLE void retryNow();
+    // The same item was chosen again: a failed stream is tried again.
+    Q_INVOKABLE void retryIfFailed();
 
 Q_SIGNALS:
     void playerChanged();
@@ -188,6 +197,10 @@ Q_SIGNALS:
     void loopOnChanged();
     void rateChanged();
     void aspectIndexChanged();
+    void pictureFitChanged();
+    void typedNumberChanged();
+    // The live full window: the user typed a channel number.
+    void channelNumberRequested(int number);
     void pipModeChanged();
     void pipCornerChanged();
     void subtitleStyleChanged();
@@ -208,15 +221,13 @@ Q_SIGNALS:
 private:
     void setStatus(Enums::PlayerStatus status);
     void setPausedOrDone(bool on);
-    void bufferingTick();
-    [[nodiscard]] bool retriesLater() const;
-    int m_errorTicks = 0; // seconds on no-signal since the last try
-    int m_pause = 0;      // index into RetryPauses
+    [[nodiscard]] PlayerSupervision::Reading reading() const;
+    void follow(PlayerSupervision::Step step);
+    PlayerSupervision m_supervision;
     void onCompleted(bool completed);
     void onWindowVisibility(QWindow::Visibility visibility);
     void applySubtitleStyle();
     void updatePrograms();
-    void placeWindow(int corner);
 
     QPointer<MediaPlayer> m_player;
     QPointer<QWindow> m_window;
@@ -240,7 +251,6 @@ private:
     bool m_subtitlesVisible = true;
     QColor m_subtitleColor;
     QColor m_subtitleBackground;
-    double m_lastPosition = -1;
     QTimer m_tick;
     QTimer m_hide;
     QTimer m_osdTimer;
@@ -250,11 +260,13 @@ private:
     void showOsd(const QString &text);
     void rememberVolume();
     QPointF m_lastMouse{-1, -1};
+    bool m_pointerOnBars = false;
+    int m_pictureFit = 0;
+    QString m_typedNumber;
+    QTimer m_numberTimer;
+    void readPictureFit();
+    void applyPreferredLanguages();
+    void rememberLanguage(bool subtitles, const QVariantMap &track);
     void hideControls();
-    // The window's state when picture-in-picture began, given back on leaving.
-    struct WindowState {
-        QWindow::Visibility visibility = QWindow::Windowed;
-        QRect geometry;
-    };
-    WindowState m_beforePip;
+    WindowModes m_modes; // full screen and picture-in-picture of `window`
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "player_repository.h"
+#include "repositories/player/player_repository.h"
 #include "shared/config/app_services.h"
 #include "shared/config/my_app.h"
 

@@ -35,6 +35,8 @@ enum Observed : quint64 {
     ObsLoopFile,
     ObsEofReached,
     ObsMute,
+    ObsKeepAspect,
+    ObsPanscan,
 };
 
 // Command reply ids start above every observed id.
@@ -145,6 +147,8 @@ MediaPlayer::MediaPlayer(QObject *parent) : QObject(parent), m_nextRequest(First
     mpv().observe_property(h, ObsLoopFile, MpvName::LOOP_FILE, MPV_FORMAT_STRING);
     mpv().observe_property(h, ObsEofReached, MpvName::EOF_REACHED, MPV_FORMAT_FLAG);
     mpv().observe_property(h, ObsMute, MpvName::MUTE, MPV_FORMAT_FLAG);
+    mpv().observe_property(h, ObsKeepAspect, MpvName::KEEPASPECT, MPV_FORMAT_FLAG);
+    mpv().observe_property(h, ObsPanscan, MpvName::PANSCAN, MPV_FORMAT_DOUBLE);
     // Called on one of mpv's threads: only post a call to the UI thread.
     mpv().set_wakeup_callback(
         h,
@@ -424,6 +428,26 @@ void MediaPlayer::setSubtitleDelay(double seconds)
         setDouble(MpvName::SUB_DELAY, seconds);
 }
 
+void MediaPlayer::setPictureFit(PictureFit fit)
+{
+    setText(MpvName::KEEPASPECT, fit == PictureFit::stretch ? QString::fromLatin1(MpvName::NO) : u"yes"_s);
+    setDouble(MpvName::PANSCAN, fit == PictureFit::fill ? 1.0 : 0.0);
+    setText(MpvName::VIDEO_ASPECT_OVERRIDE, u"-1"_s);
+}
+
+MediaPlayer::PictureFit MediaPlayer::pictureFit() const
+{
+    if (!m_keepAspect)
+        return PictureFit::stretch;
+    return m_panscan > 0.5 ? PictureFit::fill : PictureFit::fit;
+}
+
+void MediaPlayer::setPreferredLanguages(const QStringList &audio, const QStringList &subtitles)
+{
+    setText(MpvName::ALANG, audio.join(u','));
+    setText(MpvName::SLANG, subtitles.join(u','));
+}
+
 void MediaPlayer::setKeepScreenAwake(bool on)
 {
     if (m_keepAwake == on)
@@ -515,6 +539,17 @@ void MediaPlayer::handleProperty(quint64 id, const void *data, int format)
         return !none && format == MPV_FORMAT_STRING ? QString::fromUtf8(*static_cast<char *const *>(data)) : QString();
     };
     switch (id) {
+    case ObsKeepAspect:
+    case ObsPanscan: {
+        const PictureFit before = pictureFit();
+        if (id == ObsKeepAspect)
+            m_keepAspect = none || flag();
+        else
+            m_panscan = real();
+        if (pictureFit() != before)
+            Q_EMIT pictureFitChanged();
+        break;
+    }
     case ObsPause:
         if (m_paused != flag()) {
             m_paused = flag();

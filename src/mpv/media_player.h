@@ -101,6 +101,17 @@ public:
     void setSubtitlesLifted(bool lifted);
     // Subtitle delay in seconds (positive: later).
     void setSubtitleDelay(double seconds);
+    // How the picture meets the window: whole picture with bars (fit), the
+    // window filled and the picture cropped (fill), or the picture stretched
+    // to the window (stretch): mpv's keepaspect, panscan and
+    // video-aspect-override.
+    enum class PictureFit { fit, fill, stretch };
+    void setPictureFit(PictureFit fit);
+    // What mpv applies now (its options as it reports them).
+    [[nodiscard]] PictureFit pictureFit() const;
+    // The languages mpv picks tracks by when a file opens (codes such as
+    // "de" or "eng", first match wins); empty lists leave mpv's choice.
+    void setPreferredLanguages(const QStringList &audio, const QStringList &subtitles);
     void setKeepScreenAwake(bool on);
 
     [[nodiscard]] QString source() const { return m_source; }
@@ -149,6 +160,7 @@ Q_SIGNALS:
     void durationChanged();
     void volumeChanged();
     void mutedChanged();
+    void pictureFitChanged();
     void rateChanged();
     void loopChanged();
     void videoSizeChanged();
@@ -201,6 +213,8 @@ private:
     double m_duration = 0.0;
     double m_volume = 100.0;
     bool m_muted = false;
+    bool m_keepAspect = true;
+    double m_panscan = 0;
     double m_rate = 1.0;
     int m_videoWidth = 0;
     int m_videoHeight = 0;

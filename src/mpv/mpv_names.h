@@ -48,6 +48,11 @@ inline constexpr char SUB_ASS_OVERRIDE[] = "sub-ass-override";
 inline constexpr char SUB_MARGIN_Y[] = "sub-margin-y";
 inline constexpr char MUTE[] = "mute";
 inline constexpr char SUB_DELAY[] = "sub-delay";
+inline constexpr char KEEPASPECT[] = "keepaspect";
+inline constexpr char PANSCAN[] = "panscan";
+inline constexpr char VIDEO_ASPECT_OVERRIDE[] = "video-aspect-override";
+inline constexpr char ALANG[] = "alang";
+inline constexpr char SLANG[] = "slang";
 
 // ---- observed properties ----
 inline constexpr char TIME_POS[] = "time-pos";

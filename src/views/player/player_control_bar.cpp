@@ -2,22 +2,21 @@
 
 #include <QDateTime>
 #include <QGuiApplication>
-#include <QScreen>
 #include <cmath>
 
 #include "models/program_model.h"
-#include "player_repository.h"
+#include "repositories/player/player_repository.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_services.h"
 #include "shared/config/my_app.h"
+#include "shared/config/window_modes.h"
 #include "shared/utils/clock.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-int g_retryCount = 0;  // stall retries done, shared by every bar
-int g_bufferTicks = 0; // consecutive seconds spent buffering, shared by every bar
+PlayerSupervision::Counters g_counters; // shared by every bar
 
 PlayerRepository &preferences()
 {
@@ -38,7 +37,7 @@ QVariantMap programMap(const QVariant &v)
 
 } // namespace
 
-PlayerControlBar::PlayerControlBar(QObject *parent) : QObject(parent)
+PlayerControlBar::PlayerControlBar(QObject *parent) : QObject(parent), m_supervision(&g_counters)
 {
     PlayerRepository &prefs = preferences();
     m_subtitleSize = std::max(20.0, prefs.getSubtitleSize());
@@ -58,6 +57,16 @@ PlayerControlBar::PlayerControlBar(QObject *parent) : QObject(parent)
         m_osd.clear();
         Q_EMIT osdChanged();
     });
+    connect(this, &PlayerControlBar::typedNumberChanged, this, &PlayerControlBar::osdChanged);
+    m_numberTimer.setSingleShot(true);
+    m_numberTimer.setInterval(NumberPauseMs);
+    connect(&m_numberTimer, &QTimer::timeout, this, [this] {
+        const int number = m_typedNumber.toInt();
+        m_typedNumber.clear();
+        Q_EMIT typedNumberChanged();
+        if (number > 0)
+            Q_EMIT channelNumberRequested(number);
+    });
     m_tick.start();
 }
 
@@ -65,18 +74,17 @@ PlayerControlBar::~PlayerControlBar() = default;
 
 int PlayerControlBar::retryCount()
 {
-    return g_retryCount;
+    return g_counters.retries;
 }
 
 int PlayerControlBar::bufferTicks()
 {
-    return g_bufferTicks;
+    return g_counters.bufferTicks;
 }
 
 void PlayerControlBar::resetCounters()
 {
-    g_retryCount = 0;
-    g_bufferTicks = 0;
+    g_counters = {};
 }
 
 void PlayerControlBar::setPlayer(MediaPlayer *player)
@@ -86,7 +94,6 @@ void PlayerControlBar::setPlayer(MediaPlayer *player)
     if (m_player)
         disconnect(m_player, nullptr, this, nullptr);
     m_player = player;
-    m_lastPosition = -1;
     if (m_player) {
         m_player->setKeepOpenAtEnd(!isLive());
         // Every player starts at the volume and mute the user last chose.
@@ -94,20 +101,25 @@ void PlayerControlBar::setPlayer(MediaPlayer *player)
         if (volume >= 0)
             m_player->setVolume(volume);
         m_player->setMuted(preferences().getMuted());
+        applyPreferredLanguages();
         connect(m_player, &MediaPlayer::volumeChanged, this, &PlayerControlBar::rememberVolume);
         connect(m_player, &MediaPlayer::mutedChanged, this, &PlayerControlBar::rememberVolume);
         connect(m_player, &MediaPlayer::pausedChanged, this, &PlayerControlBar::osdChanged);
         connect(m_player, &MediaPlayer::bufferingChanged, this, [this](bool buffering) {
-            if (buffering && !m_pausedOrDone)
-                setStatus(Enums::PlayerStatus::buffering);
+            if (buffering) {
+                m_supervision.bufferingStarted(m_pausedOrDone);
+                setStatus(m_supervision.status());
+            }
         });
         connect(m_player, &MediaPlayer::completedChanged, this, &PlayerControlBar::onCompleted);
         connect(m_player, &MediaPlayer::refusedChanged, this, [this] {
-            if (m_player->refused())
-                setStatus(Enums::PlayerStatus::error);
+            m_supervision.refused(m_player->refused());
+            setStatus(m_supervision.status());
         });
         connect(m_player, &MediaPlayer::fileLoaded, this, &PlayerControlBar::applySubtitleStyle);
+        connect(m_player, &MediaPlayer::pictureFitChanged, this, &PlayerControlBar::readPictureFit);
         applySubtitleStyle();
+        readPictureFit();
     }
     Q_EMIT playerChanged();
 }
@@ -143,6 +155,7 @@ void PlayerControlBar::setWindow(QWindow *window)
     if (m_window)
         disconnect(m_window, nullptr, this, nullptr);
     m_window = window;
+    m_modes.setWindow(window);
     if (m_window)
         connect(m_window, &QWindow::visibilityChanged, this, &PlayerControlBar::onWindowVisibility);
     Q_EMIT windowChanged();
@@ -226,6 +239,7 @@ void PlayerControlBar::updatePrograms()
 
 void PlayerControlBar::setStatus(Enums::PlayerStatus status)
 {
+
     if (m_status == status)
         return;
     m_status = status;
@@ -240,96 +254,71 @@ void PlayerControlBar::setPausedOrDone(bool on)
     Q_EMIT pausedOrDoneChanged();
 }
 
-void PlayerControlBar::bufferingTick()
+PlayerSupervision::Reading PlayerControlBar::reading() const
 {
-    if (g_bufferTicks <= MaxBufferTicks) {
-        ++g_bufferTicks;
-        setStatus(Enums::PlayerStatus::buffering);
-    } else {
-        setStatus(Enums::PlayerStatus::error);
+    PlayerSupervision::Reading r;
+    if (!m_player) {
+        r.held = true;
+        return r;
     }
+    r.held = m_pausedOrDone || m_player->paused();
+    r.refused = m_player->refused();
+    r.playing = m_player->playing();
+    r.buffering = m_player->buffering();
+    r.duration = m_player->duration();
+    r.position = m_player->position();
+    return r;
+}
+
+void PlayerControlBar::follow(PlayerSupervision::Step step)
+{
+    setStatus(m_supervision.status());
+    if (step == PlayerSupervision::Step::reload)
+        Q_EMIT reloadRequested();
 }
 
 void PlayerControlBar::supervise()
 {
-    if (m_player && m_player->refused()) {
-        setStatus(Enums::PlayerStatus::error);
-    } else if (m_player && !m_pausedOrDone && !m_player->paused()) {
-        const double position = m_player->position();
-        const bool moving = m_lastPosition >= 0 && std::abs(position - m_lastPosition) > 0.01;
-        m_lastPosition = position;
-        if (m_player->playing()) {
-            // A live stream has no duration: a position that moves is as good.
-            if (!m_player->buffering() && (m_player->duration() > 0.1 || moving)) {
-                resetCounters();
-                m_errorTicks = m_pause = 0;
-                setStatus(Enums::PlayerStatus::playing);
-            } else {
-                bufferingTick();
-            }
-        } else if (m_player->buffering()) {
-            bufferingTick();
-        } else if (m_status != Enums::PlayerStatus::error) {
-            if (g_retryCount >= MaxRetries) {
-                setStatus(Enums::PlayerStatus::error);
-            } else {
-                g_bufferTicks = 0;
-                ++g_retryCount;
-                Q_EMIT reloadRequested();
-            }
-        }
-    } else {
-        m_lastPosition = -1;
-    }
-    // No-signal is not the end: the stream is tried again after a pause that
-    // grows, and plays as soon as it is back.
-    if (retriesLater() && ++m_errorTicks >= RetryPauses[m_pause]) {
-        m_pause = std::min<int>(m_pause + 1, int(std::size(RetryPauses)) - 1);
-        retryNow();
-    }
+    follow(m_supervision.tick(reading()));
     if (isLive())
         updatePrograms();
     Q_EMIT tick();
     // A film in its last half minute counts as seen.
-    if (m_type == Enums::ContentsType::movie && m_player) {
-        const qint64 duration = qint64(m_player->duration()), position = qint64(m_player->position());
-        if (duration >= 1 && position >= 1 && duration - position > 5 && duration - position < 30)
-            Q_EMIT resumePointExpired(m_itemId);
-    }
-}
-
-bool PlayerControlBar::retriesLater() const
-{
-    // A refused address stays refused; a paused or finished player waits.
-    return m_status == Enums::PlayerStatus::error && m_player && !m_player->refused() && !m_pausedOrDone;
+    if (m_type == Enums::ContentsType::movie && m_player
+        && PlayerSupervision::filmSeen(m_player->duration(), m_player->position()))
+        Q_EMIT resumePointExpired(m_itemId);
 }
 
 int PlayerControlBar::retryIn() const
 {
-    return retriesLater() ? std::max(0, RetryPauses[m_pause] - m_errorTicks) : -1;
+    return m_supervision.retryIn();
 }
 
 void PlayerControlBar::retryNow()
 {
-    if (!m_player || m_player->refused())
+    if (!m_player)
         return;
-    m_errorTicks = 0;
-    resetCounters();
-    setStatus(Enums::PlayerStatus::buffering);
-    Q_EMIT reloadRequested();
+    follow(m_supervision.retryNow());
     Q_EMIT tick();
+}
+
+void PlayerControlBar::retryIfFailed()
+{
+    if (m_status == Enums::PlayerStatus::error)
+        retryNow();
 }
 
 void PlayerControlBar::onCompleted(bool completed)
 {
-    if (!completed || isLive())
+    if (!completed)
         return;
-    if (m_type == Enums::ContentsType::movie)
+    const PlayerSupervision::Ending end = PlayerSupervision::ended(m_type, m_loopOn);
+    if (end.expireResume)
         Q_EMIT resumePointExpired(m_itemId);
-    setPausedOrDone(true);
-    if (m_type == Enums::ContentsType::episod && !m_loopOn) {
-        setPausedOrDone(false);
-        resetCounters();
+    if (end.hold)
+        setPausedOrDone(true);
+    if (end.next) {
+        m_supervision.reset();
         Q_EMIT skipRequested(true, -1);
     }
 }
@@ -345,10 +334,26 @@ void PlayerControlBar::onWindowVisibility(QWindow::Visibility visibility)
     }
 }
 
-bool PlayerControlBar::handleKey(int key)
+bool PlayerControlBar::handleKey(int key, int modifiers)
 {
     if (m_preview || !m_player)
         return false;
+    // Ctrl+Up and Ctrl+Down change channel in the live full window, as Page
+    // Up and Page Down do (the owner applies the lock).
+    if (modifiers & Qt::ControlModifier) {
+        if (!isLive() || (key != Qt::Key_Up && key != Qt::Key_Down))
+            return false;
+        skip(key == Qt::Key_Up);
+        return true;
+    }
+    // Digits typed live: a channel number, taken after a short pause.
+    if (key >= Qt::Key_0 && key <= Qt::Key_9 && isLive()) {
+        if (m_typedNumber.size() < 5)
+            m_typedNumber += QChar(u'0' + (key - Qt::Key_0));
+        m_numberTimer.start();
+        Q_EMIT typedNumberChanged();
+        return true;
+    }
     switch (key) {
     case Qt::Key_Escape:
         if (!m_pipMode)
@@ -404,11 +409,30 @@ bool PlayerControlBar::handleKey(int key)
 
 void PlayerControlBar::mouseMoved()
 {
-    if (m_preview || m_controlsVisible)
+    if (m_preview)
+        return;
+    // Each move keeps the bars 2 s longer; over a bar they stay.
+    if (!m_pointerOnBars)
+        m_hide.start();
+    if (m_controlsVisible)
         return;
     m_controlsVisible = true;
     Q_EMIT controlsVisibleChanged();
-    m_hide.start();
+}
+
+void PlayerControlBar::setPointerOnBars(bool on)
+{
+    m_pointerOnBars = on;
+    if (on)
+        m_hide.stop();
+    else if (m_controlsVisible)
+        m_hide.start();
+}
+
+void PlayerControlBar::doubleClicked()
+{
+    if (!m_preview && !m_pipMode)
+        toggleFullScreen();
 }
 
 void PlayerControlBar::mouseMovedTo(QPointF scenePos)
@@ -422,6 +446,7 @@ void PlayerControlBar::mouseMovedTo(QPointF scenePos)
 void PlayerControlBar::mouseLeft()
 {
     m_lastMouse = QPointF(-1, -1);
+    m_pointerOnBars = false;
     hideControls();
 }
 
@@ -441,6 +466,15 @@ void PlayerControlBar::playPause()
     m_player->playOrPause();
     setPausedOrDone(!m_pausedOrDone);
     showOsd(m_pausedOrDone ? u"Paused"_s : u"Playing"_s);
+}
+
+void PlayerControlBar::playAgain()
+{
+    if (!m_player || !m_player->completed())
+        return;
+    m_player->seek(0);
+    if (m_player->paused() || m_pausedOrDone)
+        playPause();
 }
 
 void PlayerControlBar::seekForward()
@@ -506,6 +540,8 @@ void PlayerControlBar::showOsd(const QString &text)
 
 QString PlayerControlBar::osdText() const
 {
+    if (!m_typedNumber.isEmpty())
+        return m_typedNumber + u"_"_s;
     if (!m_osd.isEmpty())
         return m_osd;
     // A paused stream keeps its pause mark.
@@ -536,17 +572,15 @@ void PlayerControlBar::setVolumeFraction(double fraction)
 void PlayerControlBar::skip(bool next, int index)
 {
     setPausedOrDone(false);
-    setStatus(Enums::PlayerStatus::buffering);
-    resetCounters();
+    m_supervision.skipped();
+    setStatus(m_supervision.status());
     Q_EMIT skipRequested(next, index);
 }
 
 void PlayerControlBar::goBack()
 {
-    if (m_window && m_window->visibility() == QWindow::FullScreen) {
-        m_window->showNormal();
+    if (m_modes.leaveFullScreen())
         return;
-    }
     if (isLive())
         confirmExit();
     else
@@ -565,7 +599,8 @@ void PlayerControlBar::confirmExit()
         Q_EMIT rateChanged();
     }
     chooseAspect(0);
-    resetCounters();
+    choosePictureFit(0);
+    m_supervision.reset();
     Q_EMIT exitRequested();
 }
 
@@ -579,12 +614,7 @@ void PlayerControlBar::toggleLoop()
 
 void PlayerControlBar::toggleFullScreen()
 {
-    if (!m_window)
-        return;
-    if (m_window->visibility() == QWindow::FullScreen)
-        m_window->showNormal();
-    else
-        m_window->showFullScreen();
+    m_modes.toggleFullScreen();
 }
 
 void PlayerControlBar::chooseRate(double rate)
@@ -626,19 +656,21 @@ void PlayerControlBar::chooseAspect(int index)
     Q_EMIT aspectChosen(index == 1);
 }
 
-void PlayerControlBar::placeWindow(int corner)
+void PlayerControlBar::choosePictureFit(int fit)
 {
-    QScreen *screen = m_window->screen();
-    if (!screen)
+    if (fit < 0 || fit > 2 || !m_player)
         return;
-    const QRect area = screen->availableGeometry();
-    const QSize size = m_window->size();
-    const int right = area.right() - size.width() + 1, bottom = area.bottom() - size.height() + 1;
-    switch (corner) {
-    case 1: m_window->setPosition(right, area.top()); break;
-    case 2: m_window->setPosition(area.topLeft()); break;
-    default: m_window->setPosition(right, bottom); break;
-    }
+    // The check follows when mpv reports the change (pictureFitChanged).
+    m_player->setPictureFit(MediaPlayer::PictureFit(fit));
+}
+
+void PlayerControlBar::readPictureFit()
+{
+    const int fit = m_player ? int(m_player->pictureFit()) : 0;
+    if (fit == m_pictureFit)
+        return;
+    m_pictureFit = fit;
+    Q_EMIT pictureFitChanged();
 }
 
 void PlayerControlBar::enterPip()
@@ -650,16 +682,7 @@ void PlayerControlBar::enterPip()
         m_controlsVisible = false;
         Q_EMIT controlsVisibleChanged();
     }
-    if (m_window) {
-        m_beforePip = {m_window->visibility(), m_window->geometry()};
-        m_window->showNormal();
-        m_window->setMinimumSize(QSize(200, 150));
-        m_window->setMaximumSize(QSize(1200, 800));
-        m_window->resize(350, 220);
-        placeWindow(m_pipCorner);
-        m_window->setFlag(Qt::WindowStaysOnTopHint, true);
-        m_window->show();
-    }
+    m_modes.enterPictureInPicture(m_pipCorner);
     Q_EMIT pipModeChanged();
     Q_EMIT statusChanged();
     Q_EMIT pictureModeChanged(true);
@@ -670,23 +693,7 @@ void PlayerControlBar::leavePip()
     if (!m_pipMode)
         return;
     m_pipMode = false;
-    if (m_window) {
-        m_window->setFlag(Qt::WindowStaysOnTopHint, false);
-        m_window->setMinimumSize(QSize(1300, 800));
-        if (QScreen *screen = m_window->screen()) {
-            m_window->setMaximumSize(screen->size());
-            m_window->resize(1300, 800);
-            m_window->setPosition(screen->availableGeometry().center() - QPoint(650, 400));
-        }
-        // Back to the window as it was: maximised, or its own place and size.
-        if (m_beforePip.visibility == QWindow::Maximized || m_beforePip.visibility == QWindow::FullScreen) {
-            m_window->showMaximized();
-        } else {
-            if (m_beforePip.geometry.width() >= 1300 && m_beforePip.geometry.height() >= 800)
-                m_window->setGeometry(m_beforePip.geometry);
-            m_window->showNormal();
-        }
-    }
+    m_modes.leavePictureInPicture();
     Q_EMIT pipModeChanged();
     Q_EMIT statusChanged();
     Q_EMIT pictureModeChanged(false);
@@ -722,13 +729,34 @@ int PlayerControlBar::currentSubtitleIndex() const
                     : -1;
 }
 
+void PlayerControlBar::applyPreferredLanguages()
+{
+    const QString audio = preferences().getPreferredLanguage(false);
+    const QString subtitles = preferences().getPreferredLanguage(true);
+    m_player->setPreferredLanguages(audio.isEmpty() ? QStringList() : QStringList{audio},
+                                    subtitles.isEmpty() ? QStringList() : QStringList{subtitles});
+}
+
+void PlayerControlBar::rememberLanguage(bool subtitles, const QVariantMap &track)
+{
+    // The user's pick of a real track: its language is the playlist's
+    // preference from now on (mpv chooses it in the next streams).
+    const QString code = track.value(u"language"_s).toString();
+    if (code.isEmpty())
+        return;
+    preferences().savePreferredLanguage(subtitles, code);
+    applyPreferredLanguages();
+}
+
 void PlayerControlBar::chooseAudio(int index)
 {
     if (!m_player)
         return;
     const QVariantList choices = PlayerRepository::trackChoices(m_player->audioTracks());
-    if (index >= 0 && index < choices.size())
+    if (index >= 0 && index < choices.size()) {
         m_player->setAudioTrack(choices[index].toMap().value(u"id"_s).toString());
+        rememberLanguage(false, choices[index].toMap());
+    }
 }
 
 void PlayerControlBar::chooseSubtitle(int index)
@@ -736,8 +764,10 @@ void PlayerControlBar::chooseSubtitle(int index)
     if (!m_player)
         return;
     const QVariantList choices = PlayerRepository::trackChoices(m_player->subtitleTracks());
-    if (index >= 0 && index < choices.size())
+    if (index >= 0 && index < choices.size()) {
         m_player->setSubtitleTrack(choices[index].toMap().value(u"id"_s).toString());
+        rememberLanguage(true, choices[index].toMap());
+    }
     Q_EMIT tick();
 }
 
