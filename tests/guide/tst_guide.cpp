@@ -20,6 +20,7 @@
 #include "repositories/guide/guide_matcher.h"
 #include "repositories/guide/guide_repository.h"
 #include "repositories/guide/xmltv_reader.h"
+#include "repositories/player/stream_addresses.h"
 #include "repositories/storage/storage_keys.h"
 #include "shared/utils/app_globals.h"
 
@@ -389,6 +390,33 @@ private Q_SLOTS:
 <title>Same</title></programme></tv>)");
         const auto list = twice.guide->programmes(twice.guide->channel(0));
         QCOMPARE(list[0].title, list[1].title);
+    }
+
+    // A programme's catchup-id (entities decoded) is what a catch-up address's
+    // {catchup-id} takes, also from the kept form.
+    void catchUpId_data()
+    {
+        QTest::addColumn<QByteArray>("attribute");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("given") << QByteArray(R"( catchup-id="ev-7&amp;x")") << u"http://h/ev-7&x.ts"_s;
+        QTest::newRow("single quotes") << QByteArray(" catchup-id='42'") << u"http://h/42.ts"_s;
+        QTest::newRow("none") << QByteArray() << u"http://h/.ts"_s;
+    }
+    void catchUpId()
+    {
+        QFETCH(QByteArray, attribute);
+        QFETCH(QString, address);
+        const Read r = readGuide(R"(<tv><programme channel="c" start="20260301100000" stop="20260301110000")"
+                                 + attribute + "><title>A</title></programme></tv>");
+        QVERIFY(r.guide);
+        const GuidePtr kept = Guide::fromBytes(r.guide->bytes());
+        QVERIFY(kept);
+        for (const GuidePtr &g : {r.guide, kept}) {
+            const Guide::Programme &p = g->programmes(g->channel(0))[0];
+            const ProgramPtr programme = GuideRepository::programmeOf(*g, p, 0, nullptr, kNoon);
+            QCOMPARE(StreamAddresses::filled(u"http://h/{catchup-id}.ts"_s, programme.get(), {kNoon, QTimeZone::utc()}),
+                     address);
+        }
     }
 
     // ---- the repository, against the development server ----

@@ -5,6 +5,7 @@
 #include <QAbstractItemModelTester>
 #include <QGuiApplication>
 #include <QJsonArray>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -14,6 +15,7 @@
 #include "dev_server.h"
 #include "race_evidence.h"
 #include "repositories/content/content_repository.h"
+#include "repositories/guide/guide_repository.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/util/util_repository.h"
 #include "shared/extensions/my_http_overrides.h"
@@ -492,6 +494,14 @@ private Q_SLOTS:
     void archiveWithoutRows()
     {
         QVERIFY(m_server->setSwitches({{u"empty"_s, true}, {u"only"_s, QJsonArray{u"get_simple_data_table"_s}}}));
+        // Nor an XMLTV guide, whose past programmes would be replayable rows
+        // of an archived channel (read again afterwards).
+        GuideRepository &guides = m_repository->guides();
+        const PlaylistContextPtr context = env().context();
+        guides.attach(context, m_bloc->state().channels, {});
+        const auto restore = qScopeGuard([&] {
+            guides.attach(context, m_bloc->state().channels, GuideRepository::sources(*context, {}));
+        });
         ReplyController r(env());
         QTRY_VERIFY(r.hasChannel() && !r.archiveLoading());
         // The selected channel's (empty) archive has come and been handled.

@@ -192,7 +192,8 @@ private Q_SLOTS:
         QVERIFY(c->selectedCategoryId() != u"all"_s);
     }
 
-    // The channel's buttons are reached with the arrows from the channel list,
+    // The channel's buttons (EPG, the guide grid, favourite) are reached with
+    // the arrows from the channel list,
     // show the focus ring, and act on Enter or Space.
     void channelButtonsByKeys_data()
     {
@@ -201,10 +202,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("pushes");      // catch-up pages opened
         QTest::addColumn<bool>("likeFlipped");
         QTest::newRow("guide by Return") << QList<int>{Qt::Key_Right, Qt::Key_Return} << u"epgButton"_s << 1 << false;
-        QTest::newRow("favourite by Space")
-            << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Space} << u"favoriteButton"_s << 0 << true;
-        QTest::newRow("favourite by Enter")
-            << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Enter} << u"favoriteButton"_s << 0 << true;
+        QTest::newRow("guide grid by Return")
+            << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Return} << u"gridButton"_s << 1 << false;
+        QTest::newRow("favourite by Space") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space}
+                                            << u"favoriteButton"_s << 0 << true;
+        QTest::newRow("favourite by Enter") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Enter}
+                                            << u"favoriteButton"_s << 0 << true;
         QTest::newRow("back to the list")
             << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Left} << u"channelList"_s << 0 << false;
     }

@@ -116,6 +116,7 @@ bool liveSteps(TourEnv &env)
         return now > frames;
     };
     ReplyController *reply = nullptr;
+    QSize gridSize;
 
     return t.step(
                QStringLiteral("live-open"),
@@ -191,6 +192,45 @@ bool liveSteps(TourEnv &env)
                },
                [&] { return !replyIn(w->contentItem(), false) && live() && !live()->fullWindow() && pagesSettled(t); },
                5000)
+           // The guide grid over the live screen: by its button, a
+           // programme's details, the small window and Arabic.
+           && t.step(
+               QStringLiteral("live-guide-grid"), [&] { t.click(t.item(QStringLiteral("gridButton"))); },
+               [&] {
+                   QQuickItem *cell = t.item(QStringLiteral("focusedCell"));
+                   return cell && cell->isVisible() && pagesSettled(t);
+               },
+               10000)
+           && t.step(
+               QStringLiteral("live-guide-grid-details"),
+               [&] {
+                   t.key(Qt::Key_Down);
+                   t.key(Qt::Key_Right);
+                   t.key(Qt::Key_Right);
+                   t.key(Qt::Key_Return);
+               },
+               [&] { return prop(t.item(QStringLiteral("gridDetails")), "visible"); }, 5000)
+           && t.step(
+               QStringLiteral("live-guide-grid-small"),
+               [&] {
+                   t.key(Qt::Key_Escape);
+                   gridSize = w->size();
+                   w->resize(1300, 800);
+               },
+               [&] { return w->size() == QSize(1300, 800) && !prop(t.item(QStringLiteral("gridDetails")), "visible"); })
+           && t.step(
+               QStringLiteral("live-guide-grid-arabic"),
+               [] { AppLocalizations::instance()->setLanguage(QStringLiteral("ar")); },
+               [] { return AppLocalizations::instance()->language() == QStringLiteral("ar"); })
+           && t.step(
+               QStringLiteral("live-guide-grid-closed"),
+               [&] {
+                   AppLocalizations::instance()->setLanguage(QStringLiteral("en"));
+                   w->resize(gridSize);
+                   QTest::qWait(200);
+                   t.key(Qt::Key_Escape);
+               },
+               [&] { return !t.item(QStringLiteral("guideGridScreen")) && live() && pagesSettled(t); }, 5000)
            && t.step(
                QStringLiteral("catchup-browser"),
                [&] {

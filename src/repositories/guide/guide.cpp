@@ -7,7 +7,7 @@
 namespace {
 
 constexpr char kMagic[8] = {'V', 'N', 'T', 'G', 'U', 'I', 'D', 'E'};
-constexpr quint32 kVersion = 1;
+constexpr quint32 kVersion = 2;
 
 struct Header {
     char magic[8];

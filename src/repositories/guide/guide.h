@@ -28,8 +28,10 @@ public:
         TextRef categories = 0; // the categories joined with ", "
         TextRef episode = 0;    // the on-screen form ("S01E02"), else made from xmltv_ns
         TextRef icon = 0;
+        TextRef catchUpId = 0; // the programme's catchup-id (its archive's own id)
+        quint32 reserved = 0;
     };
-    static_assert(sizeof(Programme) == 40);
+    static_assert(sizeof(Programme) == 48);
 
     struct Channel {
         TextRef id = 0;

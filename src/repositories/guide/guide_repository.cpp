@@ -197,6 +197,7 @@ QCoro::Task<GuidePtr> GuideRepository::read(QString source, qint64 keepFrom, QSt
         (void)reply.release();
     if (!self || !alive)
         co_return GuidePtr();
+    qCDebug(lcGuide).noquote() << "guide downloaded:" << shown(source);
     const bool failed = reply->error() != QNetworkReply::NoError;
     // What is still in the reply is handed on by the background task, which may wait.
     QByteArray rest = failed ? QByteArray() : reply->readAll();
@@ -214,6 +215,7 @@ QCoro::Task<GuidePtr> GuideRepository::read(QString source, qint64 keepFrom, QSt
     if (!self || failed)
         co_return GuidePtr();
     auto [guide, stats] = finishing.result();
+    qCDebug(lcGuide).noquote() << "guide read:" << shown(source);
     if (!guide && error)
         *error = stats.error.isEmpty() ? u"not an XMLTV guide"_s : stats.error;
     if (guide && stats.truncated)
@@ -309,6 +311,7 @@ void GuideRepository::rematch(Attached &attached)
             return;
         a->places = std::move(places);
         a->settled = a->settled || final;
+        qCDebug(lcGuide) << "guide matched:" << a->places.size() << "channels";
         Q_EMIT self->guidesChanged();
     });
 }
@@ -368,18 +371,70 @@ QCoro::Task<GuideResult> GuideRepository::programs(PlaylistContextPtr context, Q
         const qint64 start = p.start + it->shift, stop = p.stop + it->shift;
         if (stop < from)
             continue;
-        // The screens decode titles and descriptions from Base64, as the provider sends them.
-        auto program = std::make_shared<ProgramModel>();
-        program->title = QString::fromLatin1(guide.utf8(p.title).toByteArray().toBase64());
-        program->description = QString::fromLatin1(guide.utf8(p.description).toByteArray().toBase64());
-        program->startTimestamp = QString::number(start);
-        program->stopTimestamp = QString::number(stop);
-        program->hasArchive = it->record && it->record->archives(start, now);
+        ProgramPtr program = programmeOf(guide, p, it->shift, it->record.get(), now);
+        // The catch-up screen lists only the programmes it can play.
         if (!result.currentProgram && start < now && now < stop)
             result.currentProgram = program;
-        // The catch-up screen lists only the programmes it can play.
         if (!isOnlyReply || program->hasArchive)
             result.programs.append(std::move(program));
     }
     co_return result;
+}
+
+GuideRepository::ChannelGuide GuideRepository::guideOf(const QString &streamId) const
+{
+    if (!m_attached)
+        return {};
+    const auto it = m_attached->places.constFind(streamId);
+    if (it == m_attached->places.constEnd())
+        return {};
+    return {it->guide, it->channel, it->shift};
+}
+
+bool GuideRepository::isArchived(const ChannelModel &channel, qint64 start, qint64 now)
+{
+    // An M3U channel's own catch-up rule; a provider channel's archive.
+    if (channel.catchUp())
+        return channel.archives(start, now);
+    return channel.tvArchived && start < now && start >= now - KEEP_DAYS * 86400;
+}
+
+ProgramPtr GuideRepository::programmeOf(const Guide &guide, const Guide::Programme &p, qint64 shift,
+                                        const ChannelModel *channel, qint64 now)
+{
+    const qint64 start = p.start + shift, stop = p.stop + shift;
+    auto program = std::make_shared<ProgramModel>();
+    program->id = guide.text(p.catchUpId); // what a catch-up address's {catchup-id} takes
+    program->title = QString::fromLatin1(guide.utf8(p.title).toByteArray().toBase64());
+    program->description = QString::fromLatin1(guide.utf8(p.description).toByteArray().toBase64());
+    program->startTimestamp = QString::number(start);
+    program->stopTimestamp = QString::number(stop);
+    program->hasArchive = channel && isArchived(*channel, start, now);
+    return program;
+}
+
+void GuideRepository::extraSourcesChanged(PlaylistContextPtr context, const QStringList &before)
+{
+    if (!context || !m_attached || m_attached->playlistId != context->playlistId)
+        return;
+    QStringList sources;
+    for (const QString &s : std::as_const(m_attached->sources)) {
+        if (!before.contains(s))
+            sources.append(s);
+    }
+    for (const QString &s : context->data.list(StorageKeys::GUIDE_URLS)) {
+        const QString t = s.trimmed();
+        if (!t.isEmpty() && !sources.contains(t))
+            sources.append(t);
+    }
+    QList<ChannelPtr> channels = m_attached->channels;
+    attach(std::move(context), std::move(channels), std::move(sources));
+}
+
+bool GuideRepository::isReadable(const QString &source)
+{
+    if (const QString path = localPath(source); !path.isEmpty())
+        return QFileInfo(path).isFile();
+    const QUrl url(source.trimmed(), QUrl::StrictMode);
+    return url.isValid() && (url.scheme() == u"http" || url.scheme() == u"https") && !url.host().isEmpty();
 }

@@ -58,6 +58,40 @@ public:
     // `isOnlyReply` only those are given.
     QCoro::Task<GuideResult> programs(PlaylistContextPtr context, QString streamId, bool isOnlyReply);
 
+    // Where one channel of the attached playlist sits in its matched guide,
+    // for screens that read many channels at once (the guide grid); empty
+    // when the channel has no guide (yet). Programme times plus `shift` are
+    // the channel's times.
+    struct ChannelGuide {
+        GuidePtr guide;
+        qsizetype channel = -1;
+        qint64 shift = 0;
+        [[nodiscard]] bool isValid() const { return guide && channel >= 0; }
+        [[nodiscard]] std::span<const Guide::Programme> programmes() const
+        {
+            return isValid() ? guide->programmes(guide->channel(channel)) : std::span<const Guide::Programme>();
+        }
+    };
+    [[nodiscard]] ChannelGuide guideOf(const QString &streamId) const;
+
+    // Whether a programme of `channel` from `start` (epoch seconds) can be
+    // played back at `now`: it has begun, and the channel keeps an archive
+    // reaching back that far (an M3U channel's catch-up days, else a
+    // provider channel's archive).
+    [[nodiscard]] static bool isArchived(const ChannelModel &channel, qint64 start, qint64 now);
+    // A programme of a guide as the screens take it: title and description
+    // in Base64 (as the provider sends them), its catchup-id as the id, the
+    // archive mark for `channel` (none when null).
+    [[nodiscard]] static ProgramPtr programmeOf(const Guide &guide, const Guide::Programme &p, qint64 shift,
+                                                const ChannelModel *channel, qint64 now);
+
+    // The playlist's extra addresses were edited (`before` the list it had):
+    // when its guides are attached, the sources become the others plus the
+    // new list, and each is read again (kept ones from disk at once).
+    void extraSourcesChanged(PlaylistContextPtr context, const QStringList &before);
+    // Whether `source` can be read: an http(s) address or an existing local file.
+    [[nodiscard]] static bool isReadable(const QString &source);
+
     // Sources that failed at their last read, "address: reason" (addresses without account).
     [[nodiscard]] QStringList failures() const;
     // Done when every source of the attached playlist was read once (or failed).

@@ -331,6 +331,7 @@ private:
         qint64 stop = kNoTime;
         quint32 channel = 0;
         Guide::TextRef title = 0, subTitle = 0, description = 0, categories = 0, episode = 0, icon = 0;
+        Guide::TextRef catchUpId = 0;
     };
     struct BuildChannel {
         Guide::TextRef id = 0;
@@ -601,6 +602,10 @@ void Parser::beginProgramme(const Attribute *attrs, int count)
         } else if (a.name == "channel") {
             m_pending.channel = channelIndex(a.value, a.valueEnd);
             haveChannel = true;
+        } else if (a.name == "catchup-id") {
+            m_scratch.clear();
+            appendText(m_scratch, a.value, a.valueEnd);
+            m_pending.catchUpId = m_writer.addText(trimmed(m_scratch));
         }
     }
     if (!haveChannel || m_pending.start == kNoTime)
@@ -908,6 +913,7 @@ GuidePtr Parser::build(qint64 readAt)
             g.categories = p.categories;
             g.episode = p.episode;
             g.icon = p.icon;
+            g.catchUpId = p.catchUpId;
         }
     }
     m_programmes = {};

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Vantoro
 import Vantoro.Controls
+import Vantoro.Guide
 import Vantoro.Live
 import Vantoro.Player
 
@@ -48,6 +49,35 @@ FocusScope {
             Navigation.push(replyPage, { channelId: channelId, home: root.home });
         }
     }
+    // The guide grid of the channels listed (the button beside EPG, the key G).
+    function openGrid() {
+        ctrl.active = false;
+        Navigation.push(gridPage, { channels: ctrl.channels, startRow: Math.max(0, channelList.currentIndex) });
+    }
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_G && !ctrl.fullWindow && !ctrl.loading && ctrl.channels.count > 0) {
+            event.accepted = true;
+            root.openGrid();
+        }
+    }
+    Component {
+        id: gridPage
+        GuideGridScreen {
+            onClosed: {
+                ctrl.active = true;
+                if (!ctrl.fullWindow)
+                    channelList.forceActiveFocus();
+            }
+            // A programme on air: its channel plays in the full window.
+            onChannelChosen: row => {
+                ctrl.active = true;
+                channelList.currentIndex = row;
+                ctrl.chooseChannel(row);
+                if (ctrl.selectedChannelIndex === row && !ctrl.fullWindow)
+                    ctrl.chooseChannel(row);
+            }
+        }
+    }
     Component {
         id: replyPage
         ReplyScreen {
@@ -60,7 +90,7 @@ FocusScope {
     }
 
     // Back on top of the page stack (the catch-up page closed).
-    StackView.onActivated: channelList.forceActiveFocus()
+    StackView.onActivated: if (!ctrl.fullWindow) channelList.forceActiveFocus()
 
     // Tab and Backtab belong to the home screen's header (its key table);
     // shown on its own, the toolkit's traversal moves between the fields.
@@ -408,7 +438,7 @@ FocusScope {
                     id: epgButton
                     objectName: "epgButton"
                     KeyNavigation.left: channelList
-                    KeyNavigation.right: favoriteButton
+                    KeyNavigation.right: gridButton
                     btnWidth: 180
                     btnHeight: 40
                     radius: 6
@@ -422,9 +452,26 @@ FocusScope {
                     Keys.onBacktabPressed: event => root.tabToHeader(event)
                 }
                 NormalBtn {
+                    id: gridButton
+                    objectName: "gridButton"
+                    KeyNavigation.left: epgButton
+                    KeyNavigation.right: favoriteButton
+                    btnWidth: 50
+                    btnHeight: 40
+                    radius: 6
+                    color: "#4DFFFFFF"
+                    Accessible.name: "Guide grid"
+                    leading: Component {
+                        TintedIcon { width: 24; height: 24; name: "list.svg" }
+                    }
+                    onClicked: root.openGrid()
+                    Keys.onTabPressed: event => root.tabToHeader(event)
+                    Keys.onBacktabPressed: event => root.tabToHeader(event)
+                }
+                NormalBtn {
                     id: favoriteButton
                     objectName: "favoriteButton"
-                    KeyNavigation.left: epgButton
+                    KeyNavigation.left: gridButton
                     btnWidth: 180
                     btnHeight: 40
                     radius: 6

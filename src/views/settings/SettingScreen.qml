@@ -30,6 +30,13 @@ FocusScope {
     Keys.onPressed: event => {
         if (event.key === Qt.Key_Escape)
             return;
+        // Below the last entry: the guide addresses button.
+        if (event.key === Qt.Key_Down && settings.focusedIndex === settings.titleKeys.length - 1) {
+            event.accepted = true;
+            settings.focusedIndex = -1;
+            guideSourcesButton.forceActiveFocus();
+            return;
+        }
         if (settings.handleKey(event.key))
             event.accepted = true;
     }
@@ -49,7 +56,7 @@ FocusScope {
             spacing: 10
             readonly property real cellWidth: (frame.width - 60 - 2 * spacing) / 3
             readonly property real cellHeight: Math.min(cellWidth / 3,
-                                                        (frame.height - 60 - 3 * spacing) / 4)
+                                                        (frame.height - 60 - 3 * spacing - guideSourcesButton.height - 10) / 4)
 
             Repeater {
                 model: settings.titleKeys.length
@@ -111,6 +118,26 @@ FocusScope {
         }
     }
 
+    // The playlist's extra guide addresses (a panel of its own).
+    NormalBtn {
+        id: guideSourcesButton
+        objectName: "guideSourcesButton"
+        x: frame.x + 30
+        y: grid.y + grid.height + 10
+        btnWidth: 260
+        btnHeight: 40
+        radius: 6
+        title: AppLocalizations.texts.epg + " · URL"
+        leading: Component {
+            TintedIcon { width: 24; height: 24; name: "epg_icon.svg" }
+        }
+        onClicked: dialog.openGuideSources()
+        Keys.onUpPressed: {
+            settings.focusedIndex = settings.titleKeys.length - 1;
+            root.forceActiveFocus();
+        }
+    }
+
     // The panels: one framed dialog whose content is the panel of the entry.
     DialogBox {
         id: dialog
@@ -163,6 +190,7 @@ FocusScope {
                     case SettingController.TimeFormat: return timePanel;
                     case SettingController.Automatic: return automaticPanel;
                     case SettingController.Subtitles: return subtitlePanel;
+                    case dialog.guideSourcesEntry: return guideSourcesPanel;
                     }
                     return null;
                 }
@@ -170,6 +198,15 @@ FocusScope {
             }
         }
 
+        // The guide addresses panel is not one of the grid's entries.
+        readonly property int guideSourcesEntry: 100
+        function openGuideSources() {
+            title = AppLocalizations.texts.epg;
+            height = Math.min(560, root.Window.height > 0 ? root.Window.height - 20 : 560);
+            width = 700;
+            entry = guideSourcesEntry;
+            open();
+        }
         // Title key, height and width of each panel's dialog.
         function openPanel(e) {
             const sizes = {};
@@ -241,6 +278,10 @@ FocusScope {
             kind: SettingsChoicePanel.UpdatePeriod
             onDone: dialog.close()
         }
+    }
+    Component {
+        id: guideSourcesPanel
+        GuideSourcesView { onDone: dialog.close() }
     }
     Component {
         id: subtitlePanel
