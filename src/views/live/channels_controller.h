@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QVariantMap>
+#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 #include <QCoroTask>
 #include <vector>
@@ -24,9 +25,10 @@
 // or "recent" hold. The selected channel row is always the row of the current
 // channel in the list shown (-1 when the list does not hold it), so every
 // index the screen acts on is within its list.
-class VANTORO_EXPORT ChannelsController : public QObject
+class VANTORO_EXPORT ChannelsController : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(LiveCategoryModel *categories READ categories CONSTANT)
     Q_PROPERTY(LiveChannelModel *channels READ channels CONSTANT)
@@ -52,6 +54,13 @@ class VANTORO_EXPORT ChannelsController : public QObject
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
     Q_PROPERTY(bool fullWindow READ fullWindow NOTIFY fullWindowChanged)
     Q_PROPERTY(bool pinPending READ pinPending NOTIFY pinPendingChanged)
+    // A channel found elsewhere (the search screen) to show: in its own
+    // category when listed here, else in "all", selected and current. The
+    // PIN is asked here unless `requestedChannelPinGiven` (it was asked where
+    // the channel was found). Kept while the catalogue is loading and does
+    // not hold the channel yet.
+    Q_PROPERTY(QString requestedChannel READ requestedChannel WRITE setRequestedChannel NOTIFY requestedChannelChanged)
+    Q_PROPERTY(bool requestedChannelPinGiven MEMBER m_requestPinGiven NOTIFY requestedChannelChanged)
 public:
     // Guide lines shown under the preview, and kept on the channel record.
     static constexpr int GUIDE_SHOWN = 4;
@@ -59,7 +68,8 @@ public:
     // Rows of the specials at the head of the category list.
     static constexpr int SPECIAL_ROWS = 3;
 
-    // Works on the application root's holders and repositories.
+    // Works on the application root's holders and repositories; made in
+    // QML, it starts once its properties are set.
     explicit ChannelsController(QObject *parent = nullptr);
     // Works on `env` (tests, benchmarks).
     explicit ChannelsController(const LiveEnvironment &env, QObject *parent = nullptr);
@@ -90,6 +100,10 @@ public:
     void setActive(bool active);
     [[nodiscard]] bool fullWindow() const { return m_fullWindow; }
     [[nodiscard]] bool pinPending() const { return m_lock.pending(); }
+    [[nodiscard]] QString requestedChannel() const { return m_request; }
+    void setRequestedChannel(const QString &id);
+    void classBegin() override {}
+    void componentComplete() override;
     [[nodiscard]] const QStringList &categoryOrder() const { return m_order; }
 
     // Typing in either search field.
@@ -127,6 +141,7 @@ Q_SIGNALS:
     void activeChanged();
     void fullWindowChanged();
     void pinPendingChanged();
+    void requestedChannelChanged();
     // For the view: scroll the channel list to its top and focus category row `row`.
     void categoryChosen(int row);
     // For the view: focus channel row `row`.
@@ -139,12 +154,7 @@ Q_SIGNALS:
 private:
     void start();
     void readSettings();
-    // A channel found elsewhere (the holder's channel request, see
-    // ContentBloc::requestChannel): shown in its own category when listed
-    // here, else in "all", selected and current; the PIN is asked here unless
-    // it was given where it was found. Kept while the catalogue is loading
-    // and does not hold the channel yet. True when it was opened at once.
-    bool takeRequest();
+    // Shows the requested channel; true when it was opened at once.
     bool openRequested();
     // Everything again from the holder's state.
     void rebuild();
@@ -194,5 +204,7 @@ private:
     bool m_firstLoad = true;
     bool m_active = true;
     bool m_fullWindow = false;
-    ContentBloc::ChannelRequest m_request; // a channel to open once the catalogue holds it
+    QString m_request; // a channel to open once the catalogue holds it
+    bool m_requestPinGiven = false;
+    bool m_started = false;
 };

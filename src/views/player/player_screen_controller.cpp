@@ -442,7 +442,7 @@ bool PlayerScreens::push(Enums::ContentsType type, const QString &id)
     if (isOpen() || id.isEmpty())
         return false;
     m_pushing = true;
-    Navigation::instance()->push(QJSValue(PAGE_URL), {{u"contentType"_s, int(type)}, {u"itemId"_s, id}});
+    Navigation::instance()->open(Navigation::MediaPlayer, {{u"contentType"_s, int(type)}, {u"itemId"_s, id}});
     m_pushing = false;
     Q_EMIT openChanged();
     return m_screens > 0;
