@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 #include <clocale>
 
+#include "shared/config/app_environment.h"
 #include "dev_server.h"
 #include "l10n/app_localizations.h"
 #include "repository_fixture.h"
@@ -85,7 +86,7 @@ private Q_SLOTS:
         m_server = std::make_unique<DevServer>(QStringList{u"--size"_s, u"300"_s});
         QVERIFY2(m_server->isRunning(), qPrintable(m_server->errorString()));
         QVERIFY(m_server->prepareMedia());
-        StorageRepository &storage = MyApp::currentServices().storage();
+        StorageRepository &storage = AppEnvironment::runServices().storage();
         storage.setStoragePath(m_dir.path());
         await(storage.initCoreStorage());
         AppLocalizations::instance()->setLanguage(u"en"_s);

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "shared/config/app_environment.h"
 #include "../blocs/catalog_fixture.h"
 #include "blocs/content/content_bloc.h"
 #include "repositories/storage/storage_keys.h"
@@ -48,10 +49,10 @@ class TestSearchController : public QObject
     MemoryContentSource m_source;
     ContentBloc *m_bloc = nullptr;
 
-    StorageRepository &storage() { return MyApp::currentServices().storage(); }
-    LiveEnvironment liveEnvironment()
+    StorageRepository &storage() { return AppEnvironment::runServices().storage(); }
+    AppEnvironment liveEnvironment()
     {
-        AppServices &services = MyApp::currentServices();
+        AppServices &services = AppEnvironment::runServices();
         return {m_bloc, &services.content(), &services.storage(), &services.util(), nullptr};
     }
 
@@ -76,7 +77,7 @@ private Q_SLOTS:
                            film(u"m4"_s, u"20"_s, u"date"_s, u"200"_s, u"abc"_s)};
         m_source.seriesCategories = withSpecials(ContentsType::series, {category(u"30"_s, u"Shows"_s)});
         m_source.series = {content(u"s1"_s, u"30"_s, u"News of the day"_s), content(u"s2"_s, u"30"_s, u"Comedy"_s)};
-        m_bloc = new ContentBloc(m_source, MyApp::currentServices().player(), storage(), this);
+        m_bloc = new ContentBloc(m_source, AppEnvironment::runServices().player(), storage(), this);
         m_bloc->loadContents();
         QTRY_COMPARE(m_bloc->status(), Enums::ContentProcessStatus::LOADED);
     }

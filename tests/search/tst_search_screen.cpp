@@ -27,7 +27,8 @@
 #include "views/home/home_controller.h"
 #include "views/live/channels_controller.h"
 #include "views/search/search_controller.h"
-#include "views/vod/detail_controllers.h"
+#include "views/vod/cast_movies_controller.h"
+#include "views/vod/series_detail_controller.h"
 
 using Status = Enums::ContentProcessStatus;
 using namespace Qt::StringLiterals;

@@ -1,3 +1,4 @@
+#include "shared/config/app_environment.h"
 #include "player_control_bar.h"
 
 #include <QDateTime>
@@ -21,7 +22,7 @@ int g_bufferTicks = 0; // consecutive seconds spent buffering, shared by every b
 
 PlayerRepository &preferences()
 {
-    return MyApp::currentServices().player();
+    return AppEnvironment::runServices().player();
 }
 
 QVariantMap programMap(const QVariant &v)
@@ -767,7 +768,7 @@ QString PlayerControlBar::timeText(double seconds)
 
 QString PlayerControlBar::programTime(const QString &epochSeconds)
 {
-    return MyApp::currentServices().util().getProgramTime(epochSeconds);
+    return AppEnvironment::runServices().util().getProgramTime(epochSeconds);
 }
 
 QString PlayerControlBar::programLine(const QVariantMap &program)

@@ -1,3 +1,4 @@
+#include "shared/config/app_environment.h"
 #include "home_controller.h"
 
 #include <QDateTime>
@@ -137,7 +138,7 @@ void HomeController::updateTitle()
 {
     QString title;
     if (m_section == Home) {
-        title = MyApp::currentServices().util().getDateTimeFormat().format(Clock::now());
+        title = AppEnvironment::runServices().util().getDateTimeFormat().format(Clock::now());
     } else {
         static const QHash<int, QString> keys{
             {Search, QStringLiteral("search")},          {LiveTv, QStringLiteral("live_tv")},

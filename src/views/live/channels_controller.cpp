@@ -24,7 +24,7 @@ bool neverMatchedByName(const QString &id)
 } // namespace
 
 ChannelsController::ChannelsController(QObject *parent)
-    : QObject(parent), m_env(LiveEnvironment::fromApp()), m_categories(new LiveCategoryModel(this)),
+    : QObject(parent), m_env(AppEnvironment::current()), m_categories(new LiveCategoryModel(this)),
       m_channels(new LiveChannelModel(this)), m_guide(new ProgramListModel(this))
 {
     connect(&m_lock, &ParentalSession::pendingChanged, this, &ChannelsController::pinPendingChanged);
@@ -32,7 +32,7 @@ ChannelsController::ChannelsController(QObject *parent)
     connect(&m_lock, &ParentalSession::unlockedChanged, m_channels, &LiveChannelModel::picturesChanged);
 }
 
-ChannelsController::ChannelsController(const LiveEnvironment &env, QObject *parent) : ChannelsController(parent)
+ChannelsController::ChannelsController(const AppEnvironment &env, QObject *parent) : ChannelsController(parent)
 {
     m_env = env;
     start();

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "blocs/content/content_state.h"
-#include "views/live/live_environment.h"
+#include "shared/config/app_environment.h"
 #include "views/controls/parental_session.h"
 #include "views/live/live_models.h"
 
@@ -72,7 +72,7 @@ public:
     // QML, it starts once its properties are set.
     explicit ChannelsController(QObject *parent = nullptr);
     // Works on `env` (tests, benchmarks).
-    explicit ChannelsController(const LiveEnvironment &env, QObject *parent = nullptr);
+    explicit ChannelsController(const AppEnvironment &env, QObject *parent = nullptr);
     ~ChannelsController() override;
 
     [[nodiscard]] LiveCategoryModel *categories() const { return m_categories; }
@@ -178,7 +178,7 @@ private:
     [[nodiscard]] const std::vector<int> &categoryOfChannel();
     [[nodiscard]] const std::vector<int> &titleRanks();
 
-    LiveEnvironment m_env;
+    AppEnvironment m_env;
     LiveCategoryModel *m_categories;
     LiveChannelModel *m_channels;
     ProgramListModel *m_guide;

@@ -1,3 +1,4 @@
+#include "shared/config/app_environment.h"
 #include "views/search/search_controller.h"
 
 #include <QPointer>
@@ -209,7 +210,7 @@ void SearchController::setBloc(ContentBloc *bloc)
     disconnect(m_statusConnection);
     m_bloc = bloc;
     m_lock.setCatalog(bloc);
-    m_lock.readProtected(MyApp::currentServices().storage());
+    m_lock.readProtected(AppEnvironment::runServices().storage());
     if (bloc) {
         m_revisionConnection =
             connect(bloc, &ContentBloc::catalogRevisionChanged, this, &SearchController::onCatalogue);

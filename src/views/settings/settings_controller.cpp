@@ -1,3 +1,4 @@
+#include "shared/config/app_environment.h"
 #include "views/settings/settings_controller.h"
 
 #include <QDesktopServices>
@@ -32,7 +33,7 @@ QString tr_(const QString &key)
 
 StorageRepository &storage()
 {
-    return MyApp::currentServices().storage();
+    return AppEnvironment::runServices().storage();
 }
 
 ContentBloc *appContent()
@@ -216,7 +217,7 @@ QCoro::Task<> PinChangePanel::submitAsync()
     Q_EMIT busyChanged();
     PopupService *popups = PopupService::instance();
     popups->showProgressing();
-    AppServices &services = MyApp::currentServices();
+    AppServices &services = AppEnvironment::runServices();
     auto task = services.playlist().updatePin(pin);
     const bool accepted = co_await std::move(task);
     popups->hideProgressing();
