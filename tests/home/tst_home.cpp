@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include <memory>
 
 #include "blocs/content/content_bloc.h"
+#include "blocs/localization/localization_bloc.h"
 #include "blocs/selection/selection_coordinator.h"
 #include "dev_server.h"
 #include "race_evidence.h"
@@ -28,10 +30,13 @@
 #include "shared/config/application.h"
 #include "shared/config/my_app.h"
 #include "shared/utils/app_globals.h"
+#include "shared/utils/clock.h"
+#include "shared/utils/languages.h"
 #include "views/home/exit_question.h"
 #include "views/controls/navigation.h"
 #include "views/home/home_controller.h"
 #include "views/vod/contents_controller.h"
+#include "views/vod/series_detail_controller.h"
 
 #include "app_run.h"
 
@@ -96,6 +101,27 @@ private Q_SLOTS:
     }
 
     // The header of each section: its own button left out.
+    // The home title's clock names the month in the UI language.
+    void clockInTheUiLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("German") << u"de"_s;
+        QTest::newRow("French") << u"fr"_s;
+        QTest::newRow("Brazilian Portuguese") << u"pt_BR"_s;
+        QTest::newRow("Arabic") << u"ar"_s;
+        QTest::newRow("English") << u"en"_s;
+    }
+    void clockInTheUiLanguage()
+    {
+        QFETCH(QString, code);
+        LocalizationBloc *l10n = m_run.app->root()->localization();
+        const auto english = qScopeGuard([l10n] { l10n->selectLanguage(u"en"_s); });
+        l10n->selectLanguage(code);
+        const QLocale locale = Languages::localeFor(code.toLower());
+        const QString month = locale.monthName(Clock::now().toLocalTime().date().month(), QLocale::ShortFormat);
+        QTRY_VERIFY2(m_run.title().contains(month), qPrintable(m_run.title() + u" lacks "_s + month));
+    }
+
     void headerButtons_data()
     {
         QTest::addColumn<int>("section");
@@ -223,6 +249,102 @@ private Q_SLOTS:
             return grid && grid->property("count").toInt() > 0;
         });
         return shown ? grid : nullptr;
+    }
+
+    // The series page from the keyboard alone: Play holds the focus at start,
+    // Right reaches Favourite, Down the season tabs (Right changes the
+    // season), Down the episode cards, whose focused one shows its ring and
+    // stays on the screen; Up goes back the same way.
+    void seriesPageByKeys()
+    {
+        // The keyboard focus is inside the item of this name (a list gives
+        // it on to its current row).
+        const auto focusIn = [this](const QString &name) {
+            for (QQuickItem *f = m_run.window()->activeFocusItem(); f; f = f->parentItem()) {
+                if (f->objectName() == name)
+                    return true;
+            }
+            return false;
+        };
+        m_run.home()->click(HomeController::Series);
+        // The series screen's grid (the one of a screen left before may not be gone yet).
+        const auto seriesGrid = [this]() -> QQuickItem * {
+            QQuickItem *screen = m_run.item(u"contentsScreen"_s);
+            auto *browser = screen ? screen->property("controller").value<ContentsController *>() : nullptr;
+            if (!browser || browser->contentType() != Enums::ContentsType::series)
+                return nullptr;
+            return findItem(screen, u"posterGrid"_s);
+        };
+        QQuickItem *grid = nullptr;
+        QTRY_VERIFY((grid = seriesGrid()) && grid->property("count").toInt() > 0);
+        grid->forceActiveFocus();
+        m_run.key(Qt::Key_Return);
+        QQuickItem *page = nullptr;
+        // The first series may sit in an adult category: the PIN first.
+        QTRY_VERIFY(m_run.item(u"seriesDetailScreen"_s) || m_run.focused() == u"pinField"_s);
+        if (m_run.focused() == u"pinField"_s) {
+            for (const int digit : {Qt::Key_5, Qt::Key_8, Qt::Key_2, Qt::Key_6})
+                m_run.key(digit);
+            m_run.key(Qt::Key_Return);
+        }
+        QTRY_VERIFY((page = m_run.item(u"seriesDetailScreen"_s)));
+        auto *series = page->property("controller").value<SeriesDetailController *>();
+        QVERIFY(series);
+        QTRY_VERIFY_WITH_TIMEOUT(!series->loading(), 10000);
+        QTRY_VERIFY(series->episodes()->count() > 1);
+        QTRY_COMPARE(m_run.focused(), u"playButton"_s);
+        const bool liked = series->liked();
+        m_run.key(Qt::Key_Right);
+        if (m_run.focused() == u"trailerButton"_s)
+            m_run.key(Qt::Key_Right);
+        QCOMPARE(m_run.focused(), u"favoriteButton"_s);
+        m_run.key(Qt::Key_Return);
+        QTRY_COMPARE(series->liked(), !liked);
+        m_run.key(Qt::Key_Return); // as it was
+        QTRY_COMPARE(series->liked(), liked);
+
+        m_run.key(Qt::Key_Down);
+        QVERIFY(focusIn(u"seasonTabs"_s));
+        QVERIFY(m_run.shown(u"seasonFocus"_s));
+        if (series->seasons()->count() > 1) {
+            const int season = series->selectedSeasonIndex();
+            m_run.key(Qt::Key_Right);
+            QTRY_COMPARE(series->selectedSeasonIndex(), season + 1);
+            m_run.key(Qt::Key_Left);
+            QTRY_COMPARE(series->selectedSeasonIndex(), season);
+            QTRY_VERIFY(series->episodes()->count() > 1);
+        }
+
+        m_run.key(Qt::Key_Down);
+        QVERIFY(focusIn(u"episodeGrid"_s));
+        QQuickItem *episodes = m_run.item(u"episodeGrid"_s);
+        const auto current = [episodes] { return episodes->property("currentItem").value<QQuickItem *>(); };
+        const auto ringShown = [&] {
+            QQuickItem *card = current();
+            QQuickItem *ring = card ? findItem(card, u"episodeFocus"_s) : nullptr;
+            return ring && ring->isVisible();
+        };
+        const auto onScreen = [&] {
+            QQuickItem *card = current();
+            if (!card)
+                return false;
+            const QRectF shown = m_run.window()->contentItem()->boundingRect();
+            return shown.contains(card->mapRectToScene(card->boundingRect()));
+        };
+        QTRY_VERIFY(ringShown());
+        QTRY_VERIFY(onScreen());
+        m_run.key(Qt::Key_Right);
+        QTRY_COMPARE(episodes->property("currentIndex").toInt(), 1);
+        QTRY_VERIFY(ringShown());
+        QTRY_VERIFY(onScreen());
+        m_run.key(Qt::Key_Left);
+        m_run.key(Qt::Key_Up);
+        QVERIFY(focusIn(u"seasonTabs"_s));
+        QVERIFY(!ringShown());
+        m_run.key(Qt::Key_Up);
+        QCOMPARE(m_run.focused(), u"playButton"_s);
+        m_run.key(Qt::Key_Escape);
+        QTRY_VERIFY(m_run.item(u"posterGrid"_s));
     }
 
     // A detail page goes over the home screen, and Back finds the films or

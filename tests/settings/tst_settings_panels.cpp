@@ -21,7 +21,10 @@
 #include "shared/config/my_app.h"
 #include "shared/utils/app_globals.h"
 #include "views/controls/popup_service.h"
-#include "views/settings/settings_controller.h"
+#include "views/settings/locked_categories_model.h"
+#include "views/settings/pin_change_panel.h"
+#include "views/settings/setting_controller.h"
+#include "views/settings/settings_choice_panel.h"
 
 using namespace Qt::StringLiterals;
 

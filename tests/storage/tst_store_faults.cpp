@@ -14,6 +14,7 @@
 
 #include "blocs/content/content_bloc.h"
 #include "blocs/selection/selection_coordinator.h"
+#include "app_run.h"
 #include "dev_server.h"
 #include "quick_items.h"
 #include "repositories/storage/hive_box.h"
@@ -38,34 +39,6 @@ QByteArray undecodableFrame()
     return frame;
 }
 
-// One start of the application on the data folder `data`.
-struct Run {
-    std::unique_ptr<Application> app;
-
-    bool start(const DevServer &server, const QString &folder, QString data = {})
-    {
-        if (data.isEmpty())
-            data = folder + QStringLiteral("/data");
-        QFile env(folder + QStringLiteral("/.env"));
-        if (!env.open(QIODevice::WriteOnly))
-            return false;
-        env.write(QStringLiteral("API_URL=%1\nAPP_VERSION=2.5.0\n").arg(server.portalApiBase()).toUtf8());
-        env.close();
-        app = std::make_unique<Application>(StartOptions{data, env.fileName()});
-        if (app->launch() != 0)
-            return false;
-        app->root()->selection()->setNavigateDelay(std::chrono::milliseconds(50));
-        return QTest::qWaitForWindowExposed(app->window());
-    }
-    [[nodiscard]] QString page() const
-    {
-        QObject *navigator = app->window()->findChild<QObject *>(QStringLiteral("navigator"));
-        const auto *top = navigator ? navigator->property("currentItem").value<QQuickItem *>() : nullptr;
-        return top ? top->objectName() : QString();
-    }
-    [[nodiscard]] StorageRepository &storage() const { return app->services().storage(); }
-    [[nodiscard]] QQuickItem *item(const QString &name) const { return findItem(app->window()->contentItem(), name); }
-};
 } // namespace
 
 class TestStoreFaults : public QObject

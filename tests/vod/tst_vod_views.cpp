@@ -1,15 +1,19 @@
 // The browser and the film page under a display: their keys reach the
 // controllers, and a page with an empty cast row keeps its keys alive.
 #include <QCursor>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "blocs/content/content_bloc.h"
+#include "l10n/app_localizations.h"
 #include "catalog_fixture.h"
+#include "quick_items.h"
 #include "repositories/storage/storage_keys.h"
 #include "views/controls/parental_session.h"
 #include "views/controls/popup_service.h"
@@ -170,15 +174,244 @@ private Q_SLOTS:
         // Long press on the adult row, drag it onto the row above, drop.
         QTest::mousePress(view.get(), Qt::LeftButton, {}, from);
         QTRY_VERIFY(!list->property("draggedId").toString().isEmpty());
+        // The floating copy follows the pointer while the row is carried.
+        QQuickItem *proxy = view->rootObject()->findChild<QQuickItem *>(u"categoryDragProxy"_s);
+        QVERIFY(proxy);
+        const auto proxyCentreY = [proxy] { return proxy->mapToScene(QPointF(0, proxy->height() / 2)).y(); };
         QTest::mouseMove(view.get(), (from + to) / 2);
+        QTRY_VERIFY(proxy->isVisible());
+        QTRY_VERIFY(qAbs(proxyCentreY() - (from + to).y() / 2.0) < 2);
         QTest::mouseMove(view.get(), to);
+        QTRY_VERIFY(qAbs(proxyCentreY() - to.y()) < 2);
         QTest::mouseRelease(view.get(), Qt::LeftButton, {}, to);
+        QTRY_VERIFY(!proxy->isVisible());
         QTRY_COMPARE(c->categories()->idAt(3), u"c2"_s);
         QCOMPARE(asked.size(), 1);
         QVERIFY(c->selectedCategoryId() != u"c2"_s);
         PopupService::instance()->answer(asked.last().first().toInt(), true);
         QTRY_COMPARE(c->selectedCategoryId(), u"c2"_s);
         QCOMPARE(c->contents()->idAt(0), u"f2"_s);
+    }
+
+    // Each category row shows how many posters it holds: choosing the row
+    // with a click fills the grid with that many, with and without a search
+    // typed into the search field.
+    void categoryRowsCountTheirPosters_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::newRow("no search") << QString();
+        QTest::newRow("titles") << u"film"_s;
+        QTest::newRow("a category's name") << u"dram"_s;
+    }
+    void categoryRowsCountTheirPosters()
+    {
+        QFETCH(QString, search);
+        TempStore store;
+        MemoryContentSource source;
+        source.movieCategories =
+            withSpecials(ContentsType::movie, {category(u"c1"_s, u"Drama"_s), category(u"c2"_s, u"Kids"_s)});
+        const QList<std::pair<QString, QString>> films{{u"c1"_s, u"Night film"_s},
+                                                       {u"c1"_s, u"Day film"_s},
+                                                       {u"c1"_s, u"Dawn"_s},
+                                                       {u"c2"_s, u"Cartoon film"_s},
+                                                       {u"c2"_s, u"Toys"_s}};
+        for (qsizetype i = 0; i < films.size(); ++i) {
+            ContentPtr film = content(QString::number(i), films[i].first, films[i].second);
+            film->liked = i == 1 || i == 4;
+            film->progress = i == 3 ? 0.5 : 0;
+            source.movies << film;
+        }
+        ContentBloc bloc(source, store.player, store.storage);
+        bloc.loadContents();
+        QVERIFY(settle(bloc));
+        auto view = show(u"ContentsScreen.qml"_s);
+        QVERIFY(view && view->rootObject());
+        auto *c = view->rootObject()->property("controller").value<ContentsController *>();
+        c->setStorage(&store.storage);
+        c->setBloc(&bloc);
+        QTRY_COMPARE(c->contents()->count(), 5);
+        auto *list = view->rootObject()->findChild<QQuickItem *>(u"categoryList"_s);
+        auto *field = view->rootObject()->findChild<QQuickItem *>(u"contentsSearch"_s);
+        QVERIFY(list && field);
+        if (!search.isEmpty()) {
+            QTest::mouseClick(view.get(), Qt::LeftButton, {},
+                              field->mapToScene(QPointF(field->width() / 2, field->height() / 2)).toPoint());
+            QTRY_VERIFY(field->hasActiveFocus());
+            for (const QChar ch : std::as_const(search))
+                QTest::keyClick(view.get(), ch.toLatin1());
+            QTRY_COMPARE(c->searchText(), search);
+        }
+        const auto row = [list](int r) {
+            QQuickItem *item = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, r));
+            return item;
+        };
+        QTRY_VERIFY(list->property("count").toInt() > 0 && row(0));
+        for (int r = 0; r < list->property("count").toInt(); ++r) {
+            QTRY_VERIFY(row(r));
+            QQuickItem *item = row(r);
+            const QVariant shown = item->property("itemCount");
+            QVERIFY2(shown.isValid(), "the row shows no number");
+            QTest::mouseClick(view.get(), Qt::LeftButton, {},
+                              item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+            QTRY_COMPARE(c->selectedCategoryIndex(), r);
+            QTRY_COMPARE(row(r)->property("itemCount").toInt(), c->contents()->count());
+            QVERIFY(row(r)->property("selected").toBool());
+        }
+        // A film marked as a favourite while another row is chosen: the
+        // favourites' number follows (the row is listed without a search).
+        const int favourites = c->categories()->indexOfId(u"favorites"_s);
+        if (favourites < 0)
+            return;
+        QVERIFY(c->selectedCategoryId() != u"favorites"_s);
+        const int before = row(favourites)->property("itemCount").toInt();
+        bloc.liked(ContentsType::movie, u"0"_s, true);
+        QTRY_COMPARE(row(favourites)->property("itemCount").toInt(), before + 1);
+    }
+
+    // A poster is drawn with rounded corners, as every card is: the corner
+    // of the cover shows what lies under the card, its inside the picture.
+    void posterCornersAreRounded_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("small window") << QSize(1300, 800);
+        QTest::newRow("large window") << QSize(1920, 1080);
+    }
+    void posterCornersAreRounded()
+    {
+        QFETCH(QSize, window);
+        QTemporaryDir dir;
+        QImage red(300, 400, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        const QString file = dir.filePath(u"poster.png"_s);
+        QVERIFY(red.save(file));
+        TempStore store;
+        MemoryContentSource source;
+        source.movieCategories = withSpecials(ContentsType::movie, {category(u"c1"_s, u"Drama"_s)});
+        ContentPtr film = content(u"1"_s, u"c1"_s, u"Red film"_s);
+        film->icon = QUrl::fromLocalFile(file).toString();
+        source.movies << film;
+        ContentBloc bloc(source, store.player, store.storage);
+        bloc.loadContents();
+        QVERIFY(settle(bloc));
+        auto view = show(u"ContentsScreen.qml"_s);
+        QVERIFY(view && view->rootObject());
+        view->setColor(Qt::blue);
+        view->resize(window);
+        auto *c = view->rootObject()->property("controller").value<ContentsController *>();
+        c->setStorage(&store.storage);
+        c->setBloc(&bloc);
+        auto *grid = view->rootObject()->findChild<QQuickItem *>(u"posterGrid"_s);
+        QVERIFY(grid);
+        QQuickItem *body = nullptr;
+        QTRY_VERIFY((body = findItem(grid, u"posterBody"_s)) && body->width() > 50);
+        auto *cover = findItem(body, u"posterImage"_s);
+        QVERIFY(cover);
+        QTRY_COMPARE(cover->property("status").toInt(), 1); // Image.Ready
+        const auto pixel = [&](QPointF at) {
+            const QImage shot = view->grabWindow();
+            const qreal ratio = shot.devicePixelRatio();
+            return shot.pixelColor((body->mapToScene(at) * ratio).toPoint());
+        };
+        const auto isRed = [](QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; };
+        // Inside, near the top left corner: the picture; at the corner: not.
+        QTRY_VERIFY(isRed(pixel(QPointF(12, 12))));
+        QVERIFY2(!isRed(pixel(QPointF(0.5, 0.5))), "the top left corner is square");
+        QVERIFY(!isRed(pixel(QPointF(body->width() - 0.5, 0.5))));
+    }
+
+    // The Find Movie page stands on its own: the page's background and the
+    // window's title bar with its buttons, and a message when the text typed
+    // into its field finds nothing.
+    void findMoviePage_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("nothingFound");
+        QTest::newRow("a title that is there") << u"night"_s << false;
+        QTest::newRow("a title that is not") << u"qqq"_s << true;
+    }
+    void findMoviePage()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, nothingFound);
+        TempStore store;
+        MemoryContentSource source;
+        source.movieCategories = withSpecials(ContentsType::movie, {category(u"c1"_s, u"Drama"_s)});
+        source.movies << content(u"1"_s, u"c1"_s, u"Night film"_s);
+        ContentBloc bloc(source, store.player, store.storage);
+        bloc.loadContents();
+        QVERIFY(settle(bloc));
+        auto view = std::make_unique<QQuickView>();
+        view->engine()->addImportPath(u"qrc:/"_s);
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        view->resize(1300, 800);
+        view->setInitialProperties({{u"isPage"_s, true}});
+        view->setSource(QUrl(u"qrc:/Vantoro/Search/SearchScreen.qml"_s));
+        QVERIFY2(view->errors().isEmpty(), qPrintable(view->errors().value(0).toString()));
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        QQuickItem *page = view->rootObject();
+        QObject *search = page->property("controller").value<QObject *>();
+        QVERIFY(search);
+        search->setProperty("bloc", QVariant::fromValue(&bloc));
+        for (const QString &name : {u"titleBar"_s, u"minimizeButton"_s, u"maximizeButton"_s, u"closeButton"_s})
+            QTRY_VERIFY2(findItem(page, name) && findItem(page, name)->isVisible(), qPrintable(name));
+        // The title bar lies above the page's own controls.
+        QQuickItem *bar = findItem(page, u"titleBar"_s);
+        QQuickItem *back = findItem(page, u"searchBack"_s);
+        QVERIFY(back);
+        QVERIFY(back->mapToScene(QPointF(0, 0)).y() >= bar->mapToScene(QPointF(0, bar->height())).y());
+
+        QQuickItem *field = findItem(page, u"searchView"_s);
+        QVERIFY(field);
+        QTest::mouseClick(view.get(), Qt::LeftButton, {},
+                          field->mapToScene(QPointF(field->width() / 2, field->height() / 2)).toPoint());
+        QTRY_VERIFY(field->hasActiveFocus());
+        for (const QChar ch : std::as_const(typed))
+            QTest::keyClick(view.get(), ch.toLatin1());
+        QTRY_COMPARE(search->property("searchText").toString(), typed);
+        QTRY_VERIFY(!search->property("loading").toBool());
+        QQuickItem *message = findItem(page, u"nothingFound"_s);
+        QVERIFY(message);
+        QTRY_COMPARE(message->isVisible(), nothingFound);
+        if (nothingFound)
+            QVERIFY(message->property("text").toString().contains(typed));
+        else
+            QTRY_COMPARE(findItem(page, u"movieRow"_s)->property("visible").toBool(), true);
+    }
+
+    // The chosen category's bar stands at the start of its row: the left,
+    // or the right in a right-to-left language.
+    void selectionBarAtTheRowsStart_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("atRight");
+        QTest::newRow("English") << u"en"_s << false;
+        QTest::newRow("Arabic") << u"ar"_s << true;
+    }
+    void selectionBarAtTheRowsStart()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, atRight);
+        QVERIFY(AppLocalizations::instance()->setLanguage(language));
+        const auto english = qScopeGuard([] { AppLocalizations::instance()->setLanguage(u"en"_s); });
+        LockedCatalogue catalogue;
+        auto view = catalogue.browse(*this);
+        QVERIFY(view && view->rootObject());
+        auto *c = view->rootObject()->property("controller").value<ContentsController *>();
+        QTRY_COMPARE(c->selectedCategoryId(), u"all"_s);
+        auto *list = view->rootObject()->findChild<QQuickItem *>(u"categoryList"_s);
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, 1))
+                    && row);
+        QQuickItem *bar = findItem(row, u"selectionBar"_s);
+        QVERIFY(bar);
+        QTRY_VERIFY(bar->isVisible());
+        const qreal barX = bar->mapToItem(row, QPointF(0, 0)).x();
+        if (atRight)
+            QCOMPARE(barX + bar->width(), row->width());
+        else
+            QCOMPARE(barX, 0.0);
     }
 
     void browserKeys()

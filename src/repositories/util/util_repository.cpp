@@ -13,7 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-QString DateFormatter::format(const QDateTime &time) const
+QString DateFormatter::format(const QDateTime &time, const QLocale &locale) const
 {
     // Translate the pattern letters into Qt's: Qt's "hh" is a 12-hour hour
     // only when an AM/PM marker is present, which "a" provides.
@@ -35,7 +35,7 @@ QString DateFormatter::format(const QDateTime &time) const
     }
     if (twelveHour && !m_pattern.contains(u'a'))
         qt.replace(u'h', u'H'); // never met: "hh" always comes with "a"
-    return QLocale(QLocale::English).toString(time.toLocalTime(), qt);
+    return locale.toString(time.toLocalTime(), qt);
 }
 
 UtilRepository::UtilRepository(StorageRepository &storage, QObject *parent) : QObject(parent), m_storage(storage) {}

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QLocale>
 #include <QObject>
 #include <QPointF>
 #include <QSize>
@@ -22,7 +23,8 @@ class VANTORO_EXPORT DateFormatter
 public:
     explicit DateFormatter(QString pattern) : m_pattern(std::move(pattern)) {}
     [[nodiscard]] const QString &pattern() const { return m_pattern; }
-    [[nodiscard]] QString format(const QDateTime &time) const;
+    // Month, weekday and AM/PM names come from `locale` (English unless told).
+    [[nodiscard]] QString format(const QDateTime &time, const QLocale &locale = QLocale(QLocale::English)) const;
 
 private:
     QString m_pattern;

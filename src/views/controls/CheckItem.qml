@@ -9,6 +9,8 @@ FocusScope {
 
     property string label
     property bool checked: false
+    // A row of a clipped list draws its focus ring inside its own edge.
+    property bool ringInside: false
     readonly property bool hovered: mouse.containsMouse
 
     signal clicked
@@ -71,5 +73,10 @@ FocusScope {
         onClicked: root.clicked()
     }
 
-    FocusRing { target: root; targetRadius: 4 }
+    FocusRing {
+        target: root.ringInside ? row : root
+        anchors.margins: root.ringInside ? 0 : -4
+        targetRadius: 4
+        shown: root.activeFocus
+    }
 }

@@ -22,7 +22,8 @@ FocusScope {
         anchors.fill: parent
         radius: 4
         color: "#141414"
-        border.width: 1
+        // Wider when not valid; the focus ring stands clear of it.
+        border.width: root.valid ? 1 : 2
         border.color: root.valid ? "#1AFFFFFF" : "red"
 
         TextInput {
@@ -69,5 +70,5 @@ FocusScope {
             }
         }
     }
-    FocusRing { target: root; targetRadius: 4 }
+    FocusRing { objectName: "inputFocus"; target: root; anchors.margins: -6; radius: 10 }
 }

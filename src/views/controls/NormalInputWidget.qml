@@ -38,7 +38,8 @@ FocusScope {
             height: root.fieldHeight
             radius: 6
             color: "#61000000"
-            border.width: 1
+            // Wider when not valid; the focus ring stands clear of it.
+            border.width: root.valid ? 1 : 2
             border.color: root.valid ? "transparent" : "red"
 
             TextInput {
@@ -68,7 +69,7 @@ FocusScope {
                     elide: Text.ElideRight
                 }
             }
-            FocusRing { target: box; shown: root.activeFocus; targetRadius: 6 }
+            FocusRing { objectName: "inputFocus"; target: box; shown: root.activeFocus; anchors.margins: -6; radius: 12 }
         }
     }
     MouseArea {

@@ -17,6 +17,7 @@
 #include "shared/config/my_app.h"
 #include "shared/utils/app_globals.h"
 #include "shared/utils/clock.h"
+#include "shared/utils/languages.h"
 #include "shared/utils/logging.h"
 
 HomeController::HomeController(QObject *parent) : QObject(parent), m_exit(new ExitQuestion(this))
@@ -138,7 +139,9 @@ void HomeController::updateTitle()
 {
     QString title;
     if (m_section == Home) {
-        title = AppEnvironment::runServices().util().getDateTimeFormat().format(Clock::now());
+        // The month's name in the UI language.
+        title = AppEnvironment::runServices().util().getDateTimeFormat().format(
+            Clock::now(), Languages::localeFor(AppLocalizations::instance()->language()));
     } else {
         static const QHash<int, QString> keys{
             {Search, QStringLiteral("search")},          {LiveTv, QStringLiteral("live_tv")},

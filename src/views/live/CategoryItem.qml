@@ -43,7 +43,10 @@ Item {
         color: "white"
     }
     Rectangle {
+        objectName: "selectionBar"
         visible: root.selected
+        // At the start of the row (the right in a right-to-left language).
+        anchors.left: parent.left
         width: 5
         height: parent.height
         color: "#32AEFB"

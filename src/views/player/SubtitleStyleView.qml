@@ -64,19 +64,29 @@ FocusScope {
                 MouseArea { anchors.fill: parent; onClicked: picker.openFor(true) }
             }
         }
+        // The preview keeps inside its box: a size too wide for the panel
+        // is drawn as large as fits.
         Rectangle {
+            objectName: "subtitlePreviewBox"
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 350
-            Layout.preferredHeight: preview.implicitHeight + 20
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.min(style.size, 100) * 1.4 + 20
             color: style.backgroundColor
+            clip: true
             Text {
                 id: preview
-                anchors.centerIn: parent
+                objectName: "subtitlePreview"
+                anchors.fill: parent
+                anchors.margins: 10
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
                 text: "Subtitle Test"
                 textFormat: Text.PlainText
                 visible: style.enabled
                 color: style.textColor
                 font.pixelSize: style.size
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 10
                 font.weight: Font.Medium
             }
         }

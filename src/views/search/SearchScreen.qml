@@ -18,6 +18,10 @@ FocusScope {
     property string initialText: ""
     readonly property bool large: width > 1400 && height > 800
     readonly property alias controller: search
+    // A search that finds nothing in any row it shows.
+    readonly property bool nothingFound: !search.loading && search.searchText.length > 0
+                                         && search.movies.count === 0 && search.series.count === 0
+                                         && (root.isPage || search.channels.count === 0)
 
     focus: true
     LayoutMirroring.enabled: ControlText.isRightToLeft(AppLocalizations.language)
@@ -64,12 +68,21 @@ FocusScope {
         }
     }
 
+    // A page of its own has the frame of every page: the background and
+    // the window's title bar with its buttons.
+    Loader {
+        id: frame
+        anchors.fill: parent
+        active: root.isPage
+        sourceComponent: BackgroundWidget {}
+    }
+
     Column {
         id: page
         anchors.fill: parent
         anchors.leftMargin: root.isPage ? 30 : 70
         anchors.rightMargin: 10
-        anchors.topMargin: 20
+        anchors.topMargin: root.isPage ? 70 : 20
         anchors.bottomMargin: 20
         spacing: 10
 
@@ -132,6 +145,18 @@ FocusScope {
                 anchors.centerIn: parent
                 visible: search.loading
             }
+            Text {
+                objectName: "nothingFound"
+                anchors.centerIn: parent
+                width: Math.min(parent.width - 80, implicitWidth)
+                visible: root.nothingFound
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: "Nothing found for \u201C" + search.searchText + "\u201D"
+                color: "#B3FFFFFF"
+                font: AppFonts.textDarkTheme.headlineSmall
+            }
             Flickable {
                 id: results
                 objectName: "searchResults"
@@ -140,7 +165,7 @@ FocusScope {
                 anchors.rightMargin: 40
                 anchors.topMargin: 10
                 anchors.bottomMargin: 20
-                visible: !search.loading
+                visible: !search.loading && !root.nothingFound
                 clip: true
                 contentHeight: rows.height
                 boundsBehavior: Flickable.StopAtBounds

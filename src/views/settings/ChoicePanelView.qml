@@ -30,14 +30,8 @@ FocusScope {
             model: panel
             currentIndex: panel.focusedIndex
             boundsBehavior: Flickable.StopAtBounds
-            // The rows take no focus: the list does, and marks its current row.
-            highlight: Rectangle {
-                color: "transparent"
-                radius: 4
-                border.width: 2
-                border.color: list.activeFocus ? "white" : "transparent"
-            }
-            highlightMoveDuration: 100
+            // The list holds the focus and gives it to its current row, which
+            // draws its ring inside the list's edge.
             delegate: CheckItem {
                 required property int index
                 required property var model
@@ -47,6 +41,7 @@ FocusScope {
                 label: model.label
                 checked: model.checked
                 activeFocusOnTab: false
+                ringInside: true
                 onClicked: panel.choose(index)
             }
             Keys.onPressed: event => {
@@ -60,7 +55,18 @@ FocusScope {
                 }
             }
             KeyNavigation.tab: okButton
-            Component.onCompleted: if (panel.focusedIndex > 5) positionViewAtIndex(panel.focusedIndex - 3, ListView.Beginning)
+            // Once the dialog has given the list its height: the chosen entry
+            // in sight with the three before it above it (reachable with Up).
+            property bool placed: false
+            function place() {
+                if (placed || height <= 0 || count === 0)
+                    return;
+                placed = true;
+                positionViewAtIndex(Math.max(0, panel.focusedIndex - 3), ListView.Beginning);
+            }
+            onHeightChanged: place()
+            onCountChanged: place()
+            Component.onCompleted: place()
         }
         Row {
             id: buttons

@@ -30,14 +30,8 @@ FocusScope {
             reuseItems: true
             keyNavigationEnabled: true
             boundsBehavior: Flickable.StopAtBounds
-            // The rows take no focus: the list does, and marks its current row.
-            highlight: Rectangle {
-                color: "transparent"
-                radius: 4
-                border.width: 2
-                border.color: list.activeFocus ? "white" : "transparent"
-            }
-            highlightMoveDuration: 100
+            // The list holds the focus and gives it to its current row, which
+            // draws its ring inside the list's edge.
             delegate: CheckItem {
                 required property int index
                 required property var model
@@ -46,6 +40,7 @@ FocusScope {
                 label: model.title
                 checked: model.checked
                 activeFocusOnTab: false
+                ringInside: true
                 onClicked: {
                     list.currentIndex = index;
                     locked.toggle(index);

@@ -1,4 +1,5 @@
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import Vantoro
 import Vantoro.Controls
 import Vantoro.Vod
@@ -18,6 +19,9 @@ Item {
     property bool isMovie: true
     property bool isSelected: false
     property bool large: false
+    // The rounded shape the cover is cut to, a texture every cell shares
+    // (a ShaderEffectSource); without one the cell makes its own.
+    property Item roundMask: null
 
     signal hovered
     signal tapped
@@ -33,9 +37,23 @@ Item {
 
         Item {
             id: body
+            objectName: "posterBody"
             anchors.fill: parent
             anchors.margins: root.isSelected ? 4 : 3
-            clip: true
+            // Rounded as the frame is: the cover, the title bar and the
+            // badges are drawn through a mask with the frame's corners.
+            readonly property real radius: Math.max(0, frame.radius - anchors.margins / 2)
+            layer.enabled: true
+            layer.effect: OpacityMask {
+                maskSource: root.roundMask ? root.roundMask : ownMask
+                Rectangle {
+                    id: ownMask
+                    visible: false
+                    width: body.width
+                    height: body.height
+                    radius: body.radius
+                }
+            }
 
             DefaultImageWidget {
                 anchors.fill: parent

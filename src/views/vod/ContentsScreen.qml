@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Vantoro
 import Vantoro.Controls
+import Vantoro.Live
 import Vantoro.Vod
 
 // The films (contentType movie) or series (series) section: the search box
@@ -92,17 +93,28 @@ FocusScope {
             Keys.onEnterPressed: controller.selectCategory(currentIndex)
             property string draggedId: ""
             property real dragY: 0
+            // A dragged row keeps the pointer: the list does not scroll under it.
+            interactive: draggedId.length === 0
 
-            delegate: VodCategoryItem {
+            // The live screen's category row: the name, the number of
+            // posters, the selection bar and the marquee of a long name.
+            delegate: CategoryItem {
+                required property int index
+                required property var model
                 width: ListView.view.width
-                isSelected: index === controller.selectedCategoryIndex
-                isCurrent: ListView.isCurrentItem && ListView.view.activeFocus
-                opacity: id === categoryList.draggedId ? 0.2 : 1
-                onTapped: {
+                height: 50
+                categoryId: model.id
+                title: model.title
+                itemCount: model.itemCount
+                draggable: model.draggable
+                selected: index === controller.selectedCategoryIndex
+                highlight: categoryList.activeFocus && index === categoryList.currentIndex
+                opacity: model.id === categoryList.draggedId ? 0 : 1
+                onClicked: {
                     categoryList.currentIndex = index;
                     controller.selectCategory(index);
                 }
-                onDragStarted: y => { categoryList.draggedId = id; categoryList.dragY = y; dragProxy.text = shownTitle; }
+                onDragStarted: y => { categoryList.draggedId = model.id; categoryList.dragY = y; dragProxy.text = displayName; }
                 onDragMoved: y => categoryList.dragY = y
                 onDragEnded: y => {
                     const dragged = categoryList.draggedId;
@@ -120,6 +132,7 @@ FocusScope {
         // The dragged row's copy, following the pointer.
         Rectangle {
             id: dragProxy
+            objectName: "categoryDragProxy"
             property alias text: proxyText.text
             visible: categoryList.draggedId.length > 0
             x: 10
@@ -214,9 +227,22 @@ FocusScope {
             }
             Keys.onLeftPressed: event => towardsCategories(event, Qt.Key_Left)
             Keys.onRightPressed: event => towardsCategories(event, Qt.Key_Right)
+            // The posters' rounded shape, drawn once for all of them.
+            ShaderEffectSource {
+                id: posterMask
+                visible: false
+                width: grid.cellWidth - 18
+                height: grid.cellHeight - 18
+                sourceItem: Rectangle {
+                    width: posterMask.width
+                    height: posterMask.height
+                    radius: root.large ? 8.5 : 4.5
+                }
+            }
             delegate: ContentItem {
                 width: GridView.view.cellWidth
                 height: GridView.view.cellHeight
+                roundMask: posterMask
                 isMovie: root.contentType === Enums.ContentsType.movie
                 isSelected: index === controller.selectedContentIndex
                 large: root.large

@@ -13,6 +13,11 @@ Column {
     property string sectionText
     property string playText
     property bool codecChip: false
+    // The buttons take the keyboard focus (Play first; Left and Right move
+    // along them, Down goes to `below`). The film page keeps its own key table.
+    property bool buttonsTakeFocus: false
+    property Item below: null
+    readonly property Item firstButton: playButton
 
     signal back
 
@@ -115,24 +120,33 @@ Column {
                     btnHeight: 45
                     radius: 40
                     color: "#4DFFFFFF"
-                    activeFocusOnTab: false
+                    activeFocusOnTab: root.buttonsTakeFocus
                     iconPadding: 10
+                    KeyNavigation.down: root.below
                 }
                 PageButton {
+                    id: playButton
                     objectName: "playButton"
+                    focus: root.buttonsTakeFocus
+                    KeyNavigation.right: trailerButton
                     title: root.playText
                     leading: Component { TintedIcon { name: "play_icon.png"; color: "white"; width: 22; height: 22 } }
                     onClicked: root.controller.play()
                 }
                 PageButton {
+                    id: trailerButton
                     objectName: "trailerButton"
+                    KeyNavigation.left: playButton
+                    KeyNavigation.right: favoriteButton
                     visible: root.controller.trailerId.length > 0
                     title: AppLocalizations.texts.trailer
                     leading: Component { TintedIcon { name: "play_icon.png"; color: "white"; width: 22; height: 22 } }
                     onClicked: root.controller.openTrailer()
                 }
                 PageButton {
+                    id: favoriteButton
                     objectName: "favoriteButton"
+                    KeyNavigation.left: trailerButton
                     title: root.controller.liked ? AppLocalizations.texts.remove_favorites : AppLocalizations.texts.favorite
                     leading: Component { TintedIcon { name: "favorite.svg"; color: "white"; width: 22; height: 22 } }
                     onClicked: root.controller.toggleLike()

@@ -17,6 +17,8 @@ Item {
     property string cover
     property string label
     property bool isSelected: false
+    // The card holds the keyboard focus (the grid's current card).
+    property bool focused: false
 
     signal tapped
 
@@ -111,6 +113,14 @@ Item {
             font.family: AppFonts.family
             font.pixelSize: 13
         }
+    }
+    // Inside the still's edge: the grid clips what lies outside its cells.
+    FocusRing {
+        objectName: "episodeFocus"
+        target: still
+        anchors.margins: 0
+        targetRadius: 4
+        shown: root.focused
     }
     MouseArea {
         id: mouse

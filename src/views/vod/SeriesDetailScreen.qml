@@ -5,8 +5,11 @@ import Vantoro.Controls
 import Vantoro.Vod
 
 // The series page: the facts as on the film page, then a tab per season and
-// the grid of its episodes. Escape goes back; the cards take the focus
-// traversal's arrows and Enter.
+// the grid of its episodes. Escape goes back. The keyboard reaches every
+// control: Play (focused at start), Trailer and Favourite, then Down to the
+// season tabs (Left and Right change the season) and Down to the episode
+// cards (arrows and Enter); Up goes back the same way. The page scrolls to
+// what holds the focus.
 BackgroundWidget {
     id: root
     objectName: "seriesDetailScreen"
@@ -39,6 +42,24 @@ BackgroundWidget {
 
     Component.onDestruction: controller.leave()
 
+    // Keeps the control that holds the keyboard focus on the screen.
+    readonly property Item focusedItem: Window.activeFocusItem
+    onFocusedItemChanged: reveal(focusedItem === episodeGrid ? episodeGrid.currentItem : focusedItem)
+    function reveal(item) {
+        let p = item;
+        while (p && p !== column)
+            p = p.parent;
+        if (!p)
+            return;
+        const at = item.mapToItem(column, 0, 0);
+        const top = at.y - 20;
+        const bottom = at.y + item.height + 20;
+        if (top < flick.contentY)
+            flick.contentY = Math.max(0, top);
+        else if (bottom > flick.contentY + flick.height)
+            flick.contentY = Math.min(Math.max(0, flick.contentHeight - flick.height), bottom - flick.height);
+    }
+
     FocusScope {
         anchors.fill: parent
         focus: true
@@ -67,11 +88,14 @@ BackgroundWidget {
                 width: parent.width
                 spacing: 24
                 DetailTop {
+                    id: top
                     width: parent.width
                     controller: controller
                     sectionText: AppLocalizations.texts.series
                     playText: AppLocalizations.texts.play
                     codecChip: true
+                    buttonsTakeFocus: true
+                    below: seasonTabs.count > 0 ? seasonTabs : episodeGrid
                     onBack: Navigation.pop()
                 }
                 Item {
@@ -88,6 +112,20 @@ BackgroundWidget {
                         model: controller.seasons
                         currentIndex: controller.selectedSeasonIndex
                         clip: true
+                        activeFocusOnTab: count > 0
+                        KeyNavigation.up: top.firstButton
+                        KeyNavigation.down: episodeGrid
+                        readonly property bool rtl: effectiveLayoutDirection === Qt.RightToLeft
+                        function step(event, delta) {
+                            const next = controller.selectedSeasonIndex + delta;
+                            if (next >= 0 && next < count) {
+                                controller.selectSeason(next);
+                                positionViewAtIndex(next, ListView.Contain);
+                            }
+                            event.accepted = true;
+                        }
+                        Keys.onLeftPressed: event => step(event, rtl ? 1 : -1)
+                        Keys.onRightPressed: event => step(event, rtl ? -1 : 1)
                         delegate: Item {
                             required property int index
                             required property string title
@@ -108,6 +146,12 @@ BackgroundWidget {
                                 height: 3
                                 color: "red"
                                 visible: parent.index === controller.selectedSeasonIndex
+                            }
+                            FocusRing {
+                                objectName: "seasonFocus"
+                                anchors.margins: 0
+                                targetRadius: 4
+                                shown: seasonTabs.activeFocus && parent.index === controller.selectedSeasonIndex
                             }
                             MouseArea {
                                 anchors.fill: parent
@@ -134,10 +178,19 @@ BackgroundWidget {
                     cellWidth: Math.floor(width / root.columns)
                     cellHeight: cellWidth / 1.2 + 20
                     model: controller.episodes
+                    currentIndex: Math.max(0, controller.selectedEpisodeRow)
                     clip: true
                     reuseItems: true
                     activeFocusOnTab: true
                     keyNavigationEnabled: true
+                    // Up from the first row leaves for the season tabs.
+                    KeyNavigation.priority: KeyNavigation.AfterItem
+                    KeyNavigation.up: seasonTabs.count > 0 ? seasonTabs : top.firstButton
+                    onCurrentIndexChanged: if (currentIndex >= 0) {
+                        positionViewAtIndex(currentIndex, GridView.Contain);
+                        if (activeFocus)
+                            root.reveal(currentItem);
+                    }
                     Keys.onReturnPressed: controller.episodeClicked(currentIndex)
                     Keys.onEnterPressed: controller.episodeClicked(currentIndex)
                     delegate: EpisodItem {
@@ -146,6 +199,7 @@ BackgroundWidget {
                         cover: controller.cover
                         label: "S" + (controller.selectedSeasonIndex + 1) + " E" + (index + 1)
                         isSelected: index === controller.selectedEpisodeRow
+                        focused: GridView.isCurrentItem && GridView.view.activeFocus
                         onTapped: controller.episodeClicked(index)
                     }
                 }

@@ -39,6 +39,7 @@ QVariant VodCategoryModel::data(const QModelIndex &index, int role) const
     case IdRole: return c.id;
     case Qt::DisplayRole:
     case TitleRole: return c.title;
+    case ItemCountRole: return m_counts[size_t(index.row())];
     case SpecialRole: return CatalogFilter::isSpecialCategory(c.id);
     case AdultRole: return UtilRepository::isAdult(c.title);
     case DraggableRole: return index.row() >= 3 && !CatalogFilter::isSpecialCategory(c.id);
@@ -48,20 +49,27 @@ QVariant VodCategoryModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> VodCategoryModel::roleNames() const
 {
-    return {{IdRole, "id"},
-            {TitleRole, "title"},
-            {SpecialRole, "special"},
-            {AdultRole, "adult"},
-            {DraggableRole, "draggable"}};
+    return {{IdRole, "id"},           {TitleRole, "title"}, {ItemCountRole, "itemCount"},
+            {SpecialRole, "special"}, {AdultRole, "adult"}, {DraggableRole, "draggable"}};
 }
 
-void VodCategoryModel::setRows(const QList<CategoryPtr> &rows)
+void VodCategoryModel::setRows(const QList<CategoryPtr> &rows, std::vector<int> counts)
 {
-    if (rows == m_rows)
+    counts.resize(size_t(rows.size()), 0);
+    if (rows == m_rows) {
+        // The same rows: only their numbers may have moved (a mark or a search).
+        for (size_t r = 0; r < counts.size(); ++r) {
+            if (counts[r] != m_counts[r]) {
+                m_counts[r] = counts[r];
+                Q_EMIT dataChanged(index(int(r)), index(int(r)), {ItemCountRole});
+            }
+        }
         return;
+    }
     const int before = count();
     beginResetModel();
     m_rows = rows;
+    m_counts = std::move(counts);
     endResetModel();
     if (before != count())
         Q_EMIT countChanged();
@@ -503,6 +511,50 @@ QList<CategoryPtr> ContentsController::ordered(QList<CategoryPtr> categories)
     return out;
 }
 
+namespace {
+// Each row's number: the same choice as refresh() makes for the chosen row.
+// `matching` holds the positions of the items the search leaves (all of them
+// without a search).
+std::vector<int> rowCounts(const QList<CategoryPtr> &categories, const QList<ContentPtr> &items,
+                           const CategoryIndex *index, const std::vector<int> &matching, const TitleMatcher &matcher)
+{
+    int resumed = 0;
+    int watched = 0;
+    int liked = 0;
+    QHash<QString, int> hits;
+    for (const int p : matching) {
+        const ContentModel &c = *items[p];
+        resumed += c.progress > 0 ? 1 : 0;
+        watched += c.watched ? 1 : 0;
+        liked += c.liked ? 1 : 0;
+        if (!matcher.isEmpty())
+            ++hits[c.categoryId];
+    }
+    QHash<QString, int> totals;
+    if (!index) {
+        for (const ContentPtr &c : items)
+            ++totals[c->categoryId];
+    }
+    std::vector<int> counts;
+    counts.reserve(size_t(categories.size()));
+    for (const CategoryPtr &c : categories) {
+        if (c->id == CategoryModel::ALL)
+            counts.push_back(int(matching.size()));
+        else if (c->id == CategoryModel::CONTINUE_WATCHING)
+            counts.push_back(resumed);
+        else if (c->id == CategoryModel::RECENT)
+            counts.push_back(watched);
+        else if (c->id == CategoryModel::FAVORITES)
+            counts.push_back(liked);
+        else if (matcher.matches(c->title))
+            counts.push_back(index ? int(index->positions(c->id).size()) : totals.value(c->id));
+        else
+            counts.push_back(hits.value(c->id));
+    }
+    return counts;
+}
+} // namespace
+
 void ContentsController::refresh()
 {
     if (!m_complete)
@@ -561,6 +613,8 @@ void ContentsController::refresh()
             categories.removeIf([&hidden](const CategoryPtr &c) { return hidden.contains(c->id); });
         }
 
+        std::vector<int> counts = rowCounts(categories, items, index, contents, matcher);
+
         QString selectedId;
         if (categories.isEmpty()) {
             contents.clear();
@@ -610,7 +664,7 @@ void ContentsController::refresh()
                 std::rotate(contents.begin(), it, it + 1);
         }
 
-        m_categories->setRows(categories);
+        m_categories->setRows(categories, std::move(counts));
         m_contents->setRows(items, std::move(contents));
         if (m_contents->count() == 0) {
             m_selectedContentIndex = -1;
@@ -739,10 +793,23 @@ void ContentsController::onRecordMarked(Enums::ContentsType kind, const QString 
         return;
     const QString selected = selectedCategoryId();
     if (selected == CategoryModel::FAVORITES || selected == CategoryModel::RECENT
-        || selected == CategoryModel::CONTINUE_WATCHING)
+        || selected == CategoryModel::CONTINUE_WATCHING || !m_searchText.isEmpty()) {
         refresh();
-    else
-        m_contents->marksChanged(id);
+        return;
+    }
+    m_contents->marksChanged(id);
+    // The special rows' numbers follow the marks; without a search every
+    // item counts.
+    if (!m_bloc)
+        return;
+    const ContentState &s = m_bloc->state();
+    const bool series = m_type == ContentsType::series;
+    const QList<ContentPtr> &items = series ? s.series : s.movies;
+    const CategoryIndex *index = s.index ? (series ? &s.index->series : &s.index->movies) : nullptr;
+    std::vector<int> all(size_t(items.size()));
+    std::iota(all.begin(), all.end(), 0);
+    m_categories->setRows(m_categories->rows(),
+                          rowCounts(m_categories->rows(), items, index, all, TitleMatcher(QString())));
 }
 
 void ContentsController::leave()

@@ -17,7 +17,8 @@
 class StorageRepository;
 
 // The category column of the browser: the categories after the user's order,
-// the search and the hidden ones. Rows are the catalogue's own records.
+// the search and the hidden ones. Rows are the catalogue's own records; each
+// row's number is how many posters the grid shows when the row is chosen.
 class VANTORO_EXPORT VodCategoryModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -25,7 +26,7 @@ class VANTORO_EXPORT VodCategoryModel : public QAbstractListModel
     QML_UNCREATABLE("Made by ContentsController")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
-    enum Roles { IdRole = Qt::UserRole + 1, TitleRole, SpecialRole, AdultRole, DraggableRole };
+    enum Roles { IdRole = Qt::UserRole + 1, TitleRole, ItemCountRole, SpecialRole, AdultRole, DraggableRole };
     Q_ENUM(Roles)
 
     explicit VodCategoryModel(QObject *parent = nullptr) : QAbstractListModel(parent) {}
@@ -34,7 +35,7 @@ public:
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
-    void setRows(const QList<CategoryPtr> &rows);
+    void setRows(const QList<CategoryPtr> &rows, std::vector<int> counts);
     [[nodiscard]] const QList<CategoryPtr> &rows() const { return m_rows; }
     Q_INVOKABLE int indexOfId(const QString &id) const;
     Q_INVOKABLE QString idAt(int row) const;
@@ -44,6 +45,7 @@ Q_SIGNALS:
 
 private:
     QList<CategoryPtr> m_rows;
+    std::vector<int> m_counts;
 };
 
 // The poster grid: positions into the catalogue's list of one kind, in the

@@ -1,8 +1,8 @@
 #pragma once
 
 // One run of the whole application on its own data folder, signed in to a
-// development server's portal, for the tests of the screens (run under
-// xvfb-run): find items by object name, press keys, click items.
+// development server's portal, for the tests that drive the whole app (run
+// under xvfb-run): find items by object name, press keys, click items.
 #include <QFile>
 #include <QMouseEvent>
 #include <QQuickItem>
@@ -14,6 +14,8 @@
 #include <memory>
 
 #include "blocs/selection/selection_coordinator.h"
+#include "repositories/storage/storage_repository.h"
+#include "shared/config/app_services.h"
 #include "dev_server.h"
 #include "quick_items.h"
 #include "shared/config/application.h"
@@ -27,14 +29,19 @@ struct Run {
     std::unique_ptr<Application> app;
 
     // Starts the application (again, on the same data folder, after stop()).
-    bool start(const DevServer &server)
+    bool start(const DevServer &server) { return start(server, dir.path()); }
+    // Starts it with its settings file in `folder` and its data in `data`
+    // (by default `folder`/data): for tests that choose where the data lives.
+    bool start(const DevServer &server, const QString &folder, QString data = {})
     {
-        QFile env(dir.filePath(QStringLiteral(".env")));
+        if (data.isEmpty())
+            data = folder + QStringLiteral("/data");
+        QFile env(folder + QStringLiteral("/.env"));
         if (!env.open(QIODevice::WriteOnly))
             return false;
         env.write(QStringLiteral("API_URL=%1\nAPP_VERSION=2.5.0\n").arg(server.portalApiBase()).toUtf8());
         env.close();
-        app = std::make_unique<Application>(StartOptions{dir.filePath(QStringLiteral("data")), env.fileName()});
+        app = std::make_unique<Application>(StartOptions{data, env.fileName()});
         if (app->launch() != 0)
             return false;
         // The home screen follows the sign-in at once.
@@ -51,6 +58,7 @@ struct Run {
                && shown(QStringLiteral("homeBody"));
     }
     [[nodiscard]] QQuickWindow *window() const { return app->window(); }
+    [[nodiscard]] StorageRepository &storage() const { return app->services().storage(); }
     // A left click in the middle of a visible item.
     bool click(const QString &name) const
     {
