@@ -1,17 +1,17 @@
-// Search figures of the catalogue list models over a large live catalogue.
+// Search figures of the catalogue query over a large live catalogue.
 //
 //   bench_catalog_search [--channels N] [--rounds N]
 //
 // Loads N channels (default 112,500) in 500 categories from memory into the
 // catalogue holder, then for each search text times, on the UI thread, what
-// the live screen does on a keystroke: the category list for the text plus
-// the channel list of the first listed category, and the search screen's
-// list of every matching channel. Prints one JSON object with the median and
-// worst of the rounds, in milliseconds.
+// the live screen's controller runs on a keystroke: the category rows for the
+// text (stored order, hidden ids, counts) plus the channel positions of the
+// first listed row, through the same ChannelQuery. Prints one JSON object
+// with the median and worst of the rounds, in milliseconds.
 #include <QJsonArray>
 
 #include "bench_support.h"
-#include "blocs/content/catalog_models.h"
+#include "blocs/content/catalog_query.h"
 
 using namespace Qt::StringLiterals;
 using bench::Figures;
@@ -55,44 +55,38 @@ int main(int argc, char **argv)
         return 1;
     ContentBloc &bloc = catalogue.bloc();
 
-    CategoryListModel categories;
-    categories.setKind(ContentsType::channel);
-    categories.setBloc(&bloc);
-    CatalogItemModel inCategory;
-    inCategory.setKind(ContentsType::channel);
-    inCategory.setBloc(&bloc);
-    CatalogItemModel everywhere; // the search screen's channel row
-    everywhere.setKind(ContentsType::channel);
-    everywhere.setBloc(&bloc);
+    ChannelQuery query; // as ChannelsController holds it
+    query.setCatalog(bloc.state(), ContentsType::channel);
+    CatalogRequest request;
+    request.hiddenIds = {u"7"_s, u"301"_s};
 
     QJsonArray figures;
     double worstOverall = 0;
     for (const QString &text : {u"a"_s, u"news"_s, u"sport 12"_s, u"fhd"_s, u"zü"_s, u"nothing here"_s}) {
         Figures screen;
-        Figures search;
+        int rows = 0;
+        size_t shown = 0;
         for (int r = 0; r < rounds; ++r) {
-            categories.setSearchText(QString());
-            inCategory.setSearchText(QString());
-            everywhere.setSearchText(QString());
+            request.search.clear();
+            (void)query.categories(request); // the field held no text before
+            (void)query.matching(QString()); // nor the same text
             QElapsedTimer t;
             t.start();
-            categories.setSearchText(text);
-            inCategory.setCategoryId(
-                categories.rowCount() > 0 ? categories.index(0).data(CategoryListModel::IdRole).toString() : QString());
-            inCategory.setSearchText(text);
+            request.search = text;
+            const CategoryRows categories = query.categories(request);
+            const std::vector<int> channels =
+                categories.rows.isEmpty() ? std::vector<int>() : query.itemsOf(*categories.rows.first(), request);
             screen.add(t.nsecsElapsed() / 1e6);
-            t.restart();
-            everywhere.setSearchText(text);
-            search.add(t.nsecsElapsed() / 1e6);
+            rows = int(categories.rows.size());
+            shown = channels.size();
         }
-        const double worst = std::max(screen.worst(), search.worst());
-        worstOverall = std::max(worstOverall, worst);
+        worstOverall = std::max(worstOverall, screen.worst());
         figures.append(QJsonObject{{u"text"_s, text},
-                                   {u"categories"_s, categories.rowCount()},
-                                   {u"matching_channels"_s, everywhere.rowCount()},
+                                   {u"categories"_s, rows},
+                                   {u"channels_of_first_row"_s, qint64(shown)},
+                                   {u"matching_channels"_s, qint64(query.matching(text).size())},
                                    {u"live_screen_median_ms"_s, screen.median()},
-                                   {u"search_screen_median_ms"_s, search.median()},
-                                   {u"worst_ms"_s, worst}});
+                                   {u"worst_ms"_s, screen.worst()}});
     }
     const QJsonObject out{{u"channels"_s, int(bloc.state().channels.size())},
                           {u"rounds"_s, rounds},

@@ -23,7 +23,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "blocs/content/catalog_models.h"
+#include "blocs/content/catalog_query.h"
 #include "blocs/content/content_bloc.h"
 #include "blocs/content/content_source.h"
 #include "dev_server.h"
@@ -150,18 +150,18 @@ QCoro::Task<int> run(int size, int rounds)
     out[u"series"_s] = int(bloc.state().series.size());
     out[u"channels"_s] = int(bloc.state().channels.size());
 
-    // Switching a list model between categories of the loaded catalogue.
-    CatalogItemModel model;
-    model.setBloc(&bloc);
-    model.setKind(ContentsType::movie);
+    // Switching the films screen's query between categories of the loaded catalogue.
+    ContentQuery query;
+    query.setCatalog(bloc.state(), ContentsType::movie);
     const QList<CategoryPtr> categories = bloc.state().movieCategories;
+    CatalogRequest request;
     QElapsedTimer filter;
     filter.start();
     qint64 worstNs = 0;
     for (const CategoryPtr &c : categories) {
         QElapsedTimer one;
         one.start();
-        model.setCategoryId(c->id);
+        (void)query.itemsOf(*c, request);
         worstNs = std::max(worstNs, one.nsecsElapsed());
     }
     out[u"category_switches"_s] = int(categories.size());
@@ -169,10 +169,10 @@ QCoro::Task<int> run(int size, int rounds)
     out[u"category_switch_worst_ms"_s] = worstNs / 1e6;
     QElapsedTimer search;
     search.start();
-    model.setCategoryId(u"all"_s);
-    model.setSearchText(u"the"_s);
+    request.search = u"the"_s;
+    const std::vector<int> found = query.itemsOf(*CategoryModel::make(CategoryModel::ALL, CategoryModel::ALL), request);
     out[u"search_all_films_ms"_s] = search.nsecsElapsed() / 1e6;
-    out[u"search_all_films_rows"_s] = model.rowCount();
+    out[u"search_all_films_rows"_s] = qint64(found.size());
 
     std::printf("%s\n", QJsonDocument(out).toJson(QJsonDocument::Compact).constData());
     co_return 0;

@@ -12,8 +12,11 @@
 #include <QTest>
 #include <chrono>
 #include <stdexcept>
+#include <tuple>
 
+#include "blocs/content/catalog_query.h"
 #include "blocs/content/content_source.h"
+#include "blocs/content/content_state.h"
 #include "race_evidence.h" // settle()
 #include "models/record_source.h"
 #include "repositories/player/player_repository.h"
@@ -86,6 +89,65 @@ inline QStringList column(const QAbstractItemModel &model, int role)
     for (int row = 0; row < model.rowCount(); ++row)
         out << model.index(row, 0).data(role).toString();
     return out;
+}
+
+// The ids of the items the screens' query lists for the row `categoryId` of
+// `kind` in `state` ("" : every item whose title contains the search text, as
+// the search screen lists them). A row the query does not list (hidden, or
+// left out by the search) is looked up among all categories, else made as an
+// unknown one.
+inline QStringList queryIds(const ContentState &state, ContentsType kind, const QString &categoryId,
+                            const CatalogRequest &request = {})
+{
+    const auto run = [&](auto &query) {
+        query.setCatalog(state, kind);
+        std::vector<int> rows;
+        if (categoryId.isEmpty()) {
+            rows = query.matching(request.search);
+        } else {
+            CategoryPtr row;
+            for (const CategoryPtr &c : query.categories(request).rows)
+                row = !row && c->id == categoryId ? c : row;
+            for (const CategoryPtr &c : query.allCategories())
+                row = !row && c->id == categoryId ? c : row;
+            if (!row)
+                row = CategoryModel::make(categoryId, QStringLiteral("Unknown-") + categoryId);
+            rows = query.itemsOf(*row, request);
+        }
+        QStringList ids;
+        for (const int p : rows)
+            ids << query.items()[p]->id;
+        return ids;
+    };
+    if (kind == ContentsType::channel) {
+        ChannelQuery query;
+        return run(query);
+    }
+    ContentQuery query;
+    return run(query);
+}
+
+// The category rows the screens' query lists: ids, titles and counts.
+inline std::tuple<QStringList, QStringList, QStringList> queryCategories(const ContentState &state, ContentsType kind,
+                                                                         const CatalogRequest &request = {})
+{
+    const auto run = [&](auto &query) {
+        query.setCatalog(state, kind);
+        const CategoryRows rows = query.categories(request);
+        QStringList ids, titles, counts;
+        for (qsizetype r = 0; r < rows.rows.size(); ++r) {
+            ids << rows.rows[r]->id;
+            titles << rows.rows[r]->title;
+            counts << QString::number(rows.counts[size_t(r)]);
+        }
+        return std::make_tuple(ids, titles, counts);
+    };
+    if (kind == ContentsType::channel) {
+        ChannelQuery query;
+        return run(query);
+    }
+    ContentQuery query;
+    return run(query);
 }
 
 inline CategoryPtr category(const QString &id, const QString &title = {})

@@ -1,12 +1,11 @@
-// The screens' search rules in the catalogue list models: which categories a
-// search lists and in what order, what each category then lists, how the
-// rows are counted, and how a title matches. One catalogue, one table per
-// model.
-#include <QAbstractItemModelTester>
-#include <QSignalSpy>
+// The screens' catalogue query: which categories a search lists and in what
+// order, what each category then lists, how the rows are counted and sorted,
+// the user's order and the hidden categories, and how a title matches. One
+// catalogue, one table per question.
 #include <QTest>
 
-#include "blocs/content/catalog_models.h"
+#include "blocs/content/catalog_query.h"
+#include "blocs/content/content_bloc.h"
 #include "catalog_fixture.h"
 #include "repositories/storage/storage_keys.h"
 
@@ -93,6 +92,10 @@ private Q_SLOTS:
             << QStringList{"1", "1"};
         QTest::newRow("films, nothing matches")
             << ContentsType::movie << "zzz" << QStringList{} << QStringList{} << QStringList{};
+        // "Resume to Watch" holds the text: it counts what it then lists.
+        QTest::newRow("a special row named like the text")
+            << ContentsType::movie << "to" << QStringList{"continue-watching", "12"}
+            << QStringList{"Resume to Watch", "Kids"} << QStringList{"0", "1"};
         QTest::newRow("special rows never match by name")
             << ContentsType::movie << "favor" << QStringList{} << QStringList{} << QStringList{};
         // A category named like the text counts all its channels.
@@ -110,15 +113,53 @@ private Q_SLOTS:
         QFETCH(QStringList, ids);
         QFETCH(QStringList, titles);
         QFETCH(QStringList, counts);
-        CategoryListModel model;
-        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        model.setKind(kind);
-        model.setBloc(m_bloc.get());
-        model.setSearchText(search);
-        QCOMPARE(column(model, CategoryListModel::IdRole), ids);
-        QCOMPARE(column(model, CategoryListModel::TitleRole), titles);
-        QCOMPARE(column(model, CategoryListModel::ItemCountRole), counts);
-        QCOMPARE(model.count(), int(ids.size()));
+        CatalogRequest request;
+        request.search = search;
+        const auto [listedIds, listedTitles, listedCounts] = queryCategories(m_bloc->state(), kind, request);
+        QCOMPARE(listedIds, ids);
+        QCOMPARE(listedTitles, titles);
+        QCOMPARE(listedCounts, counts);
+    }
+
+    void orderAndHidden_data()
+    {
+        QTest::addColumn<ContentsType>("kind");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("order");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::addColumn<QStringList>("ids");
+        const QStringList all{"continue-watching", "all", "favorites", "10", "11", "12"};
+        QTest::newRow("the stored order")
+            << ContentsType::movie << "" << QStringList{"continue-watching", "all", "favorites", "12", "10", "11"}
+            << QStringList{} << QStringList{"continue-watching", "all", "favorites", "12", "10", "11"};
+        QTest::newRow("a stored order missing an id: the provider's")
+            << ContentsType::movie << "" << QStringList{"continue-watching", "all", "favorites", "12", "10"}
+            << QStringList{} << all;
+        QTest::newRow("a search follows the stored order")
+            << ContentsType::channel << "s" << QStringList{"recent", "all", "favorites", "31", "30"} << QStringList{}
+            << QStringList{"31", "30"};
+        QTest::newRow("a search without a stored order")
+            << ContentsType::channel << "s" << QStringList{} << QStringList{} << QStringList{"30", "31"};
+        QTest::newRow("hidden rows, also those a search brings")
+            << ContentsType::movie << "news" << QStringList{} << QStringList{"12", "99"} << QStringList{"10", "11"};
+        QTest::newRow("hidden channel category") << ContentsType::channel << "" << QStringList{} << QStringList{"30"}
+                                                 << QStringList{"recent", "all", "favorites", "31"};
+        // Live channels of a category the provider does not list bring no row.
+        QTest::newRow("channels: no unknown rows")
+            << ContentsType::channel << "local" << QStringList{} << QStringList{} << QStringList{};
+    }
+    void orderAndHidden()
+    {
+        QFETCH(ContentsType, kind);
+        QFETCH(QString, search);
+        QFETCH(QStringList, order);
+        QFETCH(QStringList, hidden);
+        QFETCH(QStringList, ids);
+        CatalogRequest request;
+        request.search = search;
+        request.storedOrder = order;
+        request.hiddenIds = hidden;
+        QCOMPARE(std::get<0>(queryCategories(m_bloc->state(), kind, request)), ids);
     }
 
     void itemsForSearch_data()
@@ -169,30 +210,91 @@ private Q_SLOTS:
         QFETCH(QString, categoryId);
         QFETCH(QString, search);
         QFETCH(QStringList, ids);
-        CatalogItemModel model;
-        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        model.setKind(kind);
-        model.setCategoryId(categoryId);
-        model.setBloc(m_bloc.get());
-        model.setSearchText(search);
-        QCOMPARE(column(model, CatalogItemModel::IdRole), ids);
+        CatalogRequest request;
+        request.search = search;
+        request.watchedIds = m_bloc->watchedIds(kind);
+        QCOMPARE(queryIds(m_bloc->state(), kind, categoryId, request), ids);
     }
 
-    // Watching a channel puts it first in "recent" by one inserted row.
+    void sortedItems_data()
+    {
+        QTest::addColumn<ContentsType>("kind");
+        QTest::addColumn<QString>("categoryId");
+        QTest::addColumn<int>("sort");
+        QTest::addColumn<QString>("front");
+        QTest::addColumn<QStringList>("ids");
+        QTest::newRow("films A-Z") << ContentsType::movie << "11" << int(CatalogSort::TitleAscending) << ""
+                                   << QStringList{"m7", "m3", "m6"};
+        QTest::newRow("films Z-A") << ContentsType::movie << "11" << int(CatalogSort::TitleDescending) << ""
+                                   << QStringList{"m6", "m3", "m7"};
+        QTest::newRow("newest first") << ContentsType::movie << "all" << int(CatalogSort::Added) << ""
+                                      << QStringList{"m4", "m2", "m1", "m3", "m5", "m6", "m7"};
+        QTest::newRow("best rated first, unreadable as 0")
+            << ContentsType::movie << "all" << int(CatalogSort::Rating) << ""
+            << QStringList{"m2", "m7", "m1", "m3", "m4", "m5", "m6"};
+        QTest::newRow("the resumed film first, whatever the order")
+            << ContentsType::movie << "recent" << int(CatalogSort::TitleDescending) << "m1" << QStringList{"m1", "m3"};
+        QTest::newRow("resumed first among resume points")
+            << ContentsType::movie << "continue-watching" << int(CatalogSort::TitleAscending) << "m3"
+            << QStringList{"m3"};
+        QTest::newRow("the resumed film only leads recent rows")
+            << ContentsType::movie << "11" << int(CatalogSort::TitleAscending) << "m3" << QStringList{"m7", "m3", "m6"};
+        QTest::newRow("channels A-Z") << ContentsType::channel << "all" << int(CatalogSort::TitleAscending) << ""
+                                      << QStringList{"c5", "c4", "c1", "c3", "c2"};
+        QTest::newRow("channels Z-A") << ContentsType::channel << "30" << int(CatalogSort::TitleDescending) << ""
+                                      << QStringList{"c3", "c1"};
+        QTest::newRow("recent channels keep the watched order")
+            << ContentsType::channel << "recent" << int(CatalogSort::TitleAscending) << "" << QStringList{"c3", "c1"};
+    }
+    void sortedItems()
+    {
+        QFETCH(ContentsType, kind);
+        QFETCH(QString, categoryId);
+        QFETCH(int, sort);
+        QFETCH(QString, front);
+        QFETCH(QStringList, ids);
+        m_source->movies[0]->added = u"1700000100"_s;
+        m_source->movies[1]->added = u"1700000200"_s;
+        m_source->movies[3]->added = u"1700000300"_s;
+        m_source->movies[0]->rating = u"6.5"_s;
+        m_source->movies[1]->rating = u" 8.1"_s;
+        m_source->movies[4]->rating = u"n/a"_s;
+        m_source->movies[6]->rating = u"7"_s;
+        CatalogRequest request;
+        request.sort = CatalogSort(sort);
+        request.frontId = front;
+        request.watchedIds = m_bloc->watchedIds(kind);
+        QCOMPARE(queryIds(m_bloc->state(), kind, categoryId, request), ids);
+        if (kind == ContentsType::movie && categoryId == CategoryModel::ALL) {
+            // The search screen's whole-list order follows the same rule.
+            ContentQuery query;
+            query.setCatalog(m_bloc->state(), kind);
+            QStringList ordered;
+            for (const int p : query.order(CatalogSort(sort)))
+                ordered << query.items()[p]->id;
+            QCOMPARE(ordered, ids);
+        }
+    }
+
+    // Watching a channel puts it first in "recent", and the counts of the
+    // special rows follow the marks of the same catalogue.
     void recentChannelsFollowWatching()
     {
-        CatalogItemModel recent;
-        QAbstractItemModelTester tester(&recent, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        recent.setKind(ContentsType::channel);
-        recent.setCategoryId(CategoryModel::RECENT);
-        recent.setBloc(m_bloc.get());
-        QSignalSpy inserted(&recent, &QAbstractItemModel::rowsInserted);
-        QSignalSpy reset(&recent, &QAbstractItemModel::modelReset);
+        ChannelQuery query;
+        query.setCatalog(m_bloc->state(), ContentsType::channel);
         m_bloc->watched(ContentsType::channel, u"c5"_s);
+        m_bloc->liked(ContentsType::channel, u"c2"_s, true);
         QVERIFY(settle(*m_bloc));
-        QCOMPARE(column(recent, CatalogItemModel::IdRole), (QStringList{u"c5"_s, u"c3"_s, u"c1"_s}));
-        QCOMPARE(inserted.count(), 1);
-        QCOMPARE(reset.count(), 0);
+        query.setCatalog(m_bloc->state(), ContentsType::channel);
+        CatalogRequest request;
+        request.watchedIds = m_bloc->watchedIds(ContentsType::channel);
+        const std::vector<int> recent = query.itemsOf(*category(CategoryModel::RECENT), request);
+        QStringList ids;
+        for (const int p : recent)
+            ids << query.items()[p]->id;
+        QCOMPARE(ids, (QStringList{u"c5"_s, u"c3"_s, u"c1"_s}));
+        QCOMPARE(std::get<2>(queryCategories(m_bloc->state(), ContentsType::channel)),
+                 (QStringList{u"3"_s, u"5"_s, u"2"_s, u"2"_s, u"2"_s}));
     }
 };
 

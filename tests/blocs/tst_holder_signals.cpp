@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "blocs/content/catalog_models.h"
+#include "blocs/content/catalog_query.h"
 #include "blocs/episods/episod_models.h"
 #include "blocs/playlist/playlist_bloc.h"
 #include "blocs/user/user_bloc.h"
@@ -153,33 +153,30 @@ private Q_SLOTS:
         QCOMPARE(loaded.count(), 1);
     }
 
-    // A mark changes the one row of the record; a load resets by revision.
-    void itemModelFollowsMarksAndRevisions()
+    // A mark changes the counts of the same catalogue; a new catalogue of
+    // the same size, in new records, is a new revision the query follows.
+    void queryFollowsMarksAndRevisions()
     {
-        CatalogItemModel items;
-        CategoryListModel categories;
-        QAbstractItemModelTester t1(&items, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QAbstractItemModelTester t2(&categories, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        items.setCategoryId(u"10"_s);
-        items.setBloc(m_bloc.get());
-        categories.setBloc(m_bloc.get());
-        QSignalSpy changed(&items, &QAbstractItemModel::dataChanged);
-        QSignalSpy reset(&items, &QAbstractItemModel::modelReset);
-        QSignalSpy countsChanged(&categories, &QAbstractItemModel::dataChanged);
+        ContentQuery query;
+        query.setCatalog(m_bloc->state(), ContentsType::movie);
+        const std::vector<int> before = query.itemsOf(*category(u"10"_s), {});
         m_bloc->watched(ContentsType::movie, u"m2"_s);
         QVERIFY(settle(*m_bloc));
-        QCOMPARE(changed.count(), 1);
-        QCOMPARE(changed.first().at(0).toModelIndex().row(), 1);
-        QCOMPARE(reset.count(), 0);
-        QVERIFY(countsChanged.count() >= 1);
-        QCOMPARE(categories.index(categories.indexOfId(u"10"_s)).data(CategoryListModel::ItemCountRole).toInt(), 2);
+        query.setCatalog(m_bloc->state(), ContentsType::movie);
+        QCOMPARE(query.itemsOf(*category(u"10"_s), {}), before);
+        QCOMPARE(query.markCounts().watched, 1);
+        const CategoryRows rows = query.categories({});
+        for (qsizetype r = 0; r < rows.rows.size(); ++r) {
+            if (rows.rows[r]->id == u"10")
+                QCOMPARE(rows.counts[size_t(r)], 2);
+        }
 
-        // A new catalogue of the same size in new records: a reset with the new rows.
         m_source->movies = {content(u"m8"_s, u"10"_s), content(u"m9"_s, u"10"_s)};
         m_bloc->loadContents();
         QVERIFY(settle(*m_bloc));
-        QVERIFY(reset.count() >= 1);
-        QCOMPARE(column(items, CatalogItemModel::IdRole), (QStringList{u"m8"_s, u"m9"_s}));
+        QCOMPARE(queryIds(m_bloc->state(), ContentsType::movie, u"10"_s), (QStringList{u"m8"_s, u"m9"_s}));
+        query.setCatalog(m_bloc->state(), ContentsType::movie);
+        QCOMPARE(query.items().at(query.itemsOf(*category(u"10"_s), {}).at(0))->id, u"m8"_s);
     }
 
     void episodOutcomesAndRows()

@@ -1,11 +1,13 @@
-// The list models over the catalogue and episode holders, each under
-// QAbstractItemModelTester while the holders change.
+// The catalogue query over the holder while it loads, marks and clears, and
+// the episode list models under QAbstractItemModelTester while their holder
+// changes.
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QJsonDocument>
 #include <QTest>
 
-#include "blocs/content/catalog_models.h"
+#include "blocs/content/catalog_query.h"
+#include "blocs/content/content_bloc.h"
 #include "blocs/episods/episod_models.h"
 #include "catalog_fixture.h"
 #include "shared/utils/app_globals.h"
@@ -77,66 +79,48 @@ private Q_SLOTS:
         QFETCH(QString, categoryId);
         QFETCH(QString, search);
         QFETCH(QStringList, ids);
-        CatalogItemModel model;
-        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        model.setKind(kind);
-        model.setCategoryId(categoryId);
-        model.setSearchText(search);
-        model.setBloc(m_bloc.get());
-        QCOMPARE(model.rowCount(), 0);
+        CatalogRequest request;
+        request.search = search;
+        QCOMPARE(queryIds(m_bloc->state(), kind, categoryId, request), QStringList{});
         m_bloc->loadContents();
         QVERIFY(settle(*m_bloc));
-        QCOMPARE(column(model, CatalogItemModel::IdRole), ids);
-        QCOMPARE(model.count(), int(ids.size()));
-        QCOMPARE(model.roleNames().value(CatalogItemModel::TitleRole), QByteArray("title"));
+        QCOMPARE(queryIds(m_bloc->state(), kind, categoryId, request), ids);
     }
 
     void marksFollowTheHolder()
     {
         m_bloc->loadContents();
         QVERIFY(settle(*m_bloc));
-        CatalogItemModel favourites;
-        CatalogItemModel category;
-        CategoryListModel categories;
-        QAbstractItemModelTester t1(&favourites, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QAbstractItemModelTester t2(&category, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QAbstractItemModelTester t3(&categories, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        favourites.setBloc(m_bloc.get());
-        favourites.setCategoryId(u"favorites"_s);
-        category.setBloc(m_bloc.get());
-        category.setCategoryId(u"11"_s);
-        categories.setBloc(m_bloc.get());
-        QCOMPARE(column(categories, CategoryListModel::IdRole),
-                 (QStringList{u"continue-watching"_s, u"all"_s, u"favorites"_s, u"10"_s, u"11"_s}));
-        QCOMPARE(column(categories, CategoryListModel::ItemCountRole),
-                 (QStringList{u"0"_s, u"4"_s, u"0"_s, u"2"_s, u"2"_s}));
-        QCOMPARE(favourites.rowCount(), 0);
+        const auto ids = [this] { return std::get<0>(queryCategories(m_bloc->state(), ContentsType::movie)); };
+        const auto counts = [this] { return std::get<2>(queryCategories(m_bloc->state(), ContentsType::movie)); };
+        QCOMPARE(ids(), (QStringList{u"continue-watching"_s, u"all"_s, u"favorites"_s, u"10"_s, u"11"_s}));
+        QCOMPARE(counts(), (QStringList{u"0"_s, u"4"_s, u"0"_s, u"2"_s, u"2"_s}));
+        QCOMPARE(queryIds(m_bloc->state(), ContentsType::movie, u"favorites"_s), QStringList{});
 
-        QSignalSpy changed(&category, &QAbstractItemModel::dataChanged);
+        // One query kept across marks of the same catalogue sees them.
+        ContentQuery query;
+        query.setCatalog(m_bloc->state(), ContentsType::movie);
         m_bloc->liked(ContentsType::movie, u"m4"_s, true);
         m_bloc->addToContinueMovies(u"m2"_s, 0.5);
         QVERIFY(settle(*m_bloc));
-        QCOMPARE(column(favourites, CatalogItemModel::IdRole), QStringList{u"m4"_s});
-        QVERIFY(changed.count() >= 1);
-        QCOMPARE(category.index(1, 0).data(CatalogItemModel::LikedRole).toBool(), true);
-        QCOMPARE(category.index(0, 0).data(CatalogItemModel::ProgressRole).toDouble(), 0.5);
-        QCOMPARE(column(categories, CategoryListModel::ItemCountRole),
-                 (QStringList{u"1"_s, u"4"_s, u"1"_s, u"2"_s, u"2"_s}));
-        QCOMPARE(categories.indexOfId(u"10"_s), 3);
-        QCOMPARE(category.indexOfId(u"m4"_s), 1);
-        QCOMPARE(category.sourcePosition(1), 3);
+        query.setCatalog(m_bloc->state(), ContentsType::movie);
+        QCOMPARE(query.itemsOf(*category(u"favorites"_s), {}), std::vector<int>{3});
+        QCOMPARE(query.itemsOf(*category(u"continue-watching"_s), {}), std::vector<int>{1});
+        QCOMPARE(counts(), (QStringList{u"1"_s, u"4"_s, u"1"_s, u"2"_s, u"2"_s}));
 
         // A new load replaces the rows; clear() empties them.
         m_source->movies = {content(u"m9"_s, u"11"_s)};
         m_bloc->loadContents();
         QVERIFY(settle(*m_bloc));
-        QCOMPARE(column(category, CatalogItemModel::IdRole), QStringList{u"m9"_s});
-        QCOMPARE(column(categories, CategoryListModel::IdRole),
-                 (QStringList{u"continue-watching"_s, u"all"_s, u"favorites"_s, u"11"_s}));
+        query.setCatalog(m_bloc->state(), ContentsType::movie);
+        QCOMPARE(query.itemsOf(*category(u"11"_s), {}), std::vector<int>{0});
+        QCOMPARE(query.items().at(0)->id, u"m9"_s);
+        QCOMPARE(ids(), (QStringList{u"continue-watching"_s, u"all"_s, u"favorites"_s, u"11"_s}));
         m_bloc->clear();
         QVERIFY(settle(*m_bloc));
-        QCOMPARE(category.rowCount(), 0);
-        QCOMPARE(categories.rowCount(), 0);
+        query.setCatalog(m_bloc->state(), ContentsType::movie);
+        QCOMPARE(query.itemsOf(*category(u"11"_s), {}), std::vector<int>{});
+        QCOMPARE(ids(), QStringList{});
     }
 
     void episodeModels()

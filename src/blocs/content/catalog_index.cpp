@@ -51,11 +51,32 @@ bool TitleMatcher::matches(QStringView title) const
     // Lower-case the title into a small buffer, one UTF-16 unit for one:
     // that holds for every character but U+0130 (which lower-cases to two)
     // and those outside the BMP; those titles are compared as copies.
+    const char16_t *h = title.utf16();
+    const auto *needle = reinterpret_cast<const char16_t *>(m_needle.utf16());
+    if (m_asciiNeedle) {
+        // In place while the title is ASCII; at its first other character
+        // the lower-cased copy below decides.
+        const char16_t first = needle[0];
+        qsizetype i = 0;
+        for (; i < size; ++i) {
+            const char16_t c = h[i];
+            if (c >= 128)
+                break;
+            if (asciiLower(c) != first || i + n > size)
+                continue;
+            qsizetype k = 1;
+            while (k < n && h[i + k] < 128 && asciiLower(h[i + k]) == needle[k])
+                ++k;
+            if (k == n)
+                return true;
+        }
+        if (i == size)
+            return false;
+    }
     constexpr qsizetype BUFFER = 256;
     char16_t buffer[BUFFER];
     if (size > BUFFER)
         return title.toString().toLower().contains(m_needle);
-    const char16_t *h = title.utf16();
     bool ascii = true;
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = h[i];
@@ -70,7 +91,6 @@ bool TitleMatcher::matches(QStringView title) const
     }
     if (ascii && !m_asciiNeedle)
         return false;
-    const auto *needle = reinterpret_cast<const char16_t *>(m_needle.utf16());
     const char16_t first = needle[0];
     for (qsizetype i = 0; i + n <= size; ++i) {
         if (buffer[i] == first && std::equal(needle + 1, needle + n, buffer + i + 1))

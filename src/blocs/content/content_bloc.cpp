@@ -9,6 +9,7 @@
 #include "repositories/player/player_repository.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
+#include "shared/platform/memory_release.h"
 #include "shared/utils/logging.h"
 #include "shared/utils/background.h"
 
@@ -57,7 +58,10 @@ void releaseOffThread(LoadedLists lists)
 {
     if (lists.movies.isEmpty() && lists.series.isEmpty() && lists.channels.isEmpty())
         return;
-    Background::start([dropped = std::move(lists)]() mutable { dropped = LoadedLists(); });
+    Background::start([dropped = std::move(lists)]() mutable {
+        dropped = LoadedLists();
+        MemoryRelease::now();
+    });
 }
 
 LoadedLists listsOf(const ContentState &s)

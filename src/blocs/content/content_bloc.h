@@ -9,8 +9,6 @@
 #include "blocs/content/content_load_sink.h"
 #include "blocs/content/content_state.h"
 
-class CategoryListModel;
-class CatalogItemModel;
 class ContentSource;
 class PlayerRepository;
 class StorageRepository;
@@ -26,8 +24,8 @@ class StorageRepository;
 //
 // QML: each property has its own change signal; a new catalogue shows as a
 // new `catalogRevision`; outcomes come as signals (catalogueLoaded,
-// catalogueLoadFailed, recordMarked, historyCleared). The lists themselves
-// reach QML through CategoryListModel and CatalogItemModel.
+// catalogueLoadFailed, recordMarked, historyCleared). The screens list them
+// through CatalogQuery (catalog_query.h) into models that hold positions.
 class VANTORO_EXPORT ContentBloc : public Bloc<ContentState>, public ContentLoadSink
 {
     Q_OBJECT

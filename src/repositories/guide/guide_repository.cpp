@@ -29,6 +29,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Bytes of a guide download held in its reply at most (see read).
+constexpr qint64 GUIDE_READ_BUFFER = 4 * 1024 * 1024;
+
 // A source as it may be shown or logged: no account in it.
 QString shown(const QString &source)
 {
@@ -171,24 +174,38 @@ QCoro::Task<GuidePtr> GuideRepository::read(QString source, qint64 keepFrom, QSt
     auto reader = std::make_shared<XmltvReader>(keepFrom);
     ReplyPtr reply(m_http->get(MyHttpOverrides::request(url, m_timeout)));
     QNetworkReply *raw = reply.get();
+    // At most this much waits in the reply between two reads: a guide can be
+    // gigabytes, and while the UI thread is busy the whole download would
+    // otherwise pile up in memory before the reader sees any of it.
+    raw->setReadBufferSize(GUIDE_READ_BUFFER);
     // The client may go first (and its replies with it) while this waits.
     QPointer<QNetworkReply> alive(raw);
-    QObject::connect(raw, &QIODevice::readyRead, raw, [raw, reader] { reader->feed(raw->readAll()); });
+    // The UI thread never waits for the reader: it hands bytes on only while
+    // the reader has room, and the reader says when it has room again (the
+    // reply's small buffer holds the rest back from the network meanwhile).
+    auto pump = [raw, reader] {
+        while (raw->bytesAvailable() > 0 && reader->hasRoom())
+            reader->feed(raw->read(GUIDE_READ_BUFFER));
+    };
+    QObject::connect(raw, &QIODevice::readyRead, raw, pump);
+    reader->setRoomCallback([raw, pump] { QMetaObject::invokeMethod(raw, pump, Qt::QueuedConnection); });
     QNetworkReply *pending = raw;
     co_await pending;
+    reader->setRoomCallback({});
     if (!alive)
         (void)reply.release();
     if (!self || !alive)
         co_return GuidePtr();
     const bool failed = reply->error() != QNetworkReply::NoError;
-    if (!failed)
-        reader->feed(reply->readAll());
+    // What is still in the reply is handed on by the background task, which may wait.
+    QByteArray rest = failed ? QByteArray() : reply->readAll();
     if (failed && error) {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         *error = status ? u"HTTP status %1"_s.arg(status) : u"download failed (%1)"_s.arg(int(reply->error()));
     }
     reply.reset();
-    auto finishing = Background::run([reader] {
+    auto finishing = Background::run([reader, rest = std::move(rest)] {
+        reader->feed(rest);
         GuidePtr g = reader->finish(Clock::nowSecs());
         return std::pair{g, reader->stats()};
     });

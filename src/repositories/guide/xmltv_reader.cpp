@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <lzma.h>
 #include <mutex>
 #include <string>
@@ -33,7 +34,7 @@ public:
     void push(QByteArray piece)
     {
         std::unique_lock lock(m_mutex);
-        m_space.wait(lock, [&] { return m_bytes < m_capacity || m_queue.empty(); });
+        m_space.wait(lock, [&] { return roomLocked(); });
         m_bytes += piece.size();
         m_queue.push_back(std::move(piece));
         m_ready.notify_one();
@@ -51,11 +52,27 @@ public:
         m_ready.wait(lock, [&] { return !m_queue.empty() || m_closed; });
         if (m_queue.empty())
             return false;
+        const bool wasFull = !roomLocked();
         *piece = std::move(m_queue.front());
         m_queue.pop_front();
         m_bytes -= piece->size();
         m_space.notify_one();
+        // Under the lock, so the callback cannot be called once it was cleared.
+        if (wasFull && m_onRoom)
+            m_onRoom();
         return true;
+    }
+    // True when a push would not wait.
+    bool hasRoom()
+    {
+        std::lock_guard lock(m_mutex);
+        return roomLocked();
+    }
+    // Called (on the consuming thread, briefly) when a full queue gets room.
+    void setRoomCallback(std::function<void()> onRoom)
+    {
+        std::lock_guard lock(m_mutex);
+        m_onRoom = std::move(onRoom);
     }
     // Pieces handed back for reuse: their pages are touched already.
     void recycle(QByteArray piece)
@@ -75,7 +92,10 @@ public:
     }
 
 private:
+    bool roomLocked() const { return m_bytes < m_capacity || m_queue.empty(); }
+
     std::mutex m_mutex;
+    std::function<void()> m_onRoom;
     std::condition_variable m_ready, m_space;
     std::deque<QByteArray> m_queue;
     std::vector<QByteArray> m_spare;
@@ -1016,6 +1036,8 @@ struct XmltvReader::State {
                 decodeLoop();
             });
     }
+    // The queue the caller's bytes go to.
+    PieceQueue &entry() { return format == Format::Xml ? pieces : input; }
     void route(QByteArray bytes)
     {
         if (format == Format::Xml)
@@ -1189,6 +1211,17 @@ void XmltvReader::feed(QByteArrayView bytes)
     else
         d->start(Format::Xml);
     d->route(std::exchange(d->head, QByteArray()));
+}
+
+bool XmltvReader::hasRoom() const
+{
+    return d->format == Format::Unknown || d->entry().hasRoom();
+}
+
+void XmltvReader::setRoomCallback(std::function<void()> onRoom)
+{
+    d->pieces.setRoomCallback(onRoom);
+    d->input.setRoomCallback(std::move(onRoom));
 }
 
 GuidePtr XmltvReader::finish(qint64 readAt)

@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -49,8 +50,16 @@ public:
     XmltvReader(const XmltvReader &) = delete;
     XmltvReader &operator=(const XmltvReader &) = delete;
 
-    // The next bytes of the source, from any one thread; copied, returns at once.
+    // The next bytes of the source, from any one thread; copied. Waits while
+    // the reading is that far behind: a caller that must not wait (the UI
+    // thread) feeds only while hasRoom() and goes on when the callback says
+    // there is room again.
     void feed(QByteArrayView bytes);
+    [[nodiscard]] bool hasRoom() const;
+    // Called on a reading thread, under a lock (post, do not work there),
+    // when bytes fed earlier made the reader full and it has room again.
+    // Clear it before what it points to goes.
+    void setRoomCallback(std::function<void()> onRoom);
     // Waits for the reading to end and gives the guide (null when not even
     // the root element was read). `readAt` is stored with it.
     GuidePtr finish(qint64 readAt);

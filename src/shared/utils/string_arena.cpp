@@ -1,5 +1,7 @@
 #include "string_arena.h"
 
+#include "shared/platform/memory_release.h"
+
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -79,9 +81,7 @@ QString StringArena::number(qint64 n)
 
 void StringArena::releaseHeap()
 {
-#ifdef VANTORO_GLIBC_HEAP
-    malloc_trim(0);
-#endif
+    MemoryRelease::now();
 }
 
 void StringArena::prepareHeap()

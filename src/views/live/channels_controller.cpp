@@ -5,23 +5,13 @@
 #include <numeric>
 
 #include "blocs/content/catalog_index.h"
-#include "blocs/content/catalog_models.h"
 #include "blocs/content/content_bloc.h"
 #include "repositories/content/content_repository.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
+#include "shared/platform/memory_release.h"
 #include "shared/utils/app_globals.h"
 #include "shared/utils/clock.h"
-
-namespace {
-
-// The rows a search never lists by name.
-bool neverMatchedByName(const QString &id)
-{
-    return id == CategoryModel::ALL || id == CategoryModel::RECENT || id == CategoryModel::FAVORITES;
-}
-
-} // namespace
 
 ChannelsController::ChannelsController(QObject *parent)
     : QObject(parent), m_env(AppEnvironment::current()), m_categories(new LiveCategoryModel(this)),
@@ -54,7 +44,11 @@ void ChannelsController::setRequestedChannel(const QString &id)
         openRequested();
 }
 
-ChannelsController::~ChannelsController() = default;
+ChannelsController::~ChannelsController()
+{
+    // A section left: what its lists and models held goes back to the system.
+    MemoryRelease::soon();
+}
 
 void ChannelsController::start()
 {
@@ -91,7 +85,8 @@ void ChannelsController::readSettings()
     const QString sort = storage.getCoreData(StorageKeys::SORT_CHANNEL_TYPE);
     m_sortMode = sort.isEmpty() ? QStringLiteral("default") : sort;
     m_showArchiveIcon = storage.getCoreData(StorageKeys::VISIBLE_ARCHIVE_ICON, QStringLiteral("1")) == u"1";
-    m_lock.setProtectedIds(ContentsType::channel, storage.getLockedCategories(ContentsType::channel));
+    m_hiddenIds = storage.getLockedCategories(ContentsType::channel);
+    m_lock.setProtectedIds(ContentsType::channel, m_hiddenIds);
     m_lock.setCatalog(m_env.bloc);
     Q_EMIT settingsChanged();
     Q_EMIT autoPlayChanged();
@@ -142,46 +137,24 @@ void ChannelsController::indexCatalogue()
     if (m_indexedRevision == m_source.catalogRevision)
         return;
     m_indexedRevision = m_source.catalogRevision;
-    countMarks();
     m_categoryPosition.clear();
     const QList<CategoryPtr> &categories = m_source.channelCategories;
     for (qsizetype i = 0; i < categories.size(); ++i)
         m_categoryPosition.insert(categories[i]->id, int(i));
-    m_categoryOfChannel.clear(); // made by the first search
 }
 
-const std::vector<int> &ChannelsController::categoryOfChannel()
+CatalogRequest ChannelsController::request(bool withWatched) const
 {
-    if (m_categoryOfChannel.size() == size_t(m_source.channels.size()))
-        return m_categoryOfChannel;
-    m_categoryOfChannel.assign(size_t(m_source.channels.size()), -1);
-    if (!m_source.index)
-        return m_categoryOfChannel;
-    for (auto it = m_source.index->channels.all().cbegin(); it != m_source.index->channels.all().cend(); ++it) {
-        const int category = m_categoryPosition.value(it.key(), -1);
-        for (const int p : it.value())
-            m_categoryOfChannel[size_t(p)] = category;
-    }
-    return m_categoryOfChannel;
-}
-
-const std::vector<int> &ChannelsController::titleRanks()
-{
-    if (m_rankRevision == m_source.catalogRevision && m_rank.size() == size_t(m_source.channels.size()))
-        return m_rank;
-    m_rankRevision = m_source.catalogRevision;
-    const QList<ChannelPtr> &channels = m_source.channels;
-    std::vector<QString> keys;
-    keys.reserve(size_t(channels.size()));
-    for (const ChannelPtr &c : channels)
-        keys.push_back(c->title.toLower());
-    std::vector<int> order(keys.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
-    m_rank.assign(order.size(), 0);
-    for (size_t k = 0; k < order.size(); ++k)
-        m_rank[size_t(order[k])] = int(k);
-    return m_rank;
+    CatalogRequest r;
+    r.search = m_searchText;
+    r.storedOrder = m_env.storage->getStringData(StorageKeys::CATEGORY_ORDER_CHANNEL).split(u',', Qt::SkipEmptyParts);
+    r.hiddenIds = m_hiddenIds;
+    r.sort = m_sortMode == u"a-z"   ? CatalogSort::TitleAscending
+             : m_sortMode == u"z-a" ? CatalogSort::TitleDescending
+                                    : CatalogSort::Provider;
+    if (withWatched)
+        r.watchedIds = m_env.bloc->watchedIds(ContentsType::channel);
+    return r;
 }
 
 void ChannelsController::rebuild()
@@ -192,6 +165,7 @@ void ChannelsController::rebuild()
     const QString previousCategory = m_categories->idAt(m_categoryIndex);
     m_source = m_env.bloc->state();
     m_searchText = m_source.secondSearchTitle;
+    m_query.setCatalog(m_source, ContentsType::channel, m_sortMode != u"default");
     indexCatalogue();
     rebuildCategories();
     // A new search keeps the chosen category when it is still listed.
@@ -212,127 +186,28 @@ void ChannelsController::rebuild()
 
 void ChannelsController::rebuildCategories()
 {
-    const QList<CategoryPtr> &all = m_source.channelCategories;
-    // The stored order when it holds exactly the current categories.
-    QStringList ids;
-    ids.reserve(all.size());
-    for (const CategoryPtr &c : all)
-        ids << c->id;
-    const QStringList stored =
-        m_env.storage->getStringData(StorageKeys::CATEGORY_ORDER_CHANNEL).split(u',', Qt::SkipEmptyParts);
-    m_order = !stored.isEmpty() && UtilRepository::isEqualLists(stored, ids) ? stored : ids;
-
-    QList<CategoryPtr> rows;
-    std::vector<int> counts;
-    const CategoryIndex *index = m_source.index ? &m_source.index->channels : nullptr;
-    const auto sizeOf = [index](const QString &id) { return index ? int(index->positions(id).size()) : 0; };
-    const auto add = [&](const CategoryPtr &c, int count) {
-        if (m_lock.isProtected(ContentsType::channel, c->id))
-            return;
-        rows.append(c);
-        counts.push_back(count);
-    };
-    const TitleMatcher matcher(m_searchText);
-    if (matcher.isEmpty()) {
-        for (const QString &id : std::as_const(m_order)) {
-            const int p = m_categoryPosition.value(id, -1);
-            if (p >= 0)
-                add(all[p], sizeOf(id));
-        }
-    } else {
-        std::vector<char> listed(size_t(all.size()), 0);
-        for (const QString &id : std::as_const(m_order)) {
-            const int p = m_categoryPosition.value(id, -1);
-            if (p >= 0 && !neverMatchedByName(id) && matcher.matches(all[p]->title)) {
-                listed[size_t(p)] = 1;
-                add(all[p], sizeOf(id));
-            }
-        }
-        // Then the category of each matching channel, by its first match.
-        std::vector<int> hits(size_t(all.size()), 0);
-        std::vector<int> found;
-        const QList<ChannelPtr> &channels = m_source.channels;
-        const std::vector<int> &categoryOf = categoryOfChannel();
-        for (qsizetype i = 0; i < channels.size(); ++i) {
-            const int p = categoryOf[size_t(i)];
-            if (p < 0 || listed[size_t(p)] || !matcher.matches(channels[i]->title))
-                continue;
-            if (hits[size_t(p)]++ == 0)
-                found.push_back(p);
-        }
-        for (const int p : found)
-            add(all[p], hits[size_t(p)]);
-    }
-    m_categories->reset(std::move(rows), std::move(counts));
-    specialCounts();
-}
-
-void ChannelsController::countMarks()
-{
-    m_likedCount = 0;
-    m_watchedCount = 0;
-    for (const ChannelPtr &c : std::as_const(m_source.channels)) {
-        m_likedCount += c->liked ? 1 : 0;
-        m_watchedCount += c->watched ? 1 : 0;
-    }
+    CategoryRows rows = m_query.categories(request(false));
+    m_order = std::move(rows.order);
+    m_categories->reset(std::move(rows.rows), std::move(rows.counts));
 }
 
 void ChannelsController::specialCounts()
 {
     if (!m_searchText.isEmpty())
         return; // the special rows are not listed during a search
-    m_categories->setCount(m_categories->indexOfId(CategoryModel::ALL), int(m_source.channels.size()));
-    m_categories->setCount(m_categories->indexOfId(CategoryModel::RECENT), m_watchedCount);
-    m_categories->setCount(m_categories->indexOfId(CategoryModel::FAVORITES), m_likedCount);
+    const MarkCounts marks = m_query.markCounts();
+    for (const QString &id : {CategoryModel::ALL, CategoryModel::RECENT, CategoryModel::FAVORITES})
+        m_categories->setCount(m_categories->indexOfId(id), marks.of(id));
 }
 
 void ChannelsController::fillChannels()
 {
-    const int count = m_categories->count();
-    if (count == 0) {
-        m_categoryIndex = -1;
-    } else if (m_categoryIndex < 0) {
-        m_categoryIndex = m_searchText.isEmpty() && count >= 2 ? 1 : 0;
-    } else if (m_categoryIndex >= count) {
-        m_categoryIndex = 0;
-    }
+    m_categoryIndex = ChannelQuery::chooseRow(m_categoryIndex, m_categories->count(), !m_searchText.isEmpty());
     const CategoryPtr category = m_categories->at(m_categoryIndex);
-    const QList<ChannelPtr> &channels = m_source.channels;
     std::vector<int> rows;
-    if (category && !channels.isEmpty()) {
-        const QString &id = category->id;
-        const TitleMatcher matcher(m_searchText);
-        if (id == CategoryModel::ALL) {
-            rows.resize(size_t(channels.size()));
-            std::iota(rows.begin(), rows.end(), 0);
-        } else if (id == CategoryModel::RECENT) {
-            // The stored watched order; the first channel of each id.
-            rows = recentRows(channels, m_env.bloc->watchedIds(ContentsType::channel));
-        } else if (id == CategoryModel::FAVORITES) {
-            for (qsizetype i = 0; i < channels.size(); ++i) {
-                if (channels[i]->liked)
-                    rows.push_back(int(i));
-            }
-        } else if (m_source.index) {
-            const QList<int> &positions = m_source.index->channels.positions(id);
-            const bool byName = matcher.isEmpty() || matcher.matches(category->title);
-            rows.reserve(size_t(positions.size()));
-            for (const int p : positions) {
-                if (byName || matcher.matches(channels[p]->title))
-                    rows.push_back(p);
-            }
-        }
-        if (id != CategoryModel::RECENT && (m_sortMode == u"a-z" || m_sortMode == u"z-a")) {
-            const std::vector<int> &rank = titleRanks();
-            if (m_sortMode == u"a-z")
-                std::sort(rows.begin(), rows.end(),
-                          [&rank](int a, int b) { return rank[size_t(a)] < rank[size_t(b)]; });
-            else
-                std::sort(rows.begin(), rows.end(),
-                          [&rank](int a, int b) { return rank[size_t(a)] > rank[size_t(b)]; });
-        }
-    }
-    m_channels->reset(channels, std::move(rows));
+    if (category && !m_source.channels.isEmpty())
+        rows = m_query.itemsOf(*category, request(category->id == CategoryModel::RECENT));
+    m_channels->reset(m_source.channels, std::move(rows));
     syncChannelRow();
 }
 
@@ -366,7 +241,7 @@ void ChannelsController::onRecordMarked(Enums::ContentsType kind, const QString 
     if (kind != ContentsType::channel)
         return;
     m_source = m_env.bloc->state(); // the same records, maybe newer list objects
-    countMarks();
+    m_query.setCatalog(m_source, ContentsType::channel);
     specialCounts();
     const QString category = m_categories->idAt(m_categoryIndex);
     if (category == CategoryModel::FAVORITES || category == CategoryModel::RECENT)

@@ -9,6 +9,7 @@
 #include <QCoroTask>
 #include <vector>
 
+#include "blocs/content/catalog_query.h"
 #include "blocs/content/content_state.h"
 #include "shared/config/app_environment.h"
 #include "views/controls/parental_session.h"
@@ -163,8 +164,10 @@ private:
     void syncChannelRow();
     void selectChannel(const ChannelPtr &channel);
     void recordWatched(const ChannelModel &channel);
-    void countMarks();
     void specialCounts();
+    // The query's request for this screen's search, order, hidden ids and
+    // sort; with the stored watched ids when `withWatched`.
+    [[nodiscard]] CatalogRequest request(bool withWatched) const;
     // Place of the current channel in the holder's list, -1 when absent.
     [[nodiscard]] int currentPosition();
     void onRecordMarked(Enums::ContentsType kind, const QString &id);
@@ -174,9 +177,6 @@ private:
     [[nodiscard]] const CategoryModel *categoryOf(const ChannelModel &channel) const;
     [[nodiscard]] bool channelNeedsPin(const ChannelModel &channel) const;
     void indexCatalogue();
-    // Channel position -> position of its category in channelCategories (-1 none).
-    [[nodiscard]] const std::vector<int> &categoryOfChannel();
-    [[nodiscard]] const std::vector<int> &titleRanks();
 
     AppEnvironment m_env;
     LiveCategoryModel *m_categories;
@@ -185,11 +185,10 @@ private:
     ParentalSession m_lock;
     ContentState m_source; // the holder's lists the rows point into
     quint64 m_indexedRevision = ~quint64(0);
-    std::vector<int> m_categoryOfChannel;   // channel position -> position in channelCategories, -1 none
     QHash<QString, int> m_categoryPosition; // category id -> position in channelCategories
-    std::vector<int> m_rank;                // channel position -> rank by lower-cased title
-    quint64 m_rankRevision = ~quint64(0);
-    QStringList m_order; // category ids in the user's order
+    ChannelQuery m_query;
+    QStringList m_order;     // category ids in the user's order
+    QStringList m_hiddenIds; // categories the settings hide (and protect)
     QString m_searchText;
     QString m_sortMode = QStringLiteral("default");
     bool m_showArchiveIcon = true;
@@ -197,8 +196,6 @@ private:
     int m_channelIndex = -1;
     ChannelPtr m_current;
     int m_currentPosition = -1;
-    int m_likedCount = 0;
-    int m_watchedCount = 0;
     quint64 m_guideRequest = 0;
     bool m_guideLoaded = false;
     bool m_firstLoad = true;

@@ -4,9 +4,6 @@
 #include <QCoroTimer>
 #include <QDateTime>
 #include <QTimer>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include "blocs/content/catalog_index.h"
 #include "blocs/content/content_bloc.h"
@@ -14,6 +11,7 @@
 #include "repositories/player/stream_addresses.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
+#include "shared/platform/memory_release.h"
 #include "shared/utils/app_globals.h"
 #include "views/controls/popup_service.h"
 #include "shared/utils/clock.h"
@@ -324,11 +322,9 @@ void ReplyController::playerClosed()
         return;
     m_playerFree = true;
     Q_EMIT playerFreeChanged();
-#if defined(__GLIBC__)
     // The player's decoder threads leave their freed buffers in the C
     // library's per-thread pools; once the page is gone, give them back.
-    QTimer::singleShot(1000, qApp, [] { malloc_trim(0); });
-#endif
+    QTimer::singleShot(1000, qApp, [] { MemoryRelease::now(); });
 }
 
 void ReplyController::leave()

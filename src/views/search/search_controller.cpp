@@ -14,6 +14,7 @@
 #include "blocs/content/content_bloc.h"
 #include "shared/config/app_services.h"
 #include "shared/config/my_app.h"
+#include "shared/platform/memory_release.h"
 #include "views/controls/popup_service.h"
 
 using namespace Qt::StringLiterals;
@@ -195,7 +196,10 @@ SearchController::SearchController(QObject *parent) : QObject(parent)
     });
 }
 
-SearchController::~SearchController() = default;
+SearchController::~SearchController()
+{
+    MemoryRelease::soon(); // the title texts and result rows of a left section
+}
 
 ContentBloc *SearchController::bloc() const
 {
@@ -260,10 +264,9 @@ void SearchController::onCatalogue()
     m_channelTitles.build(m_state.channels);
     m_movieTitles.build(m_state.movies);
     m_seriesTitles.build(m_state.series);
-    for (auto &order : m_movieOrders)
-        order.clear();
-    for (auto &order : m_seriesOrders)
-        order.clear();
+    // Title orders are made on a worker at once, as the browser makes them.
+    m_movieQuery.setCatalog(m_state, ContentsType::movie, true);
+    m_seriesQuery.setCatalog(m_state, ContentsType::series, true);
     refresh();
     // The storage of the next results, written once now (after the first
     // listing took the previous one), so that a keystroke takes no new memory.
@@ -277,47 +280,6 @@ void SearchController::onCatalogue()
     prepare(m_spare[2], m_state.series.size());
     prepare(m_matches, most);
     m_matched.assign(size_t(most), 0);
-}
-
-template<typename List>
-const std::vector<int> &SearchController::orderFor(const List &items, const LowerTitles &titles, int sort,
-                                                   std::vector<int> (&cache)[SORT_OPTIONS])
-{
-    std::vector<int> &order = cache[sort];
-    if (order.size() == size_t(items.size()))
-        return order;
-    order.resize(size_t(items.size()));
-    std::iota(order.begin(), order.end(), 0);
-    switch (sort) {
-    case 0: {
-        std::vector<qlonglong> added(order.size());
-        for (size_t i = 0; i < order.size(); ++i)
-            added[i] = items[qsizetype(i)]->added.toLongLong(); // unreadable reads as 0
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return added[a] > added[b]; });
-        break;
-    }
-    case 2: {
-        std::vector<double> rating(order.size());
-        for (size_t i = 0; i < order.size(); ++i)
-            rating[i] = items[qsizetype(i)]->rating.toDouble(); // empty or unreadable reads as 0
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return rating[a] > rating[b]; });
-        break;
-    }
-    case 3:
-    case 4: {
-        // The lower-cased titles the search scans, read in place.
-        std::vector<QStringView> keys(order.size());
-        for (size_t i = 0; i < order.size(); ++i)
-            keys[i] = titles.at(int(i));
-        if (sort == 3)
-            std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[a] < keys[b]; });
-        else
-            std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[b] < keys[a]; });
-        break;
-    }
-    default: break; // 1: the provider's order
-    }
-    return order;
 }
 
 void SearchController::inOrder(const std::vector<int> &matches, const std::vector<int> &order, int count,
@@ -343,15 +305,14 @@ void SearchController::inOrder(const std::vector<int> &matches, const std::vecto
         m_matched[size_t(position)] = 0;
 }
 
-template<typename List>
-void SearchController::resultsOf(const LowerTitles &titles, const List &items, std::vector<int> (&orders)[SORT_OPTIONS],
-                                 const QString &needle, std::vector<int> &out)
+void SearchController::resultsOf(const LowerTitles &titles, ContentQuery &query, const QString &needle,
+                                 std::vector<int> &out)
 {
-    if (m_sort == 1) { // the provider's order
+    if (m_sort == int(CatalogSort::Provider)) {
         titles.find(needle, out);
         return;
     }
-    const std::vector<int> &order = orderFor(items, titles, m_sort, orders);
+    const std::vector<int> &order = query.order(CatalogSort(m_sort));
     titles.find(needle, m_matches);
     inOrder(m_matches, order, titles.count(), out);
 }
@@ -365,9 +326,9 @@ void SearchController::refresh()
     else
         m_channelTitles.find(needle, channels); // the provider's order
     m_channels.setRows(m_state, channels);
-    resultsOf(m_movieTitles, m_state.movies, m_movieOrders, needle, m_spare[1]);
+    resultsOf(m_movieTitles, m_movieQuery, needle, m_spare[1]);
     m_movies.setRows(m_state, m_spare[1]);
-    resultsOf(m_seriesTitles, m_state.series, m_seriesOrders, needle, m_spare[2]);
+    resultsOf(m_seriesTitles, m_seriesQuery, needle, m_spare[2]);
     m_series.setRows(m_state, m_spare[2]);
     if (m_row != NoRow) {
         m_row = NoRow;

@@ -11,6 +11,7 @@
 #include "blocs/content/content_state.h"
 #include "shared/utils/enums.h"
 
+#include "blocs/content/catalog_query.h"
 #include "blocs/content/content_bloc.h"
 #include "views/controls/parental_session.h"
 
@@ -182,17 +183,10 @@ private:
     // Opens a result; `pinGiven` when the parental lock asked and was answered.
     void proceed(Row row, const QString &id, bool pinGiven);
     void openChannel(const QString &id, bool pinGiven);
-    // The positions of `items`, in the order of sort option `sort` (made
-    // once per catalogue and option).
-    template<typename List>
-    const std::vector<int> &orderFor(const List &items, const LowerTitles &titles, int sort,
-                                     std::vector<int> (&cache)[SORT_OPTIONS]);
     // `matches` (positions among `count`) in the order `order`, written over `out`.
     void inOrder(const std::vector<int> &matches, const std::vector<int> &order, int count, std::vector<int> &out);
     // The results of one list for the current text, written over `out`.
-    template<typename List>
-    void resultsOf(const LowerTitles &titles, const List &items, std::vector<int> (&orders)[SORT_OPTIONS],
-                   const QString &needle, std::vector<int> &out);
+    void resultsOf(const LowerTitles &titles, ContentQuery &query, const QString &needle, std::vector<int> &out);
     [[nodiscard]] SearchResultModel *model(Row row);
 
     QPointer<ContentBloc> m_bloc;
@@ -204,8 +198,8 @@ private:
     ContentState m_state; // the lists the results point into
     quint64 m_revision = 0;
     LowerTitles m_channelTitles, m_movieTitles, m_seriesTitles;
-    std::vector<int> m_movieOrders[SORT_OPTIONS];
-    std::vector<int> m_seriesOrders[SORT_OPTIONS];
+    // The films' and series' orders, by the browser's rule.
+    ContentQuery m_movieQuery, m_seriesQuery;
     SearchResultModel m_channels{Enums::ContentsType::channel};
     SearchResultModel m_movies{Enums::ContentsType::movie};
     SearchResultModel m_series{Enums::ContentsType::series};

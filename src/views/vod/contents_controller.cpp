@@ -4,20 +4,17 @@
 #include <QLoggingCategory>
 #include <QSet>
 #include <algorithm>
-#include <array>
 #include <exception>
-#include <tuple>
-#include <numeric>
 
 #include "blocs/content/catalog_index.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
+#include "shared/platform/memory_release.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_services.h"
 #include "shared/config/my_app.h"
 #include "shared/utils/app_globals.h"
 #include "vod_text.h"
-#include "shared/utils/background.h"
 
 using namespace Qt::StringLiterals;
 
@@ -176,171 +173,6 @@ void PosterGridModel::marksChanged(const QString &id)
     }
 }
 
-// ---------------------------------------------------------------- sort keys
-
-void VodSortKeys::reset(const QList<ContentPtr> &items, quint64 revision)
-{
-    m_items = items;
-    m_source = items.constData();
-    m_revision = revision;
-    m_added.clear();
-    m_rating.clear();
-    m_titleRank.clear();
-    m_pendingRanks = {};
-    if (!m_items.isEmpty())
-        prepareTitles();
-}
-
-bool VodSortKeys::isFor(const QList<ContentPtr> &items, quint64 revision) const
-{
-    // By the list's storage (the holder's list, shared with m_items).
-    return revision == m_revision && items.constData() == m_source && items.size() == m_items.size();
-}
-
-void VodSortKeys::needAdded()
-{
-    if (!m_added.empty() || m_items.isEmpty())
-        return;
-    m_added.resize(size_t(m_items.size()));
-    for (qsizetype i = 0; i < m_items.size(); ++i) {
-        bool ok = false;
-        const qint64 v = m_items.at(i)->added.toLongLong(&ok);
-        m_added[size_t(i)] = ok ? v : 0;
-    }
-}
-
-void VodSortKeys::needRating()
-{
-    if (!m_rating.empty() || m_items.isEmpty())
-        return;
-    m_rating.resize(size_t(m_items.size()));
-    for (qsizetype i = 0; i < m_items.size(); ++i) {
-        bool ok = false;
-        const double v = m_items.at(i)->rating.trimmed().toDouble(&ok);
-        m_rating[size_t(i)] = ok && !std::isnan(v) ? v : 0.0;
-    }
-}
-
-namespace {
-
-// The first 24 UTF-16 units of a text as numbers that order as the text does.
-constexpr int PREFIX_WORDS = 6;
-using Prefix = std::array<quint64, PREFIX_WORDS>;
-Prefix prefixOf(const QString &text)
-{
-    Prefix parts{};
-    const qsizetype n = std::min<qsizetype>(text.size(), PREFIX_WORDS * 4);
-    for (qsizetype i = 0; i < n; ++i)
-        parts[size_t(i / 4)] |= quint64(text.at(i).unicode()) << (48 - 16 * (i % 4));
-    return parts;
-}
-
-// Sorts `rows` (ascending positions) by `key(position)`, ties in row order:
-// the keys are read once into one contiguous array.
-template<typename Key, typename KeyOf>
-void sortByKey(std::vector<int> &rows, KeyOf keyOf)
-{
-    struct Entry {
-        Key key;
-        int position;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(rows.size());
-    for (const int p : rows)
-        entries.push_back({keyOf(p), p});
-    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
-        return a.key < b.key || (!(b.key < a.key) && a.position < b.position);
-    });
-    for (size_t i = 0; i < rows.size(); ++i)
-        rows[i] = entries[i].position;
-}
-
-} // namespace
-
-std::vector<int> VodSortKeys::titleRanks(const std::vector<QString> &titles)
-{
-    const size_t n = titles.size();
-    std::vector<QString> folded(n);
-    struct Entry {
-        Prefix prefix;
-        int position;
-    };
-    std::vector<Entry> order(n);
-    for (size_t i = 0; i < n; ++i) {
-        folded[i] = titles[i].toCaseFolded();
-        order[i] = {prefixOf(folded[i]), int(i)};
-    }
-    // By the first characters, then each group of equal beginnings by the whole text.
-    std::sort(order.begin(), order.end(), [](const Entry &x, const Entry &y) {
-        return std::tie(x.prefix, x.position) < std::tie(y.prefix, y.position);
-    });
-    for (size_t start = 0; start < n;) {
-        size_t end = start + 1;
-        while (end < n && order[end].prefix == order[start].prefix)
-            ++end;
-        if (end - start > 1) {
-            std::stable_sort(order.begin() + long(start), order.begin() + long(end),
-                             [&](const Entry &x, const Entry &y) {
-                                 return folded[size_t(x.position)] < folded[size_t(y.position)];
-                             });
-        }
-        start = end;
-    }
-    std::vector<int> ranks(n);
-    // Equal titles share a rank, so both directions keep the provider's order among them.
-    int rank = 0;
-    for (size_t k = 0; k < n; ++k) {
-        const int p = order[k].position;
-        if (k > 0 && folded[size_t(p)] != folded[size_t(order[k - 1].position)])
-            rank = int(k);
-        ranks[size_t(p)] = rank;
-    }
-    return ranks;
-}
-
-void VodSortKeys::needTitles()
-{
-    if (!m_titleRank.empty() || m_items.isEmpty())
-        return;
-    if (!m_pendingRanks.isValid())
-        prepareTitles();
-    // Made on a worker since the list arrived; waits only when asked for at once.
-    m_titleRank = m_pendingRanks.result();
-    m_pendingRanks = {};
-}
-
-void VodSortKeys::prepareTitles()
-{
-    std::vector<QString> titles;
-    titles.reserve(size_t(m_items.size()));
-    for (const ContentPtr &item : std::as_const(m_items))
-        titles.push_back(item->title);
-    m_pendingRanks = Background::run([titles = std::move(titles)] { return titleRanks(titles); });
-}
-
-void VodSortKeys::sort(std::vector<int> &rows, int option)
-{
-    switch (option) {
-    case 0:
-        needAdded();
-        sortByKey<qint64>(rows, [this](int p) { return -m_added[size_t(p)]; });
-        break;
-    case 2:
-        needRating();
-        sortByKey<double>(rows, [this](int p) { return -m_rating[size_t(p)]; });
-        break;
-    case 3:
-        needTitles();
-        sortByKey<int>(rows, [this](int p) { return m_titleRank[size_t(p)]; });
-        break;
-    case 4:
-        needTitles();
-        sortByKey<int>(rows, [this](int p) { return -m_titleRank[size_t(p)]; });
-        break;
-    default: break; // the provider's order
-    }
-}
-
 // ---------------------------------------------------------------- controller
 
 const QStringList &ContentsController::sortOptionKeys()
@@ -365,7 +197,11 @@ ContentsController::ContentsController(QObject *parent)
     }
 }
 
-ContentsController::~ContentsController() = default;
+ContentsController::~ContentsController()
+{
+    // A section left: what its lists and models held goes back to the system.
+    MemoryRelease::soon();
+}
 
 void ContentsController::componentComplete()
 {
@@ -486,75 +322,6 @@ void ContentsController::readLastResumed()
     m_lastResumedId = id;
 }
 
-QList<CategoryPtr> ContentsController::ordered(QList<CategoryPtr> categories)
-{
-    QStringList currentIds;
-    currentIds.reserve(categories.size());
-    for (const CategoryPtr &c : categories)
-        currentIds << c->id;
-    const QStringList stored =
-        m_storage ? m_storage->getListData(m_type == ContentsType::series ? StorageKeys::CATEGORY_ORDER_SERIES
-                                                                          : StorageKeys::CATEGORY_ORDER_MOVIE)
-                  : QStringList();
-    if (stored.isEmpty() || !UtilRepository::isEqualLists(stored, currentIds)) {
-        m_categoryOrder = currentIds;
-        return categories;
-    }
-    QHash<QString, QList<CategoryPtr>> byId;
-    for (const CategoryPtr &c : categories)
-        byId[c->id].append(c);
-    QList<CategoryPtr> out;
-    out.reserve(categories.size());
-    for (const QString &id : stored)
-        out += byId.value(id);
-    m_categoryOrder = stored;
-    return out;
-}
-
-namespace {
-// Each row's number: the same choice as refresh() makes for the chosen row.
-// `matching` holds the positions of the items the search leaves (all of them
-// without a search).
-std::vector<int> rowCounts(const QList<CategoryPtr> &categories, const QList<ContentPtr> &items,
-                           const CategoryIndex *index, const std::vector<int> &matching, const TitleMatcher &matcher)
-{
-    int resumed = 0;
-    int watched = 0;
-    int liked = 0;
-    QHash<QString, int> hits;
-    for (const int p : matching) {
-        const ContentModel &c = *items[p];
-        resumed += c.progress > 0 ? 1 : 0;
-        watched += c.watched ? 1 : 0;
-        liked += c.liked ? 1 : 0;
-        if (!matcher.isEmpty())
-            ++hits[c.categoryId];
-    }
-    QHash<QString, int> totals;
-    if (!index) {
-        for (const ContentPtr &c : items)
-            ++totals[c->categoryId];
-    }
-    std::vector<int> counts;
-    counts.reserve(size_t(categories.size()));
-    for (const CategoryPtr &c : categories) {
-        if (c->id == CategoryModel::ALL)
-            counts.push_back(int(matching.size()));
-        else if (c->id == CategoryModel::CONTINUE_WATCHING)
-            counts.push_back(resumed);
-        else if (c->id == CategoryModel::RECENT)
-            counts.push_back(watched);
-        else if (c->id == CategoryModel::FAVORITES)
-            counts.push_back(liked);
-        else if (matcher.matches(c->title))
-            counts.push_back(index ? int(index->positions(c->id).size()) : totals.value(c->id));
-        else
-            counts.push_back(hits.value(c->id));
-    }
-    return counts;
-}
-} // namespace
-
 void ContentsController::refresh()
 {
     if (!m_complete)
@@ -566,106 +333,28 @@ void ContentsController::refresh()
         const ContentState empty;
         const ContentState &s = m_bloc ? m_bloc->state() : empty;
         const bool series = m_type == ContentsType::series;
-        QList<CategoryPtr> categories = series ? s.seriesCategories : s.movieCategories;
-        const QList<ContentPtr> &items = series ? s.series : s.movies;
-        const CategoryIndex *index = s.index ? (series ? &s.index->series : &s.index->movies) : nullptr;
-
+        m_query.setCatalog(s, m_type, true);
         readLastResumed();
-        if (!categories.isEmpty())
-            categories = ordered(categories);
 
-        // Search: the categories by name, then those of the matching items.
+        CatalogRequest request;
+        request.search = m_searchText;
+        if (m_storage && !m_query.allCategories().isEmpty())
+            request.storedOrder =
+                m_storage->getListData(series ? StorageKeys::CATEGORY_ORDER_SERIES : StorageKeys::CATEGORY_ORDER_MOVIE);
+        request.hiddenIds = m_hiddenIds;
+        request.sort = CatalogSort(m_sortIndex);
+        request.frontId = m_lastResumedId;
+        CategoryRows rows = m_query.categories(request);
+        m_categoryOrder = std::move(rows.order);
+
         std::vector<int> contents;
-        const TitleMatcher matcher(m_searchText);
-        if (!matcher.isEmpty()) {
-            QList<CategoryPtr> matched;
-            QSet<QString> listed;
-            for (const CategoryPtr &c : categories) {
-                if (c->id != CategoryModel::ALL && c->id != CategoryModel::RECENT && c->id != CategoryModel::FAVORITES
-                    && matcher.matches(c->title)) {
-                    matched << c;
-                    listed.insert(c->id);
-                }
-            }
-            QHash<QString, CategoryPtr> byId;
-            for (const CategoryPtr &c : categories)
-                byId.insert(c->id, c);
-            for (qsizetype i = 0; i < items.size(); ++i) {
-                const ContentModel &item = *items[i];
-                if (!matcher.matches(item.title))
-                    continue;
-                contents.push_back(int(i));
-                if (listed.contains(item.categoryId))
-                    continue;
-                listed.insert(item.categoryId);
-                const CategoryPtr known = byId.value(item.categoryId);
-                matched << (known ? known : CategoryModel::make(item.categoryId, u"Unknown-"_s + item.categoryId));
-            }
-            categories = matched;
-        } else {
-            contents.resize(size_t(items.size()));
-            std::iota(contents.begin(), contents.end(), 0);
-        }
+        m_selectedCategoryIndex =
+            ContentQuery::chooseRow(m_selectedCategoryIndex, int(rows.rows.size()), !m_searchText.isEmpty());
+        if (m_selectedCategoryIndex >= 0)
+            contents = m_query.itemsOf(*rows.rows[m_selectedCategoryIndex], request);
 
-        // Hidden categories.
-        if (!m_hiddenIds.isEmpty()) {
-            const QSet<QString> hidden(m_hiddenIds.cbegin(), m_hiddenIds.cend());
-            categories.removeIf([&hidden](const CategoryPtr &c) { return hidden.contains(c->id); });
-        }
-
-        std::vector<int> counts = rowCounts(categories, items, index, contents, matcher);
-
-        QString selectedId;
-        if (categories.isEmpty()) {
-            contents.clear();
-        } else {
-            if (m_selectedCategoryIndex == -1)
-                m_selectedCategoryIndex = matcher.isEmpty() && categories.size() >= 2 ? 1 : 0;
-            if (m_selectedCategoryIndex >= categories.size() || m_selectedCategoryIndex < 0)
-                m_selectedCategoryIndex = 0;
-            const CategoryModel &category = *categories[m_selectedCategoryIndex];
-            selectedId = category.id;
-            const auto keep = [&contents, &items](auto &&test) {
-                std::erase_if(contents, [&](int p) { return !test(*items[p]); });
-            };
-            if (selectedId == CategoryModel::ALL) {
-            } else if (selectedId == CategoryModel::CONTINUE_WATCHING) {
-                keep([](const ContentModel &c) { return c.progress > 0; });
-            } else if (selectedId == CategoryModel::RECENT) {
-                keep([](const ContentModel &c) { return c.watched; });
-            } else if (selectedId == CategoryModel::FAVORITES) {
-                keep([](const ContentModel &c) { return c.liked; });
-            } else if (matcher.matches(category.title)) {
-                // Every item of the category, also those whose titles do not match.
-                contents.clear();
-                if (index) {
-                    const QList<int> &positions = index->positions(selectedId);
-                    contents.assign(positions.cbegin(), positions.cend());
-                } else {
-                    for (qsizetype i = 0; i < items.size(); ++i) {
-                        if (items[i]->categoryId == selectedId)
-                            contents.push_back(int(i));
-                    }
-                }
-            } else {
-                keep([&selectedId](const ContentModel &c) { return c.categoryId == selectedId; });
-            }
-        }
-
-        if (!m_keys.isFor(items, s.catalogRevision))
-            m_keys.reset(items, s.catalogRevision);
-        m_keys.sort(contents, m_sortIndex);
-
-        if ((selectedId == CategoryModel::CONTINUE_WATCHING || selectedId == CategoryModel::RECENT)
-            && !m_lastResumedId.isEmpty()) {
-            const auto it =
-                std::find_if(contents.begin(), contents.end(), [&](int p) { return items[p]->id == m_lastResumedId; });
-            if (it != contents.end())
-                std::rotate(contents.begin(), it, it + 1);
-        }
-
-        m_categories->setRows(categories, std::move(counts));
-        m_contents->setRows(items, std::move(contents));
+        m_categories->setRows(rows.rows, std::move(rows.counts));
+        m_contents->setRows(m_query.items(), std::move(contents));
         if (m_contents->count() == 0) {
             m_selectedContentIndex = -1;
         } else if (m_selectedTitle.isEmpty()) {
@@ -800,16 +489,14 @@ void ContentsController::onRecordMarked(Enums::ContentsType kind, const QString 
     m_contents->marksChanged(id);
     // The special rows' numbers follow the marks; without a search every
     // item counts.
-    if (!m_bloc)
-        return;
-    const ContentState &s = m_bloc->state();
-    const bool series = m_type == ContentsType::series;
-    const QList<ContentPtr> &items = series ? s.series : s.movies;
-    const CategoryIndex *index = s.index ? (series ? &s.index->series : &s.index->movies) : nullptr;
-    std::vector<int> all(size_t(items.size()));
-    std::iota(all.begin(), all.end(), 0);
-    m_categories->setRows(m_categories->rows(),
-                          rowCounts(m_categories->rows(), items, index, all, TitleMatcher(QString())));
+    const MarkCounts marks = m_query.markCounts();
+    const QList<CategoryPtr> &rows = m_categories->rows();
+    std::vector<int> counts = m_categories->counts();
+    for (qsizetype r = 0; r < rows.size() && size_t(r) < counts.size(); ++r) {
+        if (CatalogFilter::isSpecialCategory(rows[r]->id))
+            counts[size_t(r)] = marks.of(rows[r]->id);
+    }
+    m_categories->setRows(rows, std::move(counts));
 }
 
 void ContentsController::leave()

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "blocs/content/catalog_query.h"
 #include "blocs/content/content_bloc.h"
 #include "shared/utils/enums.h"
 #include "shared/utils/vantoro_export.h"
@@ -37,6 +38,7 @@ public:
 
     void setRows(const QList<CategoryPtr> &rows, std::vector<int> counts);
     [[nodiscard]] const QList<CategoryPtr> &rows() const { return m_rows; }
+    [[nodiscard]] const std::vector<int> &counts() const { return m_counts; }
     Q_INVOKABLE int indexOfId(const QString &id) const;
     Q_INVOKABLE QString idAt(int row) const;
 
@@ -93,32 +95,6 @@ private:
     std::vector<int> m_rows;
     const ParentalSession *m_lock = nullptr;
     Enums::ContentsType m_kind = Enums::ContentsType::movie;
-};
-
-// Ordering values of one item list, read once per catalogue: the added date
-// and the rating as numbers, and each title's rank in case-insensitive order.
-class VANTORO_EXPORT VodSortKeys
-{
-public:
-    void reset(const QList<ContentPtr> &items, quint64 revision);
-    [[nodiscard]] bool isFor(const QList<ContentPtr> &items, quint64 revision) const;
-    // Sorts positions into `items` by option 0..4 (added, provider, rating, A-Z, Z-A).
-    void sort(std::vector<int> &rows, int option);
-
-private:
-    void needAdded();
-    void needRating();
-    void needTitles();
-    // Starts ranking the titles on a worker thread (a copy of the titles).
-    void prepareTitles();
-    static std::vector<int> titleRanks(const std::vector<QString> &titles);
-    QFuture<std::vector<int>> m_pendingRanks;
-    QList<ContentPtr> m_items;
-    const ContentPtr *m_source = nullptr; // the storage of the list the keys were read from
-    quint64 m_revision = 0;
-    std::vector<qint64> m_added;
-    std::vector<double> m_rating;
-    std::vector<int> m_titleRank;
 };
 
 // The films and series browser: categories with the special ones, the
@@ -224,7 +200,6 @@ private:
     void goToDetail(const ContentPtr &item);
     void applyCategory(int index);
     void setCanNavigate(bool can);
-    [[nodiscard]] QList<CategoryPtr> ordered(QList<CategoryPtr> categories);
     void readLastResumed();
     void readProtected();
 
@@ -233,7 +208,7 @@ private:
     Enums::ContentsType m_type = Enums::ContentsType::movie;
     VodCategoryModel *m_categories;
     PosterGridModel *m_contents;
-    VodSortKeys m_keys;
+    ContentQuery m_query;
     QString m_searchText;
     QStringList m_categoryOrder;
     QStringList m_hiddenIds;
