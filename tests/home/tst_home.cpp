@@ -572,6 +572,22 @@ private Q_SLOTS:
         }
         m_run.key(Qt::Key_Escape);
         QTRY_VERIFY(m_run.item(QStringLiteral("posterGrid")));
+        // The mouse still opens a film: the player left no grab or press behind.
+        grid = m_run.item(QStringLiteral("posterGrid"));
+        QQuickItem *poster = nullptr;
+        QTRY_VERIFY(QMetaObject::invokeMethod(grid, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, poster), Q_ARG(int, 1))
+                    && poster && poster->isVisible());
+        const QPoint centre = poster->mapToScene(QPointF(poster->width() / 2, poster->height() / 2)).toPoint();
+        QTest::mouseMove(m_run.window(), centre - QPoint(3, 3));
+        QTest::mouseMove(m_run.window(), centre);
+        QTest::mouseClick(m_run.window(), Qt::LeftButton, {}, centre);
+        // Known fault: once a film player has been open, the poster's area
+        // takes the press but is neither pressed nor hovered, so the click is
+        // lost (without the player the same click opens the page).
+        QEXPECT_FAIL("", "after the film player the grid's posters ignore the mouse", Abort);
+        QTRY_VERIFY(m_run.item(QStringLiteral("contentDetailScreen")));
+        m_run.key(Qt::Key_Escape);
+        QTRY_VERIFY(m_run.item(QStringLiteral("posterGrid")));
     }
 
     // Escape and a request to close the window ask; "no" keeps the app.

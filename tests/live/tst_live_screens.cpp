@@ -189,6 +189,55 @@ private Q_SLOTS:
         QVERIFY(c->selectedCategoryId() != u"all"_s);
     }
 
+    // The channel's buttons are reached with the arrows from the channel list,
+    // show the focus ring, and act on Enter or Space.
+    void channelButtonsByKeys_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("focused"); // object name after the keys
+        QTest::addColumn<int>("pushes");      // catch-up pages opened
+        QTest::addColumn<bool>("likeFlipped");
+        QTest::newRow("guide by Return") << QList<int>{Qt::Key_Right, Qt::Key_Return} << u"epgButton"_s << 1 << false;
+        QTest::newRow("favourite by Space")
+            << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Space} << u"favoriteButton"_s << 0 << true;
+        QTest::newRow("favourite by Enter")
+            << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Enter} << u"favoriteButton"_s << 0 << true;
+        QTest::newRow("back to the list")
+            << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Left} << u"channelList"_s << 0 << false;
+    }
+    void channelButtonsByKeys()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, focused);
+        QFETCH(int, pushes);
+        QFETCH(bool, likeFlipped);
+        m_screen = show("import Vantoro.Live\nChannelsScreen { focus: true }");
+        auto *c = controllerOf<ChannelsController>(m_screen);
+        QTRY_VERIFY(c->hasChannel());
+        QQuickItem *categories = child("categoryList");
+        QTRY_VERIFY(categories->hasActiveFocus());
+        key(Qt::Key_Right);
+        QTRY_VERIFY(child("channelList")->hasActiveFocus());
+        const bool liked = c->channelLiked();
+        int pushed = 0;
+        const auto counting = connect(navigation(), &Navigation::pushRequested, this, [&] { ++pushed; });
+        const auto disconnectLater = qScopeGuard([counting] { disconnect(counting); });
+        for (const int k : keys)
+            key(k);
+        QQuickItem *target = child(focused.toLatin1().constData());
+        QVERIFY(target);
+        QTRY_VERIFY(target->hasActiveFocus());
+        QCOMPARE(pushed, pushes);
+        QCOMPARE(c->channelLiked(), liked != likeFlipped);
+        if (focused.endsWith(u"Button"_s)) {
+            // The ring is drawn around the focused button.
+            QQuickItem *ring = find(target, "focusRing"_L1);
+            QVERIFY(ring && ring->isVisible());
+        }
+        if (likeFlipped)
+            c->toggleFavorite(); // the store as it was
+    }
+
     // Channel up in the full window onto a channel of the adult category asks
     // for the PIN and plays it, but leaves it out of "Recently Viewed".
     void adultChannelByChannelUpStaysOutOfTheHistory()
@@ -359,6 +408,131 @@ private Q_SLOTS:
         QCOMPARE(c->categories()->idAt(1), u"all"_s);
     }
 
+    // The category list opens at its top, "Recently Viewed" first in sight;
+    // the arrows walk it row by row (Up reaches the search field only from
+    // the first row); a new search keeps the chosen category in sight.
+    void categoryListInSight()
+    {
+        m_screen = show("import Vantoro.Live\nChannelsScreen { focus: true }");
+        m_screen->setHeight(300); // a list shorter than its categories
+        auto *c = controllerOf<ChannelsController>(m_screen);
+        QTRY_VERIFY(c->hasChannel());
+        auto *list = child("categoryList");
+        QTRY_VERIFY(list->hasActiveFocus());
+        const auto inSight = [list](int row) {
+            QQuickItem *item = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, row));
+            const qreal top = list->property("contentY").toReal();
+            return item && item->y() >= top && item->y() + item->height() <= top + list->height();
+        };
+        QTRY_VERIFY(inSight(0));
+        QCOMPARE(c->categories()->idAt(0), u"recent"_s);
+        const int rows = int(list->height() / 50);
+        int far = std::min(c->categories()->count() - 1, rows + 5);
+        while (far > rows && UtilRepository::isAdult(c->categories()->at(far)->title))
+            --far; // no PIN question on the way
+        QVERIFY2(far > rows, qPrintable(u"more categories than the list shows: %1 rows, %2 categories"_s.arg(rows).arg(
+                                 c->categories()->count())));
+        for (int i = list->property("currentIndex").toInt(); i < far; ++i)
+            key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QCOMPARE(c->selectedCategoryIndex(), far);
+        QVERIFY(inSight(far));
+        const QString chosen = c->selectedCategoryId();
+        for (int i = far; i > 0; --i)
+            key(Qt::Key_Up);
+        QVERIFY(list->hasActiveFocus());
+        QCOMPARE(list->property("currentIndex").toInt(), 0);
+        QVERIFY(!inSight(far));
+        key(Qt::Key_Up);
+        QQuickItem *field = child("categorySearch");
+        QTRY_VERIFY(m_window->activeFocusItem() && field->isAncestorOf(m_window->activeFocusItem()));
+        // A search the chosen category's name passes: it stays chosen, in sight.
+        const QString name = c->categories()->at(far)->title;
+        const QString word = name.section(u' ', -1); // its number
+        for (const QChar ch : word)
+            QTest::keyClick(m_window.get(), ch.toLatin1());
+        QTRY_COMPARE(c->searchText(), word);
+        QCOMPARE(c->selectedCategoryId(), chosen);
+        QTRY_VERIFY(inSight(c->selectedCategoryIndex()));
+        for (qsizetype i = 0; i < word.size(); ++i)
+            key(Qt::Key_Backspace);
+        QTRY_COMPARE(c->searchText(), QString());
+        QTRY_VERIFY(inSight(c->selectedCategoryIndex()));
+    }
+
+    // Channel rows in columns: logos and titles line up whatever the number's
+    // width and whether the row has a catch-up clock. Under the title, the
+    // programme on air with its progress, which moves on to the next
+    // programme when the clock passes its end.
+    void channelRowsInColumnsWithTheProgrammeOnAir()
+    {
+        const auto restore = clockAt(QDateTime(Clock::now().date(), QTime(14, 10)));
+        m_screen = show("import Vantoro.Live\nChannelsScreen { focus: true }");
+        auto *c = controllerOf<ChannelsController>(m_screen);
+        QTRY_VERIFY(c->hasChannel());
+        // "All", by keys.
+        QQuickItem *categories = child("categoryList");
+        QTRY_VERIFY(categories->hasActiveFocus());
+        for (int i = categories->property("currentIndex").toInt(); i > 1; --i)
+            key(Qt::Key_Up);
+        for (int i = categories->property("currentIndex").toInt(); i < 1; ++i)
+            key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QTRY_COMPARE(c->selectedCategoryId(), u"all"_s);
+        QQuickItem *list = child("channelList");
+        QVERIFY(c->channels()->count() >= 12);
+        const auto row = [list](int i) {
+            QQuickItem *item = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, i));
+            return item;
+        };
+        const auto sceneX = [](QQuickItem *rowItem, const char *name) {
+            QQuickItem *part = find(rowItem, QLatin1String(name));
+            return part ? part->mapToScene(QPointF(0, 0)).x() : -1.0;
+        };
+        QTRY_VERIFY(row(0) && row(11));
+        bool clockRow = false, plainRow = false;
+        for (int i = 0; i < 12; ++i) {
+            QVERIFY(row(i));
+            QCOMPARE(sceneX(row(i), "channelLogo"), sceneX(row(0), "channelLogo"));
+            QCOMPARE(sceneX(row(i), "channelTitleBox"), sceneX(row(0), "channelTitleBox"));
+            (c->channels()->at(i)->tvArchived ? clockRow : plainRow) = true;
+        }
+        QVERIFY2(clockRow && plainRow, "rows with and without the clock are compared");
+
+        // The first channel's programme on air, as its guide gives it.
+        key(Qt::Key_Right);
+        QTRY_VERIFY(list->hasActiveFocus());
+        for (int i = list->property("currentIndex").toInt(); i > 0; --i)
+            key(Qt::Key_Up);
+        if (c->selectedChannelIndex() != 0) // a second Return would open the full window
+            key(Qt::Key_Return);
+        QTRY_COMPARE(c->channelId(), c->channels()->at(0)->id);
+        QVERIFY(!c->fullWindow());
+        QTRY_VERIFY(c->guideLoaded() && c->guide()->count() >= 2);
+        ProgramListModel *guide = c->guide();
+        const auto onAirText = [&] {
+            QQuickItem *text = row(0) ? find(row(0), "channelOnAir"_L1) : nullptr;
+            return text && text->isVisible() ? text->property("text").toString() : QString();
+        };
+        QTRY_COMPARE(onAirText(), guide->value(0, ProgramListModel::TitleRole).toString());
+        const qint64 start = guide->value(0, ProgramListModel::StartRole).toLongLong();
+        const qint64 stop = guide->value(0, ProgramListModel::StopRole).toLongLong();
+        QQuickItem *track = find(row(0), "channelOnAirTrack"_L1);
+        QQuickItem *bar = find(row(0), "channelOnAirProgress"_L1);
+        QVERIFY(track && bar && track->isVisible());
+        const double expected = double(Clock::nowSecs() - start) / double(stop - start);
+        QVERIFY(expected > 0 && expected < 1);
+        QVERIFY2(qAbs(bar->width() / track->width() - expected) < 0.05, qPrintable(QString::number(bar->width())));
+        // Past its end the row shows the next programme, without a new request.
+        const QString next = guide->value(1, ProgramListModel::TitleRole).toString();
+        c->onAirGuide()->setRefreshInterval(20);
+        Clock::setNow((stop + 60) * 1000);
+        QTRY_COMPARE(onAirText(), next);
+        QTRY_VERIFY(bar->width() < track->width() * 0.2);
+    }
+
     // A category picked up by a long press follows the pointer while the
     // button is held, leaves its place empty, and is dropped where the button
     // is released; the next click only selects.
@@ -504,6 +678,75 @@ private Q_SLOTS:
         QCOMPARE(QDateTime::fromSecsSinceEpoch(guide->value(1, ProgramListModel::StartRole).toLongLong()).date(),
                  evening.addDays(1));
         QCOMPARE(child("guideList")->property("count").toInt(), guide->count());
+    }
+
+    // The catch-up grid of the home screen's section by keys, with the
+    // pointer resting on a cell the grid scrolls under: the keys keep the
+    // selection, one row per Down; Up leaves for the day tabs only from the
+    // first row, and the tab then shows the focus ring; Left from the first
+    // column goes to the channel list.
+    void replyGridByKeysUnderARestingPointer()
+    {
+        const auto restore = clockAt(QDateTime(Clock::now().date(), QTime(20, 10)));
+        m_screen = show("import Vantoro.Live\nReplyScreen { focus: true }");
+        QVERIFY(m_screen);
+        auto *r = controllerOf<ReplyController>(m_screen);
+        QQuickItem *grid = child("programGrid");
+        const int columns = grid->property("columns").toInt();
+        QTRY_VERIFY(!r->archiveLoading() && r->programs()->count() > 6 * columns);
+        QQuickItem *channels = child("replyChannelList");
+        QTest::mouseMove(m_window.get(), QPoint(1, 1));
+        QTRY_VERIFY(child("replyCategoryList")->hasActiveFocus());
+        key(Qt::Key_Right);
+        QTRY_VERIFY(channels->hasActiveFocus());
+        key(Qt::Key_Right);
+        QTRY_VERIFY(grid->hasActiveFocus());
+        QCOMPARE(grid->property("currentIndex").toInt(), r->selectedProgramIndex());
+        // The pointer moves onto the second cell: it is selected, and the keys go on from it.
+        QQuickItem *cell = nullptr;
+        QMetaObject::invokeMethod(grid, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, cell), Q_ARG(int, 1));
+        QVERIFY(cell);
+        const QPoint resting = cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2)).toPoint();
+        QTest::mouseMove(m_window.get(), resting - QPoint(5, 5));
+        QTest::mouseMove(m_window.get(), resting);
+        QTRY_COMPARE(r->selectedProgramIndex(), 1);
+        QCOMPARE(grid->property("currentIndex").toInt(), 1);
+        const qreal top = grid->property("contentY").toReal();
+        for (int row = 1; row <= 5; ++row) {
+            key(Qt::Key_Down);
+            QCOMPARE(grid->property("currentIndex").toInt(), 1 + row * columns);
+            QCOMPARE(r->selectedProgramIndex(), 1 + row * columns);
+        }
+        QVERIFY(grid->property("contentY").toReal() > top); // cells slid under the pointer
+        key(Qt::Key_Up);
+        QCOMPARE(r->selectedProgramIndex(), 1 + 4 * columns);
+        QVERIFY(grid->hasActiveFocus());
+        for (int row = 4; row > 0; --row)
+            key(Qt::Key_Up);
+        QCOMPARE(r->selectedProgramIndex(), 1);
+        key(Qt::Key_Up);
+        QQuickItem *tabs = child("dayTabs");
+        QTRY_VERIFY(tabs->hasActiveFocus());
+        QQuickItem *tab = nullptr;
+        QMetaObject::invokeMethod(tabs, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, tab),
+                                  Q_ARG(int, tabs->property("currentIndex").toInt()));
+        QVERIFY(tab);
+        QQuickItem *ring = find(tab, "focusRing"_L1);
+        QVERIFY(ring && ring->isVisible());
+        // Down from the tabs: back to the cell whose details show, then one row.
+        key(Qt::Key_Down);
+        QTRY_VERIFY(grid->hasActiveFocus());
+        QVERIFY(!ring->isVisible());
+        QCOMPARE(grid->property("currentIndex").toInt(), 1);
+        key(Qt::Key_Down);
+        QCOMPARE(r->selectedProgramIndex(), 1 + columns);
+        key(Qt::Key_Up);
+        key(Qt::Key_Left);
+        QCOMPARE(r->selectedProgramIndex(), 0);
+        QVERIFY(grid->hasActiveFocus());
+        key(Qt::Key_Left);
+        QTRY_VERIFY(channels->hasActiveFocus());
+        QCOMPARE(r->selectedProgramIndex(), 0);
     }
 
     // Channel mode of the catch-up screen: day tabs and the grid by keys;

@@ -367,6 +367,99 @@ private Q_SLOTS:
         QCOMPARE(lock.count(), hidden ? 1 : 0); // asked once, in the search screen
     }
 
+    // A word of the catalogue found among films and series but in no channel
+    // title: the arrows go from the search field to the films and on to the
+    // series, and back up to the field, passing over the empty channel row.
+    void arrowsPassOverAnEmptyRow()
+    {
+        const ContentState state = bloc().state();
+        const auto inAny = [](const auto &list, const QString &word) {
+            for (const auto &r : list) {
+                if (r->title.toLower().contains(word))
+                    return true;
+            }
+            return false;
+        };
+        QString word;
+        for (const ContentPtr &film : state.movies) {
+            for (const QString &w : film->title.toLower().split(u' ', Qt::SkipEmptyParts)) {
+                if (word.isEmpty() && w.size() >= 4 && !inAny(state.channels, w) && inAny(state.series, w))
+                    word = w;
+            }
+            if (!word.isEmpty())
+                break;
+        }
+        QVERIFY2(!word.isEmpty(), "the catalogue has a word of films and series only");
+        home()->click(1);
+        QQuickItem *search = body();
+        SearchController *sc = controllerOf<SearchController>(search);
+        QVERIFY(sc);
+        QTRY_VERIFY(sc->bloc());
+        QQuickItem *field = findItem(search, QLatin1String("searchView"));
+        QTRY_VERIFY(m_window->activeFocusItem() && field->isAncestorOf(m_window->activeFocusItem()));
+        for (const QChar ch : word)
+            QTest::keyClick(m_window.get(), ch.toLatin1());
+        QTRY_COMPARE(sc->searchText(), word);
+        QCOMPARE(sc->channels()->count(), 0);
+        QVERIFY(sc->movies()->count() > 0 && sc->series()->count() > 0);
+        const QList<std::pair<int, SearchController::Row>> steps{
+            {Qt::Key_Down, SearchController::MovieRow},  {Qt::Key_Down, SearchController::SeriesRow},
+            {Qt::Key_Down, SearchController::SeriesRow}, {Qt::Key_Up, SearchController::MovieRow},
+            {Qt::Key_Up, SearchController::NoRow},
+        };
+        for (const auto &[k, row] : steps) {
+            key(k);
+            QCOMPARE(sc->selectedRow(), row);
+        }
+        QTRY_VERIFY(m_window->activeFocusItem() && field->isAncestorOf(m_window->activeFocusItem()));
+    }
+
+    // The sort button opens the films screen's dark menu with the option in
+    // use marked; a click on another option sorts by it and moves the mark.
+    void sortMenuMarksTheOptionInUse()
+    {
+        home()->click(1);
+        QQuickItem *search = body();
+        SearchController *sc = controllerOf<SearchController>(search);
+        QVERIFY(sc);
+        QTRY_VERIFY(sc->bloc());
+        QQuickItem *field = findItem(search, QLatin1String("searchView"));
+        QTRY_VERIFY(m_window->activeFocusItem() && field->isAncestorOf(m_window->activeFocusItem()));
+        QQuickItem *button = findItem(search, QLatin1String("orderByButton"));
+        QVERIFY(button);
+        QTRY_VERIFY(button->isVisible() && button->width() > 0);
+        const auto click = [this](QQuickItem *item) {
+            const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+            QTest::mouseMove(m_window.get(), centre);
+            QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, centre);
+        };
+        const auto option = [this](int i) {
+            return findItem(m_window->contentItem(),
+                            QLatin1String(QByteArray("orderByOption") + QByteArray::number(i)));
+        };
+        const auto marked = [&](int i) {
+            QQuickItem *mark = option(i) ? findItem(option(i), QLatin1String("orderByMark")) : nullptr;
+            return mark && mark->isVisible();
+        };
+        for (const int chosen : {3, 0}) {
+            const int before = sc->sortIndex();
+            click(button);
+            QObject *menu = m_shell->findChild<QObject *>(u"orderByMenu"_s);
+            QVERIFY(menu);
+            QTRY_VERIFY(menu->property("opened").toBool());
+            QTRY_VERIFY(option(chosen) && option(chosen)->isVisible() && option(chosen)->height() > 0);
+            for (int i = 0; i < sc->sortKeys().size(); ++i)
+                QCOMPARE(marked(i), i == before);
+            // The menu is the dark one, not the toolkit's white one.
+            QQuickItem *background = option(chosen)->property("background").value<QQuickItem *>();
+            QVERIFY(background);
+            QVERIFY(background->property("color").value<QColor>().lightnessF() < 0.3);
+            click(option(chosen));
+            QTRY_COMPARE(sc->sortIndex(), chosen);
+            QTRY_VERIFY(!option(chosen) || !option(chosen)->isVisible());
+        }
+    }
+
     // Find Movie on the cast filmography, pushed as the film page pushes it:
     // the search page goes on the page stack in page mode with the film's
     // title; Escape closes it and the filmography is still there and can

@@ -2,6 +2,7 @@
 // development server's portal), the choice panels, the protected categories
 // and the update entry. Every panel writes its own setting and nothing else.
 #include <QDesktopServices>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUuid>
@@ -15,6 +16,7 @@
 #include "dev_server.h"
 #include "l10n/app_localizations.h"
 #include "repositories/playlist/playlist_repository.h"
+#include "repositories/storage/archive_icon_setting.h"
 #include "repositories/storage/hive_box.h"
 #include "repositories/storage/storage_keys.h"
 #include "shared/config/app_services.h"
@@ -285,7 +287,8 @@ private Q_SLOTS:
         storage().saveCoreData(StorageKeys::LOCK_CODE, QString());
     }
 
-    // Each choice panel marks the stored value and writes only its own key.
+    // Each choice panel marks the stored value and writes only its own key; the
+    // live sort panel's OK also turns the catch-up clocks off, even for an unchanged order.
     void choicePanels_data()
     {
         QTest::addColumn<int>("kind");
@@ -294,18 +297,19 @@ private Q_SLOTS:
         QTest::addColumn<int>("marked");
         QTest::addColumn<int>("choose");
         QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("iconsOff"); // OK turns the channel rows' catch-up clocks off
         QTest::newRow("time default") << int(SettingsChoicePanel::TimeFormat) << StorageKeys::TIME_FORMAT << "" << 0
-                                      << 1 << "24-hour";
+                                      << 1 << "24-hour" << false;
         QTest::newRow("period default") << int(SettingsChoicePanel::UpdatePeriod) << StorageKeys::CONTENT_UPDATE_PERIOD
-                                        << "" << 1 << 0 << "0";
+                                        << "" << 1 << 0 << "0" << false;
         QTest::newRow("period two days") << int(SettingsChoicePanel::UpdatePeriod) << StorageKeys::CONTENT_UPDATE_PERIOD
-                                         << "2" << 2 << 2 << "2";
+                                         << "2" << 2 << 2 << "2" << false;
         QTest::newRow("sort unchanged") << int(SettingsChoicePanel::LiveSort) << StorageKeys::SORT_CHANNEL_TYPE << "a-z"
-                                        << 1 << 1 << "a-z";
+                                        << 1 << 1 << "a-z" << true;
         QTest::newRow("sort z-a") << int(SettingsChoicePanel::LiveSort) << StorageKeys::SORT_CHANNEL_TYPE << "" << 0
-                                  << 2 << "z-a";
+                                  << 2 << "z-a" << true;
         QTest::newRow("language any case")
-            << int(SettingsChoicePanel::Language) << StorageKeys::LANGUAGE_CODE << "PT_br" << 2 << 15 << "he";
+            << int(SettingsChoicePanel::Language) << StorageKeys::LANGUAGE_CODE << "PT_br" << 2 << 15 << "he" << false;
     }
     void choicePanels()
     {
@@ -315,9 +319,14 @@ private Q_SLOTS:
         QFETCH(int, marked);
         QFETCH(int, choose);
         QFETCH(QString, written);
+        QFETCH(bool, iconsOff);
         storage().saveCoreData(key, stored);
-        // The archive icon is shown and stays so whatever the sort panel does.
         storage().saveCoreData(StorageKeys::VISIBLE_ARCHIVE_ICON, u"1"_s);
+        ArchiveIconSetting::load(storage());
+        const auto showAgain = qScopeGuard([this] {
+            storage().saveCoreData(StorageKeys::VISIBLE_ARCHIVE_ICON, u"1"_s);
+            ArchiveIconSetting::load(storage());
+        });
         SettingsChoicePanel panel;
         panel.setKind(SettingsChoicePanel::Kind(kind));
         QCOMPARE(panel.chosenIndex(), marked);
@@ -328,8 +337,11 @@ private Q_SLOTS:
         panel.apply();
         QCOMPARE(storage().getCoreData(key), written);
         const QStringList changed = changedKeys(before, snapshot(storage().coreHive()));
-        QVERIFY2(changed.isEmpty() || changed == QStringList{key}, qPrintable(changed.join(u',')));
-        QCOMPARE(storage().getCoreData(StorageKeys::VISIBLE_ARCHIVE_ICON), u"1"_s);
+        // Only its own key, and for the sort panel the icon setting.
+        for (const QString &k : changed)
+            QVERIFY2(k == key || (iconsOff && k == StorageKeys::VISIBLE_ARCHIVE_ICON), qPrintable(changed.join(u',')));
+        QCOMPARE(storage().getCoreData(StorageKeys::VISIBLE_ARCHIVE_ICON), iconsOff ? u"0"_s : u"1"_s);
+        QCOMPARE(ArchiveIconSetting::shown(), !iconsOff);
     }
 
     void choiceFocusDoesNotWrap()

@@ -25,7 +25,7 @@ struct VANTORO_EXPORT AppGlobals {
     QString deviceKey;            // portal client
     QString deviceId;             // device identity
     QString latestAppVersion;     // portal client
-    bool showArchiveIcon = false; // home screen, settings
+    bool showArchiveIcon = true;  // ArchiveIconSetting (start-up, live sort panel)
     bool channelAutoPlay = true;  // live TV screen
 
     static inline const QString MOVIE_DB_API_URL_DEFAULT = QStringLiteral("https://api.themoviedb.org/");

@@ -4,6 +4,7 @@ import Vantoro.Controls
 // The keyboard focus ring around a focused control: drawn only while the
 // control holds the active focus, never for hover.
 Rectangle {
+    objectName: "focusRing"
     property Item target: parent
     property real targetRadius: 8
     // Controls whose ring sits around an inner part pass their own focus.

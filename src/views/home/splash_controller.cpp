@@ -2,6 +2,7 @@
 
 #include "blocs/playlist/playlist_bloc.h"
 #include "blocs/selection/selection_coordinator.h"
+#include "repositories/storage/archive_icon_setting.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/config/app_services.h"
@@ -58,7 +59,7 @@ void SplashController::start()
     const StorageRepository &storage = root->services().storage();
     globals.macAddress = storage.getCoreData(StorageKeys::MAC_ADDRESS);
     globals.deviceKey = storage.getCoreData(StorageKeys::DEVICE_KEY);
-    globals.showArchiveIcon = storage.getCoreData(StorageKeys::VISIBLE_ARCHIVE_ICON, QStringLiteral("1")) == u"1";
+    ArchiveIconSetting::load(storage);
     readIdentity();
     // Runs on its own: the selection asks the shell for the home screen, or
     // announces that the portal cannot be reached.

@@ -2,10 +2,13 @@ import QtQuick
 import Vantoro
 import Vantoro.Controls
 
-// A channel row: number, logo, catch-up clock, title, favourite heart and,
-// on the selected row, the live mark. Rows are made as the list scrolls, so
-// the parts only a few rows show (the scrolling title, the icons) are made
-// only where they show.
+// A channel row: number, logo, catch-up clock, title with the programme on
+// air and its progress under it, favourite heart and, on the selected row,
+// the live mark. The parts sit in columns: the number column is as wide as
+// the list's widest number and the clock's place is kept on rows without
+// one, so logos and titles line up. Rows are made as the list scrolls, so the
+// parts only a few rows show (the scrolling title, the icons) are made only
+// where they show.
 Item {
     id: root
 
@@ -16,6 +19,11 @@ Item {
     property bool tvArchived: false
     property bool showArchiveIcon: false
     property bool selected: false
+    // The number column's width (the list's widest number).
+    property real numberWidth: 0
+    // The programme on air (plain text; "" when unknown) and how far it is (0 to 1).
+    property string onAirTitle
+    property real onAirProgress: 0
     readonly property bool hovered: mouse.containsMouse
     readonly property bool lit: hovered || activeFocus
 
@@ -33,9 +41,12 @@ Item {
                                               weight: root.selected ? Font.Bold : Font.Medium })
     Text {
         id: numberText
+        objectName: "channelNumber"
         anchors.left: parent.left
         anchors.leftMargin: 20
         anchors.verticalCenter: parent.verticalCenter
+        width: Math.max(root.numberWidth, implicitWidth)
+        horizontalAlignment: Text.AlignRight
         textFormat: Text.PlainText
         text: root.number
         color: root.textColor
@@ -43,6 +54,7 @@ Item {
     }
     Image {
         id: logo
+        objectName: "channelLogo"
         anchors.left: numberText.right
         anchors.leftMargin: 20
         anchors.verticalCenter: parent.verticalCenter
@@ -60,27 +72,35 @@ Item {
             fillMode: Image.PreserveAspectFit
         }
     }
+    // The clock's place is kept on every row while clocks are shown.
     Loader {
         id: clock
         active: root.showArchiveIcon && root.tvArchived
         anchors.left: logo.right
-        anchors.leftMargin: active ? 5 : 0
+        anchors.leftMargin: root.showArchiveIcon ? 5 : 0
         anchors.verticalCenter: parent.verticalCenter
-        width: active ? 16 : 0
+        width: root.showArchiveIcon ? 16 : 0
         height: 16
         sourceComponent: TintedIcon { name: "timer.png"; color: root.lit ? "black" : "white" }
     }
     Item {
         id: titleBox
+        objectName: "channelTitleBox"
         anchors.left: clock.right
         anchors.leftMargin: 10
         anchors.right: trail.left
         anchors.rightMargin: 5
         height: parent.height
+        readonly property bool withOnAir: root.onAirTitle.length > 0
+        Item {
+            id: titleLine
+            width: parent.width
+            height: titleBox.withOnAir ? 28 : parent.height
+        }
         Text {
             id: plain
             visible: !marquee.active
-            anchors.fill: parent
+            anchors.fill: titleLine
             verticalAlignment: Text.AlignVCenter
             textFormat: Text.PlainText
             elide: Text.ElideRight
@@ -93,11 +113,43 @@ Item {
             id: marquee
             // Only a title that does not fit scrolls.
             active: (root.selected || root.hovered) && plain.implicitWidth > titleBox.width
-            anchors.fill: parent
+            anchors.fill: titleLine
             sourceComponent: Marquee {
                 text: root.title
                 color: root.textColor
                 font: root.rowFont
+            }
+        }
+        Text {
+            objectName: "channelOnAir"
+            visible: titleBox.withOnAir
+            y: titleLine.height
+            width: parent.width
+            height: 14
+            verticalAlignment: Text.AlignVCenter
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            text: root.onAirTitle
+            color: root.lit ? "#99000000" : "#80FFFFFF"
+            font.family: AppFonts.family
+            font.pixelSize: 13
+        }
+        Rectangle {
+            objectName: "channelOnAirTrack"
+            visible: titleBox.withOnAir
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 4
+            width: parent.width
+            height: 2
+            color: root.lit ? "#33000000" : "#26FFFFFF"
+            Rectangle {
+                objectName: "channelOnAirProgress"
+                // Mirrored layouts fill from the right.
+                anchors.left: parent.left
+                height: parent.height
+                width: parent.width * Math.max(0, Math.min(1, root.onAirProgress))
+                color: "#32AEFB"
             }
         }
     }

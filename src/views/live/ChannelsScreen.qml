@@ -70,15 +70,48 @@ FocusScope {
             event.accepted = false;
     }
 
-    Component.onCompleted: {
+    // The lists open at their top, or a few rows above a selection further
+    // down, once they have their size: placed before, a list scrolls its
+    // current row to the top (hiding "Recently Viewed").
+    property bool listsPlaced: false
+    function placeLists() {
+        if (listsPlaced || categoryList.height <= 0 || channelList.height <= 0)
+            return;
+        listsPlaced = true;
         const c = Math.max(0, ctrl.selectedCategoryIndex), ch = ctrl.selectedChannelIndex;
-        if (c > 7)
-            categoryList.positionViewAtIndex(c - 3, ListView.Beginning);
-        if (ch > 7)
-            channelList.positionViewAtIndex(ch - 3, ListView.Beginning);
         categoryList.currentIndex = c;
         channelList.currentIndex = Math.max(0, ch);
+        if (c > 7)
+            categoryList.positionViewAtIndex(c - 3, ListView.Beginning);
+        else
+            categoryList.positionViewAtBeginning();
+        if (ch > 7)
+            channelList.positionViewAtIndex(ch - 3, ListView.Beginning);
+        else
+            channelList.positionViewAtBeginning();
+    }
+    Component.onCompleted: {
+        categoryList.currentIndex = Math.max(0, ctrl.selectedCategoryIndex);
+        channelList.currentIndex = Math.max(0, ctrl.selectedChannelIndex);
+        placeLists();
         categoryList.forceActiveFocus();
+    }
+    // A new search: the chosen category stays in sight.
+    Connections {
+        target: ctrl
+        function onSearchTextChanged() {
+            Qt.callLater(() => {
+                if (!categoryList)
+                    return;
+                const c = ctrl.selectedCategoryIndex;
+                if (c < 0) {
+                    categoryList.positionViewAtBeginning();
+                    return;
+                }
+                categoryList.currentIndex = c;
+                categoryList.positionViewAtIndex(c, ListView.Contain);
+            });
+        }
     }
 
     LoadingWidget {
@@ -133,11 +166,16 @@ FocusScope {
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {}
                 KeyNavigation.right: channelList
+                // Up leaves for the search field from the first row only.
                 KeyNavigation.up: categorySearch
+                KeyNavigation.priority: KeyNavigation.AfterItem
                 Keys.onTabPressed: event => root.tabToHeader(event)
                 Keys.onBacktabPressed: event => root.tabToHeader(event)
                 Keys.onReturnPressed: ctrl.chooseCategory(currentIndex)
                 Keys.onEnterPressed: ctrl.chooseCategory(currentIndex)
+                onHeightChanged: root.placeLists()
+                // The keys' row stays in sight (the list has no highlight to follow).
+                onCurrentIndexChanged: if (activeFocus && currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Contain)
                 property int dragRow: -1
                 property real dragY: 0
                 interactive: dragRow < 0
@@ -224,11 +262,22 @@ FocusScope {
             }
             ListView {
                 id: channelList
+                // The number column fits the widest number of the list.
+                readonly property real numberWidth: numberMetrics.advanceWidth
+                TextMetrics {
+                    id: numberMetrics
+                    font.family: AppFonts.family
+                    font.pixelSize: 18
+                    font.weight: Font.Bold
+                    text: String(Math.max(1, channelList.count)).replace(/./g, "0")
+                }
                 objectName: "channelList"
                 width: parent.width
                 height: parent.height - channelSearch.height
                 clip: true
                 model: ctrl.channels
+                onHeightChanged: root.placeLists()
+                onCurrentIndexChanged: if (activeFocus && currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Contain)
                 reuseItems: true
                 keyNavigationEnabled: true
                 activeFocusOnTab: true
@@ -237,6 +286,9 @@ FocusScope {
                 ScrollBar.vertical: ScrollBar {}
                 KeyNavigation.left: categoryList
                 KeyNavigation.up: channelSearch
+                KeyNavigation.priority: KeyNavigation.AfterItem
+                // On to the channel's buttons (the arrows mirror with the layout).
+                KeyNavigation.right: right.visible ? epgButton : null
                 Keys.onTabPressed: event => root.tabToHeader(event)
                 Keys.onBacktabPressed: event => root.tabToHeader(event)
                 Keys.onReturnPressed: ctrl.chooseChannel(currentIndex)
@@ -252,6 +304,9 @@ FocusScope {
                     liked: model.liked
                     tvArchived: model.tvArchived
                     showArchiveIcon: ctrl.showArchiveIcon
+                    numberWidth: channelList.numberWidth
+                    onAirTitle: model.onAirTitle
+                    onAirProgress: model.onAirProgress
                     selected: index === ctrl.selectedChannelIndex
                     focus: ListView.isCurrentItem
                     onClicked: {
@@ -348,7 +403,10 @@ FocusScope {
                 id: buttons
                 spacing: 10
                 NormalBtn {
+                    id: epgButton
                     objectName: "epgButton"
+                    KeyNavigation.left: channelList
+                    KeyNavigation.right: favoriteButton
                     btnWidth: 180
                     btnHeight: 40
                     radius: 6
@@ -362,7 +420,9 @@ FocusScope {
                     Keys.onBacktabPressed: event => root.tabToHeader(event)
                 }
                 NormalBtn {
+                    id: favoriteButton
                     objectName: "favoriteButton"
+                    KeyNavigation.left: epgButton
                     btnWidth: 180
                     btnHeight: 40
                     radius: 6

@@ -85,11 +85,11 @@ Item {
             }
         }
     }
-    MouseArea {
+    // Hover selects only when the pointer moves: a cell that the keys
+    // scroll under a resting pointer keeps the keyboard's selection.
+    HoverArea {
         anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onEntered: root.hovered()
+        onPointed: root.hovered()
         onClicked: root.clicked()
     }
 }

@@ -144,6 +144,15 @@ BackgroundWidget {
                 color: "#61000000"
                 ListView {
                     id: channelList
+                    // The number column fits the widest number of the list.
+                    readonly property real numberWidth: numberMetrics.advanceWidth
+                    TextMetrics {
+                        id: numberMetrics
+                        font.family: AppFonts.family
+                        font.pixelSize: 18
+                        font.weight: Font.Bold
+                        text: String(Math.max(1, channelList.count)).replace(/./g, "0")
+                    }
                     objectName: "replyChannelList"
                     anchors.fill: parent
                     clip: true
@@ -170,6 +179,7 @@ BackgroundWidget {
                         liked: model.liked
                         tvArchived: model.tvArchived
                         showArchiveIcon: ctrl.showArchiveIcon
+                        numberWidth: channelList.numberWidth
                         selected: index === ctrl.selectedChannelIndex
                         focus: ListView.isCurrentItem
                         onClicked: {
@@ -313,6 +323,13 @@ BackgroundWidget {
                         font.pixelSize: 18
                         font.bold: dayTabs.activeFocus && index === dayTabs.currentIndex
                     }
+                    // The keyboard's tab, chosen or not.
+                    FocusRing {
+                        target: day
+                        targetRadius: 4
+                        anchors.margins: -1
+                        shown: dayTabs.activeFocus && day.index === dayTabs.currentIndex
+                    }
                     Rectangle {
                         visible: parent.chosen
                         anchors.bottom: parent.bottom
@@ -343,10 +360,35 @@ BackgroundWidget {
                 activeFocusOnTab: true
                 highlightMoveDuration: 0
                 ScrollBar.vertical: ScrollBar {}
-                onCurrentIndexChanged: if (activeFocus) ctrl.hoverProgram(currentIndex)
+                // The keys' cell stays on the screen (without a highlight the
+                // grid does not scroll to it by itself).
+                onCurrentIndexChanged: {
+                    if (!activeFocus || currentIndex < 0)
+                        return;
+                    ctrl.hoverProgram(currentIndex);
+                    positionViewAtIndex(currentIndex, GridView.Contain);
+                }
+                // The keys start from the programme whose details show.
+                onActiveFocusChanged: {
+                    if (activeFocus && ctrl.selectedProgramIndex >= 0)
+                        currentIndex = ctrl.selectedProgramIndex;
+                }
+                // Towards the lists from the first column (the arrow mirrors
+                // with the layout): the channel list, not the day's previous
+                // programmes one by one.
+                Keys.onPressed: event => {
+                    const towardLists = LayoutMirroring.enabled ? Qt.Key_Right : Qt.Key_Left;
+                    if (event.key === towardLists && currentIndex % columns === 0) {
+                        event.accepted = true;
+                        if (!ctrl.channelMode)
+                            channelList.forceActiveFocus();
+                    }
+                }
                 Keys.onReturnPressed: ctrl.clickProgram(currentIndex)
                 Keys.onEnterPressed: ctrl.clickProgram(currentIndex)
+                // Up leaves for the tabs from the first row only.
                 KeyNavigation.up: dayTabs
+                KeyNavigation.priority: KeyNavigation.AfterItem
                 Keys.onTabPressed: event => root.tabToHeader(event)
                 Keys.onBacktabPressed: event => root.tabToHeader(event)
                 delegate: ReplyProgramItem {
@@ -359,9 +401,12 @@ BackgroundWidget {
                     startText: model.startText
                     stopText: model.stopText
                     selected: index === ctrl.selectedProgramIndex
-                    // The details follow the pointer; the keyboard's cell stays
-                    // where it is, so the grid does not scroll under the pointer.
-                    onHovered: ctrl.hoverProgram(index)
+                    // A pointer moved onto a cell selects it, and the keys go on
+                    // from there (the cell only follows real pointer movement).
+                    onHovered: {
+                        ctrl.hoverProgram(index);
+                        grid.currentIndex = index;
+                    }
                     onClicked: ctrl.clickProgram(index)
                 }
             }

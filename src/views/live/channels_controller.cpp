@@ -7,25 +7,30 @@
 #include "blocs/content/catalog_index.h"
 #include "blocs/content/content_bloc.h"
 #include "repositories/content/content_repository.h"
+#include "repositories/storage/archive_icon_setting.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/platform/memory_release.h"
 #include "shared/utils/app_globals.h"
 #include "shared/utils/clock.h"
 
-ChannelsController::ChannelsController(QObject *parent)
-    : QObject(parent), m_env(AppEnvironment::current()), m_categories(new LiveCategoryModel(this)),
-      m_channels(new LiveChannelModel(this)), m_guide(new ProgramListModel(this))
+ChannelsController::ChannelsController(QObject *parent) : ChannelsController(AppEnvironment::current(), false, parent) {}
+
+ChannelsController::ChannelsController(const AppEnvironment &env, QObject *parent) : ChannelsController(env, true, parent)
 {
+}
+
+ChannelsController::ChannelsController(const AppEnvironment &env, bool startNow, QObject *parent)
+    : QObject(parent), m_env(env), m_categories(new LiveCategoryModel(this)), m_channels(new LiveChannelModel(this)),
+      m_guide(new ProgramListModel(this)), m_onAir(new OnAirGuide(env, this))
+{
+    m_channels->setOnAir(m_onAir);
     connect(&m_lock, &ParentalSession::pendingChanged, this, &ChannelsController::pinPendingChanged);
     m_channels->setLock(&m_lock);
     connect(&m_lock, &ParentalSession::unlockedChanged, m_channels, &LiveChannelModel::picturesChanged);
-}
-
-ChannelsController::ChannelsController(const AppEnvironment &env, QObject *parent) : ChannelsController(parent)
-{
-    m_env = env;
-    start();
+    // Made in QML it starts once its properties are set (componentComplete).
+    if (startNow)
+        start();
 }
 
 void ChannelsController::componentComplete()
@@ -59,6 +64,7 @@ void ChannelsController::start()
     ContentBloc *bloc = m_env.bloc;
     connect(bloc, &ContentBloc::catalogRevisionChanged, this, [this] {
         m_firstLoad = true;
+        m_onAir->clear();
         rebuild();
     });
     connect(bloc, &ContentBloc::loadChanged, this, &ChannelsController::loadingChanged);
@@ -84,7 +90,7 @@ void ChannelsController::readSettings()
     AppGlobals::instance().channelAutoPlay = autoPlay.isEmpty() || autoPlay == u"1";
     const QString sort = storage.getCoreData(StorageKeys::SORT_CHANNEL_TYPE);
     m_sortMode = sort.isEmpty() ? QStringLiteral("default") : sort;
-    m_showArchiveIcon = storage.getCoreData(StorageKeys::VISIBLE_ARCHIVE_ICON, QStringLiteral("1")) == u"1";
+    m_showArchiveIcon = ArchiveIconSetting::shown();
     m_hiddenIds = storage.getLockedCategories(ContentsType::channel);
     m_lock.setProtectedIds(ContentsType::channel, m_hiddenIds);
     m_lock.setCatalog(m_env.bloc);

@@ -14,6 +14,7 @@
 #include "shared/config/app_environment.h"
 #include "views/controls/parental_session.h"
 #include "views/live/live_models.h"
+#include "views/live/on_air_guide.h"
 
 // The live TV screen: the channel categories and the channels of the chosen
 // one, filtered by the catalogue holder's search text, in the user's category
@@ -106,6 +107,8 @@ public:
     void classBegin() override {}
     void componentComplete() override;
     [[nodiscard]] const QStringList &categoryOrder() const { return m_order; }
+    // The programme on air of the channel rows.
+    [[nodiscard]] OnAirGuide *onAirGuide() const { return m_onAir; }
 
     // Typing in either search field.
     Q_INVOKABLE void search(const QString &text);
@@ -153,6 +156,7 @@ Q_SIGNALS:
     void guideRequested(const QString &channelId);
 
 private:
+    ChannelsController(const AppEnvironment &env, bool startNow, QObject *parent);
     void start();
     void readSettings();
     // Shows the requested channel; true when it was opened at once.
@@ -182,6 +186,7 @@ private:
     LiveCategoryModel *m_categories;
     LiveChannelModel *m_channels;
     ProgramListModel *m_guide;
+    OnAirGuide *m_onAir;
     ParentalSession m_lock;
     ContentState m_source; // the holder's lists the rows point into
     quint64 m_indexedRevision = ~quint64(0);

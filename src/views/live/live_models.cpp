@@ -4,6 +4,7 @@
 
 #include "blocs/content/catalog_index.h"
 #include "shared/utils/clock.h"
+#include "views/live/on_air_guide.h"
 
 // ---------------------------------------------------------------- categories
 
@@ -89,6 +90,7 @@ void LiveChannelModel::reset(const QList<ChannelPtr> &channels, std::vector<int>
     beginResetModel();
     m_channels = channels;
     m_rows = std::move(positions);
+    m_onAirRows.clear();
     endResetModel();
     if (before != count())
         Q_EMIT countChanged();
@@ -105,6 +107,35 @@ void LiveChannelModel::setLock(const ParentalSession *lock)
 {
     m_lock = lock;
     picturesChanged();
+}
+
+void LiveChannelModel::setOnAir(OnAirGuide *guide)
+{
+    m_onAir = guide;
+    // An arrival: the row that asked for it, when it still shows that channel.
+    connect(guide, &OnAirGuide::channelChanged, this, [this](const QString &id) {
+        const int row = m_onAirRows.value(id, -1);
+        if (row >= 0 && row < count() && m_channels[m_rows[size_t(row)]]->id == id)
+            Q_EMIT dataChanged(index(row), index(row), {OnAirTitleRole, OnAirProgressRole});
+    });
+    // The timer: the rows read so far (the ones shown and around them).
+    connect(guide, &OnAirGuide::refreshDue, this, [this] {
+        int first = count(), last = -1;
+        for (auto it = m_onAirRows.cbegin(); it != m_onAirRows.cend(); ++it) {
+            first = std::min(first, it.value());
+            last = std::max(last, it.value());
+        }
+        last = std::min(last, count() - 1);
+        if (first <= last)
+            Q_EMIT dataChanged(index(first), index(last), {OnAirTitleRole, OnAirProgressRole});
+    });
+}
+
+OnAirGuide::OnAir LiveChannelModel::onAirOf(int row) const
+{
+    const ChannelPtr &channel = m_channels[m_rows[size_t(row)]];
+    m_onAirRows.insert(channel->id, row);
+    return m_onAir->onAir(channel);
 }
 
 void LiveChannelModel::picturesChanged()
@@ -149,6 +180,8 @@ QVariant LiveChannelModel::data(const QModelIndex &index, int role) const
     case WatchedRole: return c.watched;
     case TvArchivedRole: return c.tvArchived;
     case NumberRole: return index.row() + 1;
+    case OnAirTitleRole: return m_onAir ? onAirOf(index.row()).title : QString();
+    case OnAirProgressRole: return m_onAir ? onAirOf(index.row()).progress(Clock::nowSecs()) : 0.0;
     default: return {};
     }
 }
@@ -162,7 +195,9 @@ QHash<int, QByteArray> LiveChannelModel::roleNames() const
             {LikedRole, "liked"},
             {WatchedRole, "watched"},
             {TvArchivedRole, "tvArchived"},
-            {NumberRole, "number"}};
+            {NumberRole, "number"},
+            {OnAirTitleRole, "onAirTitle"},
+            {OnAirProgressRole, "onAirProgress"}};
 }
 
 // ---------------------------------------------------------------- programmes

@@ -9,6 +9,7 @@
 #include "repositories/util/util_repository.h"
 #include "shared/utils/vantoro_export.h"
 #include "views/controls/parental_session.h"
+#include "views/live/on_air_guide.h"
 
 // The rows of the live screens. Each model refers to records of the catalogue
 // holder (shared records, or positions into its channel list); none copies a
@@ -66,7 +67,9 @@ public:
         LikedRole,
         WatchedRole,
         TvArchivedRole,
-        NumberRole
+        NumberRole,
+        OnAirTitleRole,   // the programme on air (plain text), "" when unknown
+        OnAirProgressRole // how far it is, 0 to 1
     };
     Q_ENUM(Roles)
 
@@ -80,6 +83,9 @@ public:
     [[nodiscard]] int count() const { return int(m_rows.size()); }
     // Logos of locked categories' channels show the lock picture until unlocked.
     void setLock(const ParentalSession *lock);
+    // Where the rows' programme on air comes from; asked only for the rows a
+    // view reads. None: the on-air roles are empty.
+    void setOnAir(OnAirGuide *guide);
     void picturesChanged();
     // The channel at `row`; null when the row is out of range.
     [[nodiscard]] ChannelPtr at(int row) const;
@@ -97,6 +103,10 @@ private:
     QList<ChannelPtr> m_channels; // the holder's list (shared, not copied)
     std::vector<int> m_rows;
     const ParentalSession *m_lock = nullptr;
+    OnAirGuide *m_onAir = nullptr;
+    // Channel id -> the row that last read its programme on air (the rows a view shows).
+    mutable QHash<QString, int> m_onAirRows;
+    [[nodiscard]] OnAirGuide::OnAir onAirOf(int row) const;
 };
 
 // Guide or archive lines: texts decoded and times formatted for display.

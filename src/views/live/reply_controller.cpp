@@ -9,6 +9,7 @@
 #include "blocs/content/content_bloc.h"
 #include "repositories/content/content_repository.h"
 #include "repositories/player/stream_addresses.h"
+#include "repositories/storage/archive_icon_setting.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/platform/memory_release.h"
@@ -36,7 +37,7 @@ void ReplyController::start()
         return;
     m_lock.setProtectedIds(ContentsType::channel, m_env.storage->getLockedCategories(ContentsType::channel));
     m_lock.setCatalog(m_env.bloc);
-    m_showArchiveIcon = m_env.storage->getCoreData(StorageKeys::VISIBLE_ARCHIVE_ICON, QStringLiteral("1")) == u"1";
+    m_showArchiveIcon = ArchiveIconSetting::shown();
     connect(m_env.bloc, &ContentBloc::loadChanged, this, &ReplyController::loadingChanged);
     connect(m_env.bloc, &ContentBloc::catalogRevisionChanged, this, &ReplyController::rebuild);
     rebuild();

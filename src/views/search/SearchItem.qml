@@ -94,11 +94,11 @@ Item {
             color: "white"
         }
     }
-    MouseArea {
+    // Hover selects only when the pointer moves: a cell that the keys
+    // scroll under a resting pointer keeps the keyboard's selection.
+    HoverArea {
         anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onEntered: cell.hovered()
+        onPointed: cell.hovered()
         onClicked: cell.clicked()
     }
 }

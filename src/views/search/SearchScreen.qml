@@ -118,16 +118,16 @@ FocusScope {
                 initialText: root.initialText
                 onSearch: text => search.searchText = text
                 Keys.onDownPressed: event => {
-                    search.select(root.isPage ? SearchController.MovieRow : SearchController.ChannelRow, 0, true);
-                    if (search.selectedRow !== SearchController.NoRow)
+                    if (search.enterResults())
                         keys.forceActiveFocus();
                 }
             }
-            SortButton {
+            OrderByBtn {
                 id: sortButton
                 objectName: "sortButton"
                 anchors.right: parent.right
                 anchors.rightMargin: 40
+                keys: search.sortKeys
                 current: search.sortIndex
                 onChosen: index => {
                     search.sortIndex = index;

@@ -16,6 +16,7 @@
 #include "shared/config/my_app.h"
 #include "shared/platform/memory_release.h"
 #include "views/controls/popup_service.h"
+#include "views/vod/contents_controller.h"
 
 using namespace Qt::StringLiterals;
 
@@ -239,6 +240,11 @@ void SearchController::setSearchText(const QString &text)
     refresh();
 }
 
+QStringList SearchController::sortKeys() const
+{
+    return ContentsController::sortOptionKeys();
+}
+
 void SearchController::setSortIndex(int index)
 {
     if (index < 0 || index >= SORT_OPTIONS || index == m_sort)
@@ -361,31 +367,49 @@ void SearchController::select(Row row, int index, bool scroll)
         Q_EMIT scrollRequested(row, index);
 }
 
+SearchController::Row SearchController::nextShownRow(Row from, int step)
+{
+    // Rows top to bottom; the channel row is not shown in page mode, and an
+    // empty row is passed over.
+    for (int r = int(from) + step; r >= int(ChannelRow) && r <= int(SeriesRow); r += step) {
+        const auto row = Row(r);
+        if (row == ChannelRow && m_pageMode)
+            continue;
+        if (model(row)->count() > 0)
+            return row;
+    }
+    return NoRow;
+}
+
+bool SearchController::enterResults()
+{
+    const Row first = nextShownRow(NoRow, 1);
+    if (first != NoRow)
+        select(first, 0, true);
+    return first != NoRow;
+}
+
 bool SearchController::handleKey(int key)
 {
     const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
     if (m_row == NoRow) {
         if (arrow)
-            select(m_pageMode ? MovieRow : ChannelRow, 0);
+            enterResults();
         return arrow;
     }
     switch (key) {
     case Qt::Key_Right: select(m_row, m_index + 1, true); return true;
     case Qt::Key_Left: select(m_row, m_index - 1, true); return true;
     case Qt::Key_Down:
-        if (m_row == ChannelRow)
-            select(MovieRow, 0, true);
-        else if (m_row == MovieRow)
-            select(SeriesRow, 0, true);
+        if (const Row below = nextShownRow(m_row, 1); below != NoRow)
+            select(below, 0, true);
         return true;
     case Qt::Key_Up:
-        if (m_row == ChannelRow || (m_pageMode && m_row == MovieRow)) {
+        if (const Row above = nextShownRow(m_row, -1); above != NoRow) {
+            select(above, 0, true);
+        } else {
             select(NoRow, -1);
             Q_EMIT searchFieldFocusRequested();
-        } else if (m_row == MovieRow) {
-            select(ChannelRow, 0, true);
-        } else {
-            select(MovieRow, 0, true);
         }
         return true;
     case Qt::Key_Return:

@@ -115,6 +115,8 @@ class VANTORO_EXPORT SearchController : public QObject
     Q_PROPERTY(ContentBloc *bloc READ bloc WRITE setBloc NOTIFY blocChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(int sortIndex READ sortIndex WRITE setSortIndex NOTIFY sortIndexChanged)
+    // Text keys of the sort options, in option order (the films screen's).
+    Q_PROPERTY(QStringList sortKeys READ sortKeys CONSTANT)
     Q_PROPERTY(bool pageMode READ pageMode WRITE setPageMode NOTIFY pageModeChanged)
     Q_PROPERTY(SearchResultModel *channels READ channels CONSTANT)
     Q_PROPERTY(SearchResultModel *movies READ movies CONSTANT)
@@ -138,6 +140,7 @@ public:
     [[nodiscard]] QString searchText() const { return m_text; }
     void setSearchText(const QString &text);
     [[nodiscard]] int sortIndex() const { return m_sort; }
+    [[nodiscard]] QStringList sortKeys() const;
     void setSortIndex(int index);
     [[nodiscard]] bool pageMode() const { return m_pageMode; }
     void setPageMode(bool pageMode);
@@ -153,6 +156,9 @@ public:
     Q_INVOKABLE void select(Row row, int index, bool scroll = false);
     // A key-down at the screen: true when used. Escape is left to the owner.
     Q_INVOKABLE bool handleKey(int key);
+    // Down from the search field: the first cell of the first row with
+    // results; false when every row is empty.
+    Q_INVOKABLE bool enterResults();
     // Opens cell `index` of `row`, after the PIN when the parental lock asks for it.
     Q_INVOKABLE void open(Row row, int index);
     // The page closes: the live selections go back to none.
@@ -179,6 +185,8 @@ Q_SIGNALS:
     void seriesOpened(const QString &id);
 
 private:
+    // The next row with results above (step -1) or below (step 1) `from`.
+    [[nodiscard]] Row nextShownRow(Row from, int step);
     void onCatalogue();
     // Opens a result; `pinGiven` when the parental lock asked and was answered.
     void proceed(Row row, const QString &id, bool pinGiven);

@@ -2,6 +2,7 @@
 
 #include "blocs/content/content_state.h"
 #include "blocs/localization/localization_bloc.h"
+#include "repositories/storage/archive_icon_setting.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/config/my_app.h"
@@ -188,8 +189,11 @@ void SettingsChoicePanel::apply()
         break;
     case TimeFormat: store.saveCoreData(StorageKeys::TIME_FORMAT, value); break;
     case UpdatePeriod: store.saveCoreData(StorageKeys::CONTENT_UPDATE_PERIOD, value); break;
-    // Only the sort order: the archive icon has a setting of its own.
-    case LiveSort: store.saveCoreData(StorageKeys::SORT_CHANNEL_TYPE, value); break;
+    // OK here also turns the catch-up clocks of the channel rows off, whatever the order.
+    case LiveSort:
+        store.saveCoreData(StorageKeys::SORT_CHANNEL_TYPE, value);
+        ArchiveIconSetting::hide(store);
+        break;
     case ClearHistory: break;
     }
 }

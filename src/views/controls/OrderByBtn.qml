@@ -2,10 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import Vantoro
 import Vantoro.Controls
-import Vantoro.Vod
 
-// The sort menu: the current ordering's label; the list of the five
-// orderings opens below it.
+// The sort menu of the films, series and search screens: the current
+// ordering's label; the dark list of the orderings opens below it, the one in
+// use marked.
 FocusScope {
     id: root
 
@@ -75,11 +75,29 @@ FocusScope {
                 objectName: "orderByOption" + index
                 text: AppLocalizations.revision >= 0 ? AppLocalizations.text(modelData) : ""
                 palette.windowText: index === root.current ? "#32AEFB" : "white"
-                contentItem: Text {
-                    text: option.text
-                    color: option.index === root.current ? "#32AEFB" : "white"
-                    font.family: AppFonts.family
-                    font.pixelSize: 16
+                readonly property bool inUse: index === root.current
+                contentItem: Item {
+                    implicitWidth: optionLabel.implicitWidth + 34
+                    implicitHeight: Math.max(optionLabel.implicitHeight, 20)
+                    Text {
+                        id: optionLabel
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: option.text
+                        color: option.inUse ? "#32AEFB" : "white"
+                        font.family: AppFonts.family
+                        font.pixelSize: 16
+                    }
+                    TintedIcon {
+                        objectName: "orderByMark"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 18
+                        height: 18
+                        visible: option.inUse
+                        name: "check.svg"
+                        color: "#32AEFB"
+                    }
                 }
                 background: Rectangle { color: option.highlighted ? "#333333" : "#1E1E1E" }
                 onTriggered: {
