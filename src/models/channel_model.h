@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <memory>
 
@@ -26,6 +27,8 @@ struct VANTORO_EXPORT ChannelModel {
     Q_PROPERTY(QString chno MEMBER chno)
     Q_PROPERTY(bool radio MEMBER radio)
     Q_PROPERTY(QVariantMap catchup READ catchUpMap)
+    Q_PROPERTY(double tvgShift READ tvgShiftHours)
+    Q_PROPERTY(QStringList otherCategoryIds READ otherCategoryIds)
 public:
     // Request headers an M3U entry names for its stream (#EXTVLCOPT lines,
     // the "address|Name=Value&..." form, a user-agent attribute).
@@ -68,6 +71,12 @@ public:
     bool liked = false;
     bool watched = false;
 
+    // tvg-shift as the playlist writes it: hours.
+    [[nodiscard]] double tvgShiftHours() const { return guideShift / 3600.0; }
+    // The channel number shown and sorted on: tvg-chno when it is a whole
+    // number above 0, else 0 (the screens number such channels by their row).
+    [[nodiscard]] int number() const;
+
     static std::shared_ptr<ChannelModel> fromJson(const RecordSource &json, QString *error = nullptr);
     // Same, the record made in `slab` (big lists of records).
     static std::shared_ptr<ChannelModel> fromJson(const RecordSource &json, RecordSlab<ChannelModel> &slab,
@@ -100,6 +109,19 @@ public:
             extra().catchUp = std::move(catchUp);
     }
     [[nodiscard]] QVariantMap catchUpMap() const;
+    // An M3U channel whose group-title names several groups ("News;Local")
+    // is filed under each: categoryId is the first, these are the others.
+    [[nodiscard]] QStringList otherCategoryIds() const { return m_extra ? m_extra->otherCategories : QStringList(); }
+    void setOtherCategoryIds(QStringList ids)
+    {
+        if (!ids.isEmpty() || m_extra)
+            extra().otherCategories = std::move(ids);
+    }
+    // Whether the programme that starts at `start` (epoch seconds) can be
+    // played from an M3U channel's archive at `now`: the channel has a
+    // catch-up mode, and the programme has started no longer ago than its
+    // catchup-days. (A provider's guide marks its programmes itself.)
+    [[nodiscard]] bool archives(qint64 start, qint64 now) const;
 
     // Set by the live TV screen: the guide slice and the programme on air.
     // Both are unset at construction; they are kept apart (with the request
@@ -116,6 +138,7 @@ private:
         ProgramPtr currentProgram;
         std::shared_ptr<const StreamHeaders> headers;
         std::shared_ptr<const CatchUp> catchUp;
+        QStringList otherCategories;
     };
     Extra &extra()
     {

@@ -164,6 +164,19 @@ QVariantMap ChannelModel::catchUpMap() const
             {u"correction"_s, c->correctionHours}};
 }
 
+int ChannelModel::number() const
+{
+    bool ok = false;
+    const int n = chno.toInt(&ok);
+    return ok && n > 0 ? n : 0;
+}
+
+bool ChannelModel::archives(qint64 start, qint64 now) const
+{
+    const auto c = catchUp();
+    return c && start < now && start >= now - qint64(c->days) * 86400;
+}
+
 namespace {
 std::shared_ptr<ContentModel> contentFromJson(std::shared_ptr<ContentModel> c, const RecordSource &json, QString *error)
 {

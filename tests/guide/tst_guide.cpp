@@ -492,6 +492,68 @@ private Q_SLOTS:
         QVERIFY(QDir(m_cache.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
     }
 
+    // The catch-up screen's programmes of an M3U channel: those of the guide
+    // that started within its catch-up days, each with the archive mark; a
+    // channel without a catch-up mode has none (its guide has no marks).
+    void repositoryCatchUpDays_data()
+    {
+        QTest::addColumn<QByteArray>("attributes");
+        QTest::addColumn<QList<int>>("hoursBack"); // the starts listed, hours before now
+        QTest::newRow("two days") << QByteArray("catchup=\"shift\" catchup-days=\"2\"") << QList<int>{26, 1};
+        QTest::newRow("the default seven")
+            << QByteArray("catchup=\"append\" catchup-source=\"?t={utc}\"") << QList<int>{74, 26, 1};
+        QTest::newRow("the older timeshift form, one day") << QByteArray("timeshift=\"1\"") << QList<int>{1};
+        QTest::newRow("no catch-up") << QByteArray() << QList<int>{};
+    }
+    void repositoryCatchUpDays()
+    {
+        QFETCH(QByteArray, attributes);
+        QFETCH(QList<int>, hoursBack);
+        QTemporaryDir files;
+        const QString guide = files.filePath(u"guide.xml"_s);
+        const qint64 now = Clock::nowSecs();
+        {
+            QFile f(guide);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            const auto t = [](qint64 s) {
+                return QDateTime::fromSecsSinceEpoch(s, Qt::UTC).toString(u"yyyyMMddHHmmss"_s).toLatin1();
+            };
+            QByteArray xml = "<tv><channel id=\"c\"><display-name>C</display-name></channel>";
+            for (const int hours : {74, 26, 1, -1}) {
+                const qint64 start = now - hours * 3600;
+                xml += "<programme channel=\"c\" start=\"" + t(start) + "\" stop=\"" + t(start + 1800)
+                       + "\"><title>P</title></programme>";
+            }
+            f.write(xml + "</tv>");
+        }
+        const QString address = files.filePath(u"list.m3u"_s);
+        {
+            QFile f(address);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("#EXTM3U url-tvg=\"" + guide.toUtf8() + "\"\n#EXTINF:-1 tvg-id=\"c\" " + attributes
+                    + ",C\nhttp://h/c.ts\n");
+        }
+        ContentRepository content(m_store->storage);
+        content.guides().setCacheFolder(m_cache.path());
+        const PlaylistContextPtr context = PlaylistContext::fromRunTimeValues(m_store->storage.currentData(), address);
+        const M3uContents m3u = await(content.parseM3U(context, address));
+        QCOMPARE(m3u.channels.size(), 1);
+        const QString id = m3u.channels[0]->id;
+        QList<int> listed;
+        for (const ProgramPtr &p : await(content.getPrograms(context, id, true)).programs) {
+            QVERIFY(p->hasArchive);
+            listed << int((now - p->startTimestamp.toLongLong()) / 3600);
+        }
+        QCOMPARE(listed, hoursBack);
+        // The guide itself keeps every programme; the same ones are marked.
+        const GuideResult whole = await(content.getPrograms(context, id));
+        QCOMPARE(whole.programs.size(), 4);
+        int marked = 0;
+        for (const ProgramPtr &p : whole.programs)
+            marked += p->hasArchive ? 1 : 0;
+        QCOMPARE(marked, hoursBack.size());
+    }
+
     // A provider account's channels without a guide of their own take the
     // provider's xmltv.php (matched on epg_channel_id).
     void repositoryProviderFallsBack()

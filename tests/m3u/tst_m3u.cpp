@@ -2,11 +2,13 @@
 #include <QDirIterator>
 #include <QHttpServer>
 #include <QHttpServerResponse>
+#include <QMetaProperty>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QCoroTask>
 
+#include "blocs/content/catalog_index.h"
 #include "repositories/content/m3u_parser.h"
 #include "repositories/content/m3u_repository.h"
 #include "repositories/storage/storage_repository.h"
@@ -147,6 +149,23 @@ private Q_SLOTS:
             << (kLiveSpecials + QStringList{u"ccat A|A"_qs, u"channel 0|A|Shown|http://h/1|"_qs});
         QTest::newRow("entry of one line is skipped")
             << QByteArray("#EXTINF:-1 tvg-name=\"A\",A http://h/1") << QStringList{};
+        QTest::newRow("a VOD playlist lists films; its series stay series")
+            << QByteArray("#EXTM3U\n#EXT-X-PLAYLIST-TYPE:VOD\n#EXTINF:-1 tvg-name=\"A\" group-title=\"G\",A\n"
+                          "http://h/1.mp4\n#EXTINF:-1 tvg-name=\"B S01E01\",B\nhttp://h/series/2.mp4\n")
+            << (kMovieSpecials + QStringList{u"mcat G|G"_qs} + kSeriesSpecials
+                + QStringList{u"scat Uncategorized|Uncategorized"_qs, u"movie 0|G|A|http://h/1.mp4|"_qs,
+                              u"series B|Uncategorized|B |Season 1=1|1/1|"_qs});
+        QTest::newRow("other playlist types and the tag inside an entry change nothing")
+            << QByteArray("#EXTM3U\n#EXT-X-PLAYLIST-TYPE:EVENT\n#EXTINF:-1 tvg-name=\"A\",A\n"
+                          "#EXT-X-PLAYLIST-TYPE:VOD\nhttp://h/1.ts\n")
+            << (kLiveSpecials
+                + QStringList{u"ccat Uncategorized|Uncategorized"_qs, u"channel 0|Uncategorized|A|http://h/1.ts|"_qs});
+        QTest::newRow("groups separated by semicolons: a category each, the first the channel's own")
+            << QByteArray("#EXTINF:-1 tvg-name=\"A\" group-title=\"News; Sport,HD ;;News\",A\nhttp://h/1\n"
+                          "#EXTINF:-1 tvg-name=\"B\" group-title=\";\",B\nhttp://h/2\n")
+            << (kLiveSpecials
+                + QStringList{u"ccat News|News"_qs, u"ccat Sport|Sport"_qs, u"ccat Uncategorized|Uncategorized"_qs,
+                              u"channel 0|News|A|http://h/1|"_qs, u"channel 1|Uncategorized|B|http://h/2|"_qs});
         QTest::newRow("mixed line ends and a header without tvg")
             << QByteArray(
                    "#EXTM3U x-tvg-url=\"u\"\r\n#EXTINF:-1,A\nhttp://h/1\r\n\r\n#EXTINF:-1,B\r\nhttp://h/movie/2\n")
@@ -292,6 +311,82 @@ private Q_SLOTS:
             }
             QCOMPARE(got, expected);
         }
+    }
+
+    // A channel of several groups is listed in each of them by the
+    // catalogue's index, and stays one channel in the list (one id, one
+    // favourite mark, counted once in "ALL").
+    void severalGroups_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("expected"); // "category=positions"
+        QTest::newRow("two groups") << QByteArray("#EXTINF:-1 tvg-name=\"A\" group-title=\"News;Sport\",A\nhttp://h/1\n"
+                                                  "#EXTINF:-1 tvg-name=\"B\" group-title=\"Sport\",B\nhttp://h/2\n")
+                                    << QStringList{u"News=0"_qs, u"Sport=0,1"_qs};
+        QTest::newRow("a repeated group counts once")
+            << QByteArray("#EXTINF:-1 tvg-name=\"A\" group-title=\"Kids;Kids ; Films\",A\nhttp://h/1\n")
+            << QStringList{u"Films=0"_qs, u"Kids=0"_qs};
+        QTest::newRow("neighbours sharing the groups")
+            << QByteArray("#EXTINF:-1 tvg-name=\"A\" group-title=\"X;Y\",A\nhttp://h/1\n"
+                          "#EXTINF:-1 tvg-name=\"B\" group-title=\"X;Y\",B\nhttp://h/2\n"
+                          "#EXTINF:-1 tvg-name=\"C\" group-title=\"X\",C\nhttp://h/3\n")
+            << QStringList{u"X=0,1,2"_qs, u"Y=0,1"_qs};
+    }
+    void severalGroups()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, expected);
+        for (qsizetype step : {qsizetype(0), qsizetype(1), qsizetype(5)}) {
+            const M3uContents c = step == 0 ? M3uParser::parse(text) : streamed(text, step);
+            const CategoryIndex index = CategoryIndex::build(c.channels);
+            QStringList got;
+            for (auto it = index.all().cbegin(); it != index.all().cend(); ++it) {
+                QStringList positions;
+                for (const int p : it.value())
+                    positions << QString::number(p);
+                got << it.key() + u'=' + positions.join(u',');
+            }
+            got.sort();
+            QCOMPARE(got, expected);
+            QSet<QString> ids;
+            for (const auto &x : c.channels)
+                ids.insert(x->id);
+            QCOMPARE(ids.size(), c.channels.size());
+        }
+    }
+
+    // What `vantoro-cli m3u --dump` shows of a channel is its records'
+    // properties: tvg-shift in hours (the channel's own, else the
+    // playlist's), the number, the radio mark.
+    void dumpedFields_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("expected"); // "tvgShift|chno|radio" per channel
+        QTest::newRow("own shift, the playlist's, none")
+            << QByteArray("#EXTM3U tvg-shift=\"-2\"\n"
+                          "#EXTINF:-1 tvg-name=\"A\" tvg-shift=\"+1.5\" tvg-chno=\"12\" radio=\"true\",A\nhttp://h/1\n"
+                          "#EXTINF:-1 tvg-name=\"B\",B\nhttp://h/2\n")
+            << QStringList{u"1.5|12|true"_qs, u"-2||false"_qs};
+        QTest::newRow("no playlist shift")
+            << QByteArray("#EXTM3U\n#EXTINF:-1 tvg-name=\"A\" tvg-shift=\"x\",A\nhttp://h/1\n")
+            << QStringList{u"0||false"_qs};
+    }
+    void dumpedFields()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, expected);
+        QStringList got;
+        const QMetaObject &mo = ChannelModel::staticMetaObject;
+        for (const auto &x : M3uParser::parse(text).channels) {
+            QStringList fields;
+            for (const char *name : {"tvgShift", "chno", "radio"}) {
+                const int at = mo.indexOfProperty(name);
+                QVERIFY2(at >= 0, name);
+                fields << mo.property(at).readOnGadget(x.get()).toString();
+            }
+            got << fields.join(u'|');
+        }
+        QCOMPARE(got, expected);
     }
 
     void headersAndKinds()

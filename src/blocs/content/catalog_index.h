@@ -20,12 +20,18 @@ public:
     static CategoryIndex build(const QList<Ptr> &items)
     {
         CategoryIndex index;
-        for (qsizetype i = 0; i < items.size(); ++i)
+        for (qsizetype i = 0; i < items.size(); ++i) {
             index.m_positions[items[i]->categoryId].append(int(i));
+            // A channel filed under several groups is listed in each.
+            if constexpr (requires { items[i]->otherCategoryIds(); }) {
+                for (const QString &other : items[i]->otherCategoryIds())
+                    index.m_positions[other].append(int(i));
+            }
+        }
         return index;
     }
 
-    // Positions of the items whose categoryId is `categoryId`, in list order.
+    // Positions of the items filed under `categoryId`, in list order.
     [[nodiscard]] const QList<int> &positions(const QString &categoryId) const;
     [[nodiscard]] bool hasItems(const QString &categoryId) const { return m_positions.contains(categoryId); }
     // Every category id that items carry, with its positions (no order).

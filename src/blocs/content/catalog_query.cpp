@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <tuple>
 
@@ -217,8 +218,11 @@ void CatalogQuery<Ptr>::numberCategories()
     if (m_categoryIndex) {
         for (auto it = m_categoryIndex->all().cbegin(); it != m_categoryIndex->all().cend(); ++it) {
             const int category = position.value(it.key(), -1);
-            for (const int p : it.value())
-                m_categoryOf[size_t(p)] = category;
+            for (const int p : it.value()) {
+                // A channel of several groups is in several lists: its own group counts.
+                if (m_items[p]->categoryId == it.key())
+                    m_categoryOf[size_t(p)] = category;
+            }
         }
     } else {
         for (qsizetype i = 0; i < m_items.size(); ++i)
@@ -342,6 +346,16 @@ CategoryRows CatalogQuery<Ptr>::categories(const CatalogRequest &request)
         if (p >= 0) {
             if (!listed[size_t(p)] && hits[size_t(p)]++ == 0)
                 found.push_back(p);
+            // A channel filed under several groups counts in each.
+            if constexpr (requires { m_items[i]->otherCategoryIds(); }) {
+                for (const QString &other : m_items[i]->otherCategoryIds()) {
+                    const auto at = std::find_if(m_categories.cbegin(), m_categories.cend(),
+                                                 [&other](const CategoryPtr &c) { return c->id == other; });
+                    const int q = at == m_categories.cend() ? -1 : int(at - m_categories.cbegin());
+                    if (q >= 0 && !listed[size_t(q)] && hits[size_t(q)]++ == 0)
+                        found.push_back(q);
+                }
+            }
         } else if (m_rules.unknownCategoryRows) {
             const QString &id = m_items[i]->categoryId;
             auto it = unknownNumber.find(id);
@@ -503,7 +517,26 @@ void CatalogQuery<Ptr>::sort(std::vector<int> &rows, CatalogSort option)
         needTitles();
         sortByKey<int>(rows, [this](int p) { return -m_titleRank[size_t(p)]; });
         break;
-    case CatalogSort::Provider: break;
+    case CatalogSort::Provider:
+        // Live channels: where the playlist numbers them (tvg-chno), in that
+        // order, those without a number after them; else the provider's order.
+        if constexpr (requires { m_items[0]->number(); }) {
+            std::vector<std::pair<int, int>> keyed; // number, position
+            keyed.reserve(rows.size());
+            bool numbered = false;
+            for (const int p : rows) {
+                const int n = m_items[p]->number();
+                numbered = numbered || n > 0;
+                keyed.emplace_back(n > 0 ? n : std::numeric_limits<int>::max(), p);
+            }
+            if (!numbered)
+                break;
+            std::stable_sort(keyed.begin(), keyed.end(),
+                             [](const auto &a, const auto &b) { return a.first < b.first; });
+            for (size_t k = 0; k < keyed.size(); ++k)
+                rows[k] = keyed[k].second;
+        }
+        break;
     }
 }
 

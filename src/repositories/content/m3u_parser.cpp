@@ -447,6 +447,10 @@ struct M3uParser::State {
         }
         return lastCatchUp;
     }
+    // A live channel's groups when its group title holds a ";": "A;B"
+    // names two, the channel is filed under each (the first is its own);
+    // each is cut as a single one is.
+    Q_DECL_COLD_FUNCTION Q_NEVER_INLINE void liveCategories(const QString &group, GroupCache *cache);
     static std::shared_ptr<const ChannelModel::CatchUp> readCatchUp(QByteArrayView line, const Attributes &a);
     void readHeader(QByteArrayView header);
     void readGuideAttributes(QByteArrayView line, const Attributes &a);
@@ -454,9 +458,28 @@ struct M3uParser::State {
     QByteArray lastCatchUpKey;
     QByteArray headerText; // what came before the first entry
 
+    // Kept apart from the entry's hot state above:
+    QStringList liveOthers; // the live group cache's further groups ("A;B")
+    bool onDemand = false;  // #EXT-X-PLAYLIST-TYPE:VOD: entries that would be channels are films
+
     void entry(QByteArrayView e, qint64 idx);
     qsizetype consume(QByteArrayView data, qsizetype searchFrom, bool atEnd);
 };
+
+void M3uParser::State::liveCategories(const QString &group, GroupCache *cache)
+{
+    QStringList ids;
+    for (const QString &part : group.split(u';')) {
+        const QString id = cutCategory(part.trimmed());
+        if (!id.isEmpty() && !ids.contains(id))
+            ids.append(id);
+    }
+    if (ids.isEmpty())
+        ids.append(kUncategorized);
+    cache->category = category(channelCats, out.channelCategories, ids.takeFirst());
+    for (const QString &id : std::as_const(ids))
+        liveOthers.append(category(channelCats, out.channelCategories, id));
+}
 
 void M3uParser::State::entry(QByteArrayView e, qint64 idx)
 {
@@ -529,15 +552,21 @@ void M3uParser::State::entry(QByteArrayView e, qint64 idx)
     const QString url = strings.fromUtf8Trimmed(addressBytes);
     const QString id = strings.number(idx);
 
-    const Kind kind = classify(addressBytes);
+    Kind kind = classify(addressBytes);
+    if (kind == Kind::Live && onDemand)
+        kind = Kind::Movie;
     // Neighbouring entries nearly always share their group: the category of
     // the previous entry of the same kind is reused without decoding again.
     GroupCache &cache = groupCache[int(kind)];
     if (!cache.valid || cache.raw != group) {
         QString categoryId = group.isEmpty() ? kUncategorized : text(group);
+        if (kind == Kind::Live)
+            liveOthers.clear();
         // The category id of a film is used whole; live and series ids are cut.
         if (kind == Kind::Movie)
             cache.category = category(movieCats, out.movieCategories, categoryId);
+        else if (kind == Kind::Live && findChar(group, ';', 0) >= 0)
+            liveCategories(categoryId, &cache);
         else if (kind == Kind::Live)
             cache.category = category(channelCats, out.channelCategories, cutCategory(categoryId));
         else
@@ -557,6 +586,8 @@ void M3uParser::State::entry(QByteArrayView e, qint64 idx)
     case Kind::Live: {
         auto c = channelSlab.make();
         c->setFromM3u(id, name, logo, cat, url, favChannels.contains(id), watchedChannels.contains(id));
+        if (!liveOthers.isEmpty())
+            c->setOtherCategoryIds(liveOthers);
         if (headers.userAgent.isEmpty() && attributes.userAgent >= 0) {
             if (QByteArrayView v; valueAt(line0, attributes.userAgent, &v))
                 headers.userAgent = cleanValue(v);
@@ -701,7 +732,8 @@ qint32 M3uParser::shiftSeconds(QByteArrayView hours)
     return qint32(qRound(h * 3600));
 }
 
-// The #EXTM3U line's catch-up attributes: the default of every channel.
+// The #EXTM3U line's catch-up attributes, the default of every channel,
+// and the HLS playlist type.
 void M3uParser::State::readHeader(QByteArrayView header)
 {
     for (qsizetype pos = 0; pos < header.size();) {
@@ -713,7 +745,10 @@ void M3uParser::State::readHeader(QByteArrayView header)
             if (a.namesCatchUp())
                 headerCatchUp = readCatchUp(line, a);
             readGuideAttributes(line, a);
-            return;
+        } else if (line.startsWith("#EXT-X-PLAYLIST-TYPE:")) {
+            // The HLS tag: VOD says the list is complete and never changes,
+            // that is, it lists on-demand items, not channels on air.
+            onDemand = equalsLower(trimAscii(line.sliced(21)), "vod");
         }
         pos = end + 1;
     }

@@ -89,6 +89,7 @@ struct GuideRepository::Attached {
         GuidePtr guide;
         qsizetype channel = -1;
         qint64 shift = 0;
+        ChannelPtr record; // the playlist's channel: whether its past programmes play
     };
     QHash<QString, Place> places; // by stream id
 };
@@ -298,7 +299,7 @@ void GuideRepository::rematch(Attached &attached)
         for (const ChannelPtr &c : channels) {
             const GuideMatch m = matcher.match(GuideMatcher::keysOf(*c));
             if (m.isValid())
-                places.insert(c->id, {guides[m.guide], m.channel, m.shiftSeconds});
+                places.insert(c->id, {guides[m.guide], m.channel, m.shiftSeconds, c});
         }
         return places;
     });
@@ -373,9 +374,11 @@ QCoro::Task<GuideResult> GuideRepository::programs(PlaylistContextPtr context, Q
         program->description = QString::fromLatin1(guide.utf8(p.description).toByteArray().toBase64());
         program->startTimestamp = QString::number(start);
         program->stopTimestamp = QString::number(stop);
+        program->hasArchive = it->record && it->record->archives(start, now);
         if (!result.currentProgram && start < now && now < stop)
             result.currentProgram = program;
-        if (!isOnlyReply)
+        // The catch-up screen lists only the programmes it can play.
+        if (!isOnlyReply || program->hasArchive)
             result.programs.append(std::move(program));
     }
     co_return result;

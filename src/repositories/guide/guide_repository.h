@@ -53,7 +53,9 @@ public:
 
     // The programmes of one channel of the attached playlist, from 7 days back
     // to the end; waits for the first read of the guides (at most
-    // FIRST_READ_WAIT). `found` is false without a guide for it.
+    // FIRST_READ_WAIT). `found` is false without a guide for it. Past
+    // programmes the channel's archive holds carry the archive mark; with
+    // `isOnlyReply` only those are given.
     QCoro::Task<GuideResult> programs(PlaylistContextPtr context, QString streamId, bool isOnlyReply);
 
     // Sources that failed at their last read, "address: reason" (addresses without account).

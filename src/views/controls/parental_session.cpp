@@ -60,6 +60,14 @@ const QSet<QString> &ParentalSession::lockedIds(ContentsType kind) const
     if (revision != m_lockedRevision) {
         m_locked.clear();
         m_lockedRevision = revision;
+        // Channels filed under several groups (an M3U group-title "A;B").
+        m_groups.clear();
+        if (m_bloc) {
+            for (const ChannelPtr &c : m_bloc->state().channels) {
+                if (c && !c->otherCategoryIds().isEmpty())
+                    m_groups.insert(c->id, c->otherCategoryIds());
+            }
+        }
     }
     const int key = int(base(kind));
     auto it = m_locked.find(key);
@@ -92,11 +100,26 @@ bool ParentalSession::categoryNeedsPin(ContentsType kind, const CategoryModel &c
     return ParentalLock::categoryNeedsPin(base(kind), {category.id, category.title}, protectedIds(kind), m_unlocked);
 }
 
+QString ParentalSession::lockingCategory(ContentsType kind, const QString &itemId, const QString &categoryId) const
+{
+    if (base(kind) != ContentsType::channel || !m_bloc)
+        return categoryId;
+    const QSet<QString> &locked = lockedIds(kind); // also brings m_groups up to the catalogue's revision
+    const auto it = m_groups.constFind(itemId);
+    if (it == m_groups.cend() || locked.contains(categoryId))
+        return categoryId;
+    for (const QString &other : *it) {
+        if (locked.contains(other))
+            return other;
+    }
+    return categoryId;
+}
+
 bool ParentalSession::needsPin(ContentsType kind, const QString &itemId, const QString &title,
                                const QString &categoryId, const QString &browsingId) const
 {
-    return ParentalLock::needsPin(base(kind), {itemId, title}, category(kind, categoryId), category(kind, browsingId),
-                                  protectedIds(kind), m_unlocked);
+    return ParentalLock::needsPin(base(kind), {itemId, title}, category(kind, lockingCategory(kind, itemId, categoryId)),
+                                  category(kind, browsingId), protectedIds(kind), m_unlocked);
 }
 
 bool ParentalSession::hidesPicture(ContentsType kind, const QString &categoryId) const
@@ -113,7 +136,8 @@ bool ParentalSession::keptOutOfHistory(ContentsType kind, const QString &title, 
 
 void ParentalSession::admit(ContentsType kind, const QString &itemId, const QString &title, const QString &categoryId)
 {
-    if (ParentalLock::unlock(base(kind), {itemId, title}, category(kind, categoryId), protectedIds(kind), m_unlocked))
+    if (ParentalLock::unlock(base(kind), {itemId, title}, category(kind, lockingCategory(kind, itemId, categoryId)),
+                             protectedIds(kind), m_unlocked))
         Q_EMIT unlockedChanged();
 }
 

@@ -76,6 +76,11 @@ private:
     [[nodiscard]] static Enums::ContentsType base(Enums::ContentsType kind);
     [[nodiscard]] const QSet<QString> &protectedIds(Enums::ContentsType kind) const;
     [[nodiscard]] const QSet<QString> &lockedIds(Enums::ContentsType kind) const;
+    // The category that locks the item: its own, or for a channel filed
+    // under several groups the first of them that is locked, so that every
+    // list it is reached from asks alike.
+    [[nodiscard]] QString lockingCategory(Enums::ContentsType kind, const QString &itemId,
+                                          const QString &categoryId) const;
 
     QPointer<const ContentBloc> m_bloc;
     QHash<int, QSet<QString>> m_protected;
@@ -83,6 +88,8 @@ private:
     // Locked category ids by kind, for the catalogue revision they were read at.
     mutable QHash<int, QSet<QString>> m_locked;
     mutable quint64 m_lockedRevision = ~quint64(0);
+    // Channel id -> its further groups, for that revision.
+    mutable QHash<QString, QStringList> m_groups;
     std::function<void()> m_pending;
     quint64 m_request = 0;
 };

@@ -2,13 +2,13 @@ import QtQuick
 import Vantoro
 import Vantoro.Controls
 
-// A channel row: number, logo, catch-up clock, title with the programme on
-// air and its progress under it, favourite heart and, on the selected row,
-// the live mark. The parts sit in columns: the number column is as wide as
-// the list's widest number and the clock's place is kept on rows without
-// one, so logos and titles line up. Rows are made as the list scrolls, so the
-// parts only a few rows show (the scrolling title, the icons) are made only
-// where they show.
+// A channel row: number, logo (with a note mark for a radio), catch-up
+// clock, title with the programme on air and its progress under it,
+// favourite heart and, on the selected row, the live mark. The parts sit in
+// columns: the number column is as wide as the list's widest number and the
+// clock's place is kept on rows without one, so logos and titles line up.
+// Rows are made as the list scrolls, so the parts only a few rows show (the
+// scrolling title, the icons) are made only where they show.
 Item {
     id: root
 
@@ -17,6 +17,7 @@ Item {
     property string icon
     property bool liked: false
     property bool tvArchived: false
+    property bool radio: false // an audio channel: marked beside its logo
     property bool showArchiveIcon: false
     property bool selected: false
     // The number column's width (the list's widest number).
@@ -82,6 +83,19 @@ Item {
         width: root.showArchiveIcon ? 16 : 0
         height: 16
         sourceComponent: TintedIcon { name: "timer.png"; color: root.lit ? "black" : "white" }
+    }
+    // On the logo's corner, so the columns stay where they are.
+    Loader {
+        id: radioMark
+        objectName: "radioMark"
+        active: root.radio
+        anchors.right: logo.right
+        anchors.bottom: logo.bottom
+        anchors.rightMargin: -6
+        anchors.bottomMargin: -4
+        width: 12
+        height: 12
+        sourceComponent: TintedIcon { name: "audiotrack.png"; color: root.lit ? "black" : "#32AEFB" }
     }
     Item {
         id: titleBox

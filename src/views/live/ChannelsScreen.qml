@@ -303,6 +303,7 @@ FocusScope {
                     icon: model.icon
                     liked: model.liked
                     tvArchived: model.tvArchived
+                    radio: model.radio
                     showArchiveIcon: ctrl.showArchiveIcon
                     numberWidth: channelList.numberWidth
                     onAirTitle: model.onAirTitle

@@ -178,6 +178,7 @@ BackgroundWidget {
                         icon: model.icon
                         liked: model.liked
                         tvArchived: model.tvArchived
+                        radio: model.radio
                         showArchiveIcon: ctrl.showArchiveIcon
                         numberWidth: channelList.numberWidth
                         selected: index === ctrl.selectedChannelIndex

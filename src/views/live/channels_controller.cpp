@@ -133,6 +133,7 @@ QVariantMap ChannelsController::channel() const
             {QStringLiteral("containerExtension"), c.containerExtension},
             {QStringLiteral("m3uUrl"), c.m3uUrl},
             {QStringLiteral("tvArchived"), c.tvArchived},
+            {QStringLiteral("radio"), c.radio},
             {QStringLiteral("liked"), c.liked}};
 }
 

@@ -179,9 +179,10 @@ QVariant LiveChannelModel::data(const QModelIndex &index, int role) const
     case LikedRole: return c.liked;
     case WatchedRole: return c.watched;
     case TvArchivedRole: return c.tvArchived;
-    case NumberRole: return index.row() + 1;
+    case NumberRole: return c.number() > 0 ? c.number() : index.row() + 1;
     case OnAirTitleRole: return m_onAir ? onAirOf(index.row()).title : QString();
     case OnAirProgressRole: return m_onAir ? onAirOf(index.row()).progress(Clock::nowSecs()) : 0.0;
+    case RadioRole: return c.radio;
     default: return {};
     }
 }
@@ -197,7 +198,8 @@ QHash<int, QByteArray> LiveChannelModel::roleNames() const
             {TvArchivedRole, "tvArchived"},
             {NumberRole, "number"},
             {OnAirTitleRole, "onAirTitle"},
-            {OnAirProgressRole, "onAirProgress"}};
+            {OnAirProgressRole, "onAirProgress"},
+            {RadioRole, "radio"}};
 }
 
 // ---------------------------------------------------------------- programmes

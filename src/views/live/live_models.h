@@ -67,9 +67,10 @@ public:
         LikedRole,
         WatchedRole,
         TvArchivedRole,
-        NumberRole,
-        OnAirTitleRole,   // the programme on air (plain text), "" when unknown
-        OnAirProgressRole // how far it is, 0 to 1
+        NumberRole,        // the playlist's channel number (tvg-chno) where given, else the row's
+        OnAirTitleRole,    // the programme on air (plain text), "" when unknown
+        OnAirProgressRole, // how far it is, 0 to 1
+        RadioRole
     };
     Q_ENUM(Roles)
 

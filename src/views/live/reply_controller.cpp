@@ -313,7 +313,8 @@ QCoro::Task<> ReplyController::playAfterDelay(int row, ChannelPtr channel, quint
                                  {QStringLiteral("title"), channel->title},
                                  {QStringLiteral("icon"), channel->icon},
                                  {QStringLiteral("m3uUrl"), channel->m3uUrl},
-                                 {QStringLiteral("containerExtension"), channel->containerExtension}};
+                                 {QStringLiteral("containerExtension"), channel->containerExtension},
+                                 {QStringLiteral("radio"), channel->radio}};
     Q_EMIT playRequested(channelMap, row, playUrl(row));
 }
 

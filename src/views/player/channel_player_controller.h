@@ -46,6 +46,8 @@ class VANTORO_EXPORT ChannelPlayerController : public QObject
     Q_PROPERTY(double subtitleSize READ subtitleSize WRITE setSubtitleSize NOTIFY subtitleSizeChanged)
     Q_PROPERTY(QString channelName READ channelName NOTIFY channelChanged)
     Q_PROPERTY(QString channelIcon READ channelIcon NOTIFY channelChanged)
+    // An audio channel (M3U radio="true"): the view shows the logo, not the picture.
+    Q_PROPERTY(bool radio READ radio NOTIFY channelChanged)
     Q_PROPERTY(QVariantList programs READ programs NOTIFY programsChanged)
     Q_PROPERTY(int programIndex READ programIndex NOTIFY programsChanged)
     Q_PROPERTY(QString address READ address NOTIFY addressChanged)
@@ -85,6 +87,7 @@ public:
     void setSubtitleSize(double size);
     [[nodiscard]] QString channelName() const { return m_channel ? m_channel->title : QString(); }
     [[nodiscard]] QString channelIcon() const { return m_channel ? m_channel->icon : QString(); }
+    [[nodiscard]] bool radio() const { return m_channel && m_channel->radio; }
     // For the control bar: live, the channel's guide rows; catch-up, the
     // programmes the player steps through and the row playing.
     [[nodiscard]] QVariantList programs() const;
