@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "shared/config/app_environment.h"
 #include "blocs/content/parental_lock.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_services.h"
@@ -161,7 +162,7 @@ private Q_SLOTS:
     {
         qint64 now = 5'000;
         PinAttempts::shared().setClock([&now] { return now; });
-        const QString right = UtilRepository::lockCode(MyApp::currentServices().storage());
+        const QString right = UtilRepository::lockCode(AppEnvironment::runServices().storage());
         PinCodeController prompt;
         QSignalSpy accepted(&prompt, &PinCodeController::accepted);
         for (int i = 0; i < PinAttempts::FREE_TRIES; ++i) {

@@ -26,7 +26,7 @@
 #include "views/controls/navigation.h"
 #include "views/guide/guide_grid_controller.h"
 #include "views/live/channels_controller.h"
-#include "views/live/live_environment.h"
+#include "shared/config/app_environment.h"
 #include "views/live/reply_controller.h"
 
 using Status = Enums::ContentProcessStatus;
@@ -318,8 +318,8 @@ private Q_SLOTS:
         const QString address = pc->property("address").toString();
         QVERIFY(!address.isEmpty());
         QCOMPARE(address,
-                 StreamAddresses(LiveEnvironment::fromApp().context()).programme(*channel, *programme).address);
-        QVERIFY(address != StreamAddresses(LiveEnvironment::fromApp().context()).channel(*channel).address);
+                 StreamAddresses(AppEnvironment::current().context()).programme(*channel, *programme).address);
+        QVERIFY(address != StreamAddresses(AppEnvironment::current().context()).channel(*channel).address);
         // (Leaving the player asks first; the dialog is the shell's.)
         Navigation::instance()->pop();
         QTRY_VERIFY(!findItem(m_stack.get(), u"programPlayer"_s));

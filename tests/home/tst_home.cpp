@@ -25,15 +25,18 @@
 #include "l10n/app_localizations.h"
 #include "repositories/content/content_repository.h"
 #include "repositories/storage/storage_repository.h"
+#include "repositories/util/util_repository.h"
 #include "shared/config/app_services.h"
 #include "shared/config/application.h"
 #include "shared/config/my_app.h"
+#include "shared/utils/app_globals.h"
 #include "shared/utils/clock.h"
 #include "shared/utils/languages.h"
 #include "views/home/exit_question.h"
+#include "views/controls/navigation.h"
 #include "views/home/home_controller.h"
 #include "views/vod/contents_controller.h"
-#include "views/vod/detail_controllers.h"
+#include "views/vod/series_detail_controller.h"
 
 #include "app_run.h"
 
@@ -224,25 +227,28 @@ private Q_SLOTS:
         QTRY_VERIFY(!m_run.focused().startsWith(u"header-"));
     }
 
-    // A film page opened from the films section replaces that screen in the
-    // body; it still finishes loading and its bindings still follow (a page
-    // made from a component of the screen it replaced lost them).
-    void filmPageInTheBodyLoads()
+    // Shows the films (Movies) or series (Series) section, by way of the
+    // home tiles (whose section change clears the search first), and
+    // returns its poster grid once it holds posters (not the grid of the
+    // screen it replaced, which goes a moment later).
+    QQuickItem *showPosters(int section)
     {
-        m_run.home()->click(HomeController::Movies);
-        QTRY_VERIFY(m_run.item(QStringLiteral("posterGrid")));
-        QQuickItem *grid = m_run.item(QStringLiteral("posterGrid"));
-        QTRY_VERIFY(grid->property("count").toInt() > 0);
-        grid->forceActiveFocus();
-        m_run.key(Qt::Key_Return);
-        QTRY_VERIFY(m_run.item(QStringLiteral("contentDetailScreen")));
-        QTRY_VERIFY(!m_run.item(QStringLiteral("posterGrid"))); // the films screen is gone
-        QTRY_VERIFY_WITH_TIMEOUT(m_run.item(QStringLiteral("detailLoading"))
-                                     && !m_run.item(QStringLiteral("detailLoading"))->isVisible(),
-                                 10000);
-        // Back: the films screen again.
-        m_run.key(Qt::Key_Escape);
-        QTRY_VERIFY(m_run.item(QStringLiteral("posterGrid")));
+        m_run.home()->click(HomeController::Home);
+        if (!settle(*m_run.app->root()->content()))
+            return nullptr;
+        m_run.home()->click(section);
+        const int type =
+            int(section == HomeController::Series ? Enums::ContentsType::series : Enums::ContentsType::movie);
+        QQuickItem *grid = nullptr;
+        const bool shown = QTest::qWaitFor([&] {
+            auto *screen = m_run.item(u"homeScreen"_s)->property("body").value<QQuickItem *>();
+            if (!screen || screen->objectName() != u"contentsScreen"_s
+                || screen->property("contentType").toInt() != type)
+                return false;
+            grid = findItem(screen, u"posterGrid"_s);
+            return grid && grid->property("count").toInt() > 0;
+        });
+        return shown ? grid : nullptr;
     }
 
     // The series page from the keyboard alone: Play holds the focus at start,
@@ -341,53 +347,185 @@ private Q_SLOTS:
         QTRY_VERIFY(m_run.item(u"posterGrid"_s));
     }
 
-    // A page opened from a page in the body (a filmography from a film
-    // page): Back shows the page that opened it, a second Back the section.
-    void backReturnsToThePageThatOpenedThisOne()
+    // A detail page goes over the home screen, and Back finds the films or
+    // series screen exactly as it was left: the same screen (not made
+    // again), its category, sort, search text, selected poster and scroll
+    // position, the keyboard on the poster grid; the page can open again.
+    void backFromADetailPageFindsTheGridAsLeft_data()
     {
-        HomeController *home = m_run.home();
-        home->click(HomeController::Movies);
-        QTRY_VERIFY(m_run.item(QStringLiteral("posterGrid")));
-        QQmlEngine *engine = qmlEngine(m_run.item(QStringLiteral("homeScreen")));
-        QQmlComponent film(engine);
-        film.setData("import QtQuick\nItem { objectName: \"filmPage\"; property var home; property string id }", QUrl());
-        QQmlComponent cast(engine);
-        cast.setData("import QtQuick\nItem { objectName: \"castPage\"; property var home; property string id }", QUrl());
-        QJSEngine::setObjectOwnership(&film, QJSEngine::CppOwnership);
-        QJSEngine::setObjectOwnership(&cast, QJSEngine::CppOwnership);
-        home->showPage(engine->newQObject(&film), {{QStringLiteral("id"), QStringLiteral("300000")}});
-        QTRY_VERIFY(m_run.item(QStringLiteral("filmPage")));
-        home->showPage(engine->newQObject(&cast), {{QStringLiteral("id"), QStringLiteral("77")}});
-        QTRY_VERIFY(m_run.item(QStringLiteral("castPage")));
-        QTRY_VERIFY(!m_run.item(QStringLiteral("filmPage")));
-        home->back();
-        QTRY_VERIFY(m_run.item(QStringLiteral("filmPage")));
-        QTRY_VERIFY(!m_run.item(QStringLiteral("castPage")));
-        QCOMPARE(m_run.item(QStringLiteral("filmPage"))->property("id").toString(), QStringLiteral("300000"));
-        QVERIFY(home->pageShown());
-        home->back();
-        QTRY_VERIFY(m_run.item(QStringLiteral("posterGrid")));
-        QTRY_VERIFY(!m_run.item(QStringLiteral("filmPage")));
-        QVERIFY(!home->pageShown());
-        // A section change forgets the pages: Back from a new page is the section.
-        home->showPage(engine->newQObject(&film), {{QStringLiteral("id"), QStringLiteral("300000")}});
-        QTRY_VERIFY(m_run.item(QStringLiteral("filmPage")));
-        home->click(HomeController::Series);
-        QTRY_VERIFY(!m_run.item(QStringLiteral("filmPage")));
-        home->showPage(engine->newQObject(&cast), {{QStringLiteral("id"), QStringLiteral("77")}});
-        QTRY_VERIFY(m_run.item(QStringLiteral("castPage")));
-        home->back();
-        QTRY_VERIFY(!m_run.item(QStringLiteral("castPage")));
-        QVERIFY(!m_run.item(QStringLiteral("filmPage")));
-        QVERIFY(!home->pageShown());
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("detailPage");
+        QTest::addColumn<bool>("byMouse");
+        QTest::newRow("film, Enter") << int(HomeController::Movies) << u"contentDetailScreen"_s << false;
+        QTest::newRow("film, click") << int(HomeController::Movies) << u"contentDetailScreen"_s << true;
+        QTest::newRow("series, Enter") << int(HomeController::Series) << u"seriesDetailScreen"_s << false;
+    }
+    void backFromADetailPageFindsTheGridAsLeft()
+    {
+        QFETCH(int, section);
+        QFETCH(QString, detailPage);
+        QFETCH(bool, byMouse);
+        QQuickItem *grid = showPosters(section);
+        QVERIFY(grid);
+        QQuickItem *screen = grid->parentItem();
+        while (screen && screen->objectName() != u"contentsScreen"_s)
+            screen = screen->parentItem();
+        QVERIFY(screen);
+        auto *contents = qobject_cast<ContentsController *>(screen->property("controller").value<QObject *>());
+        QVERIFY(contents);
+        auto centre = [](QQuickItem *item) {
+            return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        };
+
+        // A search typed in the field.
+        QQuickItem *field = m_run.item(u"searchField"_s);
+        QVERIFY(field);
+        field->forceActiveFocus();
+        QTest::keyClick(m_run.window(), 'e');
+        QTRY_COMPARE(contents->searchText(), u"e"_s);
+        // A category picked with the keys: the first plain one (no PIN)
+        // below the one shown.
+        QQuickItem *categories = m_run.item(u"categoryList"_s);
+        categories->forceActiveFocus();
+        QTRY_VERIFY(categories->hasActiveFocus());
+        const int from = categories->property("currentIndex").toInt();
+        const QList<CategoryPtr> &rows = contents->categories()->rows();
+        int chosen = from + 1;
+        while (chosen < rows.size() && UtilRepository::isAdult(rows.at(chosen)->title))
+            ++chosen;
+        QVERIFY(chosen < rows.size());
+        for (int i = from; i < chosen; ++i)
+            m_run.key(Qt::Key_Down);
+        m_run.key(Qt::Key_Return);
+        QTRY_COMPARE(contents->selectedCategoryIndex(), chosen);
+        // A sort chosen in the menu.
+        QQuickItem *sort = m_run.item(u"orderByBtn"_s);
+        sort->forceActiveFocus();
+        m_run.key(Qt::Key_Return);
+        QTRY_VERIFY(m_run.opened("orderByMenu"));
+        QQuickItem *option = nullptr;
+        QTRY_VERIFY((option = m_run.item(u"orderByOption3"_s)) && option->isVisible());
+        QTest::mouseMove(m_run.window(), centre(option));
+        QTest::mouseClick(m_run.window(), Qt::LeftButton, {}, centre(option));
+        QTRY_VERIFY(!m_run.opened("orderByMenu"));
+        QTRY_COMPARE(contents->sortIndex(), 3);
+        // The new order shows from its top.
+        QObject *toTop = m_run.object(u"gridScrollTimer"_s);
+        QVERIFY(toTop);
+        QTRY_VERIFY(!toTop->property("running").toBool());
+        // Down the grid with the keys until it scrolled.
+        QTRY_VERIFY(grid->property("count").toInt() > 0);
+        grid->forceActiveFocus();
+        QTRY_VERIFY(grid->hasActiveFocus());
+        const int columns = grid->property("columns").toInt();
+        for (int row = 0; row < 3 && (row + 1) * columns < grid->property("count").toInt(); ++row)
+            m_run.key(Qt::Key_Down);
+        if (grid->property("currentIndex").toInt() + 1 < grid->property("count").toInt())
+            m_run.key(Qt::Key_Right);
+        QTRY_VERIFY(grid->property("contentY").toReal() > 0); // the case needs a scrolled grid
+        const int category = contents->selectedCategoryIndex();
+        const int selected = contents->selectedContentIndex();
+        QVERIFY(selected > 0);
+        const QString selectedId = contents->contents()->idAt(selected);
+        const int count = grid->property("count").toInt();
+        QTRY_VERIFY(!grid->property("moving").toBool());
+        const qreal scroll = grid->property("contentY").toReal();
+
+        for (int round = 0; round < 2; ++round) {
+            // Known fault, left to the hover rule's owner: a poster that
+            // shows again under a resting pointer (this screen uncovered by
+            // Back) takes the selection as if the pointer had moved. The
+            // pointer rests outside the grid here.
+            QTest::mouseMove(m_run.window(), QPoint(1, m_run.window()->height() - 2));
+            if (byMouse) {
+                QQuickItem *poster = nullptr;
+                QVERIFY(QMetaObject::invokeMethod(grid, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, poster),
+                                                  Q_ARG(int, selected)));
+                QVERIFY(poster);
+                QTest::mouseMove(m_run.window(), centre(poster));
+                QTest::mouseClick(m_run.window(), Qt::LeftButton, {}, centre(poster));
+            } else {
+                m_run.key(Qt::Key_Return);
+            }
+            QTRY_COMPARE(m_run.page(), detailPage);
+            QCOMPARE(m_run.item(detailPage)->property("contentId").toString(), selectedId);
+            QTRY_VERIFY(!m_run.object(u"navigator"_s)->property("busy").toBool());
+            m_run.key(Qt::Key_Escape);
+            QTRY_VERIFY(m_run.homeReady());
+
+            QCOMPARE(m_run.item(u"homeScreen"_s)->property("body").value<QQuickItem *>(), screen);
+            QCOMPARE(contents->searchText(), u"e"_s);
+            QCOMPARE(field->property("text").toString(), u"e"_s);
+            QCOMPARE(contents->selectedCategoryIndex(), category);
+            QCOMPARE(categories->property("currentIndex").toInt(), category);
+            QCOMPARE(contents->sortIndex(), 3);
+            QCOMPARE(grid->property("count").toInt(), count);
+            QCOMPARE(contents->selectedContentIndex(), selected);
+            QCOMPARE(grid->property("currentIndex").toInt(), selected);
+            QCOMPARE(grid->property("contentY").toReal(), scroll);
+            QTRY_VERIFY(grid->hasActiveFocus());
+            QVERIFY(contents->canNavigate());
+        }
+    }
+
+    // Back from a filmography returns to the film page that opened it (the
+    // same page), and a second Back to the films screen.
+    void backFromAFilmographyReturnsToItsFilmPage()
+    {
+        // The development server is the movie database too.
+        AppGlobals &globals = AppGlobals::instance();
+        globals.movieDbKey = QString::fromLatin1(DevServer::TmdbKey);
+        globals.movieDbApiUrl = m_server->tmdbApiBase();
+        globals.movieDbImageUrl = m_server->tmdbImageBase() + u"/t/p/"_s;
+        QQuickItem *grid = showPosters(HomeController::Movies);
+        QVERIFY(grid);
+        // A film the movie database knows (the development server's films
+        // 300000 + i with i % 4 < 2), in the first row, clicked.
+        QObject *model = grid->property("model").value<QObject *>();
+        QQuickItem *poster = nullptr;
+        for (int i = 0; i < grid->property("columns").toInt() && !poster; ++i) {
+            QString id;
+            QVERIFY(QMetaObject::invokeMethod(model, "idAt", Q_RETURN_ARG(QString, id), Q_ARG(int, i)));
+            if ((id.toLongLong() - 300000) % 4 < 2)
+                QVERIFY(
+                    QMetaObject::invokeMethod(grid, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, poster), Q_ARG(int, i)));
+        }
+        QVERIFY(poster);
+        const QPoint centre = poster->mapToScene(QPointF(poster->width() / 2, poster->height() / 2)).toPoint();
+        QTest::mouseMove(m_run.window(), centre);
+        QTest::mouseClick(m_run.window(), Qt::LeftButton, {}, centre);
+        QTRY_COMPARE(m_run.page(), u"contentDetailScreen"_s);
+        QQuickItem *film = m_run.item(u"contentDetailScreen"_s);
+        const QString filmId = film->property("contentId").toString();
+        QQuickItem *cast = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((cast = m_run.item(u"castList"_s)) && cast->property("count").toInt() > 0, 10000);
+        QTRY_VERIFY(!m_run.object(u"navigator"_s)->property("busy").toBool());
+        m_run.key(Qt::Key_Down);
+        m_run.key(Qt::Key_Return);
+        QTRY_COMPARE(m_run.page(), u"castMoviesScreen"_s);
+        QTRY_VERIFY(!m_run.object(u"navigator"_s)->property("busy").toBool());
+        m_run.key(Qt::Key_Escape);
+        QTRY_COMPARE(m_run.page(), u"contentDetailScreen"_s);
+        QCOMPARE(m_run.item(u"contentDetailScreen"_s), film);
+        QCOMPARE(film->property("contentId").toString(), filmId);
+        QTRY_VERIFY(!m_run.object(u"navigator"_s)->property("busy").toBool());
+        // The film page takes the keys again: a second filmography opens.
+        m_run.key(Qt::Key_Return);
+        QTRY_COMPARE(m_run.page(), u"castMoviesScreen"_s);
+        QTRY_VERIFY(!m_run.object(u"navigator"_s)->property("busy").toBool());
+        m_run.key(Qt::Key_Escape);
+        QTRY_COMPARE(m_run.page(), u"contentDetailScreen"_s);
+        QTRY_VERIFY(!m_run.object(u"navigator"_s)->property("busy").toBool());
+        m_run.key(Qt::Key_Escape);
+        QTRY_VERIFY(m_run.homeReady());
+        QCOMPARE(m_run.item(u"posterGrid"_s), grid);
     }
 
     // A film page opened with the mouse after the sort menu takes the keys.
     void filmPageAfterTheSortMenuTakesTheKeys()
     {
-        m_run.home()->click(HomeController::Movies);
-        QQuickItem *grid = nullptr;
-        QTRY_VERIFY((grid = m_run.item(QStringLiteral("posterGrid"))) && grid->property("count").toInt() > 0);
+        QQuickItem *grid = showPosters(HomeController::Movies);
+        QVERIFY(grid);
         auto centre = [](QQuickItem *item) {
             return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
         };
@@ -407,23 +545,22 @@ private Q_SLOTS:
                     && poster);
         QTest::mouseMove(m_run.window(), centre(poster));
         QTest::mouseClick(m_run.window(), Qt::LeftButton, {}, centre(poster));
-        QTRY_VERIFY(m_run.item(QStringLiteral("contentDetailScreen")));
-        QTRY_VERIFY(!m_run.item(QStringLiteral("posterGrid")));
+        QTRY_COMPARE(m_run.page(), QStringLiteral("contentDetailScreen"));
+        QTRY_VERIFY(!m_run.object(QStringLiteral("navigator"))->property("busy").toBool());
         m_run.key(Qt::Key_Escape);
-        QTRY_VERIFY(m_run.item(QStringLiteral("posterGrid")));
+        QTRY_VERIFY(m_run.homeReady());
+        QVERIFY(m_run.shown(QStringLiteral("posterGrid")));
     }
 
     // After one play from the film page, Watch Now plays again (the page's
     // guard against a double open is cleared when the player goes).
     void watchNowAgainAfterThePlayerCloses()
     {
-        m_run.home()->click(HomeController::Movies);
-        QTRY_VERIFY(m_run.item(QStringLiteral("posterGrid")));
-        QQuickItem *grid = m_run.item(QStringLiteral("posterGrid"));
-        QTRY_VERIFY(grid->property("count").toInt() > 0);
+        QQuickItem *grid = showPosters(HomeController::Movies);
+        QVERIFY(grid);
         grid->forceActiveFocus();
         m_run.key(Qt::Key_Return);
-        QTRY_VERIFY(m_run.item(QStringLiteral("contentDetailScreen")));
+        QTRY_COMPARE(m_run.page(), QStringLiteral("contentDetailScreen"));
         QTRY_VERIFY_WITH_TIMEOUT(m_run.item(QStringLiteral("detailLoading"))
                                      && !m_run.item(QStringLiteral("detailLoading"))->isVisible(),
                                  10000);
@@ -439,9 +576,8 @@ private Q_SLOTS:
             QTRY_VERIFY(m_run.item(QStringLiteral("contentDetailScreen")));
         }
         m_run.key(Qt::Key_Escape);
-        QTRY_VERIFY(m_run.item(QStringLiteral("posterGrid")));
+        QTRY_VERIFY(m_run.homeReady());
         // The mouse still opens a film: the player left no grab or press behind.
-        grid = m_run.item(QStringLiteral("posterGrid"));
         QQuickItem *poster = nullptr;
         QTRY_VERIFY(QMetaObject::invokeMethod(grid, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, poster), Q_ARG(int, 1))
                     && poster && poster->isVisible());
@@ -449,13 +585,9 @@ private Q_SLOTS:
         QTest::mouseMove(m_run.window(), centre - QPoint(3, 3));
         QTest::mouseMove(m_run.window(), centre);
         QTest::mouseClick(m_run.window(), Qt::LeftButton, {}, centre);
-        // Known fault: once a film player has been open, the poster's area
-        // takes the press but is neither pressed nor hovered, so the click is
-        // lost (without the player the same click opens the page).
-        QEXPECT_FAIL("", "after the film player the grid's posters ignore the mouse", Abort);
-        QTRY_VERIFY(m_run.item(QStringLiteral("contentDetailScreen")));
+        QTRY_COMPARE(m_run.page(), QStringLiteral("contentDetailScreen"));
         m_run.key(Qt::Key_Escape);
-        QTRY_VERIFY(m_run.item(QStringLiteral("posterGrid")));
+        QTRY_VERIFY(m_run.homeReady());
     }
 
     // Escape and a request to close the window ask; "no" keeps the app.
@@ -541,26 +673,26 @@ private Q_SLOTS:
         QTRY_VERIFY(header->isVisible());
     }
 
-    // A page shown in the body gets `home`; back() returns to the section.
-    void pageInBodyAndBack()
+    // A section asked for while pages are over the home screen (the search
+    // screen's channel): the pages close and the body shows the section,
+    // with the properties given for its screen.
+    void sectionFromAPageClosesThePages()
     {
         HomeController *home = m_run.home();
-        home->click(HomeController::Series);
-        QQmlComponent page(qmlEngine(m_run.item(QStringLiteral("homeScreen"))));
-        page.setData("import QtQuick\nItem { objectName: \"detailPage\"; property var home; property string id }",
-                     QUrl());
-        QJSValue component = qmlEngine(m_run.item(QStringLiteral("homeScreen")))->newQObject(&page);
-        QJSEngine::setObjectOwnership(&page, QJSEngine::CppOwnership);
-        home->showPage(component, {{QStringLiteral("id"), QStringLiteral("600001")}});
-        QTRY_VERIFY(m_run.item(QStringLiteral("detailPage")));
-        QQuickItem *detail = m_run.item(QStringLiteral("detailPage"));
-        QCOMPARE(detail->property("home").value<HomeController *>(), home);
-        QCOMPARE(detail->property("id").toString(), QStringLiteral("600001"));
-        QVERIFY(home->pageShown());
-        home->back();
-        QTRY_VERIFY(!m_run.item(QStringLiteral("detailPage")));
-        QVERIFY(!home->pageShown());
-        QCOMPARE(home->section(), 5);
+        QQuickItem *grid = showPosters(HomeController::Movies);
+        QVERIFY(grid);
+        grid->forceActiveFocus();
+        QTRY_VERIFY(grid->hasActiveFocus());
+        m_run.key(Qt::Key_Return);
+        QTRY_COMPARE(m_run.page(), u"contentDetailScreen"_s);
+        const QString channel = m_run.app->root()->content()->state().channels.value(5)->id;
+        Navigation::instance()->showLiveChannel(channel, false);
+        QTRY_VERIFY(m_run.homeReady());
+        QCOMPARE(home->section(), int(HomeController::LiveTv));
+        QQuickItem *live = nullptr;
+        QTRY_VERIFY((live = m_run.item(u"channelsScreen"_s)));
+        QCOMPARE(live->property("channelId").toString(), channel);
+        QCOMPARE(Navigation::instance()->depth(), 1);
     }
 
     // Reload asks the provider for every list again (a catalogue of another

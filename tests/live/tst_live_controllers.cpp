@@ -49,7 +49,7 @@ struct LiveFixture {
                            channel(u"7"_s, u"13"_s, u"Adult Swim"_s), channel(u"8"_s, u"14"_s, u"MTV news"_s),
                            channel(u"9"_s, u"14"_s, u"Arte"_s)};
     }
-    LiveEnvironment env() { return {bloc.get(), &repository, &store.storage, &util, nullptr}; }
+    AppEnvironment env() { return {bloc.get(), &repository, &store.storage, &util, nullptr}; }
     bool load()
     {
         bloc = std::make_unique<ContentBloc>(source, store.player, store.storage);
@@ -343,7 +343,7 @@ private:
     std::unique_ptr<UtilRepository> m_util;
     std::unique_ptr<ContentBloc> m_bloc;
 
-    LiveEnvironment env() const { return {m_bloc.get(), m_repository.get(), &m_store->storage, m_util.get(), nullptr}; }
+    AppEnvironment env() const { return {m_bloc.get(), m_repository.get(), &m_store->storage, m_util.get(), nullptr}; }
     // Guide answers are held from now on until released.
     void holdGuide()
     {

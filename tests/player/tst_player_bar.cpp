@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 #include <clocale>
 
+#include "shared/config/app_environment.h"
 #include "dev_server.h"
 #include "l10n/app_localizations.h"
 #include "quick_items.h"
@@ -86,7 +87,7 @@ private Q_SLOTS:
         m_server = std::make_unique<DevServer>(QStringList{u"--size"_s, u"300"_s});
         QVERIFY2(m_server->isRunning(), qPrintable(m_server->errorString()));
         QVERIFY(m_server->prepareMedia());
-        StorageRepository &storage = MyApp::currentServices().storage();
+        StorageRepository &storage = AppEnvironment::runServices().storage();
         storage.setStoragePath(m_dir.path());
         await(storage.initCoreStorage());
         await(storage.initDataStroage(u"1"_s));
@@ -167,7 +168,7 @@ private Q_SLOTS:
     void languagesRememberedPerPlaylist()
     {
         QFETCH(bool, subtitles);
-        StorageRepository &storage = MyApp::currentServices().storage();
+        StorageRepository &storage = AppEnvironment::runServices().storage();
         const QString film = m_server->baseUrl() + u"/movie/demo/demo-pass/300000.mkv"_s;
         auto tracksOf = [&](MediaPlayer *p) { return subtitles ? p->subtitleTracks() : p->audioTracks(); };
         // The language of the track mpv plays.

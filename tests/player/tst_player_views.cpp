@@ -6,6 +6,7 @@
 #include <QtQuickTest>
 #include <clocale>
 
+#include "shared/config/app_environment.h"
 #include "l10n/app_localizations.h"
 #include "repository_fixture.h"
 #include "shared/config/app_services.h"
@@ -19,7 +20,7 @@ public Q_SLOTS:
     {
         std::setlocale(LC_NUMERIC, "C");
         // The preferences the views read and write live in a fresh store.
-        StorageRepository &storage = MyApp::currentServices().storage();
+        StorageRepository &storage = AppEnvironment::runServices().storage();
         storage.setStoragePath(m_dir.path());
         await(storage.initCoreStorage());
     }

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QUuid>
 
+#include "shared/config/app_environment.h"
 #include "../blocs/catalog_fixture.h"
 #include "blocs/content/content_bloc.h"
 #include "blocs/playlist/playlist_bloc.h"
@@ -38,7 +39,7 @@ class TestPlaylistControllers : public QObject
     UserBloc *m_user = nullptr;
     SelectionCoordinator *m_selection = nullptr;
 
-    static StorageRepository &storage() { return MyApp::currentServices().storage(); }
+    static StorageRepository &storage() { return AppEnvironment::runServices().storage(); }
 
     QString makeFile(const QString &name)
     {
@@ -70,12 +71,12 @@ private Q_SLOTS:
         g.platformName = u"Windows"_s;
         g.appVersion = u"1.0.0"_s;
         g.deviceId = u"test-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
-        MyApp::currentServices().playlist().setPortalTimeout(3000ms);
-        m_bloc = new ContentBloc(m_source, MyApp::currentServices().player(), storage(), this);
+        AppEnvironment::runServices().playlist().setPortalTimeout(3000ms);
+        m_bloc = new ContentBloc(m_source, AppEnvironment::runServices().player(), storage(), this);
         m_playlists = new PlayListBloc(this);
         m_user = new UserBloc(this);
-        m_selection = new SelectionCoordinator(storage(), MyApp::currentServices().playlist(), *m_playlists, *m_user,
-                                               *m_bloc, this);
+        m_selection = new SelectionCoordinator(storage(), AppEnvironment::runServices().playlist(), *m_playlists,
+                                               *m_user, *m_bloc, this);
         m_selection->setNavigateDelay(20ms);
         QCoro::waitFor(m_selection->loadPortal());
         QTRY_VERIFY(m_playlists->playlists()->count() > 0);

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "shared/config/app_environment.h"
 #include "../blocs/catalog_fixture.h"
 #include "blocs/content/content_bloc.h"
 #include "repositories/storage/storage_keys.h"
@@ -48,10 +49,10 @@ class TestSearchController : public QObject
     MemoryContentSource m_source;
     ContentBloc *m_bloc = nullptr;
 
-    StorageRepository &storage() { return MyApp::currentServices().storage(); }
-    LiveEnvironment liveEnvironment()
+    StorageRepository &storage() { return AppEnvironment::runServices().storage(); }
+    AppEnvironment liveEnvironment()
     {
-        AppServices &services = MyApp::currentServices();
+        AppServices &services = AppEnvironment::runServices();
         return {m_bloc, &services.content(), &services.storage(), &services.util(), nullptr};
     }
 
@@ -76,16 +77,12 @@ private Q_SLOTS:
                            film(u"m4"_s, u"20"_s, u"date"_s, u"200"_s, u"abc"_s)};
         m_source.seriesCategories = withSpecials(ContentsType::series, {category(u"30"_s, u"Shows"_s)});
         m_source.series = {content(u"s1"_s, u"30"_s, u"News of the day"_s), content(u"s2"_s, u"30"_s, u"Comedy"_s)};
-        m_bloc = new ContentBloc(m_source, MyApp::currentServices().player(), storage(), this);
+        m_bloc = new ContentBloc(m_source, AppEnvironment::runServices().player(), storage(), this);
         m_bloc->loadContents();
         QTRY_COMPARE(m_bloc->status(), Enums::ContentProcessStatus::LOADED);
     }
 
-    void init()
-    {
-        storage().saveStringData(StorageKeys::LOCKED_CHANNELS, QString());
-        m_bloc->takeChannelRequest();
-    }
+    void init() { storage().saveStringData(StorageKeys::LOCKED_CHANNELS, QString()); }
 
     void matchesTitlesInEveryKind()
     {
@@ -273,14 +270,16 @@ private Q_SLOTS:
             QVERIFY(settle(*m_bloc));
             QVERIFY(appTimerHasFired(SearchController::OPEN_CHANNEL_DELAY_MS));
             QCOMPARE(channelOpened.count(), 0);
-            QVERIFY(!m_bloc->hasChannelRequest());
             PopupService::instance()->answer(lock.last().at(0).toInt(), true);
         }
         QTRY_COMPARE(channelOpened.count(), 1);
         QCOMPARE(channelOpened.last().at(0).toString(), opened);
+        QCOMPARE(channelOpened.last().at(1).toBool(), asksPin);
 
         // The body then makes a new live screen, which places the channel.
         ChannelsController live(liveEnvironment());
+        live.setProperty("requestedChannelPinGiven", channelOpened.last().at(1));
+        live.setRequestedChannel(opened);
         QCOMPARE(live.channelId(), opened);
         QCOMPARE(live.selectedCategoryId(), categoryId);
         QCOMPARE(live.selectedCategoryIndex(), categoryRow);
@@ -288,7 +287,6 @@ private Q_SLOTS:
         QCOMPARE(channelIdAt(*live.channels(), channelRow), opened);
         QVERIFY(!live.pinPending());
         QCOMPARE(lock.count(), asksPin ? 1 : 0); // the PIN was not asked a second time
-        QVERIFY(!m_bloc->hasChannelRequest());
         // The holder ends with the live screen's own positions.
         QTRY_COMPARE(m_bloc->selectedChannelCategoryIndex(), categoryRow);
         QTRY_COMPARE(m_bloc->selectedChannelIndex(), channelRow);
@@ -296,9 +294,9 @@ private Q_SLOTS:
         QTRY_COMPARE(m_bloc->selectedChannelIndex(), -1);
     }
 
-    // A live screen already shown follows a request at once; one asked
-    // without the PIN asks it itself; a request left behind by a search
-    // screen that closed before handing it over is withdrawn.
+    // A live screen follows a requested channel at once; one asked without
+    // the PIN asks it itself; a search screen that closed before handing its
+    // channel over opens nothing.
     void channelRequestsReachTheLiveScreen()
     {
         storage().saveStringData(StorageKeys::CATEGORY_ORDER_CHANNEL, QString());
@@ -307,13 +305,13 @@ private Q_SLOTS:
         {
             ChannelsController live(liveEnvironment());
             QCOMPARE(live.selectedCategoryId(), u"all"_s);
-            m_bloc->requestChannel(u"c2"_s, false);
+            live.setRequestedChannel(u"c2"_s);
             QCOMPARE(live.channelId(), u"c2"_s);
             QCOMPARE(live.selectedCategoryId(), u"10"_s);
             QCOMPARE(live.selectedChannelIndex(), 1);
 
             QSignalSpy lock(PopupService::instance(), &PopupService::lockRequested);
-            m_bloc->requestChannel(u"c4"_s, false); // protected: the live screen asks
+            live.setRequestedChannel(u"c4"_s); // protected: the live screen asks
             QCOMPARE(lock.count(), 1);
             QVERIFY(live.pinPending());
             QCOMPARE(live.channelId(), u"c2"_s);
@@ -322,18 +320,21 @@ private Q_SLOTS:
             QCOMPARE(live.selectedCategoryId(), u"all"_s);
             QCOMPARE(channelIdAt(*live.channels(), live.selectedChannelIndex()), u"c4"_s);
             // An unknown channel leaves the screen as it is.
-            m_bloc->requestChannel(u"nope"_s, true);
+            live.setProperty("requestedChannelPinGiven", true);
+            live.setRequestedChannel(u"nope"_s);
             QCOMPARE(live.channelId(), u"c4"_s);
-            QVERIFY(!m_bloc->hasChannelRequest());
         }
+        int opened = 0;
         {
+            QObject receiver;
             SearchController search;
             search.setBloc(m_bloc);
             search.setSearchText(u"World"_s);
+            connect(&search, &SearchController::channelOpened, &receiver, [&opened] { ++opened; });
             search.open(SearchController::ChannelRow, 0);
-            QVERIFY(m_bloc->hasChannelRequest());
         } // closed within the 100 ms before the live screen is made
-        QVERIFY(!m_bloc->hasChannelRequest());
+        QVERIFY(appTimerHasFired(SearchController::OPEN_CHANNEL_DELAY_MS));
+        QCOMPARE(opened, 0);
         QTRY_COMPARE(m_bloc->selectedChannelCategoryIndex(), 1);
         ChannelsController live(liveEnvironment());
         QCOMPARE(live.selectedCategoryId(), u"all"_s);
@@ -352,7 +353,6 @@ private Q_SLOTS:
         QVERIFY(settle(*m_bloc));
         QVERIFY(appTimerHasFired(SearchController::OPEN_CHANNEL_DELAY_MS)); // the open timer, had it started
         QCOMPARE(opened.count(), 0);
-        QVERIFY(!m_bloc->hasChannelRequest());
     }
 
     void opensFilmsAndSeries()

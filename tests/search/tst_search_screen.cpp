@@ -21,12 +21,14 @@
 #include "shared/config/app_services.h"
 #include "shared/config/my_app.h"
 #include "shared/utils/app_globals.h"
+#include "views/controls/navigation.h"
 #include "views/controls/parental_session.h"
 #include "views/controls/popup_service.h"
 #include "views/home/home_controller.h"
 #include "views/live/channels_controller.h"
 #include "views/search/search_controller.h"
-#include "views/vod/detail_controllers.h"
+#include "views/vod/cast_movies_controller.h"
+#include "views/vod/series_detail_controller.h"
 
 using Status = Enums::ContentProcessStatus;
 using namespace Qt::StringLiterals;
@@ -53,6 +55,7 @@ Item {
         target: Navigation
         function onPushRequested(page, properties) { stack.push(page, properties) }
         function onPopRequested() { stack.pop() }
+        function onPopToFirstRequested() { stack.pop(null) }
     }
 }
 )";
@@ -234,6 +237,59 @@ private Q_SLOTS:
         QTRY_COMPARE(cell() ? cell()->property("icon").toString() : QString(), film->icon);
     }
 
+    // A found film or series opens its page over the search screen; Back
+    // returns to the same screen with its text, its results and the
+    // selection as they were.
+    void backFromAFoundItemKeepsTheSearch_data()
+    {
+        QTest::addColumn<bool>("series");
+        QTest::addColumn<QString>("detailPage");
+        QTest::newRow("film") << false << u"contentDetailScreen"_s;
+        QTest::newRow("series") << true << u"seriesDetailScreen"_s;
+    }
+    void backFromAFoundItemKeepsTheSearch()
+    {
+        QFETCH(bool, series);
+        QFETCH(QString, detailPage);
+        home()->click(1);
+        QQuickItem *search = body();
+        SearchController *sc = controllerOf<SearchController>(search);
+        QVERIFY(sc);
+        QTRY_VERIFY(sc->bloc());
+        QQuickItem *field = findItem(search, QLatin1String("searchView"));
+        QTRY_VERIFY(m_window->activeFocusItem() && field->isAncestorOf(m_window->activeFocusItem()));
+        QTest::keyClick(m_window.get(), 'e');
+        QTRY_COMPARE(sc->searchText(), u"e"_s);
+        SearchResultModel *results = series ? sc->series() : sc->movies();
+        QTRY_VERIFY(results->count() > 1);
+        // Down from the field through the rows to the first result of the
+        // kind, then Enter.
+        const SearchController::Row wantedRow = series ? SearchController::SeriesRow : SearchController::MovieRow;
+        for (int i = 0; i < 3 && sc->selectedRow() != wantedRow; ++i)
+            key(Qt::Key_Down);
+        QCOMPARE(sc->selectedRow(), wantedRow);
+        const int wanted = sc->selectedIndex();
+        const QString id = results->idAt(wanted);
+        const int count = results->count();
+        QSignalSpy lock(PopupService::instance(), &PopupService::lockRequested);
+        key(Qt::Key_Return);
+        if (!lock.isEmpty()) // an adult title asks first
+            PopupService::instance()->answer(lock.last().at(0).toInt(), true);
+        QTRY_COMPARE(stack()->property("depth").toInt(), 2);
+        QCOMPARE(topPage()->objectName(), detailPage);
+        QCOMPARE(topPage()->property("contentId").toString(), id);
+        QTRY_VERIFY(!stack()->property("busy").toBool());
+        QTRY_VERIFY(topPage()->hasActiveFocus());
+        key(Qt::Key_Escape);
+        QTRY_COMPARE(stack()->property("depth").toInt(), 1);
+        QCOMPARE(body(), search);
+        QCOMPARE(sc->searchText(), u"e"_s);
+        QCOMPARE(findItem(field, QLatin1String("searchField"))->property("text").toString(), u"e"_s);
+        QCOMPARE(results->count(), count);
+        QCOMPARE(sc->selectedRow(), wantedRow);
+        QCOMPARE(sc->selectedIndex(), wanted);
+    }
+
     // Enter on a found channel: the body becomes the live TV screen with the
     // channel's category (in the user's order) or, for a category hidden by
     // its protection, "all", and the channel's row selected and current. The
@@ -309,7 +365,6 @@ private Q_SLOTS:
         QTRY_COMPARE(channelList->property("currentIndex").toInt(), lc->selectedChannelIndex());
         QVERIFY(!lc->pinPending());
         QCOMPARE(lock.count(), hidden ? 1 : 0); // asked once, in the search screen
-        QVERIFY(!bloc().hasChannelRequest());
     }
 
     // A word of the catalogue found among films and series but in no channel
@@ -405,18 +460,16 @@ private Q_SLOTS:
         }
     }
 
-    // Find Movie on the cast filmography, shown in the home screen's body as
-    // the film page shows it: the search page goes on the page stack in page
-    // mode with the film's title; Escape closes it and the filmography is
-    // still there and can look for a film again.
+    // Find Movie on the cast filmography, pushed as the film page pushes it:
+    // the search page goes on the page stack in page mode with the film's
+    // title; Escape closes it and the filmography is still there and can
+    // look for a film again.
     void findMovieOpensThePageMode()
     {
-        QQmlComponent cast(m_engine.get());
-        cast.setData("import Vantoro.Vod\nCastMoviesScreen {}", QUrl());
-        QVERIFY2(cast.isReady(), qPrintable(cast.errorString()));
-        home()->showPage(m_engine->toScriptValue(&cast),
-                         {{u"castId"_s, u"1234"_s}, {u"castName"_s, u"A cast member"_s}});
-        QQuickItem *castPage = body();
+        Navigation::instance()->open(Navigation::Filmography,
+                                     {{u"castId"_s, u"1234"_s}, {u"castName"_s, u"A cast member"_s}});
+        QTRY_COMPARE(stack()->property("depth").toInt(), 2);
+        QQuickItem *castPage = topPage();
         QCOMPARE(castPage->objectName(), u"castMoviesScreen"_s);
         auto *cc = controllerOf<CastMoviesController>(castPage);
         QVERIFY(cc);
@@ -427,7 +480,7 @@ private Q_SLOTS:
         for (int round = 0; round < 2; ++round) {
             const QString title = cc->filmTitle();
             key(Qt::Key_Return);
-            QTRY_COMPARE(stack()->property("depth").toInt(), 2);
+            QTRY_COMPARE(stack()->property("depth").toInt(), 3);
             QQuickItem *page = topPage();
             QCOMPARE(page->objectName(), u"searchScreen"_s);
             QCOMPARE(page->property("isPage").toBool(), true);
@@ -442,8 +495,8 @@ private Q_SLOTS:
             QVERIFY(!cc->canNavigate());
             QTRY_VERIFY(page->hasActiveFocus());
             key(Qt::Key_Escape);
-            QTRY_COMPARE(stack()->property("depth").toInt(), 1);
-            QCOMPARE(body(), castPage);
+            QTRY_COMPARE(stack()->property("depth").toInt(), 2);
+            QCOMPARE(topPage(), castPage);
             QTRY_VERIFY(cc->canNavigate());
             castPage->forceActiveFocus();
             key(Qt::Key_Right);

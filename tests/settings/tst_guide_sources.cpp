@@ -23,7 +23,7 @@
 #include "shared/config/app_services.h"
 #include "shared/config/my_app.h"
 #include "shared/utils/app_globals.h"
-#include "views/live/live_environment.h"
+#include "shared/config/app_environment.h"
 
 using Status = Enums::ContentProcessStatus;
 using namespace Qt::StringLiterals;
@@ -51,7 +51,7 @@ private:
         QQuickItem *found = findItem(root, QString::fromLatin1(name));
         return found ? found : findItem(m_window->contentItem(), QString::fromLatin1(name));
     }
-    QStringList stored() { return LiveEnvironment::fromApp().context()->data.list(StorageKeys::GUIDE_URLS); }
+    QStringList stored() { return AppEnvironment::current().context()->data.list(StorageKeys::GUIDE_URLS); }
     QStringList shownFailures(QQuickItem *panel)
     {
         QObject *c = panel->property("controller").value<QObject *>();

@@ -23,6 +23,8 @@ Item {
     }
 
     SignalSpy { id: toasts; target: PopupService; signalName: "toastRequested" }
+    SignalSpy { id: sections; target: Navigation; signalName: "sectionRequested" }
+    SignalSpy { id: pops; target: Navigation; signalName: "popRequested" }
 
     Component { id: settingComponent; SettingScreen { anchors.fill: parent; home: fakeHome } }
     Component { id: playlistComponent; PlaylistScreen { anchors.fill: parent; home: fakeHome } }
@@ -35,6 +37,8 @@ Item {
         function init() {
             fakeHome.clicks = [];
             fakeHome.backs = 0;
+            sections.clear();
+            pops.clear();
         }
 
         function test_settingsGridKeys() {
@@ -57,7 +61,8 @@ Item {
             tryVerify(() => !screen.panelDialog.visible);
             // Entry 0 is the home screen's change of playlist (section 8).
             grid.activate(0);
-            compare(fakeHome.clicks, [8]);
+            compare(sections.count, 1);
+            compare(sections.signalArguments[0][0], 8);
         }
 
         function test_settingsTimePanelByKeys() {
@@ -130,18 +135,23 @@ Item {
                                                  { isPage: true, initialText: "x", home: fakeHome });
             tryVerify(() => screen.activeFocus);
             compare(findChild(screen, "searchView").text, "x");
+            Navigation.setDepth(2); // the page is on top of another
             keyClick(Qt.Key_Escape);
-            compare(fakeHome.backs, 1);
+            compare(pops.count, 1);
             mouseClick(findChild(screen, "searchBack"));
-            compare(fakeHome.backs, 2);
+            compare(pops.count, 2);
+            Navigation.setDepth(0);
         }
 
         // In the home screen's section Escape is left to the home screen.
         function test_searchSectionLeavesEscape() {
             const screen = createTemporaryObject(searchComponent, top, { home: fakeHome });
             tryVerify(() => findChild(screen, "searchField").activeFocus);
+            Navigation.setDepth(2);
             keyClick(Qt.Key_Escape);
+            compare(pops.count, 0);
             compare(fakeHome.backs, 0);
+            Navigation.setDepth(0);
         }
     }
 }

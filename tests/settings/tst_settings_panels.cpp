@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QUuid>
 
+#include "shared/config/app_environment.h"
 #include "../blocs/catalog_fixture.h"
 #include "blocs/content/content_bloc.h"
 #include "blocs/playlist/playlist_bloc.h"
@@ -76,7 +77,7 @@ class TestSettingsPanels : public QObject
     MemoryContentSource m_source;
     ContentBloc *m_bloc = nullptr;
 
-    static StorageRepository &storage() { return MyApp::currentServices().storage(); }
+    static StorageRepository &storage() { return AppEnvironment::runServices().storage(); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -89,7 +90,7 @@ private Q_SLOTS:
         m_source.movieCategories = withSpecials(ContentsType::movie, {category(u"20"_s, u"Drama"_s)});
         m_source.channels = {channel(u"c1"_s, u"10"_s), channel(u"c2"_s, u"11"_s)};
         m_source.movies = {content(u"m1"_s, u"20"_s)};
-        m_bloc = new ContentBloc(m_source, MyApp::currentServices().player(), storage(), this);
+        m_bloc = new ContentBloc(m_source, AppEnvironment::runServices().player(), storage(), this);
         m_bloc->loadContents();
         QTRY_COMPARE(m_bloc->status(), Enums::ContentProcessStatus::LOADED);
 
@@ -244,8 +245,8 @@ private Q_SLOTS:
         UserBloc user;
         // The sign-in loads the portal's playlist into a catalogue of its own.
         MemoryContentSource portalSource;
-        ContentBloc portalCatalogue(portalSource, MyApp::currentServices().player(), storage());
-        PlaylistRepository &portal = MyApp::currentServices().playlist();
+        ContentBloc portalCatalogue(portalSource, AppEnvironment::runServices().player(), storage());
+        PlaylistRepository &portal = AppEnvironment::runServices().playlist();
         SelectionCoordinator selection(storage(), portal, playlists, user, portalCatalogue);
         QCoro::waitFor(selection.loadPortal());
         QVERIFY(!g.macAddress.isEmpty());

@@ -20,7 +20,8 @@
 #include "shared/utils/app_globals.h"
 #include "views/controls/popup_service.h"
 #include "views/vod/contents_controller.h"
-#include "views/vod/detail_controllers.h"
+#include "views/vod/cast_movies_controller.h"
+#include "views/vod/series_detail_controller.h"
 #include "views/vod/vod_text.h"
 
 using namespace Qt::StringLiterals;
@@ -507,7 +508,7 @@ private Q_SLOTS:
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler(u"https"_s, &catcher, "open");
         ContentDetailController page;
-        page.setServices(&repository, &m_store->storage, &bloc, nullptr, ctx);
+        page.setEnvironment({&bloc, &repository, &m_store->storage, nullptr, nullptr, nullptr, nullptr}, ctx);
         page.setContentType(Enums::ContentsType::movie);
         page.setContentId(u"300000"_s);
         QCOMPARE(page.title(), record->title);
@@ -568,7 +569,7 @@ private Q_SLOTS:
         ContentRepository repository(m_store->storage, http);
         const PlaylistContextPtr ctx = serverContext();
         ContentDetailController page;
-        page.setServices(&repository, &m_store->storage, m_bloc.get(), nullptr, ctx);
+        page.setEnvironment({m_bloc.get(), &repository, &m_store->storage, nullptr, nullptr, nullptr, nullptr}, ctx);
         auto record = content(u"300002"_s, u"100"_s, u"No cast"_s); // no movie-database id
         page.setContent(record);
         page.start();
@@ -613,7 +614,7 @@ private Q_SLOTS:
         QVERIFY(m_server->setSwitches({{u"hold"_s, true}, {u"only"_s, QJsonArray{u"get_vod_info"_s}}}));
         KeptAfterDestruction<ContentDetailController> kept;
         ContentDetailController *page = kept.create();
-        page->setServices(&repository, &m_store->storage, m_bloc.get(), nullptr, ctx);
+        page->setEnvironment({m_bloc.get(), &repository, &m_store->storage, nullptr, nullptr, nullptr, nullptr}, ctx);
         page->setContent(content(u"300000"_s, u"100"_s, u"Slow"_s));
         QSignalSpy facts(page, &ContentDetailController::factsChanged);
         QSignalSpy loading(page, &ContentDetailController::loadingChanged);
@@ -652,7 +653,8 @@ private Q_SLOTS:
             m_store->storage.saveStringData(StorageKeys::CONTINUE_WATCH_EPISODS,
                                             u"1:1-0.10,"_s + id + u":"_s + episode + u"-0.40,"_s);
             SeriesDetailController page;
-            page.setServices(&repository, &m_store->storage, m_bloc.get(), &episods, ctx);
+            page.setEnvironment({m_bloc.get(), &repository, &m_store->storage, nullptr, nullptr, nullptr, &episods},
+                                ctx);
             page.setContent(content(id, u"500"_s, u"Series"_s));
             page.start();
             QTRY_VERIFY_WITH_TIMEOUT(!page.loading(), 10000);
@@ -690,7 +692,7 @@ private Q_SLOTS:
         EpisodsBloc episods(m_store->storage, m_store->player, *m_bloc);
         QVERIFY(m_server->setSwitches({{u"hold"_s, true}, {u"only"_s, QJsonArray{u"get_series_info"_s}}}));
         SeriesDetailController page;
-        page.setServices(&repository, &m_store->storage, m_bloc.get(), &episods, ctx);
+        page.setEnvironment({m_bloc.get(), &repository, &m_store->storage, nullptr, nullptr, nullptr, &episods}, ctx);
         page.setContent(content(u"600001"_s, u"500"_s, u"Series"_s));
         QSignalSpy facts(&page, &SeriesDetailController::factsChanged);
         page.start();
@@ -711,7 +713,7 @@ private Q_SLOTS:
         ContentRepository repository(m_store->storage);
         const PlaylistContextPtr ctx = serverContext();
         CastMoviesController page;
-        page.setServices(&repository, &m_store->storage, m_bloc.get(), nullptr, ctx);
+        page.setEnvironment({m_bloc.get(), &repository, &m_store->storage, nullptr, nullptr, nullptr, nullptr}, ctx);
         page.setCastId(u"1234"_s);
         page.start();
         QTRY_VERIFY_WITH_TIMEOUT(!page.loading(), 10000);
@@ -746,7 +748,7 @@ private Q_SLOTS:
         const PlaylistContextPtr ctx = serverContext();
         QVERIFY(m_server->setSwitches({{u"empty"_s, true}, {u"only"_s, QJsonArray{u"tmdb"_s}}}));
         CastMoviesController page;
-        page.setServices(&repository, &m_store->storage, m_bloc.get(), nullptr, ctx);
+        page.setEnvironment({m_bloc.get(), &repository, &m_store->storage, nullptr, nullptr, nullptr, nullptr}, ctx);
         page.setCastId(u"1234"_s);
         page.start();
         QTRY_VERIFY_WITH_TIMEOUT(!page.loading(), 10000);

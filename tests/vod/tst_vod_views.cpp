@@ -18,7 +18,8 @@
 #include "views/controls/parental_session.h"
 #include "views/controls/popup_service.h"
 #include "views/vod/contents_controller.h"
-#include "views/vod/detail_controllers.h"
+#include "views/vod/cast_movies_controller.h"
+#include "views/vod/series_detail_controller.h"
 
 using namespace Qt::StringLiterals;
 

@@ -157,13 +157,6 @@ ChannelPtr ContentBloc::findChannel(const QString &id) const
     return findById(state().channels, id);
 }
 
-void ContentBloc::requestChannel(const QString &id, bool pinGiven)
-{
-    m_channelRequest = {id, pinGiven && !id.isEmpty()};
-    if (!id.isEmpty())
-        Q_EMIT channelRequested();
-}
-
 QStringList ContentBloc::watchedIds(Enums::ContentsType contentType) const
 {
     if (!m_storage.isDataOpen())

@@ -103,20 +103,6 @@ public:
     [[nodiscard]] ContentPtr findSeries(const QString &id) const;
     [[nodiscard]] ChannelPtr findChannel(const QString &id) const;
 
-    // A channel another screen found (the search screen) for the live TV
-    // screen to open in its own lists and order. `pinGiven`: the parental
-    // lock was passed where it was found. One request waits at a time (a
-    // newer one replaces it) until the live screen takes it, when it is
-    // made or, when one is shown already, at channelRequested().
-    struct ChannelRequest {
-        QString id;
-        bool pinGiven = false;
-    };
-    Q_INVOKABLE void requestChannel(const QString &id, bool pinGiven);
-    [[nodiscard]] bool hasChannelRequest() const { return !m_channelRequest.id.isEmpty(); }
-    // The waiting request, now no longer waiting (an empty id when none).
-    ChannelRequest takeChannelRequest() { return std::exchange(m_channelRequest, {}); }
-
     // The stored watched ids of a kind, most recently first-watched first,
     // without empty entries; empty without a data box.
     [[nodiscard]] QStringList watchedIds(Enums::ContentsType contentType) const;
@@ -143,8 +129,6 @@ Q_SIGNALS:
     void recordMarked(Enums::ContentsType contentType, const QString &id);
     // Every record of the kind lost its watched mark and resume point (after CLEARED).
     void historyCleared(Enums::ContentsType contentType);
-    // requestChannel() left a request waiting.
-    void channelRequested();
 
 protected:
     bool isSameState(const ContentState &a, const ContentState &b) const override { return a.sameAs(b); }
@@ -171,7 +155,6 @@ private:
     // Bumped by every load and by clear(): a load that a newer load or a
     // clear overtook while it waited drops its result.
     quint64 m_loadGeneration = 0;
-    ChannelRequest m_channelRequest;
     LoadPhase m_loadPhase = Idle;
     bool m_showingSaved = false;
     QList<int> m_failedKinds;

@@ -1,3 +1,4 @@
+#include "shared/config/app_environment.h"
 #include "app_window.h"
 
 #include <QCoreApplication>
@@ -98,7 +99,7 @@ void AppWindow::prepareClose()
         return;
     m_closing = true;
     Q_EMIT aboutToClose();
-    MyApp::currentServices().storage().waitForWrites();
+    AppEnvironment::runServices().storage().waitForWrites();
 }
 
 void AppWindow::closeNow()

@@ -64,16 +64,6 @@ MyApp *MyApp::instance()
     return s_instance;
 }
 
-AppServices &MyApp::currentServices()
-{
-    if (s_instance)
-        return s_instance->m_services;
-    // Kept for the life of the process: QML objects may still read it while
-    // the process ends.
-    static AppServices *const defaults = new AppServices;
-    return *defaults;
-}
-
 MyApp *MyApp::create(QQmlEngine *, QJSEngine *)
 {
     return shareWithQml(s_instance);

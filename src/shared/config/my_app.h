@@ -65,9 +65,6 @@ public:
     // The repositories of this run, for the few QML-made objects that read a
     // setting (the PIN prompt, the clock).
     [[nodiscard]] AppServices &services() const { return m_services; }
-    // The root's repositories; without a root (tests of single controls and
-    // players) repositories over no stored data, so settings read their defaults.
-    [[nodiscard]] static AppServices &currentServices();
 
     // The splash screen's work: gets the device identifier, then signs in to
     // the portal (which publishes the playlists and selects one).

@@ -44,6 +44,7 @@ Window {
         target: Navigation
         function onPushRequested(page, properties) { navigator.push(page, properties) }
         function onPopRequested() { navigator.pop() }
+        function onPopToFirstRequested() { navigator.pop(null) }
         function onReplaceAllRequested(page, properties) { navigator.clear(); navigator.push(page, properties) }
     }
     Component { id: splashPage; SplashScreen {} }

@@ -40,7 +40,9 @@ FocusScope {
             objectName: "titleBar"
             visible: root.titleBar
             width: parent.width
-            height: visible ? 50 : 0
+            // Not from `visible`, which turns false while a page covers
+            // this one: the content would grow and lose its scroll positions.
+            height: root.titleBar ? 50 : 0
             LayoutMirroring.enabled: false
             LayoutMirroring.childrenInherit: true
 

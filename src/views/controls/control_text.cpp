@@ -1,3 +1,4 @@
+#include "shared/config/app_environment.h"
 #include "control_text.h"
 
 #include <QDateTime>
@@ -36,7 +37,7 @@ ClockText::ClockText(QObject *parent) : QObject(parent)
 
 void ClockText::tick()
 {
-    const QString now = MyApp::currentServices().util().getTimeFormat().format(Clock::now());
+    const QString now = AppEnvironment::runServices().util().getTimeFormat().format(Clock::now());
     if (now == m_text)
         return;
     m_text = now;

@@ -1,3 +1,4 @@
+#include "shared/config/app_environment.h"
 #include "pin_code_controller.h"
 
 #include "blocs/content/parental_lock.h"
@@ -54,17 +55,17 @@ void PinCodeController::setText(const QString &text)
 
 bool PinCodeController::mustSetPin() const
 {
-    return UtilRepository::lockCode(MyApp::currentServices().storage()).isEmpty();
+    return UtilRepository::lockCode(AppEnvironment::runServices().storage()).isEmpty();
 }
 
 bool PinCodeController::submit()
 {
-    StorageRepository &storage = MyApp::currentServices().storage();
+    StorageRepository &storage = AppEnvironment::runServices().storage();
     if (mustSetPin()) {
         if (m_text.size() != MAX_DIGITS)
             return false;
         // Sent to the portal like a PIN changed in the settings.
-        MyApp::currentServices().playlist().changePin(m_text, true);
+        AppEnvironment::runServices().playlist().changePin(m_text, true);
         Q_EMIT mustSetPinChanged();
         Q_EMIT accepted();
         return true;

@@ -20,9 +20,9 @@ qint64 halfHourOf(qint64 t)
 
 } // namespace
 
-GuideGridController::GuideGridController(QObject *parent) : GuideGridController(LiveEnvironment::fromApp(), parent) {}
+GuideGridController::GuideGridController(QObject *parent) : GuideGridController(AppEnvironment::current(), parent) {}
 
-GuideGridController::GuideGridController(const LiveEnvironment &env, QObject *parent)
+GuideGridController::GuideGridController(const AppEnvironment &env, QObject *parent)
     : QObject(parent), m_env(env), m_rows(new GuideGridRowModel(this)), m_cells(new GuideGridCellModel(this))
 {
     const qint64 now = Clock::nowSecs();

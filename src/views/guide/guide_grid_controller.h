@@ -9,7 +9,7 @@
 
 #include "repositories/guide/guide_repository.h"
 #include "views/guide/guide_grid_models.h"
-#include "views/live/live_environment.h"
+#include "shared/config/app_environment.h"
 #include "views/live/live_models.h"
 
 // The guide grid: the live screen's channels (its category, its order) down,
@@ -51,7 +51,7 @@ public:
 
     explicit GuideGridController(QObject *parent = nullptr);
     // Works on `env` (tests, benchmarks).
-    explicit GuideGridController(const LiveEnvironment &env, QObject *parent = nullptr);
+    explicit GuideGridController(const AppEnvironment &env, QObject *parent = nullptr);
     ~GuideGridController() override;
 
     [[nodiscard]] LiveChannelModel *channels() const { return m_channels; }
@@ -118,7 +118,7 @@ private:
     void follow();
     void rebuild();
 
-    LiveEnvironment m_env;
+    AppEnvironment m_env;
     QPointer<LiveChannelModel> m_channels;
     GuideGridRowModel *m_rows;
     GuideGridCellModel *m_cells;

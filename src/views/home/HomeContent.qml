@@ -31,8 +31,7 @@ FocusScope {
     }
 
     function open(code) {
-        if (content.home)
-            content.home.click(code);
+        Navigation.showSection(code);
     }
 
     Row {

@@ -10,9 +10,11 @@ import Vantoro.Search
 import Vantoro.Settings
 import Vantoro.Playlists
 
-// The main page: the header over a body that shows one section screen (or a
-// page a section opened). The rules live in HomeController; this file draws
-// them, makes the body and forwards the keys the body leaves unhandled.
+// The main page: the header over a body that shows one section screen. Pages
+// a section opens go on the window's stack over this screen (Navigation), so
+// the section is found as it was left. The rules live in HomeController; this
+// file draws them, makes the body and forwards the keys the body leaves
+// unhandled.
 BackgroundWidget {
     id: screen
     objectName: "homeScreen"
@@ -74,7 +76,10 @@ BackgroundWidget {
                 id: header
                 width: parent.width
                 visible: !homeController.headerHidden
-                height: visible ? implicitHeight : 0
+                // Not from `visible`: that turns false while a page covers
+                // this screen, and the body under it would grow and lose
+                // its scroll positions.
+                height: homeController.headerHidden ? 0 : implicitHeight
                 home: homeController
                 large: screen.large
             }
@@ -84,7 +89,7 @@ BackgroundWidget {
                 objectName: "providerNotice"
                 width: parent.width
                 visible: homeController.notice !== ""
-                height: visible ? 40 : 0
+                height: homeController.notice !== "" ? 40 : 0
                 color: "#CC8A1C1C"
                 Text {
                     objectName: "providerNoticeText"
@@ -103,12 +108,9 @@ BackgroundWidget {
 
                 property Item current: null
 
-                // Makes `page` (a Component or a URL) the body, with
+                // Makes the section screen `component` the body, with
                 // `properties` and `home`, and gives it the focus.
-                function show(page, properties) {
-                    let component = page;
-                    if (!component || typeof component.createObject !== "function")
-                        component = Qt.createComponent(page);
+                function show(component, properties) {
                     const props = Object.assign({}, properties || {});
                     props.home = homeController;
                     const item = component.createObject(body, props);
@@ -150,25 +152,31 @@ BackgroundWidget {
 
     Connections {
         target: homeController
-        function onSectionRequested(section) {
+        function onSectionRequested(section, properties) {
             const component = screen.sectionScreens[section];
             if (component)
-                body.show(component, {});
-        }
-        function onPageRequested(page, properties) {
-            body.show(page, properties);
+                body.show(component, properties);
         }
         function onAccountRequested() {
             account.open();
         }
         function onReloadRequested() {
-            Navigation.replaceAll(Qt.resolvedUrl("SplashScreen.qml"));
+            Navigation.restart();
         }
         function onFocusRequested(code) {
             if (code < 0)
                 body.focusFirst();
             else
                 header.focusButton(code);
+        }
+    }
+
+    // A section asked for from anywhere (the search screen's channel opens
+    // the live screen on it).
+    Connections {
+        target: Navigation
+        function onSectionRequested(code, properties) {
+            homeController.click(code, properties);
         }
     }
 

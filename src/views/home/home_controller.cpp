@@ -1,3 +1,4 @@
+#include "shared/config/app_environment.h"
 #include "home_controller.h"
 
 #include <QDateTime>
@@ -139,7 +140,7 @@ void HomeController::updateTitle()
     QString title;
     if (m_section == Home) {
         // The month's name in the UI language.
-        title = MyApp::currentServices().util().getDateTimeFormat().format(
+        title = AppEnvironment::runServices().util().getDateTimeFormat().format(
             Clock::now(), Languages::localeFor(AppLocalizations::instance()->language()));
     } else {
         static const QHash<int, QString> keys{
@@ -176,18 +177,13 @@ void HomeController::start()
     // (QT_LOGGING_RULES="vantoro.startup.info=true").
     qCInfo(lcStartup) << "home screen shown";
     Q_EMIT identityChanged();
-    showSection(Home);
+    showSection(Home, {});
 }
 
-void HomeController::showSection(int section)
+void HomeController::showSection(int section, const QVariantMap &properties)
 {
     const bool changed = m_section != section;
     m_section = section;
-    m_pages.clear();
-    if (m_pageShown) {
-        m_pageShown = false;
-        Q_EMIT pageShownChanged();
-    }
     if (section == Home) {
         // The home tiles start with no series open.
         if (MyApp *root = MyApp::instance())
@@ -196,10 +192,10 @@ void HomeController::showSection(int section)
     if (changed)
         Q_EMIT sectionChanged();
     updateTitle();
-    Q_EMIT sectionRequested(section);
+    Q_EMIT sectionRequested(section, properties);
 }
 
-void HomeController::click(int code)
+void HomeController::click(int code, const QVariantMap &properties)
 {
     if (code < Home || code > Exit)
         return;
@@ -216,7 +212,7 @@ void HomeController::click(int code)
     case Reload: reload(); break;
     case Account: Q_EMIT accountRequested(); break;
     case Exit: m_exit->ask(); break;
-    default: showSection(code); break;
+    default: showSection(code, properties); break;
     }
 }
 
@@ -224,29 +220,6 @@ void HomeController::toggleHeader()
 {
     m_headerHidden = !m_headerHidden;
     Q_EMIT headerHiddenChanged();
-}
-
-void HomeController::showPage(const QJSValue &page, const QVariantMap &properties)
-{
-    if (page.isNull() || page.isUndefined())
-        return;
-    if (!m_pageShown) {
-        m_pageShown = true;
-        Q_EMIT pageShownChanged();
-    }
-    m_pages.append({page, properties});
-    Q_EMIT pageRequested(page, properties);
-}
-
-void HomeController::back()
-{
-    if (m_pages.size() > 1) {
-        m_pages.removeLast();
-        const BodyPage &previous = m_pages.constLast();
-        Q_EMIT pageRequested(previous.page, previous.properties);
-        return;
-    }
-    showSection(m_section);
 }
 
 QCoro::Task<> HomeController::reload()

@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include <QJSValue>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -35,8 +34,6 @@ class HomeController : public QObject
     Q_PROPERTY(QList<int> headerCodes READ headerCodes NOTIFY sectionChanged)
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     Q_PROPERTY(bool headerHidden READ headerHidden NOTIFY headerHiddenChanged)
-    // A page passed to showPage() is the body, instead of the section's screen.
-    Q_PROPERTY(bool pageShown READ pageShown NOTIFY pageShownChanged)
     Q_PROPERTY(QString expiryText READ expiryText NOTIFY expiryTextChanged)
     // A line over the body while the provider fails ("" when all is well).
     Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
@@ -74,7 +71,6 @@ public:
     [[nodiscard]] QList<int> headerCodes() const { return headerCodesFor(m_section); }
     [[nodiscard]] QString title() const { return m_title; }
     [[nodiscard]] bool headerHidden() const { return m_headerHidden; }
-    [[nodiscard]] bool pageShown() const { return m_pageShown; }
     [[nodiscard]] QString expiryText() const { return m_expiryText; }
     [[nodiscard]] QString notice() const;
     static inline const QString SAVED_CATALOGUE_NOTICE =
@@ -88,16 +84,11 @@ public:
 
     // Shows the home tiles (the first body).
     Q_INVOKABLE void start();
-    // The section click handler.
-    Q_INVOKABLE void click(int code);
+    // The section click handler; `properties` go to the section's screen
+    // (the live screen's channel to show).
+    Q_INVOKABLE void click(int code, const QVariantMap &properties = {});
     // Live TV's full-window list: hides or shows the header.
     Q_INVOKABLE void toggleHeader();
-    // Replaces the body with `page` (a Component or the URL of a QML file),
-    // created with `properties` and `home`.
-    Q_INVOKABLE void showPage(const QJSValue &page, const QVariantMap &properties = {});
-    // Returns the body to the page shown before the current one (a film page
-    // that opened a filmography), or to the current section's screen.
-    Q_INVOKABLE void back();
     // Focuses the header button of the current section code (the first
     // button when this header has none for it).
     Q_INVOKABLE void focusHeader();
@@ -122,16 +113,13 @@ Q_SIGNALS:
     void currentCodeChanged();
     void titleChanged();
     void headerHiddenChanged();
-    void pageShownChanged();
     void expiryTextChanged();
     void noticeChanged();
     void identityChanged();
     void activeChanged();
 
-    // The body is to show the screen of `section`.
-    void sectionRequested(int section);
-    // The body is to show `page` (see showPage()).
-    void pageRequested(const QJSValue &page, const QVariantMap &properties);
+    // The body is to show the screen of `section`, made with `properties`.
+    void sectionRequested(int section, const QVariantMap &properties);
     void accountRequested();
     // The cached catalogue is cleared: the splash screen is to replace every page.
     void reloadRequested();
@@ -141,7 +129,7 @@ Q_SIGNALS:
 private:
     static constexpr std::chrono::milliseconds PLAYER_PRELOAD_DELAY{1500};
 
-    void showSection(int section);
+    void showSection(int section, const QVariantMap &properties);
     void updateTitle();
     void updateExpiry();
     void scheduleClock();
@@ -152,13 +140,6 @@ private:
     int m_section = Home;
     int m_currentCode = Home;
     bool m_headerHidden = false;
-    bool m_pageShown = false;
-    // The pages shown in the body since the section's screen, the current last.
-    struct BodyPage {
-        QJSValue page;
-        QVariantMap properties;
-    };
-    QList<BodyPage> m_pages;
     bool m_reloading = false;
     QString m_title;
     QString m_expiryText;

@@ -15,6 +15,10 @@ FocusScope {
 
     // The home screen's controller (header toggle); null when shown alone.
     property var home: null
+    // A channel to show (found by the search screen), and whether the
+    // parental lock was passed where it was found.
+    property string channelId
+    property bool channelPinGiven: false
     readonly property ChannelsController controller: ctrl
     // The player of the preview and the full window.
     readonly property MediaPlayer livePlayer: livePlayer
@@ -24,6 +28,8 @@ FocusScope {
 
     ChannelsController {
         id: ctrl
+        requestedChannelPinGiven: root.channelPinGiven
+        requestedChannel: root.channelId
         onFullWindowChanged: {
             if (root.home)
                 root.home.toggleHeader();
@@ -46,7 +52,11 @@ FocusScope {
         }
         onGuideRequested: channelId => {
             ctrl.active = false;
-            Navigation.push(replyPage, { channelId: channelId, home: root.home });
+            // When it closes the preview plays again and the keys come back to the list.
+            Navigation.open(Navigation.ChannelArchive, { channelId: channelId }, () => {
+                ctrl.active = true;
+                channelList.forceActiveFocus();
+            });
         }
     }
     // The guide grid of the channels listed (the button beside EPG, the key G).
@@ -75,16 +85,6 @@ FocusScope {
                 ctrl.chooseChannel(row);
                 if (ctrl.selectedChannelIndex === row && !ctrl.fullWindow)
                     ctrl.chooseChannel(row);
-            }
-        }
-    }
-    Component {
-        id: replyPage
-        ReplyScreen {
-            // The preview plays again and the keys come back to the list.
-            onClosed: {
-                ctrl.active = true;
-                channelList.forceActiveFocus();
             }
         }
     }

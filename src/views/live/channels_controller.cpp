@@ -14,9 +14,13 @@
 #include "shared/utils/app_globals.h"
 #include "shared/utils/clock.h"
 
-ChannelsController::ChannelsController(QObject *parent) : ChannelsController(LiveEnvironment::fromApp(), parent) {}
+ChannelsController::ChannelsController(QObject *parent) : ChannelsController(AppEnvironment::current(), false, parent) {}
 
-ChannelsController::ChannelsController(const LiveEnvironment &env, QObject *parent)
+ChannelsController::ChannelsController(const AppEnvironment &env, QObject *parent) : ChannelsController(env, true, parent)
+{
+}
+
+ChannelsController::ChannelsController(const AppEnvironment &env, bool startNow, QObject *parent)
     : QObject(parent), m_env(env), m_categories(new LiveCategoryModel(this)), m_channels(new LiveChannelModel(this)),
       m_guide(new ProgramListModel(this)), m_onAir(new OnAirGuide(env, this))
 {
@@ -24,7 +28,25 @@ ChannelsController::ChannelsController(const LiveEnvironment &env, QObject *pare
     connect(&m_lock, &ParentalSession::pendingChanged, this, &ChannelsController::pinPendingChanged);
     m_channels->setLock(&m_lock);
     connect(&m_lock, &ParentalSession::unlockedChanged, m_channels, &LiveChannelModel::picturesChanged);
-    start();
+    // Made in QML it starts once its properties are set (componentComplete).
+    if (startNow)
+        start();
+}
+
+void ChannelsController::componentComplete()
+{
+    if (!m_started)
+        start();
+}
+
+void ChannelsController::setRequestedChannel(const QString &id)
+{
+    if (id == m_request)
+        return;
+    m_request = id;
+    Q_EMIT requestedChannelChanged();
+    if (m_started && !m_request.isEmpty())
+        openRequested();
 }
 
 ChannelsController::~ChannelsController()
@@ -35,6 +57,7 @@ ChannelsController::~ChannelsController()
 
 void ChannelsController::start()
 {
+    m_started = true;
     if (!m_env.isValid())
         return;
     readSettings();
@@ -54,12 +77,9 @@ void ChannelsController::start()
         if (kind == ContentsType::channel)
             onRecordMarked(kind, QString());
     });
-    // A channel another screen found, now or when this screen is shown.
-    connect(bloc, &ContentBloc::channelRequested, this, &ChannelsController::takeRequest);
     // The selection the holder remembers. Later the screen owns it and tells the holder.
     m_categoryIndex = bloc->selectedChannelCategoryIndex();
     m_channelIndex = bloc->selectedChannelIndex();
-    m_request = bloc->takeChannelRequest();
     rebuild();
 }
 
@@ -161,7 +181,7 @@ void ChannelsController::rebuild()
         Q_EMIT searchTextChanged();
     }
     fillChannels();
-    if (!m_request.id.isEmpty() && openRequested())
+    if (!m_request.isEmpty() && openRequested())
         m_firstLoad = false;
     if (m_firstLoad && m_channels->count() > 0) {
         m_firstLoad = false;
@@ -416,24 +436,16 @@ void ChannelsController::moveCategory(int fromRow, int toRow)
     chooseCategory(toRow);
 }
 
-bool ChannelsController::takeRequest()
-{
-    if (!m_env.bloc || !m_env.bloc->hasChannelRequest())
-        return false;
-    m_request = m_env.bloc->takeChannelRequest();
-    return openRequested();
-}
-
 bool ChannelsController::openRequested()
 {
-    const ChannelPtr channel = m_env.bloc ? m_env.bloc->findChannel(m_request.id) : nullptr;
+    const ChannelPtr channel = m_env.bloc ? m_env.bloc->findChannel(m_request) : nullptr;
     if (!channel) {
         if (!loading())
-            m_request = {};
+            m_request.clear();
         return false;
     }
-    const bool pinGiven = m_request.pinGiven;
-    m_request = {};
+    const bool pinGiven = m_requestPinGiven;
+    m_request.clear();
     // Its own category as listed here; a protected (so hidden) or unknown
     // category shows it in "all".
     const auto rowFor = [this](const ChannelModel &c) {

@@ -4,13 +4,14 @@
 #include <QPointer>
 #include <QStringList>
 #include <QVariantMap>
+#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 #include <QCoroTask>
 #include <vector>
 
 #include "blocs/content/catalog_query.h"
 #include "blocs/content/content_state.h"
-#include "views/live/live_environment.h"
+#include "shared/config/app_environment.h"
 #include "views/controls/parental_session.h"
 #include "views/live/live_models.h"
 #include "views/live/on_air_guide.h"
@@ -26,9 +27,10 @@
 // or "recent" hold. The selected channel row is always the row of the current
 // channel in the list shown (-1 when the list does not hold it), so every
 // index the screen acts on is within its list.
-class VANTORO_EXPORT ChannelsController : public QObject
+class VANTORO_EXPORT ChannelsController : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(LiveCategoryModel *categories READ categories CONSTANT)
     Q_PROPERTY(LiveChannelModel *channels READ channels CONSTANT)
@@ -54,6 +56,13 @@ class VANTORO_EXPORT ChannelsController : public QObject
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
     Q_PROPERTY(bool fullWindow READ fullWindow NOTIFY fullWindowChanged)
     Q_PROPERTY(bool pinPending READ pinPending NOTIFY pinPendingChanged)
+    // A channel found elsewhere (the search screen) to show: in its own
+    // category when listed here, else in "all", selected and current. The
+    // PIN is asked here unless `requestedChannelPinGiven` (it was asked where
+    // the channel was found). Kept while the catalogue is loading and does
+    // not hold the channel yet.
+    Q_PROPERTY(QString requestedChannel READ requestedChannel WRITE setRequestedChannel NOTIFY requestedChannelChanged)
+    Q_PROPERTY(bool requestedChannelPinGiven MEMBER m_requestPinGiven NOTIFY requestedChannelChanged)
 public:
     // Guide lines shown under the preview, and kept on the channel record.
     static constexpr int GUIDE_SHOWN = 4;
@@ -61,10 +70,11 @@ public:
     // Rows of the specials at the head of the category list.
     static constexpr int SPECIAL_ROWS = 3;
 
-    // Works on the application root's holders and repositories.
+    // Works on the application root's holders and repositories; made in
+    // QML, it starts once its properties are set.
     explicit ChannelsController(QObject *parent = nullptr);
     // Works on `env` (tests, benchmarks).
-    explicit ChannelsController(const LiveEnvironment &env, QObject *parent = nullptr);
+    explicit ChannelsController(const AppEnvironment &env, QObject *parent = nullptr);
     ~ChannelsController() override;
 
     [[nodiscard]] LiveCategoryModel *categories() const { return m_categories; }
@@ -92,6 +102,10 @@ public:
     void setActive(bool active);
     [[nodiscard]] bool fullWindow() const { return m_fullWindow; }
     [[nodiscard]] bool pinPending() const { return m_lock.pending(); }
+    [[nodiscard]] QString requestedChannel() const { return m_request; }
+    void setRequestedChannel(const QString &id);
+    void classBegin() override {}
+    void componentComplete() override;
     [[nodiscard]] const QStringList &categoryOrder() const { return m_order; }
     // The programme on air of the channel rows.
     [[nodiscard]] OnAirGuide *onAirGuide() const { return m_onAir; }
@@ -134,6 +148,7 @@ Q_SIGNALS:
     void activeChanged();
     void fullWindowChanged();
     void pinPendingChanged();
+    void requestedChannelChanged();
     // For the view: scroll the channel list to its top and focus category row `row`.
     void categoryChosen(int row);
     // For the view: focus channel row `row`.
@@ -147,14 +162,10 @@ Q_SIGNALS:
     void guideRequested(const QString &channelId);
 
 private:
+    ChannelsController(const AppEnvironment &env, bool startNow, QObject *parent);
     void start();
     void readSettings();
-    // A channel found elsewhere (the holder's channel request, see
-    // ContentBloc::requestChannel): shown in its own category when listed
-    // here, else in "all", selected and current; the PIN is asked here unless
-    // it was given where it was found. Kept while the catalogue is loading
-    // and does not hold the channel yet. True when it was opened at once.
-    bool takeRequest();
+    // Shows the requested channel; true when it was opened at once.
     bool openRequested();
     // Everything again from the holder's state.
     void rebuild();
@@ -178,7 +189,7 @@ private:
     [[nodiscard]] bool channelNeedsPin(const ChannelModel &channel) const;
     void indexCatalogue();
 
-    LiveEnvironment m_env;
+    AppEnvironment m_env;
     LiveCategoryModel *m_categories;
     LiveChannelModel *m_channels;
     ProgramListModel *m_guide;
@@ -202,5 +213,7 @@ private:
     bool m_firstLoad = true;
     bool m_active = true;
     bool m_fullWindow = false;
-    ContentBloc::ChannelRequest m_request; // a channel to open once the catalogue holds it
+    QString m_request; // a channel to open once the catalogue holds it
+    bool m_requestPinGiven = false;
+    bool m_started = false;
 };

@@ -15,7 +15,7 @@ double OnAirGuide::OnAir::progress(qint64 now) const
     return std::clamp(double(now - start) / double(stop - start), 0.0, 1.0);
 }
 
-OnAirGuide::OnAirGuide(const LiveEnvironment &env, QObject *parent) : QObject(parent), m_env(env)
+OnAirGuide::OnAirGuide(const AppEnvironment &env, QObject *parent) : QObject(parent), m_env(env)
 {
     m_timer.setInterval(REFRESH_MS);
     connect(&m_timer, &QTimer::timeout, this, &OnAirGuide::refreshDue);

@@ -11,7 +11,7 @@
 #include "models/channel_model.h"
 #include "models/program_model.h"
 #include "shared/utils/vantoro_export.h"
-#include "views/live/live_environment.h"
+#include "shared/config/app_environment.h"
 
 // The programme on air on each channel row, for the rows a list shows: a
 // row asks when it is drawn, the channel's guide (the same one the live
@@ -38,7 +38,7 @@ public:
         [[nodiscard]] double progress(qint64 now) const;
     };
 
-    explicit OnAirGuide(const LiveEnvironment &env, QObject *parent = nullptr);
+    explicit OnAirGuide(const AppEnvironment &env, QObject *parent = nullptr);
     ~OnAirGuide() override;
 
     // The programme on air on `channel` now; invalid while its guide is on
@@ -64,7 +64,7 @@ private:
     void pump();
     QCoro::Task<> fetch(ChannelPtr channel, quint64 generation);
 
-    LiveEnvironment m_env;
+    AppEnvironment m_env;
     QHash<QString, Kept> m_kept;
     std::deque<ChannelPtr> m_queue;
     int m_running = 0;

@@ -17,9 +17,9 @@
 #include "views/controls/popup_service.h"
 #include "shared/utils/clock.h"
 
-ReplyController::ReplyController(QObject *parent) : ReplyController(LiveEnvironment::fromApp(), parent) {}
+ReplyController::ReplyController(QObject *parent) : ReplyController(AppEnvironment::current(), parent) {}
 
-ReplyController::ReplyController(const LiveEnvironment &env, QObject *parent)
+ReplyController::ReplyController(const AppEnvironment &env, QObject *parent)
     : QObject(parent), m_env(env), m_categories(new LiveCategoryModel(this)), m_channels(new LiveChannelModel(this)),
       m_dayPrograms(new ProgramListModel(this))
 {

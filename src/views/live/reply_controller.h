@@ -8,7 +8,7 @@
 #include <QCoroTask>
 
 #include "blocs/content/content_state.h"
-#include "views/live/live_environment.h"
+#include "shared/config/app_environment.h"
 #include "views/controls/parental_session.h"
 #include "views/live/live_models.h"
 
@@ -50,7 +50,7 @@ public:
     static constexpr int CLICK_DELAY_MS = 50;
 
     explicit ReplyController(QObject *parent = nullptr);
-    explicit ReplyController(const LiveEnvironment &env, QObject *parent = nullptr);
+    explicit ReplyController(const AppEnvironment &env, QObject *parent = nullptr);
     ~ReplyController() override;
 
     [[nodiscard]] QString channelId() const { return m_channelId; }
@@ -120,7 +120,7 @@ private:
     QCoro::Task<> loadArchive(ChannelPtr channel);
     QCoro::Task<> playAfterDelay(int row, ChannelPtr channel, quint64 archive);
 
-    LiveEnvironment m_env;
+    AppEnvironment m_env;
     LiveCategoryModel *m_categories;
     LiveChannelModel *m_channels;
     ProgramListModel *m_dayPrograms;

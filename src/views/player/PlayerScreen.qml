@@ -13,8 +13,8 @@ import Vantoro.Player
 //
 // Interface for the film, series and search screens:
 //   Open it with PlayerScreens.openFilm(filmId) or
-//   PlayerScreens.openEpisode(episodId): it is pushed on the window's page
-//   stack (Navigation), one at a time (a double click opens one player).
+//   PlayerScreens.openEpisode(episodId), or Navigation.open(Navigation.MediaPlayer,
+//   properties): it is pushed on the window's page stack.
 //   The film is looked up in MyApp.content, the episode among MyApp.episods'
 //   episodes (load the series there first and select its season; the
 //   episode list and next/previous use the selected season).

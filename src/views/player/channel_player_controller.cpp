@@ -1,3 +1,4 @@
+#include "shared/config/app_environment.h"
 #include "channel_player_controller.h"
 
 #include "blocs/content/content_bloc.h"
@@ -25,7 +26,7 @@ ChannelPlayerController::ChannelPlayerController(QObject *parent) : QObject(pare
 {
     if (MyApp *root = MyApp::instance())
         setContent(root->content());
-    m_subtitleSize = std::max(20.0, MyApp::currentServices().player().getSubtitleSize());
+    m_subtitleSize = std::max(20.0, AppEnvironment::runServices().player().getSubtitleSize());
 }
 
 ChannelPlayerController::~ChannelPlayerController()
@@ -59,7 +60,7 @@ void ChannelPlayerController::setContent(ContentBloc *content)
         disconnect(m_content, nullptr, this, nullptr);
     m_content = content;
     m_lock.setCatalog(content);
-    m_lock.readProtected(MyApp::currentServices().storage());
+    m_lock.readProtected(AppEnvironment::runServices().storage());
     if (m_content) {
         // Catch-up: a programme skip selects another row; the open step
         // then opens its address, which differs from the playing one.
@@ -215,9 +216,10 @@ StreamRequest ChannelPlayerController::request() const
     if (!m_channel)
         return {};
     MyApp *app = MyApp::instance();
-    const StreamAddresses addresses(m_context ? m_context
-                                              : SelectionCoordinator::contextOf(app ? app->selection() : nullptr,
-                                                                                &MyApp::currentServices().storage()));
+    const StreamAddresses addresses(m_context
+                                        ? m_context
+                                        : SelectionCoordinator::contextOf(app ? app->selection() : nullptr,
+                                                                          &AppEnvironment::runServices().storage()));
     if (!programMode())
         return addresses.channel(*m_channel);
     if (!m_content)

@@ -1,3 +1,4 @@
+#include "shared/config/app_environment.h"
 #include "player_control_bar.h"
 
 #include <QDateTime>
@@ -20,7 +21,7 @@ PlayerSupervision::Counters g_counters; // shared by every bar
 
 PlayerRepository &preferences()
 {
-    return MyApp::currentServices().player();
+    return AppEnvironment::runServices().player();
 }
 
 QVariantMap programMap(const QVariant &v)
@@ -797,7 +798,7 @@ QString PlayerControlBar::timeText(double seconds)
 
 QString PlayerControlBar::programTime(const QString &epochSeconds)
 {
-    return MyApp::currentServices().util().getProgramTime(epochSeconds);
+    return AppEnvironment::runServices().util().getProgramTime(epochSeconds);
 }
 
 QString PlayerControlBar::programLine(const QVariantMap &program)

@@ -1,3 +1,4 @@
+#include "shared/config/app_environment.h"
 #include "player_screen_controller.h"
 
 #include <QCoreApplication>
@@ -23,7 +24,7 @@ PlayerScreenController::PlayerScreenController(QObject *parent) : QObject(parent
         setContent(root->content());
         setEpisods(root->episods());
     }
-    m_subtitleSize = std::max(20.0, MyApp::currentServices().player().getSubtitleSize());
+    m_subtitleSize = std::max(20.0, AppEnvironment::runServices().player().getSubtitleSize());
     connect(m_player, &MediaPlayer::positionChanged, this, &PlayerScreenController::onPosition);
     if (AppWindow *window = AppWindow::instance())
         connect(window, &AppWindow::aboutToClose, this, &PlayerScreenController::saveForClose);
@@ -49,7 +50,7 @@ void PlayerScreenController::setContent(ContentBloc *content)
         return;
     m_content = content;
     m_lock.setCatalog(content);
-    m_lock.readProtected(MyApp::currentServices().storage());
+    m_lock.readProtected(AppEnvironment::runServices().storage());
     Q_EMIT contentChanged();
 }
 
@@ -126,7 +127,7 @@ StreamRequest PlayerScreenController::request() const
 {
     MyApp *app = MyApp::instance();
     const StreamAddresses addresses(
-        SelectionCoordinator::contextOf(app ? app->selection() : nullptr, &MyApp::currentServices().storage()));
+        SelectionCoordinator::contextOf(app ? app->selection() : nullptr, &AppEnvironment::runServices().storage()));
     if (m_movie)
         return addresses.film(*m_movie);
     if (m_episod)
@@ -303,7 +304,7 @@ void PlayerScreenController::saveForClose()
         return;
     // The event loop may not run again: write through the repository now.
     const Point point = resumePoint();
-    PlayerRepository &history = MyApp::currentServices().player();
+    PlayerRepository &history = AppEnvironment::runServices().player();
     if (m_movie && point.save) {
         history.saveToContinueWatching(Enums::ContentsType::movie, m_movie->id, point.progress);
         m_movie->progress = point.progress;
@@ -455,7 +456,7 @@ bool PlayerScreens::push(Enums::ContentsType type, const QString &id)
     if (isOpen() || id.isEmpty())
         return false;
     m_pushing = true;
-    Navigation::instance()->push(QJSValue(PAGE_URL), {{u"contentType"_s, int(type)}, {u"itemId"_s, id}});
+    Navigation::instance()->open(Navigation::MediaPlayer, {{u"contentType"_s, int(type)}, {u"itemId"_s, id}});
     m_pushing = false;
     Q_EMIT openChanged();
     return m_screens > 0;

@@ -170,8 +170,6 @@ class VANTORO_EXPORT PlayerScreens : public QObject
     QML_SINGLETON
     Q_PROPERTY(bool open READ isOpen NOTIFY openChanged)
 public:
-    static inline const QString PAGE_URL = QStringLiteral("qrc:/Vantoro/Player/PlayerScreen.qml");
-
     // The one opener; QML gets the same object (see Navigation::instance).
     static PlayerScreens *instance();
     static PlayerScreens *create(QQmlEngine *, QJSEngine *);

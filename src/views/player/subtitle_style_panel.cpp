@@ -1,3 +1,4 @@
+#include "shared/config/app_environment.h"
 #include "subtitle_style_panel.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@
 
 SubtitleStylePanel::SubtitleStylePanel(QObject *parent) : QObject(parent)
 {
-    const PlayerRepository &prefs = MyApp::currentServices().player();
+    const PlayerRepository &prefs = AppEnvironment::runServices().player();
     m_enabled = prefs.getSubtitleEnabled();
     m_size = std::clamp(prefs.getSubtitleSize(), MinSize, MaxSize);
     m_text = prefs.getSubtitleColor(false);
@@ -53,7 +54,7 @@ void SubtitleStylePanel::setBackgroundColor(const QColor &color)
 
 void SubtitleStylePanel::save()
 {
-    PlayerRepository &prefs = MyApp::currentServices().player();
+    PlayerRepository &prefs = AppEnvironment::runServices().player();
     prefs.saveSubtitleColor(true, m_background);
     prefs.saveSubtitleColor(false, m_text);
     prefs.saveSubtitleEnabled(m_enabled);

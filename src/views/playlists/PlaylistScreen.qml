@@ -23,7 +23,7 @@ FocusScope {
 
     PlaylistScreenController {
         id: playlists
-        onHomeRequested: if (root.home) root.home.click(0)
+        onHomeRequested: Navigation.showSection(0) // home
         onActionsRequested: row => actions.openFor(row)
         onEditorRequested: (row, title) => editorBox.openFor(row, title)
         onRestartRequested: root.restart()
@@ -337,16 +337,7 @@ FocusScope {
 
     // No playlist is left, or the demo playlist was replaced: sign in again.
     function restart() {
-        let splash = null;
-        try {
-            splash = Qt.createQmlObject("import QtQuick; import Vantoro.Home; Component { SplashScreen {} }", root);
-        } catch (e) {
-            splash = null;
-        }
-        if (splash)
-            Navigation.replaceAll(splash, {});
-        else if (MyApp.selection)
-            MyApp.selection.retryConnection();
+        Navigation.restart();
     }
 
     Component.onCompleted: Qt.callLater(() => {

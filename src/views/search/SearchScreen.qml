@@ -16,8 +16,6 @@ FocusScope {
     // A page of its own (back button, no channel row).
     property bool isPage: false
     property string initialText: ""
-    // Called once when the page goes away.
-    property var onClosed: null
     readonly property bool large: width > 1400 && height > 800
     readonly property alias controller: search
     // A search that finds nothing in any row it shows.
@@ -43,11 +41,12 @@ FocusScope {
                 view.currentIndex = search.selectedIndex;
         }
         onSearchFieldFocusRequested: field.field.forceActiveFocus()
-        onChannelOpened: id => root.showPage(root.pageType("Vantoro.Live", "ChannelsScreen"), {})
-        onMovieOpened: id => root.showPage(root.pageType("Vantoro.Vod", "ContentDetailScreen"),
-                                           { contentId: id, contentType: Enums.ContentsType.movie })
-        onSeriesOpened: id => root.showPage(root.pageType("Vantoro.Vod", "SeriesDetailScreen"),
-                                            { contentId: id, contentType: Enums.ContentsType.series })
+        onChannelOpened: (id, pinGiven) => Navigation.showLiveChannel(id, pinGiven)
+        // Pushed over this screen, which keeps its text and results for Back.
+        onMovieOpened: id => Navigation.open(Navigation.MovieDetail,
+                                             { contentId: id, contentType: Enums.ContentsType.movie })
+        onSeriesOpened: id => Navigation.open(Navigation.SeriesDetail,
+                                              { contentId: id, contentType: Enums.ContentsType.series })
     }
 
     // The keys of the result rows. Escape closes the page in page mode; in
@@ -286,28 +285,9 @@ FocusScope {
         }
     }
 
-    // A screen of another area, by its file: the page is made from it by
-    // whoever shows it, so it does not depend on this screen, which it may
-    // replace in the home screen's body.
-    function pageType(module, type) {
-        return "qrc:/" + module.replace(/\./g, "/") + "/" + type + ".qml";
-    }
-    function showPage(page, properties) {
-        if (!page)
-            return;
-        if (root.home) {
-            properties.home = root.home;
-            root.home.showPage(page, properties);
-        } else {
-            Navigation.push(page, properties);
-        }
-    }
     function close() {
         search.resetLiveSelection();
-        if (root.home)
-            root.home.back();
-        else
-            Navigation.pop();
+        Navigation.pop();
     }
 
     Component.onCompleted: {
@@ -316,5 +296,4 @@ FocusScope {
         if (!root.isPage)
             Qt.callLater(() => { if (field && field.field) field.field.forceActiveFocus(); });
     }
-    Component.onDestruction: if (typeof onClosed === "function") onClosed()
 }

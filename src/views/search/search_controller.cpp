@@ -1,3 +1,4 @@
+#include "shared/config/app_environment.h"
 #include "views/search/search_controller.h"
 
 #include <QPointer>
@@ -198,7 +199,6 @@ SearchController::SearchController(QObject *parent) : QObject(parent)
 
 SearchController::~SearchController()
 {
-    withdrawRequest();
     MemoryRelease::soon(); // the title texts and result rows of a left section
 }
 
@@ -215,7 +215,7 @@ void SearchController::setBloc(ContentBloc *bloc)
     disconnect(m_statusConnection);
     m_bloc = bloc;
     m_lock.setCatalog(bloc);
-    m_lock.readProtected(MyApp::currentServices().storage());
+    m_lock.readProtected(AppEnvironment::runServices().storage());
     if (bloc) {
         m_revisionConnection =
             connect(bloc, &ContentBloc::catalogRevisionChanged, this, &SearchController::onCatalogue);
@@ -444,32 +444,15 @@ void SearchController::proceed(Row row, const QString &id, bool pinGiven)
 
 void SearchController::openChannel(const QString &id, bool pinGiven)
 {
-    if (!m_bloc)
-        return;
     // The live screen places it in its own lists (its category order, its
     // hidden categories, its sort) when it is made.
-    m_bloc->requestChannel(id, pinGiven);
-    m_requested = id;
-    QTimer::singleShot(OPEN_CHANNEL_DELAY_MS, this, [this, id] {
-        m_requested.clear();
-        Q_EMIT channelOpened(id);
-    });
-}
-
-void SearchController::withdrawRequest()
-{
-    // Left before the live screen was made: the request must not open a
-    // channel the next time live TV is shown.
-    if (!m_requested.isEmpty() && m_bloc && m_bloc->hasChannelRequest())
-        m_bloc->takeChannelRequest();
-    m_requested.clear();
+    QTimer::singleShot(OPEN_CHANNEL_DELAY_MS, this, [this, id, pinGiven] { Q_EMIT channelOpened(id, pinGiven); });
 }
 
 void SearchController::resetLiveSelection()
 {
     if (!m_bloc)
         return;
-    withdrawRequest();
     m_bloc->selectChannel(true, -1);
     m_bloc->selectChannel(false, -1);
 }

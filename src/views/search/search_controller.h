@@ -126,7 +126,7 @@ class VANTORO_EXPORT SearchController : public QObject
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
 public:
     enum Row { NoRow, ChannelRow, MovieRow, SeriesRow };
-    // A chosen channel is opened this long after it was requested from the holder.
+    // A chosen channel is opened this long after it was chosen.
     static constexpr int OPEN_CHANNEL_DELAY_MS = 100;
     Q_ENUM(Row)
     // Sort options: 0 added (newest first), 1 provider order, 2 rating, 3 A-Z, 4 Z-A.
@@ -178,8 +178,9 @@ Q_SIGNALS:
     void scrollRequested(Row row, int index);
     // Up from the channel row: the search field takes the keyboard focus.
     void searchFieldFocusRequested();
-    // A result opens: live TV with its channel current, or a detail page.
-    void channelOpened(const QString &id);
+    // A result opens: live TV with its channel current (`pinGiven`: the
+    // parental lock was passed here), or a detail page.
+    void channelOpened(const QString &id, bool pinGiven);
     void movieOpened(const QString &id);
     void seriesOpened(const QString &id);
 
@@ -190,7 +191,6 @@ private:
     // Opens a result; `pinGiven` when the parental lock asked and was answered.
     void proceed(Row row, const QString &id, bool pinGiven);
     void openChannel(const QString &id, bool pinGiven);
-    void withdrawRequest();
     // `matches` (positions among `count`) in the order `order`, written over `out`.
     void inOrder(const std::vector<int> &matches, const std::vector<int> &order, int count, std::vector<int> &out);
     // The results of one list for the current text, written over `out`.
@@ -213,7 +213,6 @@ private:
     SearchResultModel m_series{Enums::ContentsType::series};
     Row m_row = NoRow;
     int m_index = -1;
-    QString m_requested; // a channel asked of the live screen, not yet handed over
     // Storage kept from one keystroke to the next, made at the size of the
     // lists with each catalogue, so that a keystroke takes no new memory from
     // the system: the next rows of each result model (it hands back its

@@ -24,7 +24,7 @@ FocusScope {
     SettingController {
         id: settings
         onPanelRequested: entry => dialog.openPanel(entry)
-        onChangePlaylistRequested: if (root.home) root.home.click(8)
+        onChangePlaylistRequested: Navigation.showSection(8) // playlists
     }
 
     Keys.onPressed: event => {

@@ -7,10 +7,10 @@
 using namespace Qt::StringLiterals;
 
 GuideSourcesController::GuideSourcesController(QObject *parent)
-    : GuideSourcesController(LiveEnvironment::fromApp(), parent)
+    : GuideSourcesController(AppEnvironment::current(), parent)
 {}
 
-GuideSourcesController::GuideSourcesController(const LiveEnvironment &env, QObject *parent)
+GuideSourcesController::GuideSourcesController(const AppEnvironment &env, QObject *parent)
     : QObject(parent), m_env(env)
 {
     if (const PlaylistContextPtr context = m_env.context()) {

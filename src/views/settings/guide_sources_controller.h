@@ -5,7 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "shared/utils/vantoro_export.h"
-#include "views/live/live_environment.h"
+#include "shared/config/app_environment.h"
 
 // The settings panel of the selected playlist's extra guide addresses (web
 // addresses or local files, kept in its data box): the list, adding one,
@@ -21,7 +21,7 @@ class VANTORO_EXPORT GuideSourcesController : public QObject
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
 public:
     explicit GuideSourcesController(QObject *parent = nullptr);
-    explicit GuideSourcesController(const LiveEnvironment &env, QObject *parent = nullptr);
+    explicit GuideSourcesController(const AppEnvironment &env, QObject *parent = nullptr);
 
     [[nodiscard]] QStringList addresses() const { return m_addresses; }
     [[nodiscard]] QStringList failures() const;
@@ -40,7 +40,7 @@ private:
     void save(const QStringList &list);
     void setError(const QString &error);
 
-    LiveEnvironment m_env;
+    AppEnvironment m_env;
     QStringList m_addresses;
     QString m_error;
 };

@@ -1,3 +1,4 @@
+#include "shared/config/app_environment.h"
 #include "views/settings/pin_change_panel.h"
 
 #include <QPointer>
@@ -71,7 +72,7 @@ QCoro::Task<> PinChangePanel::submitAsync()
     Q_EMIT busyChanged();
     PopupService *popups = PopupService::instance();
     popups->showProgressing();
-    AppServices &services = MyApp::currentServices();
+    AppServices &services = AppEnvironment::runServices();
     auto task = services.playlist().changePin(pin);
     const bool accepted = co_await std::move(task);
     popups->hideProgressing();

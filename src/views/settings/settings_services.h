@@ -4,6 +4,7 @@
 // store and the catalogue.
 #include <QString>
 
+#include "shared/config/app_environment.h"
 #include "l10n/app_localizations.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/config/app_services.h"
@@ -20,7 +21,7 @@ inline QString tr_(const QString &key)
 
 inline StorageRepository &storage()
 {
-    return MyApp::currentServices().storage();
+    return AppEnvironment::runServices().storage();
 }
 
 inline ContentBloc *appContent()

@@ -9,12 +9,8 @@ BackgroundWidget {
     id: root
     objectName: "castMoviesScreen"
 
-    property var home: null
-    // Inside the home screen's body the window's title bar is the home screen's.
-    titleBar: !home
     property string castId
     property string castName
-    property var onClosed: null
     readonly property alias controller: controller
     readonly property bool large: VodInfo.isLargeWindow(width, height)
 
@@ -24,31 +20,15 @@ BackgroundWidget {
         id: controller
         castId: root.castId
         castName: root.castName
-        onBackRequested: pages.close()
+        onBackRequested: Navigation.pop()
         onMessage: text => PopupService.showToast(text, 300, 50)
         onSelectionChanged: if (selectedFilmIndex >= 0) filmList.positionViewAtIndex(selectedFilmIndex, ListView.Contain)
-        onFindRequested: title => {
-            // The search page, when this build has one, goes on the page
-            // stack over this screen (which stays to be returned to), not in
-            // the home screen's body in its place.
-            const search = Qt.createComponent("qrc:/Vantoro/Search/SearchScreen.qml");
-            if (search.status === Component.Ready)
-                Navigation.push(search, { isPage: true, initialText: title, onClosed: () => controller.pageClosed() });
-            else
-                controller.pageClosed();
-        }
+        // The search page goes over this screen, which stays to be returned to.
+        onFindRequested: title => Navigation.open(Navigation.SearchPage, { initialText: title },
+                                                  () => controller.pageClosed())
     }
-    VodPages { id: pages; home: root.home }
 
-    Component.onDestruction: {
-        controller.leave();
-        // The opener may be gone already (a body replaced by this page).
-        try {
-            if (typeof onClosed === "function")
-                onClosed();
-        } catch (error) {
-        }
-    }
+    Component.onDestruction: controller.leave()
 
     FocusScope {
         anchors.fill: parent
@@ -71,7 +51,7 @@ BackgroundWidget {
             anchors.top: parent.top
             anchors.margins: 20
             spacing: 20
-            BackBtn { onClicked: pages.close() }
+            BackBtn { onClicked: Navigation.pop() }
             Text {
                 objectName: "castName"
                 anchors.verticalCenter: parent.verticalCenter

@@ -2,7 +2,6 @@ import QtQuick
 import Vantoro
 import Vantoro.Controls
 import Vantoro.Vod
-import Vantoro.Player
 
 // The film page: backdrop, poster, facts, plot, genre, Watch Now, Trailer,
 // Favourite and the cast row. Keys go to ContentDetailController.
@@ -10,13 +9,8 @@ BackgroundWidget {
     id: root
     objectName: "contentDetailScreen"
 
-    property var home: null
-    // Inside the home screen's body the window's title bar is the home screen's.
-    titleBar: !home
     property int contentType: Enums.ContentsType.movie
     property string contentId
-    // Called once when the page goes (the opener's guard).
-    property var onClosed: null
     readonly property alias controller: controller
     readonly property bool large: width > 1400 && height > 800
 
@@ -26,33 +20,19 @@ BackgroundWidget {
         id: controller
         contentType: root.contentType
         contentId: root.contentId
-        onBackRequested: pages.close()
+        onBackRequested: Navigation.pop()
         onMessage: text => PopupService.showToast(text, 300, 50)
-        onPlayRequested: pages.pushPlayer(playerPage, { contentType: Enums.ContentsType.movie, itemId: controller.contentId })
-        onOpenCast: (id, name, icon) => pages.show(Qt.resolvedUrl("CastMoviesScreen.qml"), {
-            castId: id, castName: name, onClosed: () => controller.pageClosed() })
+        // The player and the filmography go over this page; when they
+        // close, keys work here again.
+        onPlayRequested: Navigation.open(Navigation.MediaPlayer,
+                                         { contentType: Enums.ContentsType.movie, itemId: controller.contentId },
+                                         () => controller.pageClosed())
+        onOpenCast: (id, name, icon) => Navigation.open(Navigation.Filmography, { castId: id, castName: name },
+                                                        () => controller.pageClosed())
         onScrollCastTo: index => castList.positionViewAtIndex(index, ListView.Contain)
     }
-    VodPages { id: pages; home: root.home }
-    // The film player, with the resume question; when it goes, keys work here again.
-    Component {
-        id: playerPage
-        // `root.controller`: inside the player `controller` names its own.
-        PlayerScreen {
-            onClosed: root.controller.pageClosed()
-            Component.onDestruction: root.controller.pageClosed()
-        }
-    }
 
-    Component.onDestruction: {
-        controller.leave();
-        // The opener may be gone already (a body replaced by this page).
-        try {
-            if (typeof onClosed === "function")
-                onClosed();
-        } catch (error) {
-        }
-    }
+    Component.onDestruction: controller.leave()
 
     FocusScope {
         id: page
@@ -86,7 +66,7 @@ BackgroundWidget {
                     controller: controller
                     sectionText: AppLocalizations.texts.movies
                     playText: AppLocalizations.texts.watch_now
-                    onBack: pages.close()
+                    onBack: Navigation.pop()
                 }
                 Column {
                     visible: castList.count > 0

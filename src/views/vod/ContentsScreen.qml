@@ -25,17 +25,15 @@ FocusScope {
     ContentsController {
         id: controller
         contentType: root.contentType
-        onOpenDetail: (type, id) => {
-            const page = Qt.resolvedUrl(type === Enums.ContentsType.series ? "SeriesDetailScreen.qml"
-                                                                           : "ContentDetailScreen.qml");
-            pages.show(page, { contentType: type, contentId: id, onClosed: () => controller.detailClosed() });
-        }
+        // Pushed over the home screen: Back finds this screen as it was left.
+        onOpenDetail: (type, id) => Navigation.open(
+                          type === Enums.ContentsType.series ? Navigation.SeriesDetail : Navigation.MovieDetail,
+                          { contentType: type, contentId: id }, () => controller.detailClosed())
         onScrollGridToTop: scrollTimer.restart()
     }
-    VodPages { id: pages; home: root.home }
 
     // After the grid has its new rows.
-    Timer { id: scrollTimer; interval: 50; onTriggered: grid.positionViewAtBeginning() }
+    Timer { id: scrollTimer; objectName: "gridScrollTimer"; interval: 50; onTriggered: grid.positionViewAtBeginning() }
 
     Component.onCompleted: categoryList.forceActiveFocus()
 

@@ -3,7 +3,6 @@ import QtQuick.Controls
 import Vantoro
 import Vantoro.Controls
 import Vantoro.Vod
-import Vantoro.Player
 
 // The series page: the facts as on the film page, then a tab per season and
 // the grid of its episodes. Escape goes back. The keyboard reaches every
@@ -15,12 +14,8 @@ BackgroundWidget {
     id: root
     objectName: "seriesDetailScreen"
 
-    property var home: null
-    // Inside the home screen's body the window's title bar is the home screen's.
-    titleBar: !home
     property int contentType: Enums.ContentsType.series
     property string contentId
-    property var onClosed: null
     readonly property alias controller: controller
     readonly property bool large: VodInfo.isLargeWindow(width, height)
     readonly property int columns: large ? 5 : 4
@@ -31,35 +26,21 @@ BackgroundWidget {
     SeriesDetailController {
         id: controller
         contentId: root.contentId
-        onBackRequested: pages.close()
+        onBackRequested: Navigation.pop()
         onMessage: text => PopupService.showToast(text, 300, 50)
         onPlayEpisodeRequested: row => {
             root.playingRow = row;
-            pages.pushPlayer(playerPage, { contentType: Enums.ContentsType.episod, itemId: controller.episodeId(row) });
+            // The selected season's episodes skip and list there; when it
+            // closes, keys work here again.
+            Navigation.open(Navigation.MediaPlayer,
+                            { contentType: Enums.ContentsType.episod, itemId: controller.episodeId(row) },
+                            () => controller.pageClosed());
         }
         onScrollEpisodesToTop: episodeTimer.restart()
     }
-    VodPages { id: pages; home: root.home }
     Timer { id: episodeTimer; interval: 100; onTriggered: episodeGrid.positionViewAtBeginning() }
-    // The episode player (the selected season's episodes skip and list there).
-    Component {
-        id: playerPage
-        // `root.controller`: inside the player `controller` names its own.
-        PlayerScreen {
-            onClosed: root.controller.pageClosed()
-            Component.onDestruction: root.controller.pageClosed()
-        }
-    }
 
-    Component.onDestruction: {
-        controller.leave();
-        // The opener may be gone already (a body replaced by this page).
-        try {
-            if (typeof onClosed === "function")
-                onClosed();
-        } catch (error) {
-        }
-    }
+    Component.onDestruction: controller.leave()
 
     // Keeps the control that holds the keyboard focus on the screen.
     readonly property Item focusedItem: Window.activeFocusItem
@@ -115,7 +96,7 @@ BackgroundWidget {
                     codecChip: true
                     buttonsTakeFocus: true
                     below: seasonTabs.count > 0 ? seasonTabs : episodeGrid
-                    onBack: pages.close()
+                    onBack: Navigation.pop()
                 }
                 Item {
                     width: parent.width

@@ -1,3 +1,4 @@
+#include "shared/config/app_environment.h"
 #include "contents_controller.h"
 
 #include <QLoggingCategory>
@@ -184,7 +185,7 @@ const QStringList &ContentsController::sortOptionKeys()
 ContentsController::ContentsController(QObject *parent)
     : QObject(parent), m_categories(new VodCategoryModel(this)), m_contents(new PosterGridModel(this))
 {
-    m_storage = &MyApp::currentServices().storage();
+    m_storage = &AppEnvironment::runServices().storage();
     m_contents->setLock(&m_lock, m_type);
     connect(&m_lock, &ParentalSession::unlockedChanged, m_contents, &PosterGridModel::picturesChanged);
     // The first refresh waits for the properties QML sets (componentComplete)
