@@ -23,8 +23,8 @@ Item {
     // The number column's width (the list's widest number).
     property real numberWidth: 0
     // The programme on air (plain text; "" when unknown) and how far it is (0 to 1).
-    property string onAirTitle
-    property real onAirProgress: 0
+    property string airingTitle
+    property real airingProgress: 0
     readonly property bool hovered: mouse.containsMouse
     readonly property bool lit: hovered || activeFocus
 
@@ -105,7 +105,7 @@ Item {
         anchors.right: trail.left
         anchors.rightMargin: 5
         height: parent.height
-        readonly property bool withOnAir: root.onAirTitle.length > 0
+        readonly property bool withOnAir: root.airingTitle.length > 0
         Item {
             id: titleLine
             width: parent.width
@@ -144,7 +144,7 @@ Item {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             maximumLineCount: 1
-            text: root.onAirTitle
+            text: root.airingTitle
             color: root.lit ? "#99000000" : "#80FFFFFF"
             font.family: AppFonts.family
             font.pixelSize: 13
@@ -162,7 +162,7 @@ Item {
                 // Mirrored layouts fill from the right.
                 anchors.left: parent.left
                 height: parent.height
-                width: parent.width * Math.max(0, Math.min(1, root.onAirProgress))
+                width: parent.width * Math.max(0, Math.min(1, root.airingProgress))
                 color: "#32AEFB"
             }
         }

@@ -337,8 +337,8 @@ FocusScope {
                     radio: model.radio
                     showArchiveIcon: ctrl.showArchiveIcon
                     numberWidth: channelList.numberWidth
-                    onAirTitle: model.onAirTitle
-                    onAirProgress: model.onAirProgress
+                    airingTitle: model.onAirTitle
+                    airingProgress: model.onAirProgress
                     selected: index === ctrl.selectedChannelIndex
                     focus: ListView.isCurrentItem
                     onClicked: {
