@@ -32,6 +32,9 @@ AppEnvironment AppEnvironment::current()
         env.bloc = app->content();
         env.episods = app->episods();
         env.selection = app->selection();
+        env.playlists = app->playlists();
+        env.user = app->user();
+        env.localization = app->localization();
     }
     return env;
 }

@@ -4,7 +4,10 @@
 
 #include "blocs/content/content_bloc.h"
 #include "blocs/episods/episods_bloc.h"
+#include "blocs/localization/localization_bloc.h"
+#include "blocs/playlist/playlist_bloc.h"
 #include "blocs/selection/selection_coordinator.h"
+#include "blocs/user/user_bloc.h"
 #include "repositories/playlist/playlist_context.h"
 #include "shared/utils/vantoro_export.h"
 
@@ -14,8 +17,8 @@ class PlayerRepository;
 class StorageRepository;
 class UtilRepository;
 
-// What the screens' controllers read and call: the catalogue and episode
-// holders, the repositories of the run and the selection whose context
+// What the screens' controllers read and call: the catalogue, episode,
+// playlist, account and language holders, the repositories of the run and the selection whose context
 // answers belong to. The composition root (MyApp) makes the one of the run;
 // tests build their own and hand it to the controllers.
 struct VANTORO_EXPORT AppEnvironment {
@@ -26,6 +29,9 @@ struct VANTORO_EXPORT AppEnvironment {
     QPointer<SelectionCoordinator> selection; // null: the run-time provider values
     PlayerRepository *player = nullptr;
     QPointer<EpisodsBloc> episods;
+    QPointer<PlayListBloc> playlists;
+    QPointer<UserBloc> user;
+    QPointer<LocalizationBloc> localization;
 
     // The root's environment, the one look-up of it. Without a root (tests of
     // single controls and players) its repositories are over no stored data,

@@ -82,17 +82,6 @@ QString MyApp::resolveLanguage(StorageRepository &storage, const QString &system
     return chosen;
 }
 
-QCoro::Task<> MyApp::startPortalSignIn()
-{
-    QPointer<MyApp> self(this);
-    auto identifying = m_services.util().getDeviceId();
-    const bool ready = co_await std::move(identifying);
-    if (!self || !ready)
-        co_return;
-    auto signingIn = m_selection->loadPortal();
-    co_await std::move(signingIn);
-}
-
 QStringList MyApp::supportedLocales()
 {
     QStringList names;

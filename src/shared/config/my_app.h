@@ -66,10 +66,6 @@ public:
     // setting (the PIN prompt, the clock).
     [[nodiscard]] AppServices &services() const { return m_services; }
 
-    // The splash screen's work: gets the device identifier, then signs in to
-    // the portal (which publishes the playlists and selects one).
-    QCoro::Task<> startPortalSignIn();
-
     // The shell's language code (lower case) and locale.
     [[nodiscard]] QString languageCode() const { return m_languageCode; }
     [[nodiscard]] QLocale locale() const { return m_locale; }

@@ -14,13 +14,15 @@
 #include "mpv/mpv_library.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_services.h"
-#include "shared/config/my_app.h"
 #include "shared/utils/app_globals.h"
 #include "shared/utils/clock.h"
 #include "shared/utils/languages.h"
 #include "shared/utils/logging.h"
 
-HomeController::HomeController(QObject *parent) : QObject(parent), m_exit(new ExitQuestion(this))
+HomeController::HomeController(QObject *parent) : HomeController(AppEnvironment::current(), parent) {}
+
+HomeController::HomeController(AppEnvironment env, QObject *parent)
+    : QObject(parent), m_env(std::move(env)), m_exit(new ExitQuestion(this))
 {
     m_clock.setSingleShot(true);
     connect(&m_clock, &QTimer::timeout, this, [this] {
@@ -29,10 +31,10 @@ HomeController::HomeController(QObject *parent) : QObject(parent), m_exit(new Ex
     });
     connect(AppLocalizations::instance(), &AppLocalizations::languageChanged, this, &HomeController::updateTitle);
     connect(m_exit, &ExitQuestion::guardsWindowChanged, this, &HomeController::activeChanged);
-    if (MyApp *root = MyApp::instance()) {
-        connect(root->user(), &UserBloc::expireAtChanged, this, &HomeController::updateExpiry);
-        connect(root->content(), &ContentBloc::loadChanged, this, &HomeController::noticeChanged);
-    }
+    if (m_env.user)
+        connect(m_env.user, &UserBloc::expireAtChanged, this, &HomeController::updateExpiry);
+    if (m_env.bloc)
+        connect(m_env.bloc, &ContentBloc::loadChanged, this, &HomeController::noticeChanged);
     updateExpiry();
     updateTitle();
     scheduleClock();
@@ -60,8 +62,7 @@ QString HomeController::appVersion() const
 
 QString HomeController::notice() const
 {
-    const MyApp *root = MyApp::instance();
-    return root && root->content()->showingSaved() ? SAVED_CATALOGUE_NOTICE : QString();
+    return m_env.bloc && m_env.bloc->showingSaved() ? SAVED_CATALOGUE_NOTICE : QString();
 }
 
 void HomeController::setActive(bool active)
@@ -127,8 +128,7 @@ QString HomeController::formatExpiry(const QString &expireAt)
 
 void HomeController::updateExpiry()
 {
-    MyApp *root = MyApp::instance();
-    const QString text = formatExpiry(root ? root->user()->expireAt() : QString());
+    const QString text = formatExpiry(m_env.user ? m_env.user->expireAt() : QString());
     if (text == m_expiryText)
         return;
     m_expiryText = text;
@@ -186,8 +186,8 @@ void HomeController::showSection(int section, const QVariantMap &properties)
     m_section = section;
     if (section == Home) {
         // The home tiles start with no series open.
-        if (MyApp *root = MyApp::instance())
-            root->episods()->clear();
+        if (m_env.episods)
+            m_env.episods->clear();
     }
     if (changed)
         Q_EMIT sectionChanged();
@@ -202,9 +202,9 @@ void HomeController::click(int code, const QVariantMap &properties)
     if (code != Playlists) {
         // Every section starts with an empty search and live TV at its
         // first selection.
-        if (MyApp *root = MyApp::instance()) {
-            root->content()->clearSearch(false);
-            root->content()->clearSearch(true);
+        if (m_env.bloc) {
+            m_env.bloc->clearSearch(false);
+            m_env.bloc->clearSearch(true);
         }
         setCurrentCode(code);
     }
@@ -230,8 +230,8 @@ QCoro::Task<> HomeController::reload()
     // Every list is asked of the provider again; each cached copy stays
     // until its replacement arrived, so a provider that fails meanwhile
     // leaves the saved catalogue in place.
-    if (MyApp *root = MyApp::instance())
-        root->selection()->refreshOnNextSelection();
+    if (m_env.selection)
+        m_env.selection->refreshOnNextSelection();
     m_reloading = false;
     Q_EMIT reloadRequested();
 }

@@ -11,6 +11,7 @@
 #include <QCoroTask>
 
 #include "exit_question.h"
+#include "shared/config/app_environment.h"
 
 // The rules of the home screen: which section the body shows, the header's
 // title and buttons, the account expiry, the header toggle of live TV, the
@@ -63,6 +64,7 @@ public:
     static constexpr int BODY = -1;
 
     explicit HomeController(QObject *parent = nullptr);
+    explicit HomeController(AppEnvironment env, QObject *parent = nullptr);
     ~HomeController() override;
 
     [[nodiscard]] int section() const { return m_section; }
@@ -144,5 +146,6 @@ private:
     QString m_title;
     QString m_expiryText;
     QTimer m_clock;
+    AppEnvironment m_env;
     ExitQuestion *m_exit;
 };

@@ -5,6 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "exit_question.h"
+#include "shared/config/app_environment.h"
 
 // The splash screen's work: the stored device identity, the archive-icon
 // setting, the window's close requests (exit question) and the portal
@@ -23,6 +24,7 @@ class SplashController : public QObject
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
 public:
     explicit SplashController(QObject *parent = nullptr);
+    explicit SplashController(AppEnvironment env, QObject *parent = nullptr);
 
     [[nodiscard]] QString macAddress() const { return m_macAddress; }
     [[nodiscard]] QString deviceKey() const { return m_deviceKey; }
@@ -47,5 +49,6 @@ private:
     QString m_macAddress;
     QString m_deviceKey;
     bool m_started = false;
+    AppEnvironment m_env;
     ExitQuestion *m_exit;
 };

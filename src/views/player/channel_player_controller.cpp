@@ -7,7 +7,6 @@
 #include "repositories/player/stream_addresses.h"
 #include "blocs/selection/selection_coordinator.h"
 #include "shared/config/app_services.h"
-#include "shared/config/my_app.h"
 #include "shared/utils/app_globals.h"
 
 using namespace Qt::StringLiterals;
@@ -22,11 +21,18 @@ QVariantMap programMap(const ProgramPtr &p)
 }
 } // namespace
 
-ChannelPlayerController::ChannelPlayerController(QObject *parent) : QObject(parent)
+ChannelPlayerController::ChannelPlayerController(QObject *parent)
+    : ChannelPlayerController(AppEnvironment::current(), parent)
 {
-    if (MyApp *root = MyApp::instance())
-        setContent(root->content());
-    m_subtitleSize = std::max(20.0, AppEnvironment::runServices().player().getSubtitleSize());
+}
+
+ChannelPlayerController::ChannelPlayerController(AppEnvironment env, QObject *parent)
+    : QObject(parent), m_env(std::move(env))
+{
+    if (m_env.bloc)
+        setContent(m_env.bloc);
+    if (m_env.player)
+        m_subtitleSize = std::max(20.0, m_env.player->getSubtitleSize());
 }
 
 ChannelPlayerController::~ChannelPlayerController()
@@ -215,11 +221,7 @@ StreamRequest ChannelPlayerController::request() const
 {
     if (!m_channel)
         return {};
-    MyApp *app = MyApp::instance();
-    const StreamAddresses addresses(m_context
-                                        ? m_context
-                                        : SelectionCoordinator::contextOf(app ? app->selection() : nullptr,
-                                                                          &AppEnvironment::runServices().storage()));
+    const StreamAddresses addresses(m_context ? m_context : m_env.context());
     if (!programMode())
         return addresses.channel(*m_channel);
     if (!m_content)

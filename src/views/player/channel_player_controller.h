@@ -11,6 +11,7 @@
 #include "views/controls/parental_session.h"
 #include "mpv/media_player.h"
 #include "repositories/player/stream_addresses.h"
+#include "shared/config/app_environment.h"
 #include "shared/utils/enums.h"
 #include "shared/utils/vantoro_export.h"
 
@@ -57,6 +58,8 @@ public:
     static inline const QString UNAVAILABLE_PROGRAM = QStringLiteral("Unavailable to play the program");
 
     explicit ChannelPlayerController(QObject *parent = nullptr);
+    // Over `env`'s catalogue unless a view or a test sets another.
+    explicit ChannelPlayerController(AppEnvironment env, QObject *parent = nullptr);
     ~ChannelPlayerController() override;
 
     // The screen's player, or (when none is given) one of this controller's own.
@@ -147,6 +150,7 @@ private:
     void switchTo(const ChannelPtr &target, bool next);
     MediaPlayer *ensurePlayer();
 
+    AppEnvironment m_env;
     QPointer<MediaPlayer> m_player;
     MediaPlayer *m_ownPlayer = nullptr; // made here when the screen gave none
     QPointer<ContentBloc> m_content;

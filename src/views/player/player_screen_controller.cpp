@@ -11,20 +11,26 @@
 #include "repositories/player/player_repository.h"
 #include "shared/config/app_services.h"
 #include "shared/config/app_window.h"
-#include "shared/config/my_app.h"
 #include "shared/utils/app_globals.h"
 #include "shared/utils/qml_shared.h"
 #include "views/controls/navigation.h"
 
 using namespace Qt::StringLiterals;
 
-PlayerScreenController::PlayerScreenController(QObject *parent) : QObject(parent), m_player(new MediaPlayer(this))
+PlayerScreenController::PlayerScreenController(QObject *parent)
+    : PlayerScreenController(AppEnvironment::current(), parent)
 {
-    if (MyApp *root = MyApp::instance()) {
-        setContent(root->content());
-        setEpisods(root->episods());
-    }
-    m_subtitleSize = std::max(20.0, AppEnvironment::runServices().player().getSubtitleSize());
+}
+
+PlayerScreenController::PlayerScreenController(AppEnvironment env, QObject *parent)
+    : QObject(parent), m_env(std::move(env)), m_player(new MediaPlayer(this))
+{
+    if (m_env.bloc)
+        setContent(m_env.bloc);
+    if (m_env.episods)
+        setEpisods(m_env.episods);
+    if (m_env.player)
+        m_subtitleSize = std::max(20.0, m_env.player->getSubtitleSize());
     connect(m_player, &MediaPlayer::positionChanged, this, &PlayerScreenController::onPosition);
     if (AppWindow *window = AppWindow::instance())
         connect(window, &AppWindow::aboutToClose, this, &PlayerScreenController::saveForClose);
@@ -125,9 +131,7 @@ QString PlayerScreenController::title() const
 
 StreamRequest PlayerScreenController::request() const
 {
-    MyApp *app = MyApp::instance();
-    const StreamAddresses addresses(
-        SelectionCoordinator::contextOf(app ? app->selection() : nullptr, &AppEnvironment::runServices().storage()));
+    const StreamAddresses addresses(m_env.context());
     if (m_movie)
         return addresses.film(*m_movie);
     if (m_episod)

@@ -9,6 +9,7 @@
 #include "models/content_model.h"
 #include "models/episod_model.h"
 #include "repositories/player/stream_addresses.h"
+#include "shared/config/app_environment.h"
 #include "views/controls/parental_session.h"
 #include "mpv/media_player.h"
 #include "shared/utils/enums.h"
@@ -45,6 +46,8 @@ class VANTORO_EXPORT PlayerScreenController : public QObject
 
 public:
     explicit PlayerScreenController(QObject *parent = nullptr);
+    // Over `env`'s catalogue and episodes unless a view or a test sets others.
+    explicit PlayerScreenController(AppEnvironment env, QObject *parent = nullptr);
     ~PlayerScreenController() override;
 
     [[nodiscard]] MediaPlayer *player() const { return m_player; }
@@ -139,6 +142,7 @@ private:
     // Runs `open` for the film or the episode now or after the PIN.
     void requestItem(const ContentPtr &movie, const EpisodPtr &episod, std::function<void()> open);
 
+    AppEnvironment m_env;
     MediaPlayer *m_player = nullptr;
     QPointer<ContentBloc> m_content;
     QPointer<EpisodsBloc> m_episods;

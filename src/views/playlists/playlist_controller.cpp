@@ -10,7 +10,6 @@
 #include "blocs/playlist/playlist_bloc.h"
 #include "blocs/selection/selection_coordinator.h"
 #include "l10n/app_localizations.h"
-#include "shared/config/my_app.h"
 #include "shared/utils/app_globals.h"
 #include "views/controls/popup_service.h"
 
@@ -28,17 +27,17 @@ void toast(const QString &message)
     PopupService::instance()->showToast(message);
 }
 
-SelectionCoordinator *appSelection()
-{
-    MyApp *app = MyApp::instance();
-    return app ? app->selection() : nullptr;
-}
-
 } // namespace
 
 // ---- PlaylistScreenController ----
 
-PlaylistScreenController::PlaylistScreenController(QObject *parent) : QObject(parent)
+PlaylistScreenController::PlaylistScreenController(QObject *parent)
+    : PlaylistScreenController(AppEnvironment::current(), parent)
+{
+}
+
+PlaylistScreenController::PlaylistScreenController(AppEnvironment env, QObject *parent)
+    : QObject(parent), m_env(std::move(env))
 {
     m_connectWait.setSingleShot(true);
     m_connectWait.setInterval(CONNECT_WAIT_MS);
@@ -55,8 +54,7 @@ PlayListBloc *PlaylistScreenController::holder() const
 {
     if (m_holder)
         return m_holder;
-    MyApp *app = MyApp::instance();
-    return app ? app->playlists() : nullptr;
+    return m_env.playlists;
 }
 
 void PlaylistScreenController::setHolder(PlayListBloc *holder)
@@ -75,7 +73,7 @@ void PlaylistScreenController::setHolder(PlayListBloc *holder)
 
 SelectionCoordinator *PlaylistScreenController::coordinator() const
 {
-    return m_coordinator ? m_coordinator.data() : appSelection();
+    return m_coordinator ? m_coordinator.data() : m_env.selection.data();
 }
 
 void PlaylistScreenController::setCoordinator(SelectionCoordinator *coordinator)
@@ -254,11 +252,19 @@ void PlaylistScreenController::copy(const QString &text, const QString &message)
 
 // ---- PlaylistEditorController ----
 
-PlaylistEditorController::PlaylistEditorController(QObject *parent) : QObject(parent) {}
+PlaylistEditorController::PlaylistEditorController(QObject *parent)
+    : PlaylistEditorController(AppEnvironment::current(), parent)
+{
+}
+
+PlaylistEditorController::PlaylistEditorController(AppEnvironment env, QObject *parent)
+    : QObject(parent), m_env(std::move(env))
+{
+}
 
 SelectionCoordinator *PlaylistEditorController::coordinator() const
 {
-    return m_coordinator ? m_coordinator.data() : appSelection();
+    return m_coordinator ? m_coordinator.data() : m_env.selection.data();
 }
 
 void PlaylistEditorController::setCoordinator(SelectionCoordinator *coordinator)

@@ -11,6 +11,7 @@
 #include "shared/utils/vantoro_export.h"
 #include "blocs/playlist/playlist_bloc.h"
 #include "blocs/selection/selection_coordinator.h"
+#include "shared/config/app_environment.h"
 
 // The playlists section: the device's playlists plus an add row, the
 // highlighted row, and Connect, Edit and Delete through the portal. The
@@ -32,6 +33,8 @@ public:
     static constexpr int AFTER_DELETE_MS = 50;
 
     explicit PlaylistScreenController(QObject *parent = nullptr);
+    // Over `env`'s playlists and selection unless a view or a test sets others.
+    explicit PlaylistScreenController(AppEnvironment env, QObject *parent = nullptr);
 
     [[nodiscard]] PlayListBloc *holder() const;
     void setHolder(PlayListBloc *holder);
@@ -81,6 +84,7 @@ Q_SIGNALS:
 private:
     void setConnecting(bool connecting);
 
+    AppEnvironment m_env;
     QPointer<PlayListBloc> m_holder;
     QPointer<SelectionCoordinator> m_coordinator;
     int m_selected = -1;
@@ -109,6 +113,7 @@ public:
     static inline const QString INVALID_URL = QStringLiteral("Invalid URL");
 
     explicit PlaylistEditorController(QObject *parent = nullptr);
+    explicit PlaylistEditorController(AppEnvironment env, QObject *parent = nullptr);
 
     [[nodiscard]] SelectionCoordinator *coordinator() const;
     void setCoordinator(SelectionCoordinator *coordinator);
@@ -146,6 +151,7 @@ Q_SIGNALS:
     void restartRequested();
 
 private:
+    AppEnvironment m_env;
     QPointer<SelectionCoordinator> m_coordinator;
     QString m_id;
     QString m_name;

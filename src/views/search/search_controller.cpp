@@ -13,7 +13,6 @@
 
 #include "blocs/content/content_bloc.h"
 #include "shared/config/app_services.h"
-#include "shared/config/my_app.h"
 #include "shared/platform/memory_release.h"
 #include "views/controls/popup_service.h"
 #include "views/vod/contents_controller.h"
@@ -184,16 +183,18 @@ void LowerTitles::find(const QString &needle, std::vector<int> &out) const
 
 // ---- SearchController ----
 
-SearchController::SearchController(QObject *parent) : QObject(parent)
+SearchController::SearchController(QObject *parent) : SearchController(AppEnvironment::current(), parent) {}
+
+SearchController::SearchController(AppEnvironment env, QObject *parent) : QObject(parent), m_env(std::move(env))
 {
     for (SearchResultModel *m : {&m_channels, &m_movies, &m_series}) {
         m->setLock(&m_lock);
         connect(&m_lock, &ParentalSession::unlockedChanged, m, &SearchResultModel::picturesChanged);
     }
-    // The application's catalogue unless a view or a test sets another.
+    // The environment's catalogue unless a view or a test sets another.
     QTimer::singleShot(0, this, [this] {
-        if (!m_bloc && MyApp::instance())
-            setBloc(MyApp::instance()->content());
+        if (!m_bloc && m_env.bloc)
+            setBloc(m_env.bloc);
     });
 }
 

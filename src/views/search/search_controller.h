@@ -13,6 +13,7 @@
 
 #include "blocs/content/catalog_query.h"
 #include "blocs/content/content_bloc.h"
+#include "shared/config/app_environment.h"
 #include "views/controls/parental_session.h"
 
 // One row of search results: positions into one list of the catalogue state
@@ -133,6 +134,8 @@ public:
     static constexpr int SORT_OPTIONS = 5;
 
     explicit SearchController(QObject *parent = nullptr);
+    // Over `env`'s catalogue unless a view or a test sets another.
+    explicit SearchController(AppEnvironment env, QObject *parent = nullptr);
     ~SearchController() override;
 
     [[nodiscard]] ContentBloc *bloc() const;
@@ -197,6 +200,7 @@ private:
     void resultsOf(const LowerTitles &titles, ContentQuery &query, const QString &needle, std::vector<int> &out);
     [[nodiscard]] SearchResultModel *model(Row row);
 
+    AppEnvironment m_env;
     QPointer<ContentBloc> m_bloc;
     ParentalSession m_lock;
     QMetaObject::Connection m_revisionConnection, m_statusConnection;

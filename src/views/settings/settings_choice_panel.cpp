@@ -5,7 +5,6 @@
 #include "repositories/storage/archive_icon_setting.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
-#include "shared/config/my_app.h"
 #include "views/settings/settings_services.h"
 
 using namespace Qt::StringLiterals;
@@ -182,8 +181,8 @@ void SettingsChoicePanel::apply()
     const QString value = m_values[m_chosen];
     switch (m_kind) {
     case Language:
-        if (MyApp *app = MyApp::instance())
-            app->localization()->selectLanguage(value);
+        if (LocalizationBloc *localization = appLocalization())
+            localization->selectLanguage(value);
         else
             store.saveCoreData(StorageKeys::LANGUAGE_CODE, value.toLower());
         break;

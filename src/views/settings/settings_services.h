@@ -1,16 +1,16 @@
 #pragma once
 
 // What the settings' controllers reach of the application: the texts, the
-// store and the catalogue.
+// store, the catalogue and the language holder.
 #include <QString>
 
 #include "shared/config/app_environment.h"
 #include "l10n/app_localizations.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/config/app_services.h"
-#include "shared/config/my_app.h"
 
 class ContentBloc;
+class LocalizationBloc;
 
 namespace SettingsServices {
 
@@ -26,8 +26,13 @@ inline StorageRepository &storage()
 
 inline ContentBloc *appContent()
 {
-    MyApp *app = MyApp::instance();
-    return app ? app->content() : nullptr;
+    return AppEnvironment::current().bloc;
+}
+
+// Null without a composition root (tests of single panels).
+inline LocalizationBloc *appLocalization()
+{
+    return AppEnvironment::current().localization;
 }
 
 } // namespace SettingsServices

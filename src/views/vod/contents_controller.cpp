@@ -12,7 +12,6 @@
 #include "shared/platform/memory_release.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_services.h"
-#include "shared/config/my_app.h"
 #include "shared/utils/app_globals.h"
 #include "vod_text.h"
 
@@ -185,14 +184,15 @@ const QStringList &ContentsController::sortOptionKeys()
 ContentsController::ContentsController(QObject *parent)
     : QObject(parent), m_categories(new VodCategoryModel(this)), m_contents(new PosterGridModel(this))
 {
-    m_storage = &AppEnvironment::runServices().storage();
+    const AppEnvironment env = AppEnvironment::current();
+    m_storage = env.storage;
     m_contents->setLock(&m_lock, m_type);
     connect(&m_lock, &ParentalSession::unlockedChanged, m_contents, &PosterGridModel::picturesChanged);
     // The first refresh waits for the properties QML sets (componentComplete)
     // or for a caller's setBloc().
-    if (MyApp *app = MyApp::instance()) {
+    if (env.bloc) {
         m_complete = false;
-        setBloc(app->content());
+        setBloc(env.bloc);
         m_complete = true;
     }
 }
