@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QAbstractListModel>
 #include <QFuture>
 #include <QPointer>
 #include <QQmlParserStatus>
@@ -14,88 +13,10 @@
 #include "shared/utils/enums.h"
 #include "shared/utils/vantoro_export.h"
 #include "views/controls/parental_session.h"
+#include "views/vod/poster_grid_model.h"
+#include "views/vod/vod_category_model.h"
 
 class StorageRepository;
-
-// The category column of the browser: the categories after the user's order,
-// the search and the hidden ones. Rows are the catalogue's own records; each
-// row's number is how many posters the grid shows when the row is chosen.
-class VANTORO_EXPORT VodCategoryModel : public QAbstractListModel
-{
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Made by ContentsController")
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
-public:
-    enum Roles { IdRole = Qt::UserRole + 1, TitleRole, ItemCountRole, SpecialRole, AdultRole, DraggableRole };
-    Q_ENUM(Roles)
-
-    explicit VodCategoryModel(QObject *parent = nullptr) : QAbstractListModel(parent) {}
-    [[nodiscard]] int count() const { return int(m_rows.size()); }
-    [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
-    [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
-    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
-
-    void setRows(const QList<CategoryPtr> &rows, std::vector<int> counts);
-    [[nodiscard]] const QList<CategoryPtr> &rows() const { return m_rows; }
-    [[nodiscard]] const std::vector<int> &counts() const { return m_counts; }
-    Q_INVOKABLE int indexOfId(const QString &id) const;
-    Q_INVOKABLE QString idAt(int row) const;
-
-Q_SIGNALS:
-    void countChanged();
-
-private:
-    QList<CategoryPtr> m_rows;
-    std::vector<int> m_counts;
-};
-
-// The poster grid: positions into the catalogue's list of one kind, in the
-// order shown. Records are read where they live; nothing is copied.
-class VANTORO_EXPORT PosterGridModel : public QAbstractListModel
-{
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Made by ContentsController")
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
-public:
-    enum Roles {
-        IdRole = Qt::UserRole + 1,
-        TitleRole,
-        PosterRole, // the icon in the small poster size
-        RatingRole,
-        LikedRole,
-        WatchedRole,
-        ProgressRole, // 0..1
-        CategoryIdRole
-    };
-    Q_ENUM(Roles)
-
-    explicit PosterGridModel(QObject *parent = nullptr) : QAbstractListModel(parent) {}
-    [[nodiscard]] int count() const { return int(m_rows.size()); }
-    [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
-    [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
-    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
-
-    void setRows(const QList<ContentPtr> &items, std::vector<int> rows);
-    // Posters of locked categories' items show the lock picture until unlocked.
-    void setLock(const ParentalSession *lock, Enums::ContentsType kind);
-    void picturesChanged();
-    [[nodiscard]] ContentPtr at(int row) const;
-    Q_INVOKABLE QString idAt(int row) const;
-    Q_INVOKABLE int indexOfId(const QString &id) const;
-    // The marks of the record(s) with this id changed in place.
-    void marksChanged(const QString &id);
-
-Q_SIGNALS:
-    void countChanged();
-
-private:
-    QList<ContentPtr> m_items; // the holder's list (shared, not copied)
-    std::vector<int> m_rows;
-    const ParentalSession *m_lock = nullptr;
-    Enums::ContentsType m_kind = Enums::ContentsType::movie;
-};
 
 // The films and series browser: categories with the special ones, the
 // user's order (moved by id), hidden categories, search, five orderings,
