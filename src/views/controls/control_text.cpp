@@ -7,7 +7,6 @@
 #include "pin_code_controller.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_services.h"
-#include "shared/config/my_app.h"
 #include "shared/utils/clock.h"
 
 QString ControlText::rating(const QString &text)

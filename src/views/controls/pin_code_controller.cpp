@@ -7,7 +7,6 @@
 #include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_services.h"
-#include "shared/config/my_app.h"
 
 PinCodeController::PinCodeController(QObject *parent) : QObject(parent)
 {

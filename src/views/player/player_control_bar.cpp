@@ -9,7 +9,6 @@
 #include "repositories/player/player_repository.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_services.h"
-#include "shared/config/my_app.h"
 #include "shared/config/window_modes.h"
 #include "shared/utils/clock.h"
 

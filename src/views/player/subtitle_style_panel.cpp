@@ -6,7 +6,6 @@
 
 #include "repositories/player/player_repository.h"
 #include "shared/config/app_services.h"
-#include "shared/config/my_app.h"
 
 SubtitleStylePanel::SubtitleStylePanel(QObject *parent) : QObject(parent)
 {

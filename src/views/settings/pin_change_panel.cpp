@@ -7,7 +7,6 @@
 #include "repositories/playlist/playlist_repository.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_services.h"
-#include "shared/config/my_app.h"
 #include "views/controls/popup_service.h"
 #include "views/settings/settings_services.h"
 
