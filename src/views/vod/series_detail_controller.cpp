@@ -1,7 +1,9 @@
 #include "series_detail_controller.h"
 
 #include <QJsonDocument>
+#include <QCoroSignal>
 #include <QCoroTimer>
+#include <QDeadlineTimer>
 #include <chrono>
 
 #include "repositories/content/content_repository.h"
@@ -77,12 +79,20 @@ void SeriesDetailController::onStart()
 QCoro::Task<bool> SeriesDetailController::waitForEpisodes()
 {
     const QPointer<SeriesDetailController> self(this);
-    // The holder publishes LOADING at once, then LOADED or FAILED.
-    for (int waited = 0; waited < 30000; waited += 20) {
-        co_await QCoro::sleepFor(20ms);
-        if (!self || m_closed || !m_episods)
+    const QPointer<EpisodsBloc> episods(m_episods);
+    // The load was only queued, so the state read now may still be an earlier
+    // series' LOADED. The handler always publishes LOADING and then LOADED or
+    // FAILED, all in one turn; the status is read only after a change has been
+    // seen, and the signal's resumption is queued, so several changes in one
+    // turn are read as the last of them.
+    QDeadlineTimer deadline(30s);
+    while (episods && !deadline.hasExpired()) {
+        const auto remaining = std::chrono::milliseconds(deadline.remainingTime());
+        auto changing = qCoro(episods.data(), &EpisodsBloc::statusChanged, remaining);
+        const auto changed = co_await std::move(changing);
+        if (!self || m_closed || !episods || !changed)
             co_return false;
-        const auto status = m_episods->status();
+        const auto status = episods->status();
         if (status != Enums::EpisodsProcessStatus::LOADING && status != Enums::EpisodsProcessStatus::INIT)
             co_return true;
     }
