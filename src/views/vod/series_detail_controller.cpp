@@ -3,7 +3,6 @@
 #include <QJsonDocument>
 #include <QCoroSignal>
 #include <QCoroTimer>
-#include <QDeadlineTimer>
 #include <chrono>
 
 #include "repositories/content/content_repository.h"
@@ -79,24 +78,25 @@ void SeriesDetailController::onStart()
 QCoro::Task<bool> SeriesDetailController::waitForEpisodes()
 {
     const QPointer<SeriesDetailController> self(this);
-    const QPointer<EpisodsBloc> episods(m_episods);
-    // The load was only queued, so the state read now may still be an earlier
-    // series' LOADED. The handler always publishes LOADING and then LOADED or
-    // FAILED, all in one turn; the status is read only after a change has been
-    // seen, and the signal's resumption is queued, so several changes in one
-    // turn are read as the last of them.
-    QDeadlineTimer deadline(30s);
-    while (episods && !deadline.hasExpired()) {
-        const auto remaining = std::chrono::milliseconds(deadline.remainingTime());
-        auto changing = qCoro(episods.data(), &EpisodsBloc::statusChanged, remaining);
-        const auto changed = co_await std::move(changing);
-        if (!self || m_closed || !episods || !changed)
-            co_return false;
+    if (!m_episods)
+        co_return false;
+    // The holder publishes LOADING and then LOADED or FAILED in one turn of
+    // the event loop, after the queued load starts; the state read before
+    // that may still be an earlier series'. So only changes seen from now on
+    // count. They reach a one-shot relay whose signal fires once: QCoro's
+    // signal awaiter resumes through a queued call that holds the awaiter, and
+    // a second emission queued in the same turn would reach it after it is gone.
+    const auto relay = std::make_unique<QObject>();
+    QObject *const done = relay.get();
+    EpisodsBloc *const episods = m_episods.data();
+    connect(episods, &EpisodsBloc::statusChanged, done, [episods, done] {
         const auto status = episods->status();
         if (status != Enums::EpisodsProcessStatus::LOADING && status != Enums::EpisodsProcessStatus::INIT)
-            co_return true;
-    }
-    co_return false;
+            done->setObjectName(u"settled"_s); // objectNameChanged fires on the first setting only
+    });
+    auto settling = qCoro(done, &QObject::objectNameChanged, 30s);
+    const auto settled = co_await std::move(settling);
+    co_return self && !m_closed && settled.has_value();
 }
 
 QCoro::Task<> SeriesDetailController::loadSeries()
