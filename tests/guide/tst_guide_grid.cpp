@@ -15,6 +15,7 @@
 #include "dev_server.h"
 #include "l10n/app_localizations.h"
 #include "quick_items.h"
+#include "screen_host.h"
 #include "repositories/content/content_repository.h"
 #include "repositories/guide/guide_repository.h"
 #include "repositories/player/stream_addresses.h"
@@ -60,15 +61,14 @@ private:
     std::unique_ptr<DevServer> m_server;
     std::unique_ptr<AppServices> m_services;
     std::unique_ptr<MyApp> m_app;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
+    ScreenHost m_host;
     std::unique_ptr<QQuickItem> m_stack;
 
-    void key(int k) { QTest::keyClick(m_window.get(), Qt::Key(k)); }
+    void key(int k) { QTest::keyClick(m_host.window.get(), Qt::Key(k)); }
     void click(QQuickItem *item)
     {
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        QTest::mouseClick(m_host.window.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     }
     ChannelsController *live()
     {
@@ -164,20 +164,10 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(guides().isReady(), 30000);
         QVERIFY2(guides().failures().isEmpty(), qPrintable(guides().failures().join(u"; "_s)));
 
-        m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(u"qrc:/"_s);
-        m_window = std::make_unique<QQuickWindow>();
-        m_window->resize(1600, 900);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        m_window->requestActivate();
-        (void)QTest::qWaitForWindowActive(m_window.get(), 2000);
-        QQmlComponent component(m_engine.get());
-        component.setData(kHost, QUrl());
-        m_stack.reset(qobject_cast<QQuickItem *>(component.create()));
-        QVERIFY2(m_stack, qPrintable(component.errorString()));
-        m_stack->setParentItem(m_window->contentItem());
-        m_stack->setSize(m_window->size());
+        QVERIFY(m_host.open(QSize(1600, 900)));
+        QString error;
+        m_stack = m_host.create(kHost, &error);
+        QVERIFY2(m_stack, qPrintable(error));
         QTRY_VERIFY(live() && live()->channels()->count() > 20);
     }
     void cleanup()
@@ -187,8 +177,7 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         m_stack.reset();
-        m_window.reset();
-        m_engine.reset();
+        m_host.close();
         m_app.reset();
     }
 
@@ -338,9 +327,9 @@ private Q_SLOTS:
         QQuickItem *cell = findItem(gridScreen(), u"gridCell"_s);
         QVERIFY(cell);
         const QPointF at = cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2));
-        QTest::mouseMove(m_window.get(), at.toPoint());
+        QTest::mouseMove(m_host.window.get(), at.toPoint());
         QWheelEvent wheel(at, at, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QGuiApplication::sendEvent(m_window.get(), &wheel);
+        QGuiApplication::sendEvent(m_host.window.get(), &wheel);
         QTRY_COMPARE(g->topRow(), top + 3);
         QVERIFY(g->focusRow() >= g->topRow());
     }

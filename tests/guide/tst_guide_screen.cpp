@@ -15,6 +15,7 @@
 #include "repositories/content/content_repository.h"
 #include "repositories/guide/guide_repository.h"
 #include "repositories/storage/storage_repository.h"
+#include "screen_host.h"
 #include "shared/config/app_services.h"
 #include "shared/config/my_app.h"
 #include "shared/utils/app_globals.h"
@@ -31,8 +32,7 @@ private:
     std::unique_ptr<DevServer> m_server;
     std::unique_ptr<AppServices> m_services;
     std::unique_ptr<MyApp> m_app;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
+    ScreenHost m_host;
 
     static QQuickItem *find(QQuickItem *root, QLatin1String name)
     {
@@ -45,7 +45,7 @@ private:
         }
         return nullptr;
     }
-    void key(int k) { QTest::keyClick(m_window.get(), Qt::Key(k)); }
+    void key(int k) { QTest::keyClick(m_host.window.get(), Qt::Key(k)); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -67,30 +67,19 @@ private Q_SLOTS:
         m_app->content()->loadContents(m_server->baseUrl()
                                        + u"/get.php?username=demo&password=demo-pass&type=m3u_plus"_s);
         QTRY_COMPARE_WITH_TIMEOUT(m_app->content()->status(), Status::LOADED, 30000);
-        m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(u"qrc:/"_s);
-        m_window = std::make_unique<QQuickWindow>();
-        m_window->resize(1600, 900);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        m_window->requestActivate();
-        (void)QTest::qWaitForWindowActive(m_window.get(), 2000);
+        QVERIFY(m_host.open(QSize(1600, 900)));
     }
     void cleanupTestCase()
     {
-        m_window.reset();
-        m_engine.reset();
+        m_host.close();
         m_app.reset();
     }
 
     void guideUnderThePreview()
     {
-        QQmlComponent component(m_engine.get());
-        component.setData("import Vantoro.Live\nChannelsScreen { focus: true }", QUrl());
-        std::unique_ptr<QQuickItem> screen(qobject_cast<QQuickItem *>(component.create()));
-        QVERIFY2(screen, qPrintable(component.errorString()));
-        screen->setParentItem(m_window->contentItem());
-        screen->setSize(m_window->size());
+        QString error;
+        std::unique_ptr<QQuickItem> screen = m_host.create("import Vantoro.Live\nChannelsScreen { focus: true }", &error);
+        QVERIFY2(screen, qPrintable(error));
         auto *c = qobject_cast<ChannelsController *>(screen->property("controller").value<QObject *>());
         QVERIFY(c);
         QTRY_VERIFY(c->hasChannel());

@@ -26,6 +26,7 @@
 #include "l10n/app_localizations.h"
 #include "models/play_list_model.h"
 #include "quick_items.h"
+#include "screen_host.h"
 #include "repositories/content/content_repository.h"
 #include "repositories/guide/guide_repository.h"
 #include "repositories/storage/storage_keys.h"
@@ -49,15 +50,14 @@ private:
     std::unique_ptr<DevServer> m_server;
     std::unique_ptr<AppServices> m_services;
     std::unique_ptr<MyApp> m_app;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
+    ScreenHost m_host;
 
     // Entries 1, 2 and 3 of the export are numbered 3, 2 and 1; entry 6 is a
     // radio, in its group and in "Radio".
     static int numbered(int entry) { return entry >= 1 && entry <= 3 ? 4 - entry : 0; }
     static constexpr int kRadio = 6;
 
-    void key(int k) { QTest::keyClick(m_window.get(), Qt::Key(k)); }
+    void key(int k) { QTest::keyClick(m_host.window.get(), Qt::Key(k)); }
     // Moves a list's current row to `row` by Up and Down.
     void walk(QQuickItem *list, int row)
     {
@@ -124,19 +124,11 @@ private Q_SLOTS:
         QCoro::waitFor(m_app->selection()->select(u"m3u"_s, false));
         QVERIFY(m_app->selection()->current() && m_app->selection()->current()->isM3u);
         QTRY_COMPARE_WITH_TIMEOUT(m_app->content()->status(), Status::LOADED, 30000);
-        m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(u"qrc:/"_s);
-        m_window = std::make_unique<QQuickWindow>();
-        m_window->resize(1600, 900);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        m_window->requestActivate();
-        (void)QTest::qWaitForWindowActive(m_window.get(), 2000);
+        QVERIFY(m_host.open(QSize(1600, 900)));
     }
     void cleanupTestCase()
     {
-        m_window.reset();
-        m_engine.reset();
+        m_host.close();
         m_app.reset();
     }
 
@@ -144,12 +136,9 @@ private Q_SLOTS:
     // rows show them (the others their row), and the radio has its mark.
     void numbersAndRadio()
     {
-        QQmlComponent component(m_engine.get());
-        component.setData("import Vantoro.Live\nChannelsScreen { focus: true }", QUrl());
-        std::unique_ptr<QQuickItem> screen(qobject_cast<QQuickItem *>(component.create()));
-        QVERIFY2(screen, qPrintable(component.errorString()));
-        screen->setParentItem(m_window->contentItem());
-        screen->setSize(m_window->size());
+        QString error;
+        std::unique_ptr<QQuickItem> screen = m_host.create("import Vantoro.Live\nChannelsScreen { focus: true }", &error);
+        QVERIFY2(screen, qPrintable(error));
         screen->forceActiveFocus();
         auto *c = qobject_cast<ChannelsController *>(screen->property("controller").value<QObject *>());
         QVERIFY(c);
@@ -196,12 +185,9 @@ private Q_SLOTS:
     {
         m_services->storage().saveStringData(StorageKeys::lockedCategoriesKey(Enums::ContentsType::channel),
                                              u"Radio"_s);
-        QQmlComponent component(m_engine.get());
-        component.setData("import Vantoro.Live\nChannelsScreen { focus: true }", QUrl());
-        std::unique_ptr<QQuickItem> screen(qobject_cast<QQuickItem *>(component.create()));
-        QVERIFY2(screen, qPrintable(component.errorString()));
-        screen->setParentItem(m_window->contentItem());
-        screen->setSize(m_window->size());
+        QString error;
+        std::unique_ptr<QQuickItem> screen = m_host.create("import Vantoro.Live\nChannelsScreen { focus: true }", &error);
+        QVERIFY2(screen, qPrintable(error));
         screen->forceActiveFocus();
         auto *c = qobject_cast<ChannelsController *>(screen->property("controller").value<QObject *>());
         QVERIFY(c);
@@ -232,12 +218,9 @@ private Q_SLOTS:
     // that finds it names both groups.
     void channelOfTwoGroups()
     {
-        QQmlComponent component(m_engine.get());
-        component.setData("import Vantoro.Live\nChannelsScreen { focus: true }", QUrl());
-        std::unique_ptr<QQuickItem> screen(qobject_cast<QQuickItem *>(component.create()));
-        QVERIFY2(screen, qPrintable(component.errorString()));
-        screen->setParentItem(m_window->contentItem());
-        screen->setSize(m_window->size());
+        QString error;
+        std::unique_ptr<QQuickItem> screen = m_host.create("import Vantoro.Live\nChannelsScreen { focus: true }", &error);
+        QVERIFY2(screen, qPrintable(error));
         screen->forceActiveFocus();
         auto *c = qobject_cast<ChannelsController *>(screen->property("controller").value<QObject *>());
         QVERIFY(c);
@@ -265,7 +248,7 @@ private Q_SLOTS:
         field->forceActiveFocus();
         const QString typed = radio->title.mid(4).toLower(); // without the "FR: " prefix
         for (const QChar ch : typed)
-            QTest::keyClick(m_window.get(), ch.toLatin1());
+            QTest::keyClick(m_host.window.get(), ch.toLatin1());
         QTRY_COMPARE(c->searchText(), typed);
         QTRY_VERIFY(countOf(radio->categoryId) >= 1);
         QCOMPARE(countOf(u"Radio"_s), 1);
@@ -291,19 +274,16 @@ private Q_SLOTS:
         QVERIFY(channel && channel->tvArchived);
 
         // The catch-up section in a page stack, as the shell carries it.
-        QQmlComponent component(m_engine.get());
-        component.setData("import QtQuick\nimport QtQuick.Controls\nimport Vantoro.Controls\nimport Vantoro.Live\n"
+        QString error;
+        std::unique_ptr<QQuickItem> stack = m_host.create("import QtQuick\nimport QtQuick.Controls\nimport Vantoro.Controls\nimport Vantoro.Live\n"
                           "StackView { id: stack; focus: true\n"
                           "  onDepthChanged: Navigation.setDepth(depth)\n"
                           "  initialItem: ReplyScreen { focus: true }\n"
                           "  Connections { target: Navigation\n"
                           "    function onPushRequested(page, properties) { stack.push(page, properties) }\n"
                           "    function onPopRequested() { stack.pop() } } }",
-                          QUrl());
-        std::unique_ptr<QQuickItem> stack(qobject_cast<QQuickItem *>(component.create()));
-        QVERIFY2(stack, qPrintable(component.errorString()));
-        stack->setParentItem(m_window->contentItem());
-        stack->setSize(m_window->size());
+                                                         &error);
+        QVERIFY2(stack, qPrintable(error));
         stack->forceActiveFocus();
         QQuickItem *screen = findItem(stack.get(), u"replyScreen"_s);
         QVERIFY(screen);
@@ -344,7 +324,7 @@ private Q_SLOTS:
         QVERIFY(stop <= now); // over: a past programme
 
         // Into the grid, on its first cell, and Enter plays it.
-        QTest::mouseMove(m_window.get(), QPoint(1, 1)); // no cell under the pointer
+        QTest::mouseMove(m_host.window.get(), QPoint(1, 1)); // no cell under the pointer
         QQuickItem *cells = findItem(screen, u"programGrid"_s);
         key(Qt::Key_Right);
         QTRY_VERIFY(cells->hasActiveFocus());

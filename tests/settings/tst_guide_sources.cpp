@@ -16,6 +16,7 @@
 #include "dev_server.h"
 #include "l10n/app_localizations.h"
 #include "quick_items.h"
+#include "screen_host.h"
 #include "repositories/content/content_repository.h"
 #include "repositories/guide/guide_repository.h"
 #include "repositories/storage/storage_keys.h"
@@ -36,20 +37,19 @@ private:
     std::unique_ptr<DevServer> m_server;
     std::unique_ptr<AppServices> m_services;
     std::unique_ptr<MyApp> m_app;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
+    ScreenHost m_host;
 
-    void key(int k) { QTest::keyClick(m_window.get(), Qt::Key(k)); }
+    void key(int k) { QTest::keyClick(m_host.window.get(), Qt::Key(k)); }
     void type(const QString &text)
     {
         for (const QChar c : text)
-            QTest::keyClick(m_window.get(), char(c.toLatin1()));
+            QTest::keyClick(m_host.window.get(), char(c.toLatin1()));
     }
     QQuickItem *item(QQuickItem *root, const char *name)
     {
         // The dialog's content lives in the window's overlay, not under the screen.
         QQuickItem *found = findItem(root, QString::fromLatin1(name));
-        return found ? found : findItem(m_window->contentItem(), QString::fromLatin1(name));
+        return found ? found : findItem(m_host.window->contentItem(), QString::fromLatin1(name));
     }
     QStringList stored() { return AppEnvironment::current().context()->data.list(StorageKeys::GUIDE_URLS); }
     QStringList shownFailures(QQuickItem *panel)
@@ -78,30 +78,19 @@ private Q_SLOTS:
                                        + u"/get.php?username=demo&password=demo-pass&type=m3u_plus"_s);
         QTRY_COMPARE_WITH_TIMEOUT(m_app->content()->status(), Status::LOADED, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(m_services->content().guides().isReady(), 30000);
-        m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(u"qrc:/"_s);
-        m_window = std::make_unique<QQuickWindow>();
-        m_window->resize(1600, 900);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        m_window->requestActivate();
-        (void)QTest::qWaitForWindowActive(m_window.get(), 2000);
+        QVERIFY(m_host.open(QSize(1600, 900)));
     }
     void cleanupTestCase()
     {
-        m_window.reset();
-        m_engine.reset();
+        m_host.close();
         m_app.reset();
     }
 
     void addShowFailureAndRemoveByKeys()
     {
-        QQmlComponent component(m_engine.get());
-        component.setData("import Vantoro.Settings\nSettingScreen { focus: true }", QUrl());
-        std::unique_ptr<QQuickItem> screen(qobject_cast<QQuickItem *>(component.create()));
-        QVERIFY2(screen, qPrintable(component.errorString()));
-        screen->setParentItem(m_window->contentItem());
-        screen->setSize(m_window->size());
+        QString error;
+        std::unique_ptr<QQuickItem> screen = m_host.create("import Vantoro.Settings\nSettingScreen { focus: true }", &error);
+        QVERIFY2(screen, qPrintable(error));
         QTRY_VERIFY(screen->hasActiveFocus());
 
         // Below the last entry of the grid: the button, and Enter opens the panel.

@@ -14,7 +14,6 @@
 #include "repositories/player/player_repository.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
-#include "shared/utils/app_globals.h"
 
 using namespace std::chrono_literals;
 using Status = Enums::EpisodsProcessStatus;
@@ -352,8 +351,9 @@ QCoro::Task<> EpisodsBloc::onLoadEpisods(LoadEpisods event)
         Q_EMIT detailsFailed(QString());
         co_return;
     }
-    if (AppGlobals::instance().isM3uPlaylist) {
-        // The M3U parser built the series with its seasons and episodes.
+    if (!event.content->episodes.isEmpty()) {
+        // Only the M3U parser builds a series with its seasons and episodes:
+        // the record is the whole answer, whatever playlist is selected now.
         emitStatus(Status::LOADED, [&](EpisodsState &s) {
             s.seasons = event.content->seasons;
             s.episods = event.content->episodes;
