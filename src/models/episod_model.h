@@ -13,6 +13,7 @@ struct VANTORO_EXPORT EpisodModel {
     Q_PROPERTY(QString title MEMBER title)
     Q_PROPERTY(QString icon MEMBER icon)
     Q_PROPERTY(QString season MEMBER season)
+    Q_PROPERTY(QString episodeNumber MEMBER episodeNumber)
     Q_PROPERTY(QString extension MEMBER extension)
     Q_PROPERTY(QString duration MEMBER duration)
     Q_PROPERTY(QString overview MEMBER overview)
@@ -26,6 +27,8 @@ public:
     QString title;
     QString icon;
     QString season;
+    // The number within its season, as the provider gives it (may be empty).
+    QString episodeNumber;
     QString extension;
     QString duration;
     QString overview;
@@ -33,6 +36,10 @@ public:
     double progress = 0.0;
     bool liked = false;
     bool watched = false;
+
+    // "S01E02": the season and episode numbers, two digits at least; the
+    // episode's place in its season (from 1) stands in for a missing number.
+    [[nodiscard]] QString label(int place) const;
 
     static std::shared_ptr<EpisodModel> fromJson(const RecordSource &json, QString *error = nullptr);
     // Fills a blank record from an M3U entry's fields, with the same rules

@@ -285,6 +285,7 @@ std::shared_ptr<EpisodModel> EpisodModel::fromJson(const RecordSource &json, QSt
     e->title = r.unknownIfEmpty("title"_L1);
     e->icon = r.text("movie_image"_L1);
     e->season = r.asText("season"_L1, e->season);
+    e->episodeNumber = r.asText("episode_num"_L1, QString());
     e->extension = r.text("container_extension"_L1, e->extension);
     e->duration = r.text("duration"_L1, e->duration);
     e->overview = r.text("overview"_L1);
@@ -293,6 +294,13 @@ std::shared_ptr<EpisodModel> EpisodModel::fromJson(const RecordSource &json, QSt
     e->watched = r.flag("watched"_L1);
     e->progress = r.real("progress"_L1, 0.0);
     return finish(std::move(e), r, error);
+}
+
+QString EpisodModel::label(int place) const
+{
+    bool ok = false;
+    const int number = episodeNumber.toInt(&ok);
+    return u"S%1E%2"_s.arg(season.toInt(), 2, 10, QChar(u'0')).arg(ok ? number : place, 2, 10, QChar(u'0'));
 }
 
 void EpisodModel::setFromM3u(QString episodId, QString series, QString name, QString image, QString seasonNumber,

@@ -144,6 +144,7 @@ QVariant EpisodListModel::data(const QModelIndex &index, int role) const
         return {};
     const EpisodModel &e = *m_rows[size_t(index.row())];
     switch (role) {
+    case LabelRole: return e.label(index.row() + 1);
     case IdRole: return e.id;
     case SeriesIdRole: return e.seriesId;
     case Qt::DisplayRole:
@@ -167,5 +168,6 @@ QHash<int, QByteArray> EpisodListModel::roleNames() const
     return {
         {IdRole, "id"},         {SeriesIdRole, "seriesId"},   {TitleRole, "title"},       {IconRole, "icon"},
         {SeasonRole, "season"}, {ExtensionRole, "extension"}, {DurationRole, "duration"}, {OverviewRole, "overview"},
-        {M3uUrlRole, "m3uUrl"}, {LikedRole, "liked"},         {WatchedRole, "watched"},   {ProgressRole, "progress"}};
+        {M3uUrlRole, "m3uUrl"}, {LikedRole, "liked"},         {WatchedRole, "watched"},   {ProgressRole, "progress"},
+        {LabelRole, "label"}};
 }

@@ -62,7 +62,8 @@ public:
         M3uUrlRole,
         LikedRole,
         WatchedRole,
-        ProgressRole
+        ProgressRole,
+        LabelRole
     };
     Q_ENUM(Roles)
 

@@ -346,6 +346,23 @@ qsizetype seasonToken(const QString &name)
     return -1;
 }
 
+// The episode number of "Title S01 E02" or "Title S01E02": the digits after
+// an E that follows the season token, or empty.
+QString episodeNumberAfter(const QString &name, qsizetype seasonToken)
+{
+    qsizetype i = seasonToken + 3;
+    while (i < name.size() && name[i].isDigit())
+        ++i;
+    while (i < name.size() && name[i] == u' ')
+        ++i;
+    if (i >= name.size() || (name[i] != u'E' && name[i] != u'e'))
+        return {};
+    const qsizetype first = ++i;
+    while (i < name.size() && name[i].isDigit())
+        ++i;
+    return i > first ? QString::number(name.mid(first, i - first).toInt()) : QString();
+}
+
 QSet<QString> toSet(const QStringList &list)
 {
     return QSet<QString>(list.cbegin(), list.cend());
@@ -634,6 +651,7 @@ void M3uParser::State::entry(QByteArrayView e, qint64 idx)
     auto episod = episodSlab.make();
     episod->setFromM3u(id, seriesId, name, logo, seasonNumber, url, favEpisods.contains(episodKey),
                        watchedEpisods.contains(episodKey));
+    episod->episodeNumber = episodeNumberAfter(name, token);
     const QString seriesCat = category(seriesCats, out.seriesCategories, cat);
 
     // Consecutive episodes of one series share one record; a series that

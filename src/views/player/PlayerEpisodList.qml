@@ -102,7 +102,10 @@ FocusScope {
             required property var model
             height: row.height
             width: (height - 30) * 1.2
+            objectName: "episod" + index
             title: model.title
+            label: model.label
+            playing: root.controller !== null && model.id === root.controller.itemId
             icon: model.icon
             focused: index === row.currentIndex
             onClicked: {

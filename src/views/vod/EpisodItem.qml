@@ -15,7 +15,7 @@ Item {
     required property string overview
     required property real progress
     property string cover
-    property string label
+    required property string label
     property bool isSelected: false
     // The card holds the keyboard focus (the grid's current card).
     property bool focused: false

@@ -197,7 +197,6 @@ BackgroundWidget {
                         width: GridView.view.cellWidth - 6
                         height: GridView.view.cellHeight - 20
                         cover: controller.cover
-                        label: "S" + (controller.selectedSeasonIndex + 1) + " E" + (index + 1)
                         isSelected: index === controller.selectedEpisodeRow
                         focused: GridView.isCurrentItem && GridView.view.activeFocus
                         onTapped: controller.episodeClicked(index)
