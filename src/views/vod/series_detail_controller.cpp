@@ -1,7 +1,6 @@
 #include "series_detail_controller.h"
 
 #include <QJsonDocument>
-#include <QCoroSignal>
 #include <QCoroTimer>
 #include <chrono>
 
@@ -78,25 +77,16 @@ void SeriesDetailController::onStart()
 QCoro::Task<bool> SeriesDetailController::waitForEpisodes()
 {
     const QPointer<SeriesDetailController> self(this);
-    if (!m_episods)
-        co_return false;
-    // The holder publishes LOADING and then LOADED or FAILED in one turn of
-    // the event loop, after the queued load starts; the state read before
-    // that may still be an earlier series'. So only changes seen from now on
-    // count. They reach a one-shot relay whose signal fires once: QCoro's
-    // signal awaiter resumes through a queued call that holds the awaiter, and
-    // a second emission queued in the same turn would reach it after it is gone.
-    const auto relay = std::make_unique<QObject>();
-    QObject *const done = relay.get();
-    EpisodsBloc *const episods = m_episods.data();
-    connect(episods, &EpisodsBloc::statusChanged, done, [episods, done] {
-        const auto status = episods->status();
+    // The holder publishes LOADING at once, then LOADED or FAILED.
+    for (int waited = 0; waited < 30000; waited += 20) {
+        co_await QCoro::sleepFor(20ms);
+        if (!self || m_closed || !m_episods)
+            co_return false;
+        const auto status = m_episods->status();
         if (status != Enums::EpisodsProcessStatus::LOADING && status != Enums::EpisodsProcessStatus::INIT)
-            done->setObjectName(u"settled"_s); // objectNameChanged fires on the first setting only
-    });
-    auto settling = qCoro(done, &QObject::objectNameChanged, 30s);
-    const auto settled = co_await std::move(settling);
-    co_return self && !m_closed && settled.has_value();
+            co_return true;
+    }
+    co_return false;
 }
 
 QCoro::Task<> SeriesDetailController::loadSeries()
