@@ -12,6 +12,7 @@
 #include "blocs/content/content_bloc.h"
 #include "dev_server.h"
 #include "l10n/app_localizations.h"
+#include "quick_items.h"
 #include "repositories/content/content_repository.h"
 #include "repositories/guide/guide_repository.h"
 #include "repositories/storage/storage_repository.h"
@@ -34,17 +35,6 @@ private:
     std::unique_ptr<MyApp> m_app;
     ScreenHost m_host;
 
-    static QQuickItem *find(QQuickItem *root, QLatin1String name)
-    {
-        if (root->objectName() == name)
-            return root;
-        const QList<QQuickItem *> children = root->childItems();
-        for (QQuickItem *c : children) {
-            if (QQuickItem *found = find(c, name))
-                return found;
-        }
-        return nullptr;
-    }
     void key(int k) { QTest::keyClick(m_host.window.get(), Qt::Key(k)); }
 
 private Q_SLOTS:
@@ -83,15 +73,15 @@ private Q_SLOTS:
         auto *c = qobject_cast<ChannelsController *>(screen->property("controller").value<QObject *>());
         QVERIFY(c);
         QTRY_VERIFY(c->hasChannel());
-        QQuickItem *guide = find(screen.get(), "guideList"_L1);
+        QQuickItem *guide = findItem(screen.get(), QStringLiteral("guideList"));
         QVERIFY(guide);
         // The first channel plays at once; its guide comes from the XMLTV guide.
         QTRY_VERIFY_WITH_TIMEOUT(guide->property("count").toInt() > 0, 20000);
-        QTRY_VERIFY(find(guide, "programTitle"_L1));
-        QVERIFY(!find(guide, "programTitle"_L1)->property("text").toString().isEmpty());
+        QTRY_VERIFY(findItem(guide, QStringLiteral("programTitle")));
+        QVERIFY(!findItem(guide, QStringLiteral("programTitle"))->property("text").toString().isEmpty());
 
         // Down to the sixth channel, which has no guide, and Enter plays it: no lines.
-        QQuickItem *channels = find(screen.get(), "channelList"_L1);
+        QQuickItem *channels = findItem(screen.get(), QStringLiteral("channelList"));
         key(Qt::Key_Right);
         QTRY_VERIFY(channels->hasActiveFocus());
         for (int i = 0; i < 5; ++i)
